@@ -1,0 +1,24 @@
+# The two set-up commands of the README.
+#   make demo   install what is missing, build the release configuration, run the main job on a bundled sample
+#   make test   install what is missing, build the test configuration with sanitizers, run every test
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+DEMO_HOME := $(CURDIR)/build/demo-home
+SAMPLE ?= data/samples/l-bracket.step
+
+.PHONY: demo test deps
+
+deps:
+	sh scripts/install-deps
+
+demo: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZRL_BUILD_TESTS=OFF -DZRL_BUILD_BENCHMARKS=OFF
+	cmake --build build/release -j $(JOBS) --target zorlent
+	mkdir -p $(DEMO_HOME)
+	ZRL_REGISTRY_DIR=$(DEMO_HOME)/registry XDG_DATA_HOME=$(DEMO_HOME)/data \
+		build/release/bin/zorlent info $(SAMPLE)
+
+test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZRL_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure -j $(JOBS)
