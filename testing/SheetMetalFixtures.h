@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Export.h"
+
 namespace zrl::testing {
 
 struct BendFact {
@@ -35,7 +37,7 @@ struct FixtureFacts {
     int totalFaces() const { return planarFaces + cylindricalFaces + conicalFaces + otherFaces; }
 };
 
-class FixtureSolid {
+class ZRL_EXPORT FixtureSolid {
 public:
     struct Shape; // the OpenCASCADE shape, defined in FixtureShape.h
 
@@ -80,20 +82,20 @@ struct TubeParams {
     double cornerRadius = 0.004;                        // square tube only, outer corner radius
 };
 
-FixtureSolid FlatPlate(const PlateParams& p = {});
-FixtureSolid LBracket(const LBracketParams& p = {});
-FixtureSolid UChannel(const UChannelParams& p = {});
-FixtureSolid ZJoggle(const ZJoggleParams& p = {});
-FixtureSolid BoxWithFlanges(const BoxParams& p = {});
-FixtureSolid PlateWithHoles(const PlateParams& p = {});   // two round holes of 10 mm, one 20 x 10 mm cut-out
-FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p = {});
-FixtureSolid RoundTube(const TubeParams& p = {});
-FixtureSolid SquareTube(const TubeParams& p = {});
-FixtureSolid SharpL(const LBracketParams& p = {}, bool bothCornersSharp = false);
-FixtureSolid NotchedPlate(const PlateParams& p = {});     // slot 4 x 15 mm cut in from one edge
-FixtureSolid CountersinkBoss(const PlateParams& p = {});  // countersunk hole and a half-punched boss
+ZRL_EXPORT FixtureSolid FlatPlate(const PlateParams& p = {});
+ZRL_EXPORT FixtureSolid LBracket(const LBracketParams& p = {});
+ZRL_EXPORT FixtureSolid UChannel(const UChannelParams& p = {});
+ZRL_EXPORT FixtureSolid ZJoggle(const ZJoggleParams& p = {});
+ZRL_EXPORT FixtureSolid BoxWithFlanges(const BoxParams& p = {});
+ZRL_EXPORT FixtureSolid PlateWithHoles(const PlateParams& p = {});   // two round holes of 10 mm, one 20 x 10 mm cut-out
+ZRL_EXPORT FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p = {});
+ZRL_EXPORT FixtureSolid RoundTube(const TubeParams& p = {});
+ZRL_EXPORT FixtureSolid SquareTube(const TubeParams& p = {});
+ZRL_EXPORT FixtureSolid SharpL(const LBracketParams& p = {}, bool bothCornersSharp = false);
+ZRL_EXPORT FixtureSolid NotchedPlate(const PlateParams& p = {});     // slot 4 x 15 mm cut in from one edge
+ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});  // countersunk hole and a half-punched boss
 
 // Every fixture with its default parameters, by name ("flat-plate", "l-bracket", ...).
-std::vector<FixtureSolid> AllFixtures();
+ZRL_EXPORT std::vector<FixtureSolid> AllFixtures();
 
 } // namespace zrl::testing

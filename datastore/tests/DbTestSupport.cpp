@@ -1,0 +1,73 @@
+#include "datastore/tests/DbTestSupport.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zrl::db::testing {
+
+namespace {
+int gCounter = 0;
+
+void Remember(const char* name, std::string& old, bool& had) {
+    const char* v = std::getenv(name);
+    had = v != nullptr;
+    if (had)
+        old = v;
+}
+
+void Restore(const char* name, const std::string& old, bool had) {
+    if (had)
+        ::setenv(name, old.c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+} // namespace
+
+TempHome::TempHome() {
+    root_ = fs::temp_directory_path() /
+            ("zrl_db_" + std::to_string(::getpid()) + "_" + std::to_string(++gCounter));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "registry");
+    fs::create_directories(root_ / "data");
+    Remember("ZRL_REGISTRY_DIR", oldRegistryDir_, hadRegistryDir_);
+    Remember("XDG_DATA_HOME", oldDataHome_, hadDataHome_);
+    ::setenv("ZRL_REGISTRY_DIR", (root_ / "registry").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+}
+
+TempHome::~TempHome() {
+    Restore("ZRL_REGISTRY_DIR", oldRegistryDir_, hadRegistryDir_);
+    Restore("XDG_DATA_HOME", oldDataHome_, hadDataHome_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+WStr TempHome::path(const std::string& name) const { return (root_ / name).u16string(); }
+
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("fixture SQL failed: " + error);
+}
+
+std::string FileStamp(const fs::path& file) {
+    const auto size = fs::file_size(file);
+    const auto time = fs::last_write_time(file).time_since_epoch().count();
+    return std::to_string(size) + "@" + std::to_string(time);
+}
+
+} // namespace zrl::db::testing

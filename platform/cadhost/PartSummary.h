@@ -1,0 +1,40 @@
+// The part summary of the headless CAD host: what a STEP file holds, counted and measured as a
+// sheet-metal user checks a part before working on it (bodies, faces by surface type, edges, size
+// and volume). Lengths are millimetres, whatever unit the file was written in.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/Export.h"
+
+namespace zrl::cadhost {
+
+struct PartSummary {
+    std::string error; // empty when the file was read; else why it could not be
+
+    int solids = 0;
+    int shells = 0;
+    int planarFaces = 0;
+    int cylindricalFaces = 0;
+    int conicalFaces = 0;
+    int sphericalFaces = 0;
+    int toroidalFaces = 0;
+    int otherFaces = 0; // B-spline, Bezier, revolved, extruded and offset surfaces
+    int edges = 0;      // each edge once, however many faces share it; seams count, collapsed edges do not
+    bool hasBox = false;          // false when the part holds no geometry
+    double boxMin[3] = {0, 0, 0}; // millimetres, the geometry's tight axis-aligned box
+    double boxMax[3] = {0, 0, 0};
+    double volume = 0.0; // mm^3, of the closed shells
+
+    bool ok() const { return error.empty(); }
+    int faces() const {
+        return planarFaces + cylindricalFaces + conicalFaces + sphericalFaces + toroidalFaces + otherFaces;
+    }
+};
+
+// Reads a STEP file and summarises every shape it transfers; `error` tells a missing, unreadable or
+// empty file.
+ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& stepFile);
+
+} // namespace zrl::cadhost

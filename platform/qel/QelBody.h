@@ -1,0 +1,56 @@
+// A body (entity type 2): a solid (body type 3), a sheet (2), a wire (1) or empty (0). Its faces, loops, edges
+// and vertices are listed in modeller order, stable between calls when the body is not changed.
+//
+// The topology shown is the one the system expects: seam edges of periodic faces and degenerated edges do not
+// exist for callers, a closed edge whose only vertex would be its own has no vertex, and a face that winds round
+// a periodic surface has one loop per boundary ring (loop types 3 and 4).
+#pragma once
+
+#include "platform/base/Export.h"
+#include "platform/qel/QelBox.h"
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/QelEntity.h"
+#include "platform/qel/QelList.h"
+
+class QelBodyGroup;
+class QelEdge;
+class QelEdgeVertex;
+class QelFace;
+class QelLoop;
+class QelVertex;
+
+class ZRL_EXPORT QelBody : public QelEntity {
+public:
+    QelBody() = default;
+    explicit QelBody(int tag) : QelEntity(tag) {}
+    explicit QelBody(const QelEntity& entity) : QelEntity(entity.GetTag()) {}
+
+    bool IsValid() const;
+    int GetBodyType() const; // qel::kBody..., 0 for an invalid body
+    bool IsSheet() const;
+    QelBodyGroup GetBodyGroup() const; // null when the body is free
+
+    QelReturnStatus GetAllFaces(QelList<QelFace>& faces) const;
+    QelReturn<QelFace> GetFirstFace() const; // fails for a body without faces
+    QelReturnStatus GetAllEdges(QelList<QelEdge>& edges) const;
+    QelReturnStatus GetAllVertices(QelList<QelVertex>& vertices) const;
+    // Loops of every face in face order; selector 6 = all, 0..5 = loops of that loop type only.
+    QelReturnStatus GetAllLoops(QelList<QelLoop>& loops, int selector = qel::kAllLoops) const;
+
+    QelReturnStatus GetBox(QelBox& box) const; // tight
+
+    // The open boundary of a sheet body: edges with one face, as chains following the boundary (each chain in
+    // the sense of its faces' loops). A closed boundary gives one chain per loop.
+    QelReturnStatus GetLaminarEdges(QelList<QelList<QelEdge>>& chains) const;
+    // The same chains as edge-vertex pairs, the vertex being where the edge ends along the chain.
+    QelReturnStatus GetBoundaryEdges(QelList<QelList<QelEdgeVertex>>& chains) const;
+    // Every edge (vertex) of the faces, face by face in loop order, without repeats. The faces must belong to
+    // this body. The mode argument is accepted and not used (-1 and 0 give the same list).
+    QelReturnStatus GetEdgeListOfFaceSet(const QelList<QelFace>& faces, int mode, QelList<QelEdge>& edges) const;
+    QelReturnStatus GetVertexListOfFaceSet(const QelList<QelFace>& faces, int mode,
+                                           QelList<QelVertex>& vertices) const;
+
+    // Deletes the body with all its entities (taking it out of its group first). The flag is accepted for the
+    // callers' spelling and not used.
+    QelReturnStatus DeleteBody(bool deleteAll = true) const;
+};

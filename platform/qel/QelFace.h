@@ -1,0 +1,84 @@
+// A face (entity type 39) of a body. Its loops run with the material on the left when the face normal points at
+// the viewer (outer loops anticlockwise, inner loops clockwise). The face normal is the outward one: the surface
+// normal, reversed when the face runs against its surface (`GetSense` false).
+//
+// Positions and vectors follow the mode flag (current-frame coordinates when it is off).
+#pragma once
+
+#include "platform/base/Export.h"
+#include "platform/qel/FRInterval.h"
+#include "platform/qel/QelBox.h"
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/QelEntity.h"
+#include "platform/qel/QelList.h"
+#include "platform/qel/QelVector.h"
+
+class QelBody;
+class QelEdge;
+class QelEdgeVertex;
+class QelLoop;
+class QelSurface;
+class QelVertex;
+
+class ZRL_EXPORT QelFace : public QelEntity {
+public:
+    QelFace() = default;
+    explicit QelFace(int tag) : QelEntity(tag) {}
+    explicit QelFace(const QelEntity& entity) : QelEntity(entity.GetTag()) {}
+
+    bool IsValid() const;
+    QelBody GetBody() const;
+
+    // Topology, in loop order.
+    QelReturnStatus GetAllLoops(QelList<QelLoop>& loops) const;
+    QelReturnStatus GetAllInnerLoops(QelList<QelLoop>& loops) const; // loops that are not external
+    // The outer loop; for a face that winds round its surface, its first winding loop. Fails when there is none.
+    QelReturn<QelLoop> GetOuterLoop() const;
+    QelReturnStatus GetAllEdges(QelList<QelEdge>& edges) const;         // every loop, without repeats
+    QelReturnStatus GetAllExternalEdges(QelList<QelEdge>& edges) const; // edges of the external loops
+    int GetNumEdges() const;
+    QelReturnStatus GetAllVertices(QelList<QelVertex>& vertices) const;
+    // Each loop as its edge-vertex pairs (see `QelLoop::GetEdgeVertexPairs`).
+    QelReturnStatus GetEdgeVertListTab(QelList<QelList<QelEdgeVertex>>& table) const;
+    // Faces across the edges of this face, without repeats, in edge order.
+    QelReturnStatus GetAdjFaces(QelList<QelFace>& faces) const;
+    QelReturnStatus GetAdjFaces(MDLEntList& faceTags) const;
+
+    // Surface type (qel::kSurface...).
+    int GetType() const;
+    bool IsPlane() const;    // the surface is a plane
+    bool IsPlanar() const;   // the face is flat (a plane, or a free-form surface flat within the tolerance)
+    bool IsCylinder() const;
+    bool IsCone() const;
+    // True when the face normal agrees with the normal of its surface.
+    bool GetSense() const;
+
+    // The face's own surface (not to be deleted), and a new copy expressed in the current frame (the caller
+    // deletes it).
+    QelReturn<QelSurface> GetSurface() const;
+    QelReturn<QelSurface> GetSurfaceInCurrentFrame() const;
+
+    // Outward normal at the surface point nearest to the position.
+    QelReturn<QelUnitVector> GetNormal(const QelPosition& position) const;
+    // The normal of a flat face; fails for a face that is not flat.
+    QelReturn<QelUnitVector> GetPlanarNormal() const;
+    // A point of the face's surface at the middle of its parameter box.
+    QelReturn<QelPosition> GetCenter() const;
+    QelReturnStatus GetBox(QelBox& box) const; // tight
+    QelReturn<double> GetArea() const;
+    QelReturnStatus GetUVBounds(FRParBox& bounds) const;
+    // The point of the face (inside its boundary) nearest to the position, and its distance.
+    QelReturnStatus GetClosestPointOn(const QelPosition& position, QelPosition& nearest, double& distance) const;
+    QelReturn<double> GetShortestDistance(const QelPosition& position) const;
+    // Containment of the position (projected onto the surface when within the resolution): inside, on the
+    // boundary or outside (qel::kContain...).
+    QelReturn<int> IsOnFace(const QelPosition& position) const;
+
+    // A new sheet body holding this face offset by `distance` along its normal, in this face's body group (free
+    // when the body is free). No attribute is copied. Fails with code 56 when a curved face would collapse
+    // (a cylinder, cone, sphere or torus whose radius would fall to the tolerance or below). The flag is
+    // accepted and not used.
+    QelReturnStatus Offset(double distance, QelBody& offsetBody, bool flag = false) const;
+    // A new sheet body holding a copy of this face with its named attributes, free in the model.
+    QelReturnStatus CopyFace(QelBody& copy) const;
+};

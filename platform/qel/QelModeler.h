@@ -1,0 +1,69 @@
+// The modeller: the one modelling session of the process. `Init` starts it, `Terminate` ends it (the code that
+// started it ends it), `Instance` answers it or null when none runs. It holds the models and the current one,
+// the linear and angular tolerances in force, the coordinate-mode flag and the temporary attribute ids.
+//
+// Mode flag: true = every position and vector passed in or answered is in model coordinates; false (the default)
+// = in coordinates of the current model's current frame. With the model frame current the two agree.
+//
+// Curve and surface construction (`CreateLine`, `CreateArc`, ...) comes from the `QelCurveFactory` base.
+#pragma once
+
+#include "platform/base/Export.h"
+#include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurveFactory.h"
+#include "platform/qel/QelList.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelReturn.h"
+
+#include <string>
+
+class QelBody;
+class QelEdge;
+class QelFace;
+
+class ZRL_EXPORT QelModeler : public QelCurveFactory {
+public:
+    // The running modeller, or null.
+    static QelModeler* Instance();
+    // Starts the modeller with one empty model, current. A second call while one runs changes nothing.
+    static QelReturnStatus Init(int options = 0);
+    // Ends the modeller: every model, entity and attribute goes; handles held elsewhere turn invalid.
+    static QelReturnStatus Terminate();
+
+    // A fresh empty model, made current.
+    QelReturn<QelModel> CreateModel();
+    QelModel GetCurrentModel() const;
+    // Makes the model current and answers the model current before (null when the model is not valid).
+    QelModel SetCurrentModel(const QelModel& model);
+    // Deletes the model with all its entities. When it was current, another model (if any) becomes current.
+    QelReturnStatus DeleteModel(const QelModel& model, bool deleteEntities = true);
+
+    double GetTolerance() const;
+    // Fails with a bad argument for a value that is not positive.
+    QelReturnStatus SetTolerance(double tolerance);
+    // Back to the default, which it answers.
+    double ResetTolerance();
+    double GetAngleTolerance() const;
+    QelReturnStatus SetAngleTolerance(double tolerance);
+    double ResetAngleTolerance();
+
+    bool GetMcMode() const;
+    // Answers the flag in force before.
+    bool SetMcMode(bool modelCoordinates);
+
+    // An id no entity carries: new on every call, never reused while the modeller runs.
+    int GenTempAttributeId();
+
+    // A new sheet body in the current model made of copies of the faces (faces of one body), with their named
+    // attributes. Fails when the list is empty or the faces are not all valid faces of one body.
+    QelReturnStatus CopyFaceSet(const QelList<QelFace>& faces, QelBody& copy);
+    // Tight box of the edges (in current-frame coordinates when the mode flag is off).
+    QelReturnStatus GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, QelBox& box) const;
+
+    QelModeler(const QelModeler&) = delete;
+    QelModeler& operator=(const QelModeler&) = delete;
+
+private:
+    QelModeler() = default;
+    ~QelModeler() = default;
+};

@@ -1,0 +1,60 @@
+// Results of the modelling wrapper. Every call answers a status (`QelReturnStatus`, tested with `Ok()`) or a
+// value together with a status (`QelReturn<T>`). The wrapper never throws: a kernel failure becomes a status
+// with an error code the callers can test.
+#pragma once
+
+#include <utility>
+
+namespace qel {
+
+// Error codes of `QelReturnStatus::GetQelErrorCode`.
+inline constexpr int kErrorNone = 0;
+inline constexpr int kErrorInvalidHandle = 1;   // null, deleted or wrong kind of entity
+inline constexpr int kErrorBadArgument = 2;     // zero vector, negative count, wrong attribute length, ...
+inline constexpr int kErrorNotFound = 3;        // no such attribute, no answer for the query
+inline constexpr int kErrorNoModeller = 4;      // no modeller runs
+inline constexpr int kErrorDegenerateFrame = 53;
+inline constexpr int kErrorOffsetImpossible = 56;
+inline constexpr int kErrorPartialSuccess = 64; // made, but not everything asked for
+inline constexpr int kErrorIsoCurvePartial = 65;
+inline constexpr int kErrorInternal = 99;       // the kernel raised a failure
+
+// Kernel error codes of `QelReturnStatus::GetPKErrorCode`.
+inline constexpr int kKernelErrorNone = 0;
+inline constexpr int kKernelErrorNotOnSurface = 915;
+
+} // namespace qel
+
+class QelReturnStatus {
+public:
+    QelReturnStatus() = default;
+    explicit QelReturnStatus(int qelError, int pkError = qel::kKernelErrorNone)
+        : qelError_(qelError), pkError_(pkError) {}
+
+    static QelReturnStatus Failure(int qelError) { return QelReturnStatus(qelError); }
+
+    bool Ok() const { return qelError_ == qel::kErrorNone; }
+    int GetQelErrorCode() const { return qelError_; }
+    int GetPKErrorCode() const { return pkError_; }
+
+private:
+    int qelError_ = qel::kErrorNone;
+    int pkError_ = qel::kKernelErrorNone;
+};
+
+// A value with its status. A status that is not Ok means "no result": the value is then default-made.
+template <class T> class QelReturn : public QelReturnStatus {
+public:
+    QelReturn() = default;
+    QelReturn(T value) : value_(std::move(value)) {} // NOLINT: a plain value is a good result
+    QelReturn(const QelReturnStatus& status) : QelReturnStatus(status) {}
+    QelReturn(const QelReturnStatus& status, T value) : QelReturnStatus(status), value_(std::move(value)) {}
+
+    const T& Value() const { return value_; }
+    T& Value() { return value_; }
+    const T& operator*() const { return value_; }
+    const T* operator->() const { return &value_; }
+
+private:
+    T value_{};
+};

@@ -1,0 +1,35 @@
+// Inside the wrapper only: building what callers see of a body's topology from its kernel shape, and keeping
+// tags and attributes across changes of the shape.
+//
+// Rules: seams and degenerated edges are hidden; a vertex met only by one ring edge is hidden; a wire that
+// crosses seams is cut into one loop per run of visible edges (winding loops); coedges are the occurrences of
+// visible edges in loops; loops run with the material on the left of the outward normal.
+#pragma once
+
+#include "platform/qel/internal/QelSession.h"
+
+#include <TopTools_ListOfShape.hxx>
+
+#include <functional>
+#include <unordered_map>
+
+namespace qel::internal {
+
+// The images of a sub-shape of the old shape in the new one (empty: deleted or unchanged).
+using ShapeImages = std::function<TopTools_ListOfShape(const TopoDS_Shape&)>;
+
+// Gives the body `shape` and rebuilds its topology records. Entities whose kernel shapes are still present keep
+// their tags and attributes. With `images`, an entity whose shape was replaced hands its tag to its first image
+// and copies of its attributes to the other images; several entities with one image leave their attributes
+// united on it. Everything else that vanished loses its tag; everything new gets a new tag.
+void BindBody(Session& session, BodyRec& body, const TopoDS_Shape& shape, const ShapeImages& images = {});
+
+// Copies attributes of `from`'s entities onto their copies in `to`, `copyOf` mapping each kernel sub-shape
+// (TShape) of `from` to its copy. Temporary attributes too when `withTemporary`.
+void CopyAttributes(Session& session, const BodyRec& from, const BodyRec& to,
+                    const std::unordered_map<const void*, const void*>& copyOf, bool withTemporary);
+
+// Erases one topology record with the geometry it owns.
+void EraseTopoRecord(Session& session, int tag);
+
+} // namespace qel::internal

@@ -1,0 +1,112 @@
+#include "shared/resource/ZrlResource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const zrl::resource::OwnStrings kOwnStrings{{1, u"own one"}, {2, u"own two"}};
+
+class ZrlResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zrl_resource_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteBundle(const std::string& name, const std::string& body) {
+        std::ofstream(dir_ / name) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings>" << body << "</strings>\n";
+    }
+    std::string Folder() const { return dir_.string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(ZrlResourceTest, OwnTextsServeWithoutABundle) {
+    EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
+    {
+        CTemporaryResourceOverride guard;
+        EXPECT_EQ(zrl::resource::LoadString(1), u"own one");
+    }
+    EXPECT_EQ(zrl::resource::LoadString(99), u"");
+}
+
+TEST_F(ZrlResourceTest, ReloadJoinsFolderAndNameAndUsesTheBundleInsideTheGuard) {
+    WriteBundle("ja.xml", "<s id=\"1\">\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF</s><s id=\"7\">seven</s>");
+    ZrlResource res;
+    EXPECT_TRUE(res.Reload(Folder(), "ja.xml", 1));
+    EXPECT_EQ(res.GetMode(), 1);
+    ASSERT_NE(res.GetModule(), nullptr);
+    EXPECT_EQ(zrl::resource::LibraryModule(), res.GetModule());
+
+    // Outside a guard the library's own texts are used.
+    EXPECT_EQ(zrl::resource::LoadString(1), u"own one");
+    {
+        CTemporaryResourceOverride guard;
+        EXPECT_EQ(zrl::resource::LoadString(1), u"\u30C7\u30FC\u30BF");
+        EXPECT_EQ(zrl::resource::LoadString(7), u"seven");
+        EXPECT_EQ(zrl::resource::LoadString(2), u"own two") << "a text the bundle lacks comes from the library";
+    }
+
+    // A folder that ends with a separator keeps it: the join doubles it.
+    res.Reload(Folder() + "/", "ja.xml", 0);
+    EXPECT_EQ(res.GetPath(), zrl::WStr(dir_.u16string()) + u"//ja.xml");
+    EXPECT_NE(res.GetModule(), nullptr);
+}
+
+TEST_F(ZrlResourceTest, FailedReloadFallsBackToOwnTextsAndRelease) {
+    WriteBundle("en.xml", "<s id=\"1\">bundle one</s>");
+    ZrlResource res;
+    res.Reload(Folder(), "en.xml", 0);
+    ASSERT_NE(res.GetModule(), nullptr);
+
+    // The second reload frees the first bundle before it tries the missing file: nothing may keep pointing
+    // at the freed texts.
+    EXPECT_TRUE(res.Reload(Folder(), "missing.xml", 0));
+    EXPECT_EQ(res.GetModule(), nullptr);
+    EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
+    {
+        CTemporaryResourceOverride guard;
+        EXPECT_EQ(zrl::resource::LoadString(1), u"own one");
+    }
+
+    WriteBundle("bad.xml", "<s id=\"x\">");
+    res.Reload(Folder(), "bad.xml", 0);
+    EXPECT_EQ(res.GetModule(), nullptr);
+
+    res.Reload(Folder(), "en.xml", 0);
+    res.Release();
+    EXPECT_EQ(res.GetModule(), nullptr);
+    EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
+}
+
+TEST_F(ZrlResourceTest, GuardsRestoreWhatTheySawIncludingNone) {
+    EXPECT_EQ(zrl::resource::CurrentResourceHandle(), nullptr);
+    {
+        CTemporaryResourceOverride outer;
+        EXPECT_EQ(zrl::resource::CurrentResourceHandle(), zrl::resource::OwnModule());
+        WriteBundle("en.xml", "<s id=\"1\">bundle one</s>");
+        ZrlResource res;
+        res.Reload(Folder(), "en.xml", 0);
+        {
+            CTemporaryResourceOverride inner;
+            EXPECT_EQ(zrl::resource::CurrentResourceHandle(), res.GetModule());
+        }
+        EXPECT_EQ(zrl::resource::CurrentResourceHandle(), zrl::resource::OwnModule());
+    }
+    EXPECT_EQ(zrl::resource::CurrentResourceHandle(), nullptr);
+}
+
+TEST(ResourceInfoTest, BaseReloadDoesNothing) {
+    ResourceInfo info;
+    info.ReloadZrlResource("/nowhere", "x.xml", 1);
+    EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// The OpenCASCADE shape behind a fixture: the one header of the shared fixtures that needs
+// OpenCASCADE, for the tests of the layers that stand on it (the modelling wrapper, the CAD host).
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+
+#include "testing/SheetMetalFixtures.h"
+
+namespace zrl::testing {
+
+struct FixtureSolid::Shape {
+    TopoDS_Shape shape; // one valid, closed solid, lengths in metres
+};
+
+} // namespace zrl::testing

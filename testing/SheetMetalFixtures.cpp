@@ -1,0 +1,494 @@
+#include "testing/SheetMetalFixtures.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "testing/FixtureShape.h"
+#include "testing/internal/StripSection.h"
+
+namespace zrl::testing {
+namespace {
+
+using internal::Point2;
+using internal::Rect2;
+using internal::Section;
+using internal::SectionEdge;
+using internal::StripWalk;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kQuarterTurn = kPi / 2;
+
+void require(bool ok, const std::string& fixture, const char* what) {
+    if (!ok)
+        throw std::invalid_argument(fixture + ": " + what);
+}
+
+// ---- building with OpenCASCADE -------------------------------------------------------------
+
+// Sections lie in the XZ plane (u along X, v along Z) and are swept along +Y.
+gp_Pnt onPlane(Point2 p, double y) { return {p.u, y, p.v}; }
+
+TopoDS_Face sectionFace(const Section& section, double y) {
+    BRepBuilderAPI_MakeWire wire;
+    for (const SectionEdge& e : section.edges) {
+        if (e.arc) {
+            const Handle(Geom_TrimmedCurve) arc =
+                GC_MakeArcOfCircle(onPlane(e.from, y), onPlane(e.middle(), y), onPlane(e.to, y)).Value();
+            wire.Add(BRepBuilderAPI_MakeEdge(arc).Edge());
+        } else {
+            wire.Add(BRepBuilderAPI_MakeEdge(onPlane(e.from, y), onPlane(e.to, y)).Edge());
+        }
+    }
+    if (!wire.IsDone())
+        throw std::logic_error("fixture section is not a closed chain of edges");
+    BRepBuilderAPI_MakeFace face(wire.Wire(), true);
+    if (!face.IsDone())
+        throw std::logic_error("fixture section is not planar");
+    return face.Face();
+}
+
+TopoDS_Shape sweepAlongY(const Section& section, double y0, double length) {
+    return BRepPrimAPI_MakePrism(sectionFace(section, y0), gp_Vec(0, length, 0)).Shape();
+}
+
+TopoDS_Shape box(double x0, double y0, double z0, double x1, double y1, double z1) {
+    return BRepPrimAPI_MakeBox(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Shape();
+}
+
+// A cylinder of `radius` whose axis runs from `base` along `dir` for `height`.
+TopoDS_Shape cylinder(gp_Pnt base, gp_Dir dir, double radius, double height) {
+    return BRepPrimAPI_MakeCylinder(gp_Ax2(base, dir), radius, height).Shape();
+}
+
+TopoDS_Shape boolean(BRepAlgoAPI_BooleanOperation&& op, const TopoDS_Shape& body,
+                     std::initializer_list<TopoDS_Shape> tools) {
+    TopTools_ListOfShape arguments;
+    arguments.Append(body);
+    TopTools_ListOfShape toolList;
+    for (const TopoDS_Shape& t : tools)
+        toolList.Append(t);
+    op.SetArguments(arguments);
+    op.SetTools(toolList);
+    op.Build();
+    if (!op.IsDone() || op.HasErrors())
+        throw std::logic_error("fixture boolean operation failed");
+    return op.Shape();
+}
+
+TopoDS_Shape cut(const TopoDS_Shape& body, std::initializer_list<TopoDS_Shape> tools) {
+    return boolean(BRepAlgoAPI_Cut(), body, tools);
+}
+
+TopoDS_Shape fuse(const TopoDS_Shape& body, std::initializer_list<TopoDS_Shape> tools) {
+    return boolean(BRepAlgoAPI_Fuse(), body, tools);
+}
+
+// Turns a shape by `angle` about the Z axis, then moves it by `offset`.
+TopoDS_Shape placed(const TopoDS_Shape& shape, double angle, gp_Vec offset) {
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), angle);
+    gp_Trsf move;
+    move.SetTranslation(offset);
+    return BRepBuilderAPI_Transform(shape, move * turn, true).Shape();
+}
+
+// Merges the coplanar and coaxial pieces booleans leave, and answers the one solid of the result.
+TopoDS_Shape oneSolid(const TopoDS_Shape& shape, const std::string& fixture) {
+    ShapeUpgrade_UnifySameDomain unify(shape, true, true, true);
+    unify.Build();
+    TopoDS_Shape solid;
+    int solids = 0;
+    for (TopExp_Explorer it(unify.Shape(), TopAbs_SOLID); it.More(); it.Next(), ++solids)
+        solid = it.Current();
+    if (solids != 1)
+        throw std::logic_error(fixture + ": the fixture is not one solid");
+    if (!BRepCheck_Analyzer(solid).IsValid())
+        throw std::logic_error(fixture + ": the fixture solid is not valid");
+    return solid;
+}
+
+FixtureSolid makeFixture(const std::string& name, FixtureFacts facts, const TopoDS_Shape& shape) {
+    auto held = std::make_shared<FixtureSolid::Shape>();
+    held->shape = oneSolid(shape, name);
+    return FixtureSolid(name, std::move(facts), std::move(held));
+}
+
+// ---- facts ----------------------------------------------------------------------------------
+
+void setBox(FixtureFacts& f, double x0, double y0, double z0, double x1, double y1, double z1) {
+    f.boxMin[0] = x0;
+    f.boxMin[1] = y0;
+    f.boxMin[2] = z0;
+    f.boxMax[0] = x1;
+    f.boxMax[1] = y1;
+    f.boxMax[2] = z1;
+}
+
+// Box of a section swept along +Y from 0 for `width`.
+void setBox(FixtureFacts& f, const Rect2& r, double width) { setBox(f, r.min.u, 0, r.min.v, r.max.u, width, r.max.v); }
+
+// Facts of a strip section swept for its width: the mid-surface length times the thickness is the
+// section's area, so the volume is width * thickness * developed length.
+FixtureFacts stripFacts(double thickness, double width, double developedLength, const Rect2& section) {
+    FixtureFacts f;
+    f.thickness = thickness;
+    f.width = width;
+    f.developedLength = developedLength;
+    f.volume = width * thickness * developedLength;
+    setBox(f, section, width);
+    return f;
+}
+
+FixtureFacts plateFacts(const PlateParams& p) {
+    FixtureFacts f;
+    f.thickness = p.thickness;
+    f.width = p.width;
+    f.developedLength = p.length;
+    f.volume = p.length * p.width * p.thickness;
+    f.planarFaces = 6;
+    setBox(f, 0, 0, 0, p.length, p.width, p.thickness);
+    return f;
+}
+
+void requirePlate(const PlateParams& p, const std::string& name, double minLength, double minWidth) {
+    require(p.thickness > 0.0, name, "thickness must be positive");
+    require(p.length > minLength, name, "plate too short for its features");
+    require(p.width > minWidth, name, "plate too narrow for its features");
+}
+
+// A bent strip whose flats are `flats` (mid-surface straight lengths) joined by bends of signed
+// angle (left > 0, right < 0), starting at `start` heading `heading`. A strip section has one
+// lateral face per section edge, plus the two end caps.
+struct Strip {
+    Section section;
+    double midLength;
+};
+
+Strip walkStrip(Point2 start, double heading, double thickness, double innerRadius, const std::vector<double>& flats,
+                const std::vector<double>& angles) {
+    StripWalk walk(start, heading, thickness);
+    for (std::size_t i = 0; i < flats.size(); ++i) {
+        walk.flat(flats[i]);
+        if (i < angles.size())
+            walk.bend(innerRadius, angles[i]);
+    }
+    return {walk.section(), walk.midLength()};
+}
+
+void requireStrip(double thickness, double innerRadius, double width, const std::string& name) {
+    require(thickness > 0.0, name, "thickness must be positive");
+    require(innerRadius >= 0.0, name, "inner radius must not be negative");
+    require(width > 0.0, name, "width must be positive");
+}
+
+struct BuiltL {
+    Strip strip;
+    FixtureFacts facts;
+};
+
+// The L-bracket: leg A along +X with its outer side on z = 0, bent up about an axis on +Z.
+BuiltL lBracket(const LBracketParams& p, double innerRadius, const std::string& name) {
+    requireStrip(p.thickness, innerRadius, p.width, name);
+    require(p.angle > 0.0 && p.angle < kPi, name, "bend angle must lie between 0 and pi");
+    const double setback = (innerRadius + p.thickness) * std::tan(p.angle / 2);
+    const double flatA = p.legA - setback;
+    const double flatB = p.legB - setback;
+    require(flatA > 0.0 && flatB > 0.0, name, "legs too short for the bend");
+    BuiltL l{walkStrip({0, 0}, 0.0, p.thickness, innerRadius, {flatA, flatB}, {p.angle}), {}};
+    l.facts = stripFacts(p.thickness, p.width, l.strip.midLength, l.strip.section.bounds());
+    l.facts.bends = {{innerRadius, p.angle}};
+    // Faces: inner and outer side of each leg, the two leg ends, the two caps; the outer and (unless
+    // sharp) the inner bend cylinder.
+    l.facts.planarFaces = 8;
+    l.facts.cylindricalFaces = innerRadius > 0.0 ? 2 : 1;
+    return l;
+}
+
+// Gauss-free quadrature of a smooth integrand: composite Simpson, fine enough for 1e-14 relative.
+template <class F> double integrate(F f, double a, double b) {
+    constexpr int kIntervals = 4096;
+    const double h = (b - a) / kIntervals;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < kIntervals; ++i)
+        sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
+    return sum * h / 3;
+}
+
+} // namespace
+
+// ---- fixtures -------------------------------------------------------------------------------
+
+FixtureSolid FlatPlate(const PlateParams& p) {
+    requirePlate(p, "flat-plate", 0.0, 0.0);
+    return makeFixture("flat-plate", plateFacts(p), box(0, 0, 0, p.length, p.width, p.thickness));
+}
+
+FixtureSolid LBracket(const LBracketParams& p) {
+    const BuiltL l = lBracket(p, p.innerRadius, "l-bracket");
+    return makeFixture("l-bracket", l.facts, sweepAlongY(l.strip.section, 0, p.width));
+}
+
+FixtureSolid UChannel(const UChannelParams& p) {
+    const std::string name = "u-channel";
+    requireStrip(p.thickness, p.innerRadius, p.width, name);
+    const double setback = p.innerRadius + p.thickness;
+    const double flatA = p.flangeA - setback;
+    const double flatWeb = p.web - 2 * setback;
+    const double flatB = p.flangeB - setback;
+    require(flatA > 0.0 && flatWeb > 0.0 && flatB > 0.0, name, "flanges or web too short for the bends");
+    // Down flange A on x = 0, along the web on z = 0, up flange B: outer sides on the walk's right.
+    const Strip s = walkStrip({0, p.flangeA}, -kQuarterTurn, p.thickness, p.innerRadius, {flatA, flatWeb, flatB},
+                              {kQuarterTurn, kQuarterTurn});
+    FixtureFacts f = stripFacts(p.thickness, p.width, s.midLength, s.section.bounds());
+    f.bends = {{p.innerRadius, kQuarterTurn}, {p.innerRadius, kQuarterTurn}};
+    // Faces: inner and outer side of the three flats, two flange ends, two caps; two cylinders per bend.
+    f.planarFaces = 2 * 3 + 2 + 2;
+    f.cylindricalFaces = p.innerRadius > 0.0 ? 4 : 2;
+    return makeFixture(name, f, sweepAlongY(s.section, 0, p.width));
+}
+
+FixtureSolid ZJoggle(const ZJoggleParams& p) {
+    const std::string name = "z-joggle";
+    requireStrip(p.thickness, p.innerRadius, p.width, name);
+    const double setback = p.innerRadius + p.thickness;
+    const double flatA = p.flangeA - setback;
+    const double flatStep = p.offset - 2 * setback;
+    const double flatB = p.flangeB - setback;
+    require(flatA > 0.0 && flatStep > 0.0 && flatB > 0.0, name, "flanges or step too short for the bends");
+    // Flange A on z = 0 to z = t, up the step, flange B on top at z = offset.
+    const Strip s = walkStrip({0, 0}, 0.0, p.thickness, p.innerRadius, {flatA, flatStep, flatB},
+                              {kQuarterTurn, -kQuarterTurn});
+    FixtureFacts f = stripFacts(p.thickness, p.width, s.midLength, s.section.bounds());
+    f.bends = {{p.innerRadius, kQuarterTurn}, {p.innerRadius, kQuarterTurn}};
+    f.planarFaces = 2 * 3 + 2 + 2;
+    f.cylindricalFaces = p.innerRadius > 0.0 ? 4 : 2;
+    return makeFixture(name, f, sweepAlongY(s.section, 0, p.width));
+}
+
+FixtureSolid BoxWithFlanges(const BoxParams& p) {
+    const std::string name = "box-with-flanges";
+    const double t = p.thickness;
+    const double r = p.innerRadius;
+    const double c = p.reliefWidth;
+    requireStrip(t, r, 1.0, name);
+    require(c > 0.0, name, "corner relief width must be positive");
+    // The base's flat lies inside the bends; each bend and flange runs along a base edge, set back by
+    // the relief width from both corners, so the corners are open.
+    const double setback = r + t;
+    const double x0 = setback, x1 = p.length - setback;
+    const double y0 = setback, y1 = p.breadth - setback;
+    const double flangeFlat = p.height - setback;
+    const double spanAlongX = (x1 - x0) - 2 * c; // flanges on the y sides
+    const double spanAlongY = (y1 - y0) - 2 * c; // flanges on the x sides
+    require(flangeFlat > 0.0, name, "flanges too low for the bends");
+    require(spanAlongX > 0.0 && spanAlongY > 0.0, name, "reliefs leave no flange");
+
+    // One bend with its flange, in its own frame: the base edge on u = 0, outward along +u.
+    const Strip flange = walkStrip({0, 0}, 0.0, t, r, {0.0, flangeFlat}, {kQuarterTurn});
+    const TopoDS_Shape base = box(x0, y0, 0, x1, y1, t);
+    const TopoDS_Shape plusX = placed(sweepAlongY(flange.section, 0, spanAlongY), 0.0, gp_Vec(x1, y0 + c, 0));
+    const TopoDS_Shape minusX = placed(sweepAlongY(flange.section, 0, spanAlongY), kPi, gp_Vec(x0, y1 - c, 0));
+    const TopoDS_Shape plusY =
+        placed(sweepAlongY(flange.section, 0, spanAlongX), kQuarterTurn, gp_Vec(x1 - c, y1, 0));
+    const TopoDS_Shape minusY =
+        placed(sweepAlongY(flange.section, 0, spanAlongX), -kQuarterTurn, gp_Vec(x0 + c, y0, 0));
+
+    FixtureFacts f;
+    f.thickness = t;
+    f.width = p.breadth;
+    // Across the length: flange, bend, base, bend, flange.
+    f.developedLength = (x1 - x0) + 2 * flange.midLength;
+    f.volume = (x1 - x0) * (y1 - y0) * t + 2 * (spanAlongX + spanAlongY) * t * flange.midLength;
+    f.bends.assign(4, {r, kQuarterTurn});
+    // Faces: base top and bottom; per flange its inner, outer and end face and two caps; at each
+    // corner the base's side shows on both edges beside the relief (two pieces per base edge).
+    f.planarFaces = 2 + 4 * 5 + 4 * 2;
+    f.cylindricalFaces = r > 0.0 ? 8 : 4;
+    setBox(f, 0, 0, 0, p.length, p.breadth, p.height);
+    return makeFixture(name, f, fuse(base, {plusX, minusX, plusY, minusY}));
+}
+
+FixtureSolid PlateWithHoles(const PlateParams& p) {
+    const std::string name = "plate-with-holes";
+    constexpr double kHoleRadius = 0.005;
+    constexpr double kCutOutLength = 0.02, kCutOutWidth = 0.01;
+    // Holes centred at a fifth of the length from either end, the cut-out in the middle.
+    requirePlate(p, name, 0.05, kCutOutWidth);
+    const double t = p.thickness;
+    const double yc = p.width / 2;
+    const TopoDS_Shape hole1 = cylinder(gp_Pnt(p.length / 5, yc, -t), gp_Dir(0, 0, 1), kHoleRadius, 3 * t);
+    const TopoDS_Shape hole2 = cylinder(gp_Pnt(4 * p.length / 5, yc, -t), gp_Dir(0, 0, 1), kHoleRadius, 3 * t);
+    const TopoDS_Shape cutOut = box((p.length - kCutOutLength) / 2, yc - kCutOutWidth / 2, -t,
+                                    (p.length + kCutOutLength) / 2, yc + kCutOutWidth / 2, 2 * t);
+    FixtureFacts f = plateFacts(p);
+    f.volume -= (2 * kPi * kHoleRadius * kHoleRadius + kCutOutLength * kCutOutWidth) * t;
+    f.planarFaces = 6 + 4; // the plate's and the cut-out's walls
+    f.cylindricalFaces = 2;
+    f.holes = 3;
+    return makeFixture(name, f, cut(box(0, 0, 0, p.length, p.width, t), {hole1, hole2, cutOut}));
+}
+
+FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p) {
+    const std::string name = "l-bracket-hole-across-bend";
+    const BuiltL l = lBracket(p, p.innerRadius, name);
+    require(p.innerRadius > 0.0 && p.angle <= kQuarterTurn, name, "needs a rounded bend of at most a right angle");
+    // A hole normal to leg A, centred on the tangent line where the bend starts and across the width's
+    // middle: half of it lies in the flat, half in the bend, short of leg B.
+    const double t = p.thickness;
+    const double r = p.innerRadius;
+    const double rho = 0.75 * r * std::sin(p.angle);
+    const double tangentX = p.legA - (r + t) * std::tan(p.angle / 2);
+    const TopoDS_Shape hole =
+        cylinder(gp_Pnt(tangentX, p.width / 2, -t), gp_Dir(0, 0, 1), rho, l.facts.boxMax[2] + 2 * t);
+    // Material removed: a half disc through the flat, and over the bend the sheet's vertical extent
+    // between the outer and inner arcs at x = tangentX + xi, integrated over the other half disc
+    // with xi = rho sin(phi).
+    const auto bendDepth = [&](double phi) {
+        const double xi = rho * std::sin(phi);
+        const double depth = std::sqrt((r + t) * (r + t) - xi * xi) - std::sqrt(r * r - xi * xi);
+        return 2 * rho * rho * std::cos(phi) * std::cos(phi) * depth;
+    };
+    FixtureFacts f = l.facts;
+    f.volume -= kPi * rho * rho / 2 * t + integrate(bendDepth, 0.0, kQuarterTurn);
+    f.cylindricalFaces += 1;
+    f.holes = 1;
+    return makeFixture(name, f, cut(sweepAlongY(l.strip.section, 0, p.width), {hole}));
+}
+
+FixtureSolid RoundTube(const TubeParams& p) {
+    const std::string name = "round-tube";
+    const double d = p.outerSize, w = p.wall;
+    require(w > 0.0 && 2 * w < d && p.length > 0.0, name, "wall must be positive and thinner than the radius");
+    // Axis along +Y through (d/2, d/2) in XZ.
+    const gp_Pnt axisStart(d / 2, 0, d / 2);
+    const TopoDS_Shape outer = cylinder(axisStart, gp_Dir(0, 1, 0), d / 2, p.length);
+    const TopoDS_Shape inner =
+        cylinder(axisStart.Translated(gp_Vec(0, -w, 0)), gp_Dir(0, 1, 0), d / 2 - w, p.length + 2 * w);
+    FixtureFacts f;
+    f.thickness = w;
+    f.width = p.length;
+    f.developedLength = kPi * (d - w); // the mid-surface's circumference
+    f.volume = p.length * w * f.developedLength;
+    f.planarFaces = 2; // the two end rings
+    f.cylindricalFaces = 2;
+    setBox(f, 0, 0, 0, d, p.length, d);
+    return makeFixture(name, f, cut(outer, {inner}));
+}
+
+FixtureSolid SquareTube(const TubeParams& p) {
+    const std::string name = "square-tube";
+    const double s = p.outerSize, w = p.wall, rc = p.cornerRadius;
+    require(w > 0.0 && 2 * w < s && p.length > 0.0, name, "wall must be positive and thinner than half the side");
+    require(rc >= w && 2 * rc < s, name, "corner radius must lie between the wall and half the side");
+    const double ri = rc - w;
+    const Section outer = Section::roundedRectangle({0, 0}, {s, s}, rc);
+    const Section inner = Section::roundedRectangle({w, w}, {s - w, s - w}, ri);
+    FixtureFacts f;
+    f.thickness = w;
+    f.width = p.length;
+    // Mid-surface: four straight sides between the corner arcs, four quarter arcs of radius ri + w/2.
+    f.developedLength = 4 * (s - 2 * rc) + 2 * kPi * (ri + w / 2);
+    f.volume = p.length * w * f.developedLength;
+    f.bends.assign(4, {ri, kQuarterTurn});
+    f.planarFaces = 4 + 4 + 2;                    // outer and inner sides, the two end rings
+    f.cylindricalFaces = 4 + (ri > 0.0 ? 4 : 0); // outer corners, inner corners unless sharp
+    setBox(f, 0, 0, 0, s, p.length, s);
+    return makeFixture(name, f, cut(sweepAlongY(outer, 0, p.length), {sweepAlongY(inner, -w, p.length + 2 * w)}));
+}
+
+FixtureSolid SharpL(const LBracketParams& p, bool bothCornersSharp) {
+    const std::string name = bothCornersSharp ? "sharp-l-both-corners" : "sharp-l";
+    if (!bothCornersSharp) {
+        // Sharp inside, the outside rounded with radius t.
+        const BuiltL l = lBracket(p, 0.0, name);
+        return makeFixture(name, l.facts, sweepAlongY(l.strip.section, 0, p.width));
+    }
+    const double t = p.thickness;
+    requireStrip(t, 0.0, p.width, name);
+    require(p.angle > 0.0 && p.angle < kPi, name, "bend angle must lie between 0 and pi");
+    const double setback = t * std::tan(p.angle / 2); // of the inner corner from the outer one
+    require(p.legA > setback && p.legB > setback, name, "legs too short for the thickness");
+    // Outer side: (0,0) to the corner V, then leg B; inner side t inside both.
+    const Point2 corner{p.legA, 0};
+    const Point2 endOuter{corner.u + p.legB * std::cos(p.angle), corner.v + p.legB * std::sin(p.angle)};
+    const Point2 endInner{endOuter.u - t * std::sin(p.angle), endOuter.v + t * std::cos(p.angle)};
+    const Section section = Section::polygon({{0, 0}, corner, endOuter, endInner, {p.legA - setback, t}, {0, t}});
+    FixtureFacts f = stripFacts(t, p.width, p.legA + p.legB - setback, section.bounds());
+    f.bends = {{0.0, p.angle}};
+    f.planarFaces = 8; // the six sides of the section and the two caps
+    return makeFixture(name, f, sweepAlongY(section, 0, p.width));
+}
+
+FixtureSolid NotchedPlate(const PlateParams& p) {
+    const std::string name = "notched-plate";
+    constexpr double kSlotWidth = 0.004, kSlotDepth = 0.015;
+    requirePlate(p, name, kSlotWidth, kSlotDepth);
+    const double t = p.thickness;
+    // The slot runs in from the long edge on y = 0, in the middle of the length.
+    const TopoDS_Shape slot =
+        box((p.length - kSlotWidth) / 2, -t, -t, (p.length + kSlotWidth) / 2, kSlotDepth, 2 * t);
+    FixtureFacts f = plateFacts(p);
+    f.volume -= kSlotWidth * kSlotDepth * t;
+    f.planarFaces = 6 + 1 + 3; // the slot parts the edge face in two and adds its three walls
+    return makeFixture(name, f, cut(box(0, 0, 0, p.length, p.width, t), {slot}));
+}
+
+FixtureSolid CountersinkBoss(const PlateParams& p) {
+    const std::string name = "countersink-boss";
+    constexpr double kHoleRadius = 0.003;
+    constexpr double kSinkDepth = 0.001; // a 90-degree countersink, 8 mm across at the top
+    constexpr double kSinkRadius = kHoleRadius + kSinkDepth;
+    constexpr double kBossRadius = 0.005;
+    requirePlate(p, name, 0.04, 2 * kBossRadius);
+    require(p.thickness > kSinkDepth, name, "plate too thin for the countersink");
+    const double t = p.thickness;
+    const double bossHeight = t / 2;
+    const double yc = p.width / 2;
+    const gp_Dir up(0, 0, 1);
+    const TopoDS_Shape hole = cylinder(gp_Pnt(0.3 * p.length, yc, -t), up, kHoleRadius, 3 * t);
+    // The cone runs past the top face so the cut leaves no sliver; its half angle is 45 degrees.
+    const TopoDS_Shape sink =
+        BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(0.3 * p.length, yc, t - kSinkDepth), up), kHoleRadius,
+                             kSinkRadius + kSinkDepth, 2 * kSinkDepth)
+            .Shape();
+    const TopoDS_Shape boss = cylinder(gp_Pnt(0.7 * p.length, yc, t), up, kBossRadius, bossHeight);
+    FixtureFacts f = plateFacts(p);
+    const double frustum =
+        kPi * kSinkDepth / 3 * (kSinkRadius * kSinkRadius + kSinkRadius * kHoleRadius + kHoleRadius * kHoleRadius);
+    f.volume += -kPi * kHoleRadius * kHoleRadius * (t - kSinkDepth) - frustum + kPi * kBossRadius * kBossRadius * bossHeight;
+    f.planarFaces = 6 + 1;  // the plate and the boss's top
+    f.cylindricalFaces = 2; // the hole's wall and the boss's side
+    f.conicalFaces = 1;
+    f.holes = 1;
+    f.boxMax[2] = t + bossHeight;
+    return makeFixture(name, f, fuse(cut(box(0, 0, 0, p.length, p.width, t), {hole, sink}), {boss}));
+}
+
+std::vector<FixtureSolid> AllFixtures() {
+    return {FlatPlate(),     LBracket(),      UChannel(),       ZJoggle(),     BoxWithFlanges(),
+            PlateWithHoles(), LBracketHoleAcrossBend(), RoundTube(), SquareTube(), SharpL(),
+            SharpL({}, true), NotchedPlate(), CountersinkBoss()};
+}
+
+} // namespace zrl::testing
