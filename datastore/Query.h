@@ -73,6 +73,8 @@ public:
     WStr text() const;
 
     bool hasCondition() const { return hasWhere_; }
+    // The table after "SELECT * FROM ".
+    std::string_view tableName() const { return table_; }
 
 private:
     // A fixed fragment, or (when `fixed` is empty) the value `params_[index]`.

@@ -283,6 +283,10 @@ private:
     LONG32 EditFromRecord(const void* record);
     LONG32 EditFieldFromRecord(std::size_t col, const void* record);
     LONG32 Run(const zrl::db::Query& query, bool newConnection);
+    bool FlushPending();
+    void MoveTo(std::ptrdiff_t pos);
+    void LoadCurrent();
+    std::string_view WriteTable() const;
 
     std::unique_ptr<Impl> impl_;
 };

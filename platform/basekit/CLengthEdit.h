@@ -57,8 +57,8 @@ public:
     // Moves the value by `steps` spin steps and keeps it inside the range.
     void StepValue(std::int32_t steps);
 
-    // Switches to a plain number shown with `unitText`: no conversion, the unit text shown.
-    void SetPlainNumber(const zrl::WStr& unitText);
+    // Switches to a plain number shown with the unit text `text`: no conversion, the unit text shown.
+    void SetPlainNumber(const zrl::WStr& text);
 
     // Option switches, public as the pages set them directly. A plain number clears the first two, sets
     // the third and gives the unit text.

@@ -26,6 +26,8 @@ void MemoryByteStream::Write(const void* data, std::size_t size) {
     position_ += size;
 }
 
-void MemoryByteStream::SetPosition(std::size_t position) { position_ = std::min(position, bytes_.size()); }
+void MemoryByteStream::SetPosition(std::size_t position) {
+    position_ = std::min(position, bytes_.size());
+}
 
 } // namespace zrl::core

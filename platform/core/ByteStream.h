@@ -10,7 +10,7 @@
 namespace zrl::core {
 
 class ZRL_EXPORT ByteStream {
-  public:
+public:
     virtual ~ByteStream();
 
     // Reads up to `size` bytes and answers how many it read; fewer only at the end of the stream.
@@ -19,7 +19,7 @@ class ZRL_EXPORT ByteStream {
     // Writes all `size` bytes or throws (any exception derived from std::exception).
     virtual void Write(const void* data, std::size_t size) = 0;
 
-  protected:
+protected:
     ByteStream() = default;
     ByteStream(const ByteStream&) = default;
     ByteStream& operator=(const ByteStream&) = default;
@@ -28,7 +28,7 @@ class ZRL_EXPORT ByteStream {
 // A stream over a block of memory, with one position for reading and writing. Writing at the end grows
 // the block; writing inside it overwrites.
 class ZRL_EXPORT MemoryByteStream : public ByteStream {
-  public:
+public:
     MemoryByteStream() = default;
     explicit MemoryByteStream(std::vector<std::uint8_t> bytes);
 
@@ -39,7 +39,7 @@ class ZRL_EXPORT MemoryByteStream : public ByteStream {
     std::size_t Position() const { return position_; }
     void SetPosition(std::size_t position); // clamped to the size
 
-  private:
+private:
     std::vector<std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };

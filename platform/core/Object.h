@@ -15,14 +15,14 @@
 namespace zrl::core {
 
 class ZRL_EXPORT Object {
-  public:
+public:
     static const RuntimeClass classObject;
 
     virtual ~Object();
     virtual const RuntimeClass* GetRuntimeClass() const;
     bool IsKindOf(const RuntimeClass* runtimeClass) const;
 
-  protected:
+protected:
     Object() = default;
     Object(const Object&) = default;
     Object& operator=(const Object&) = default;
@@ -32,23 +32,27 @@ class ZRL_EXPORT Object {
 
 #define ZRL_RUNTIME_CLASS(C) (&C::class##C)
 
-#define ZRL_DECLARE_DYNAMIC(C)                                                                                    \
-  public:                                                                                                          \
-    ZRL_EXPORT static const ::zrl::core::RuntimeClass class##C;                                                    \
+#define ZRL_DECLARE_DYNAMIC(C)                                                                                         \
+public:                                                                                                                \
+    ZRL_EXPORT static const ::zrl::core::RuntimeClass class##C;                                                        \
     const ::zrl::core::RuntimeClass* GetRuntimeClass() const override;
 
-#define ZRL_DECLARE_DYNCREATE(C)                                                                                  \
-    ZRL_DECLARE_DYNAMIC(C)                                                                                         \
+#define ZRL_DECLARE_DYNCREATE(C)                                                                                       \
+    ZRL_DECLARE_DYNAMIC(C)                                                                                             \
     static ::zrl::core::Object* CreateObject();
 
-#define ZRL_IMPLEMENT_RUNTIMECLASS_(C, Base, create)                                                              \
-    const ::zrl::core::RuntimeClass C::class##C = {#C, sizeof(C), ::zrl::core::RuntimeClass::kNoSchema, create,    \
-                                                   ZRL_RUNTIME_CLASS(Base)};                                       \
-    const ::zrl::core::RuntimeClass* C::GetRuntimeClass() const { return ZRL_RUNTIME_CLASS(C); }                   \
+#define ZRL_IMPLEMENT_RUNTIMECLASS_(C, Base, create)                                                                   \
+    const ::zrl::core::RuntimeClass C::class##C = {#C, sizeof(C), ::zrl::core::RuntimeClass::kNoSchema, create,        \
+                                                   ZRL_RUNTIME_CLASS(Base)};                                           \
+    const ::zrl::core::RuntimeClass* C::GetRuntimeClass() const {                                                      \
+        return ZRL_RUNTIME_CLASS(C);                                                                                   \
+    }                                                                                                                  \
     static const ::zrl::core::RuntimeClassRegistration zrlRuntimeClassRegistration_##C(ZRL_RUNTIME_CLASS(C));
 
 #define ZRL_IMPLEMENT_DYNAMIC(C, Base) ZRL_IMPLEMENT_RUNTIMECLASS_(C, Base, nullptr)
 
-#define ZRL_IMPLEMENT_DYNCREATE(C, Base)                                                                          \
-    ::zrl::core::Object* C::CreateObject() { return new C; }                                                       \
+#define ZRL_IMPLEMENT_DYNCREATE(C, Base)                                                                               \
+    ::zrl::core::Object* C::CreateObject() {                                                                           \
+        return new C;                                                                                                  \
+    }                                                                                                                  \
     ZRL_IMPLEMENT_RUNTIMECLASS_(C, Base, &C::CreateObject)

@@ -73,7 +73,9 @@ static const RuntimeClassRegistration objectRegistration(&Object::classObject);
 
 Object::~Object() = default;
 
-const RuntimeClass* Object::GetRuntimeClass() const { return &classObject; }
+const RuntimeClass* Object::GetRuntimeClass() const {
+    return &classObject;
+}
 
 bool Object::IsKindOf(const RuntimeClass* runtimeClass) const {
     return GetRuntimeClass()->IsDerivedFrom(runtimeClass);

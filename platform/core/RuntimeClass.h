@@ -38,13 +38,13 @@ struct ZRL_EXPORT RuntimeClass {
 // Keeps a class findable by name for the lifetime of the object (the ZRL_IMPLEMENT_* macros make one per
 // class at namespace scope, so a class leaves the registry when its library is unloaded).
 class ZRL_EXPORT RuntimeClassRegistration {
-  public:
+public:
     explicit RuntimeClassRegistration(const RuntimeClass* runtimeClass);
     ~RuntimeClassRegistration();
     RuntimeClassRegistration(const RuntimeClassRegistration&) = delete;
     RuntimeClassRegistration& operator=(const RuntimeClassRegistration&) = delete;
 
-  private:
+private:
     const RuntimeClass* runtimeClass_;
 };
 

@@ -121,8 +121,9 @@ TEST_F(CLengthEditTest, SpinStepsInTheShownUnitStayInsideTheRange) {
         {"plain number by 0.1", 0, true, 0, 0.1, 0.5, 3, 0.8},
         {"plain number stops at the top", 0, true, 0, 0.1, 0.9, 5, 1.0},
         {"plain number stops at the bottom", 0, true, 0, 0.1, 0.1, -5, 0.0},
-        {"millimetres by 1", 0, false, 1, 0.0, 0.5, 2, 1.0},
-        {"inches by a tenth", 3, false, 0, 0.1, 0.0, 2, 1.0},
+        {"millimetres by 1", 0, false, 1, 0.0, 0.5, 2, 2.5},
+        {"inches by a tenth", 3, false, 0, 0.1, 0.0, 1, 2.54},
+        {"inches stop at the top", 3, false, 0, 0.1, 0.0, 3, 5.08},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +137,7 @@ TEST_F(CLengthEditTest, SpinStepsInTheShownUnitStayInsideTheRange) {
         edit.StepValue(c.steps);
         EXPECT_NEAR(edit.GetValue(), c.expected, kTolerance);
     }
+    basekit::SetLengthUnitSource({});
     CLengthEdit unlimited;
     unlimited.SetValue(-4.0);
     unlimited.StepValue(-3);

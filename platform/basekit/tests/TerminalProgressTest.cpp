@@ -11,12 +11,21 @@ using basekit::ProgressState;
 using basekit::TerminalProgress;
 using std::chrono::milliseconds;
 
-// A clock the test moves by hand.
-struct ManualClock {
-    std::chrono::steady_clock::time_point now{};
-    TerminalProgress::Clock Function() {
-        return [this] { return now; };
+// A terminal sink writing to a string, installed for the test, with a clock the test moves by hand.
+struct Terminal {
+    explicit Terminal(bool redrawLine) : progress(out, redrawLine, [this] { return now; }) {}
+
+    JxdlProgHandle Open(const char16_t* title) {
+        JxdlProgHandle window = nullptr;
+        EXPECT_NE(JxdlProgCreate(&window), 0);
+        JxdlProgSetTitle(window, title);
+        return window;
     }
+
+    std::ostringstream out;
+    std::chrono::steady_clock::time_point now{};
+    TerminalProgress progress;
+    basekit::ProgressSinkScope scope{progress};
 };
 
 TEST(TerminalProgressTest, LineShowsTitleStatusBarAndPercent) {
@@ -50,51 +59,39 @@ TEST(TerminalProgressTest, LineShowsTitleStatusBarAndPercent) {
 }
 
 TEST(TerminalProgressTest, WithoutATerminalWritesALinePerTextChangeAtMostTenASecond) {
-    std::ostringstream out;
-    ManualClock clock;
-    TerminalProgress terminal(out, false, clock.Function());
-    basekit::ProgressSinkScope scope(terminal);
-
-    JxdlProgHandle window = nullptr;
-    ASSERT_NE(JxdlProgCreate(&window), 0);
-    JxdlProgSetTitle(window, u"Unfold"); // written
-    JxdlProgSetPos(window, 10);          // moves alone write nothing
-    clock.now += milliseconds(30);
+    Terminal terminal(false);
+    const JxdlProgHandle window = terminal.Open(u"Unfold"); // written
+    JxdlProgSetPos(window, 10);                             // moves alone write nothing
+    terminal.now += milliseconds(30);
     JxdlProgSetStatus(window, u"Faces"); // held back: 30 ms after the last line
-    clock.now += milliseconds(30);
+    terminal.now += milliseconds(30);
     JxdlProgSetStatus(window, u"Bends"); // still held back, replaces the held change
-    clock.now += milliseconds(50);
+    terminal.now += milliseconds(50);
     JxdlProgSetPos(window, 50); // 110 ms: the held change goes out now
-    clock.now += milliseconds(200);
+    terminal.now += milliseconds(200);
     JxdlProgSetStatus(window, u"Sheets"); // written
-    clock.now += milliseconds(10);
+    terminal.now += milliseconds(10);
     JxdlProgSetStatus(window, u"Done"); // held back, then written at the close
     JxdlProgDestroy(window);
 
-    EXPECT_EQ(out.str(), "Unfold [....................] 0%\n"
-                         "Unfold \u2014 Bends [##########..........] 50%\n"
-                         "Unfold \u2014 Sheets [##########..........] 50%\n"
-                         "Unfold \u2014 Done [##########..........] 50%\n");
+    EXPECT_EQ(terminal.out.str(), "Unfold [....................] 0%\n"
+                                  "Unfold \u2014 Bends [##########..........] 50%\n"
+                                  "Unfold \u2014 Sheets [##########..........] 50%\n"
+                                  "Unfold \u2014 Done [##########..........] 50%\n");
 }
 
 TEST(TerminalProgressTest, OnATerminalRedrawsOneLineAndEndsItAtTheClose) {
-    std::ostringstream out;
-    ManualClock clock;
-    TerminalProgress terminal(out, true, clock.Function());
-    basekit::ProgressSinkScope scope(terminal);
-
-    JxdlProgHandle window = nullptr;
-    ASSERT_NE(JxdlProgCreate(&window), 0);
-    JxdlProgSetTitle(window, u"Export");
-    clock.now += milliseconds(150);
+    Terminal terminal(true);
+    const JxdlProgHandle window = terminal.Open(u"Export");
+    terminal.now += milliseconds(150);
     JxdlProgSetPos(window, 25);
-    clock.now += milliseconds(10);
+    terminal.now += milliseconds(10);
     JxdlProgSetPos(window, 30); // held back, drawn at the close
     JxdlProgDestroy(window);
 
-    EXPECT_EQ(out.str(), "\rExport [....................] 0%\x1b[K"
-                         "\rExport [#####...............] 25%\x1b[K"
-                         "\rExport [######..............] 30%\x1b[K\n");
+    EXPECT_EQ(terminal.out.str(), "\rExport [....................] 0%\x1b[K"
+                                  "\rExport [#####...............] 25%\x1b[K"
+                                  "\rExport [######..............] 30%\x1b[K\n");
 }
 
 // SIGINT handling of the test program itself, to see that Ctrl-C reaches it again.

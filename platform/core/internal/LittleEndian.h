@@ -10,7 +10,7 @@
 namespace zrl::core::internal {
 
 template <class T>
-concept StoredNumber = (std::is_integral_v<T> || std::is_floating_point_v<T>) && !std::is_same_v<T, bool>;
+concept StoredNumber = (std::is_integral_v<T> || std::is_floating_point_v<T>)&&!std::is_same_v<T, bool>;
 
 template <class T>
 using SameSizeUnsigned =

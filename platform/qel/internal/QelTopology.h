@@ -24,6 +24,12 @@ using ShapeImages = std::function<TopTools_ListOfShape(const TopoDS_Shape&)>;
 // united on it. Everything else that vanished loses its tag; everything new gets a new tag.
 void BindBody(Session& session, BodyRec& body, const TopoDS_Shape& shape, const ShapeImages& images = {});
 
+// A new body record of the model holding the shape (model coordinates), in the group when one is given.
+BodyRec* CreateBody(Session& session, ModelRec& model, const TopoDS_Shape& shape, int groupTag = 0);
+
+// Body type of a shape (qel::kBody...).
+int BodyTypeOf(const TopoDS_Shape& shape);
+
 // Copies attributes of `from`'s entities onto their copies in `to`, `copyOf` mapping each kernel sub-shape
 // (TShape) of `from` to its copy. Temporary attributes too when `withTemporary`.
 void CopyAttributes(Session& session, const BodyRec& from, const BodyRec& to,
@@ -31,5 +37,7 @@ void CopyAttributes(Session& session, const BodyRec& from, const BodyRec& to,
 
 // Erases one topology record with the geometry it owns.
 void EraseTopoRecord(Session& session, int tag);
+// Forgets the curve or surface answered for a face, edge or coedge (its shape changed, or it goes).
+void DropOwnedGeometry(Session& session, Record& record);
 
 } // namespace qel::internal

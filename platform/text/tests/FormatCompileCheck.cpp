@@ -2,11 +2,11 @@
 // compile with none defined.
 #include "platform/text/Format.h"
 
-zrl::text::WStr Sample() {
+zrl::WStr Sample() {
 #if defined(ZRL_FAULT_NUMBER_FOR_TEXT)
     return zrl::text::Format(u"%s", 42);
 #elif defined(ZRL_FAULT_TEXT_FOR_NUMBER)
-    return zrl::text::Format(u"%d", zrl::text::WStr(u"x"));
+    return zrl::text::Format(u"%d", zrl::WStr(u"x"));
 #elif defined(ZRL_FAULT_DOUBLE_FOR_INTEGER)
     return zrl::text::Format(u"%d", 1.5);
 #elif defined(ZRL_FAULT_MISSING_ARGUMENT)

@@ -1,0 +1,31 @@
+#include <iomanip>
+#include <ostream>
+
+#include "apps/zorlent/Command.h"
+
+namespace zrl::app {
+
+namespace {
+
+// One row per command; a new command adds its file and its row here.
+constexpr Command kCommands[] = {
+    // "setup" (first-run set-up of the folders and databases) takes its row here, before "info".
+    {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", RunInfo},
+};
+
+} // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: zorlent COMMAND [ARGUMENTS]\n"
+           "       zorlent --version\n"
+           "\n"
+           "commands:\n";
+    for (const Command& c : Commands()) {
+        const std::string synopsis = std::string(c.name) + " " + std::string(c.arguments);
+        out << "  " << std::left << std::setw(24) << synopsis << c.summary << "\n";
+    }
+}
+
+} // namespace zrl::app

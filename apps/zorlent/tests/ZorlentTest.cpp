@@ -1,0 +1,210 @@
+// The zorlent program end to end: the built binary run on STEP files written from the shared
+// fixtures and on the bundled samples, its output and exit codes checked as a user sees them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "testing/SheetMetalFixtures.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ZorlentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zrl-zorlent-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the program with `args`, its output and errors caught in files.
+    ProgramRun zorlent(const std::vector<std::string>& args) const {
+        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> argv{ZRL_ZORLENT};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (std::string& a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        ProgramRun run;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, ZRL_ZORLENT, &actions, nullptr, cargv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return run;
+        int status = 0;
+        if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+        run.out = readAll(outFile);
+        run.err = readAll(errFile);
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+// The "label   value" lines of `zorlent info`, by label.
+std::map<std::string, std::string> infoFields(const std::string& out, std::size_t& valueColumn) {
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(out);
+    std::string line;
+    valueColumn = std::string::npos;
+    while (std::getline(lines, line)) {
+        const std::size_t gap = line.find("  ", line.find_first_not_of(' '));
+        const std::size_t value = line.find_first_not_of(' ', gap);
+        if (gap == std::string::npos || value == std::string::npos)
+            continue;
+        if (valueColumn == std::string::npos)
+            valueColumn = value;
+        else if (valueColumn != value)
+            valueColumn = std::string::npos - 1; // misaligned
+        fields[line.substr(line.find_first_not_of(' '), gap - line.find_first_not_of(' '))] = line.substr(value);
+    }
+    return fields;
+}
+
+TEST_F(ZorlentTest, VersionAndUsage) {
+    const ProgramRun version = zorlent({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "zorlent 16.0.0\n");
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {"no command", {}, "usage: zorlent COMMAND"},
+        {"unknown command", {"frobnicate"}, "unknown command 'frobnicate'"},
+        {"info without a file", {"info"}, "usage: zorlent info FILE.step"},
+        {"info with two files", {"info", "a.step", "b.step"}, "usage: zorlent info FILE.step"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = zorlent(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.errorHas), std::string::npos) << run.err;
+    }
+    const ProgramRun help = zorlent({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("info FILE.step"), std::string::npos) << help.out;
+}
+
+TEST_F(ZorlentTest, InfoPrintsTheSummaryOfAFixture) {
+    const zrl::testing::FixtureSolid bracket = zrl::testing::LBracket();
+    const fs::path file = dir_ / "l-bracket.step";
+    ASSERT_TRUE(bracket.writeStep(file));
+    const ProgramRun run = zorlent({"info", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::size_t column = 0;
+    const std::map<std::string, std::string> fields = infoFields(run.out, column);
+    EXPECT_LT(column, std::string::npos - 1) << "values not aligned:\n" << run.out;
+    const std::map<std::string, std::string> expected = {
+        {"Part", file.string()},
+        {"Solids", "1"},
+        {"Shells", "1"},
+        {"Faces", "10"},
+        {"plane", "8"},
+        {"cylinder", "2"},
+        {"cone", "0"},
+        {"sphere", "0"},
+        {"torus", "0"},
+        {"B-spline/other", "0"},
+        {"Edges", "24"},
+        {"Size (mm)", "50.0000 x 40.0000 x 30.0000"},
+        {"Box min (mm)", "0.0000, 0.0000, 0.0000"},
+        {"Box max (mm)", "50.0000, 40.0000, 30.0000"},
+    };
+    for (const auto& [label, value] : expected) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(fields.count(label)) << run.out;
+        EXPECT_EQ(fields.at(label), value);
+    }
+    ASSERT_TRUE(fields.count("Volume (mm^3)")) << run.out;
+    const double volumeMm3 = bracket.facts().volume * 1e9;
+    EXPECT_NEAR(std::stod(fields.at("Volume (mm^3)")), volumeMm3, 1e-9 * volumeMm3);
+}
+
+// The README's demo runs `zorlent info` on the bundled samples: each must show its fixture's volume
+// to the printed digits.
+TEST_F(ZorlentTest, InfoOnTheBundledSamples) {
+    struct Case {
+        std::string name;
+        zrl::testing::FixtureSolid fixture;
+    };
+    const Case cases[] = {
+        {"l-bracket", zrl::testing::LBracket()},
+        {"u-channel", zrl::testing::UChannel()},
+        {"plate-with-holes", zrl::testing::PlateWithHoles()},
+        {"box-with-flanges", zrl::testing::BoxWithFlanges()},
+        {"round-tube", zrl::testing::RoundTube()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = zorlent({"info", std::string(ZRL_DATA_DIR) + "/samples/" + c.name + ".step"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::size_t column = 0;
+        const std::map<std::string, std::string> fields = infoFields(run.out, column);
+        char analytic[64];
+        std::snprintf(analytic, sizeof analytic, "%.6f", c.fixture.facts().volume * 1e9);
+        EXPECT_EQ(fields.at("Volume (mm^3)"), analytic);
+        EXPECT_EQ(fields.at("Faces"), std::to_string(c.fixture.facts().totalFaces()));
+        EXPECT_EQ(fields.at("Solids"), "1");
+    }
+}
+
+TEST_F(ZorlentTest, InfoOnAFileItCannotRead) {
+    std::ofstream(dir_ / "notes.step") << "not a part\n";
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {"missing", dir_ / "missing.step", "file not found: "},
+        {"not STEP", dir_ / "notes.step", "cannot read "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = zorlent({"info", c.file.string()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, ""); // nothing from the kernel's reader either
+        EXPECT_EQ(run.err.rfind("zorlent info: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(std::string(c.errorHas) + c.file.string()), std::string::npos) << run.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,509 @@
+// Building the visible topology of a body from its kernel shape, with stable tags.
+#include "platform/qel/internal/QelTopology.h"
+
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeAnalysis.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <set>
+
+namespace qel::internal {
+namespace {
+
+const void* keyOf(const TopoDS_Shape& s) { return s.TShape().get(); }
+
+struct LoopDraft {
+    TopoKey key;
+    TopoDS_Wire wire;
+    int type = qel::kLoopOuter;
+    bool open = false;
+    std::vector<TopoDS_Edge> edges; // oriented along the loop
+};
+
+struct FaceDraft {
+    TopoKey key;
+    TopoDS_Face face;
+    std::vector<LoopDraft> loops;
+};
+
+struct EdgeDraft {
+    TopoKey key;
+    TopoDS_Edge edge; // FORWARD
+    bool closed = false;
+};
+
+struct VertexDraft {
+    TopoKey key;
+    TopoDS_Vertex vertex;
+};
+
+// The shape's visible topology, before tags are given.
+struct Draft {
+    std::vector<FaceDraft> faces;
+    std::vector<EdgeDraft> edges;
+    std::vector<VertexDraft> vertices;
+};
+
+bool isSeamOf(const TopoDS_Edge& e, const TopoDS_Face& f) { return BRep_Tool::IsClosed(e, f); }
+
+// The edge occurrences of a wire in walking order; the iterator's order when the walk cannot take them all
+// (a disconnected or non-manifold wire).
+std::vector<TopoDS_Edge> wireOccurrences(const TopoDS_Wire& wire, const TopoDS_Face& face, bool& walked) {
+    std::vector<TopoDS_Edge> listed;
+    for (TopoDS_Iterator it(wire); it.More(); it.Next()) {
+        if (it.Value().ShapeType() == TopAbs_EDGE) {
+            listed.push_back(TopoDS::Edge(it.Value()));
+        }
+    }
+    std::vector<TopoDS_Edge> walkedEdges;
+    for (BRepTools_WireExplorer wex(wire, face); wex.More(); wex.Next()) {
+        walkedEdges.push_back(TopoDS::Edge(wex.Current().Oriented(wex.Orientation())));
+    }
+    walked = walkedEdges.size() == listed.size();
+    return walked ? walkedEdges : listed;
+}
+
+bool runIsOpen(const std::vector<TopoDS_Edge>& run) {
+    if (run.empty()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const TopoDS_Vertex end = TopExp::LastVertex(run[i], true);
+        const TopoDS_Vertex next = TopExp::FirstVertex(run[(i + 1) % run.size()], true);
+        if (end.IsNull() || next.IsNull() || !end.IsSame(next)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
+    const TopoDS_Face& face = fd.face;
+    std::vector<TopoDS_Wire> wires;
+    for (TopoDS_Iterator it(face); it.More(); it.Next()) {
+        if (it.Value().ShapeType() == TopAbs_WIRE) {
+            wires.push_back(TopoDS::Wire(it.Value()));
+        }
+    }
+    TopoDS_Wire outer;
+    int plainWires = 0;
+    bool winding = false;
+    for (const TopoDS_Wire& w : wires) {
+        bool hasSeam = false;
+        for (TopoDS_Iterator it(w); it.More(); it.Next()) {
+            hasSeam = hasSeam || isSeamOf(TopoDS::Edge(it.Value()), face);
+        }
+        winding = winding || hasSeam;
+        plainWires += hasSeam ? 0 : 1;
+    }
+    if (!winding && plainWires > 1) {
+        outer = ShapeAnalysis::OuterWire(face);
+    }
+
+    int windingLoops = 0;
+    for (const TopoDS_Wire& w : wires) {
+        bool walked = false;
+        const std::vector<TopoDS_Edge> occ = wireOccurrences(w, face, walked);
+        std::vector<bool> seam(occ.size(), false);
+        bool anySeam = false;
+        for (std::size_t i = 0; i < occ.size(); ++i) {
+            seam[i] = isSeamOf(occ[i], face);
+            anySeam = anySeam || seam[i];
+        }
+        std::vector<std::vector<TopoDS_Edge>> runs;
+        if (!anySeam) {
+            runs.emplace_back();
+            for (const TopoDS_Edge& e : occ) {
+                if (hiddenEdges.count(keyOf(e)) == 0) {
+                    runs.back().push_back(e);
+                }
+            }
+        } else {
+            // Start just after a seam so that no run wraps round the end of the list.
+            std::size_t start = 0;
+            while (!seam[start]) {
+                ++start;
+            }
+            runs.emplace_back();
+            for (std::size_t k = 1; k <= occ.size(); ++k) {
+                const std::size_t i = (start + k) % occ.size();
+                if (seam[i]) {
+                    runs.emplace_back();
+                } else if (hiddenEdges.count(keyOf(occ[i])) == 0) {
+                    runs.back().push_back(occ[i]);
+                }
+            }
+        }
+        int runIndex = 0;
+        for (auto& run : runs) {
+            if (run.empty()) {
+                continue;
+            }
+            LoopDraft ld;
+            ld.key = {qel::kEntityLoop, keyOf(face), keyOf(w), runIndex++};
+            ld.wire = w;
+            if (anySeam) {
+                ld.type = windingLoops++ == 0 ? qel::kLoopWinding : qel::kLoopWindingSecond;
+            } else if (winding || (plainWires > 1 && !w.IsSame(outer))) {
+                ld.type = qel::kLoopInner;
+            } else {
+                ld.type = qel::kLoopOuter;
+            }
+            ld.open = !walked || runIsOpen(run);
+            ld.edges = std::move(run);
+            fd.loops.push_back(std::move(ld));
+        }
+    }
+    // External loops first, the way callers expect the outer loop at the head of the list.
+    std::stable_sort(fd.loops.begin(), fd.loops.end(), [](const LoopDraft& a, const LoopDraft& b) {
+        const auto rank = [](int t) { return t == qel::kLoopOuter || t == qel::kLoopWinding ? 0 : 1; };
+        return rank(a.type) < rank(b.type);
+    });
+}
+
+Draft makeDraft(const TopoDS_Shape& shape) {
+    Draft d;
+    TopTools_IndexedMapOfShape faceMap, edgeMap;
+    TopExp::MapShapes(shape, TopAbs_FACE, faceMap);
+    TopExp::MapShapes(shape, TopAbs_EDGE, edgeMap);
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces, vertexEdges;
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    TopExp::MapShapesAndAncestors(shape, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
+
+    std::set<const void*> hidden;
+    for (int i = 1; i <= edgeMap.Extent(); ++i) {
+        const TopoDS_Edge& e = TopoDS::Edge(edgeMap(i));
+        bool hide = BRep_Tool::Degenerated(e);
+        if (!hide && edgeFaces.Contains(e)) {
+            for (const TopoDS_Shape& f : edgeFaces.FindFromKey(e)) {
+                hide = hide || isSeamOf(e, TopoDS::Face(f));
+            }
+        }
+        if (hide) {
+            hidden.insert(keyOf(e));
+            continue;
+        }
+        EdgeDraft ed;
+        ed.edge = TopoDS::Edge(e.Oriented(TopAbs_FORWARD));
+        ed.key = {qel::kEntityEdge, keyOf(e), nullptr, 0};
+        const TopoDS_Vertex v1 = TopExp::FirstVertex(ed.edge), v2 = TopExp::LastVertex(ed.edge);
+        ed.closed = !v1.IsNull() && v1.IsSame(v2);
+        d.edges.push_back(ed);
+    }
+    for (int i = 1; i <= faceMap.Extent(); ++i) {
+        FaceDraft fd;
+        fd.face = TopoDS::Face(faceMap(i));
+        fd.key = {qel::kEntityFace, keyOf(fd.face), nullptr, 0};
+        draftLoops(fd, hidden);
+        d.faces.push_back(std::move(fd));
+    }
+    TopTools_IndexedMapOfShape vertexMap;
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertexMap);
+    for (int i = 1; i <= vertexMap.Extent(); ++i) {
+        const TopoDS_Vertex& v = TopoDS::Vertex(vertexMap(i));
+        if (!vertexEdges.Contains(v)) {
+            continue;
+        }
+        std::set<const void*> ringEdges;
+        bool meetsOpenEdge = false;
+        for (const TopoDS_Shape& e : vertexEdges.FindFromKey(v)) {
+            if (hidden.count(keyOf(e)) != 0) {
+                continue;
+            }
+            const TopoDS_Vertex v1 = TopExp::FirstVertex(TopoDS::Edge(e)), v2 = TopExp::LastVertex(TopoDS::Edge(e));
+            if (!v1.IsNull() && v1.IsSame(v2)) {
+                ringEdges.insert(keyOf(e));
+            } else {
+                meetsOpenEdge = true;
+            }
+        }
+        if (meetsOpenEdge || ringEdges.size() > 1) {
+            d.vertices.push_back({{qel::kEntityVertex, keyOf(v), nullptr, 0}, v});
+        }
+    }
+    return d;
+}
+
+// What the history decided before records are made: new keys that take over an old record, and old records whose
+// attributes go to further images.
+struct Inheritance {
+    std::map<TopoKey, int> takeOver;
+    std::map<TopoKey, std::vector<int>> attributesFrom;
+};
+
+Inheritance followHistory(const Session& s, const std::map<TopoKey, int>& oldKeys, const std::set<TopoKey>& newKeys,
+                          const std::map<const void*, TopoDS_Shape>& oldShapes, const ShapeImages& images) {
+    Inheritance inh;
+    for (const auto& [key, tag] : oldKeys) {
+        if (newKeys.count(key) != 0 || key.b != nullptr || s.Find(tag) == nullptr) {
+            continue;
+        }
+        const auto shapeIt = oldShapes.find(key.a);
+        if (shapeIt == oldShapes.end()) {
+            continue;
+        }
+        bool handedOn = false;
+        for (const TopoDS_Shape& image : images(shapeIt->second)) {
+            const TopoKey imageKey{key.kind, keyOf(image), nullptr, 0};
+            if (newKeys.count(imageKey) == 0) {
+                continue;
+            }
+            if (!handedOn && oldKeys.count(imageKey) == 0 && inh.takeOver.count(imageKey) == 0) {
+                inh.takeOver[imageKey] = tag;
+                handedOn = true;
+            } else {
+                inh.attributesFrom[imageKey].push_back(tag);
+            }
+        }
+    }
+    return inh;
+}
+
+template <class R> R* ensureRecord(Session& s, BodyRec& body, const TopoKey& key, int kind,
+                                   const std::map<TopoKey, int>& oldKeys, const Inheritance& inh,
+                                   std::map<TopoKey, int>& newKeys) {
+    int reuse = 0;
+    if (const auto it = oldKeys.find(key); it != oldKeys.end()) {
+        reuse = it->second;
+    } else if (const auto jt = inh.takeOver.find(key); jt != inh.takeOver.end()) {
+        reuse = jt->second;
+    }
+    R* rec = reuse != 0 ? s.Find<R>(reuse, kind) : nullptr;
+    if (rec == nullptr) {
+        rec = s.Add(std::make_unique<R>(), kind, body.modelTag);
+    }
+    rec->bodyTag = body.tag;
+    rec->key = key;
+    newKeys[key] = rec->tag;
+    return rec;
+}
+
+// Adds the attributes `into` lacks.
+void uniteAttributes(const Record& from, Record& into) {
+    for (const auto& [name, bytes] : from.named) {
+        into.named.emplace(name, bytes);
+    }
+    for (const auto& [id, bytes] : from.temp) {
+        into.temp.emplace(id, bytes);
+    }
+}
+
+void collectShapes(const TopoDS_Shape& shape, std::map<const void*, TopoDS_Shape>& out) {
+    for (const TopAbs_ShapeEnum t : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        TopTools_IndexedMapOfShape m;
+        TopExp::MapShapes(shape, t, m);
+        for (int i = 1; i <= m.Extent(); ++i) {
+            out.emplace(keyOf(m(i)), m(i));
+        }
+    }
+}
+
+} // namespace
+
+void DropOwnedGeometry(Session& s, Record& r) {
+    int* owned = nullptr;
+    if (r.kind == qel::kEntityFace) {
+        owned = &static_cast<FaceRec&>(r).surfaceTag;
+    } else if (r.kind == qel::kEntityEdge) {
+        owned = &static_cast<EdgeRec&>(r).curveTag;
+    } else if (r.kind == qel::kEntityCoEdge) {
+        owned = &static_cast<CoEdgeRec&>(r).curveTag;
+    }
+    if (owned == nullptr || *owned == 0) {
+        return;
+    }
+    if (ModelRec* m = s.Find<ModelRec>(r.modelTag, kKindModel)) {
+        std::erase(m->geometry, *owned);
+    }
+    s.Erase(*owned);
+    *owned = 0;
+}
+
+void EraseTopoRecord(Session& s, int tag) {
+    if (Record* r = s.Find(tag)) {
+        DropOwnedGeometry(s, *r);
+        s.Erase(tag);
+    }
+}
+
+void BindBody(Session& s, BodyRec& body, const TopoDS_Shape& shape, const ShapeImages& images) {
+    const Draft d = makeDraft(shape);
+    std::set<TopoKey> draftKeys;
+    for (const FaceDraft& fd : d.faces) {
+        draftKeys.insert(fd.key);
+    }
+    for (const EdgeDraft& ed : d.edges) {
+        draftKeys.insert(ed.key);
+    }
+    for (const VertexDraft& vd : d.vertices) {
+        draftKeys.insert(vd.key);
+    }
+    Inheritance inh;
+    if (images && !body.shape.IsNull()) {
+        std::map<const void*, TopoDS_Shape> oldShapes;
+        collectShapes(body.shape, oldShapes);
+        inh = followHistory(s, body.keys, draftKeys, oldShapes, images);
+    }
+    // The old shape stays alive until the end, so that no old TShape address is reused by a new one while the
+    // old keys are compared.
+    const TopoDS_Shape previous = body.shape;
+    body.shape = shape;
+    const std::map<TopoKey, int> oldKeys = std::move(body.keys);
+    std::map<TopoKey, int> keys;
+
+    body.faces.clear();
+    body.edges.clear();
+    body.vertices.clear();
+    body.loops.clear();
+    body.coedges.clear();
+    std::map<const void*, EdgeRec*> edgeByShape;
+    std::map<const void*, VertexRec*> vertexByShape;
+
+    for (const FaceDraft& fd : d.faces) {
+        FaceRec* f = ensureRecord<FaceRec>(s, body, fd.key, qel::kEntityFace, oldKeys, inh, keys);
+        f->face = fd.face;
+        body.faces.push_back(f->tag);
+    }
+    for (const EdgeDraft& ed : d.edges) {
+        EdgeRec* e = ensureRecord<EdgeRec>(s, body, ed.key, qel::kEntityEdge, oldKeys, inh, keys);
+        e->edge = ed.edge;
+        e->coedges.clear();
+        body.edges.push_back(e->tag);
+        edgeByShape[ed.key.a] = e;
+    }
+    for (const VertexDraft& vd : d.vertices) {
+        VertexRec* v = ensureRecord<VertexRec>(s, body, vd.key, qel::kEntityVertex, oldKeys, inh, keys);
+        v->vertex = vd.vertex;
+        v->edges.clear();
+        body.vertices.push_back(v->tag);
+        vertexByShape[vd.key.a] = v;
+    }
+    for (std::size_t fi = 0; fi < d.faces.size(); ++fi) {
+        FaceRec* f = s.Find<FaceRec>(body.faces[fi], qel::kEntityFace);
+        f->loops.clear();
+        for (const LoopDraft& ld : d.faces[fi].loops) {
+            LoopRec* l = ensureRecord<LoopRec>(s, body, ld.key, qel::kEntityLoop, oldKeys, inh, keys);
+            l->faceTag = f->tag;
+            l->wire = ld.wire;
+            l->type = ld.type;
+            l->open = ld.open;
+            l->coedges.clear();
+            f->loops.push_back(l->tag);
+            body.loops.push_back(l->tag);
+            for (const TopoDS_Edge& occ : ld.edges) {
+                const TopoKey ck{qel::kEntityCoEdge, ld.key.a, keyOf(occ), static_cast<int>(occ.Orientation())};
+                CoEdgeRec* c = ensureRecord<CoEdgeRec>(s, body, ck, qel::kEntityCoEdge, oldKeys, inh, keys);
+                EdgeRec* e = edgeByShape.at(keyOf(occ));
+                c->loopTag = l->tag;
+                c->edge = occ;
+                c->edgeTag = e->tag;
+                l->coedges.push_back(c->tag);
+                body.coedges.push_back(c->tag);
+                e->coedges.push_back(c->tag);
+            }
+        }
+    }
+    for (const EdgeDraft& ed : d.edges) {
+        EdgeRec* e = edgeByShape.at(ed.key.a);
+        // Sides: where the edge runs in its own sense first.
+        std::stable_sort(e->coedges.begin(), e->coedges.end(), [&s](int a, int b) {
+            const auto rank = [&s](int c) {
+                return s.Find<CoEdgeRec>(c, qel::kEntityCoEdge)->edge.Orientation() == TopAbs_FORWARD ? 0 : 1;
+            };
+            return rank(a) < rank(b);
+        });
+        const auto v1 = vertexByShape.find(keyOf(TopExp::FirstVertex(ed.edge)));
+        const auto v2 = vertexByShape.find(keyOf(TopExp::LastVertex(ed.edge)));
+        e->startVertex = v1 != vertexByShape.end() ? v1->second->tag : 0;
+        e->endVertex = v2 != vertexByShape.end() ? v2->second->tag : 0;
+        if (e->startVertex != 0) {
+            v1->second->edges.push_back(e->tag);
+        }
+        if (e->endVertex != 0 && e->endVertex != e->startVertex) {
+            v2->second->edges.push_back(e->tag);
+        }
+    }
+
+    for (const auto& [key, sources] : inh.attributesFrom) {
+        Record* into = s.Find(keys.at(key));
+        for (const int from : sources) {
+            if (const Record* src = s.Find(from)) {
+                uniteAttributes(*src, *into);
+            }
+        }
+    }
+    for (const auto& entry : inh.takeOver) {
+        if (Record* r = s.Find(entry.second)) {
+            DropOwnedGeometry(s, *r); // its kernel shape changed
+        }
+    }
+    std::set<int> alive;
+    for (const auto& entry : keys) {
+        alive.insert(entry.second);
+    }
+    for (const auto& entry : oldKeys) {
+        if (alive.count(entry.second) == 0) {
+            EraseTopoRecord(s, entry.second);
+        }
+    }
+    body.keys = std::move(keys);
+}
+
+BodyRec* CreateBody(Session& s, ModelRec& model, const TopoDS_Shape& shape, int groupTag) {
+    BodyRec* body = s.Add(std::make_unique<BodyRec>(), qel::kEntityBody, model.tag);
+    model.bodies.push_back(body->tag);
+    if (GroupRec* g = s.Find<GroupRec>(groupTag, qel::kEntityBodyGroup)) {
+        g->bodies.push_back(body->tag);
+        body->groupTag = groupTag;
+    }
+    BindBody(s, *body, shape);
+    return body;
+}
+
+int BodyTypeOf(const TopoDS_Shape& shape) {
+    if (shape.IsNull()) {
+        return qel::kBodyEmpty;
+    }
+    for (const auto& [type, code] : {std::pair{TopAbs_SOLID, qel::kBodySolid}, std::pair{TopAbs_FACE, qel::kBodySheet},
+                                     std::pair{TopAbs_EDGE, qel::kBodyWire}}) {
+        if (TopExp_Explorer(shape, type).More()) {
+            return code;
+        }
+    }
+    return qel::kBodyEmpty;
+}
+
+void CopyAttributes(Session& s, const BodyRec& from, const BodyRec& to,
+                    const std::unordered_map<const void*, const void*>& copyOf, bool withTemporary) {
+    const auto mapped = [&copyOf](const void* p) -> const void* {
+        if (p == nullptr) {
+            return nullptr;
+        }
+        const auto it = copyOf.find(p);
+        return it == copyOf.end() ? nullptr : it->second;
+    };
+    for (const auto& [key, tag] : from.keys) {
+        TopoKey image = key;
+        image.a = mapped(key.a);
+        image.b = mapped(key.b);
+        const auto target = to.keys.find(image);
+        const Record* src = s.Find(tag);
+        Record* dst = target != to.keys.end() ? s.Find(target->second) : nullptr;
+        if (src == nullptr || dst == nullptr) {
+            continue;
+        }
+        dst->named = src->named;
+        if (withTemporary) {
+            dst->temp = src->temp;
+        }
+    }
+}
+
+} // namespace qel::internal
