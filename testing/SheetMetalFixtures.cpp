@@ -47,7 +47,9 @@ void require(bool ok, const std::string& fixture, const char* what) {
 // ---- building with OpenCASCADE -------------------------------------------------------------
 
 // Sections lie in the XZ plane (u along X, v along Z) and are swept along +Y.
-gp_Pnt onPlane(Point2 p, double y) { return {p.u, y, p.v}; }
+gp_Pnt onPlane(Point2 p, double y) {
+    return {p.u, y, p.v};
+}
 
 TopoDS_Face sectionFace(const Section& section, double y) {
     BRepBuilderAPI_MakeWire wire;
@@ -146,7 +148,9 @@ void setBox(FixtureFacts& f, double x0, double y0, double z0, double x1, double 
 }
 
 // Box of a section swept along +Y from 0 for `width`.
-void setBox(FixtureFacts& f, const Rect2& r, double width) { setBox(f, r.min.u, 0, r.min.v, r.max.u, width, r.max.v); }
+void setBox(FixtureFacts& f, const Rect2& r, double width) {
+    setBox(f, r.min.u, 0, r.min.v, r.max.u, width, r.max.v);
+}
 
 // Facts of a strip section swept for its width: the mid-surface length times the thickness is the
 // section's area, so the volume is width * thickness * developed length.
@@ -177,55 +181,54 @@ void requirePlate(const PlateParams& p, const std::string& name, double minLengt
     require(p.width > minWidth, name, "plate too narrow for its features");
 }
 
-// A bent strip whose flats are `flats` (mid-surface straight lengths) joined by bends of signed
-// angle (left > 0, right < 0), starting at `start` heading `heading`. A strip section has one
-// lateral face per section edge, plus the two end caps.
-struct Strip {
-    Section section;
-    double midLength;
-};
-
-Strip walkStrip(Point2 start, double heading, double thickness, double innerRadius, const std::vector<double>& flats,
-                const std::vector<double>& angles) {
-    StripWalk walk(start, heading, thickness);
-    for (std::size_t i = 0; i < flats.size(); ++i) {
-        walk.flat(flats[i]);
-        if (i < angles.size())
-            walk.bend(innerRadius, angles[i]);
-    }
-    return {walk.section(), walk.midLength()};
-}
-
-void requireStrip(double thickness, double innerRadius, double width, const std::string& name) {
+void requireSheet(const std::string& name, double thickness, double innerRadius, double width) {
     require(thickness > 0.0, name, "thickness must be positive");
     require(innerRadius >= 0.0, name, "inner radius must not be negative");
     require(width > 0.0, name, "width must be positive");
 }
 
-struct BuiltL {
-    Strip strip;
+// A bent strip: straight flats (mid-surface lengths) joined by bends of one inner radius and of
+// signed angle (left of the walk > 0, right < 0), walked from `start` heading `heading` along the
+// side that stays outside the first bend.
+struct BentStrip {
+    Section section;
     FixtureFacts facts;
 };
 
-// The L-bracket: leg A along +X with its outer side on z = 0, bent up about an axis on +Z.
-BuiltL lBracket(const LBracketParams& p, double innerRadius, const std::string& name) {
-    requireStrip(p.thickness, innerRadius, p.width, name);
-    require(p.angle > 0.0 && p.angle < kPi, name, "bend angle must lie between 0 and pi");
-    const double setback = (innerRadius + p.thickness) * std::tan(p.angle / 2);
-    const double flatA = p.legA - setback;
-    const double flatB = p.legB - setback;
-    require(flatA > 0.0 && flatB > 0.0, name, "legs too short for the bend");
-    BuiltL l{walkStrip({0, 0}, 0.0, p.thickness, innerRadius, {flatA, flatB}, {p.angle}), {}};
-    l.facts = stripFacts(p.thickness, p.width, l.strip.midLength, l.strip.section.bounds());
-    l.facts.bends = {{innerRadius, p.angle}};
-    // Faces: inner and outer side of each leg, the two leg ends, the two caps; the outer and (unless
-    // sharp) the inner bend cylinder.
-    l.facts.planarFaces = 8;
-    l.facts.cylindricalFaces = innerRadius > 0.0 ? 2 : 1;
-    return l;
+BentStrip bentStrip(const std::string& name, double thickness, double innerRadius, double width, Point2 start,
+                    double heading, const std::vector<double>& flats, const std::vector<double>& angles) {
+    requireSheet(name, thickness, innerRadius, width);
+    StripWalk walk(start, heading, thickness);
+    for (std::size_t i = 0; i < flats.size(); ++i) {
+        require(flats[i] > 0.0, name, "flanges too short for the bends");
+        walk.flat(flats[i]);
+        if (i < angles.size())
+            walk.bend(innerRadius, angles[i]);
+    }
+    BentStrip strip{walk.section(), stripFacts(thickness, width, walk.midLength(), walk.section().bounds())};
+    for (double angle : angles)
+        strip.facts.bends.push_back({innerRadius, std::abs(angle)});
+    // Faces: the inner and outer side of each flat, the two ends and the two caps are planes; each
+    // bend has an outer cylinder and, unless sharp inside, an inner one.
+    strip.facts.planarFaces = 2 * static_cast<int>(flats.size()) + 4;
+    strip.facts.cylindricalFaces = static_cast<int>(angles.size()) * (innerRadius > 0.0 ? 2 : 1);
+    return strip;
 }
 
-// Gauss-free quadrature of a smooth integrand: composite Simpson, fine enough for 1e-14 relative.
+FixtureSolid sweptStrip(const std::string& name, const BentStrip& strip) {
+    return makeFixture(name, strip.facts, sweepAlongY(strip.section, 0, strip.facts.width));
+}
+
+// The L-bracket: leg A along +X with its outer side on z = 0, bent up about an axis above it.
+BentStrip lBracket(const LBracketParams& p, double innerRadius, const std::string& name) {
+    require(p.angle > 0.0 && p.angle < kPi, name, "bend angle must lie between 0 and pi");
+    const double setback = (innerRadius + p.thickness) * std::tan(p.angle / 2);
+    return bentStrip(name, p.thickness, innerRadius, p.width, {0, 0}, 0.0, {p.legA - setback, p.legB - setback},
+                     {p.angle});
+}
+
+// The integral of a smooth function over [a, b] by the composite Simpson rule, fine enough for the
+// fixtures to agree with the kernel to 1e-9.
 template <class F> double integrate(F f, double a, double b) {
     constexpr int kIntervals = 4096;
     const double h = (b - a) / kIntervals;
@@ -245,45 +248,24 @@ FixtureSolid FlatPlate(const PlateParams& p) {
 }
 
 FixtureSolid LBracket(const LBracketParams& p) {
-    const BuiltL l = lBracket(p, p.innerRadius, "l-bracket");
-    return makeFixture("l-bracket", l.facts, sweepAlongY(l.strip.section, 0, p.width));
+    return sweptStrip("l-bracket", lBracket(p, p.innerRadius, "l-bracket"));
 }
 
 FixtureSolid UChannel(const UChannelParams& p) {
-    const std::string name = "u-channel";
-    requireStrip(p.thickness, p.innerRadius, p.width, name);
+    // Down flange A on x = 0, along the web on z = 0, up flange B: the outer sides on the walk's right.
     const double setback = p.innerRadius + p.thickness;
-    const double flatA = p.flangeA - setback;
-    const double flatWeb = p.web - 2 * setback;
-    const double flatB = p.flangeB - setback;
-    require(flatA > 0.0 && flatWeb > 0.0 && flatB > 0.0, name, "flanges or web too short for the bends");
-    // Down flange A on x = 0, along the web on z = 0, up flange B: outer sides on the walk's right.
-    const Strip s = walkStrip({0, p.flangeA}, -kQuarterTurn, p.thickness, p.innerRadius, {flatA, flatWeb, flatB},
-                              {kQuarterTurn, kQuarterTurn});
-    FixtureFacts f = stripFacts(p.thickness, p.width, s.midLength, s.section.bounds());
-    f.bends = {{p.innerRadius, kQuarterTurn}, {p.innerRadius, kQuarterTurn}};
-    // Faces: inner and outer side of the three flats, two flange ends, two caps; two cylinders per bend.
-    f.planarFaces = 2 * 3 + 2 + 2;
-    f.cylindricalFaces = p.innerRadius > 0.0 ? 4 : 2;
-    return makeFixture(name, f, sweepAlongY(s.section, 0, p.width));
+    return sweptStrip("u-channel",
+                      bentStrip("u-channel", p.thickness, p.innerRadius, p.width, {0, p.flangeA}, -kQuarterTurn,
+                                {p.flangeA - setback, p.web - 2 * setback, p.flangeB - setback},
+                                {kQuarterTurn, kQuarterTurn}));
 }
 
 FixtureSolid ZJoggle(const ZJoggleParams& p) {
-    const std::string name = "z-joggle";
-    requireStrip(p.thickness, p.innerRadius, p.width, name);
+    // Flange A on z = 0, up the step, bent back the other way to flange B whose top is z = offset.
     const double setback = p.innerRadius + p.thickness;
-    const double flatA = p.flangeA - setback;
-    const double flatStep = p.offset - 2 * setback;
-    const double flatB = p.flangeB - setback;
-    require(flatA > 0.0 && flatStep > 0.0 && flatB > 0.0, name, "flanges or step too short for the bends");
-    // Flange A on z = 0 to z = t, up the step, flange B on top at z = offset.
-    const Strip s = walkStrip({0, 0}, 0.0, p.thickness, p.innerRadius, {flatA, flatStep, flatB},
-                              {kQuarterTurn, -kQuarterTurn});
-    FixtureFacts f = stripFacts(p.thickness, p.width, s.midLength, s.section.bounds());
-    f.bends = {{p.innerRadius, kQuarterTurn}, {p.innerRadius, kQuarterTurn}};
-    f.planarFaces = 2 * 3 + 2 + 2;
-    f.cylindricalFaces = p.innerRadius > 0.0 ? 4 : 2;
-    return makeFixture(name, f, sweepAlongY(s.section, 0, p.width));
+    return sweptStrip("z-joggle", bentStrip("z-joggle", p.thickness, p.innerRadius, p.width, {0, 0}, 0.0,
+                                            {p.flangeA - setback, p.offset - 2 * setback, p.flangeB - setback},
+                                            {kQuarterTurn, -kQuarterTurn}));
 }
 
 FixtureSolid BoxWithFlanges(const BoxParams& p) {
@@ -291,7 +273,7 @@ FixtureSolid BoxWithFlanges(const BoxParams& p) {
     const double t = p.thickness;
     const double r = p.innerRadius;
     const double c = p.reliefWidth;
-    requireStrip(t, r, 1.0, name);
+    requireSheet(name, t, r, p.breadth);
     require(c > 0.0, name, "corner relief width must be positive");
     // The base's flat lies inside the bends; each bend and flange runs along a base edge, set back by
     // the relief width from both corners, so the corners are open.
@@ -305,21 +287,23 @@ FixtureSolid BoxWithFlanges(const BoxParams& p) {
     require(spanAlongX > 0.0 && spanAlongY > 0.0, name, "reliefs leave no flange");
 
     // One bend with its flange, in its own frame: the base edge on u = 0, outward along +u.
-    const Strip flange = walkStrip({0, 0}, 0.0, t, r, {0.0, flangeFlat}, {kQuarterTurn});
+    StripWalk flange({0, 0}, 0.0, t);
+    flange.bend(r, kQuarterTurn);
+    flange.flat(flangeFlat);
     const TopoDS_Shape base = box(x0, y0, 0, x1, y1, t);
-    const TopoDS_Shape plusX = placed(sweepAlongY(flange.section, 0, spanAlongY), 0.0, gp_Vec(x1, y0 + c, 0));
-    const TopoDS_Shape minusX = placed(sweepAlongY(flange.section, 0, spanAlongY), kPi, gp_Vec(x0, y1 - c, 0));
+    const TopoDS_Shape plusX = placed(sweepAlongY(flange.section(), 0, spanAlongY), 0.0, gp_Vec(x1, y0 + c, 0));
+    const TopoDS_Shape minusX = placed(sweepAlongY(flange.section(), 0, spanAlongY), kPi, gp_Vec(x0, y1 - c, 0));
     const TopoDS_Shape plusY =
-        placed(sweepAlongY(flange.section, 0, spanAlongX), kQuarterTurn, gp_Vec(x1 - c, y1, 0));
+        placed(sweepAlongY(flange.section(), 0, spanAlongX), kQuarterTurn, gp_Vec(x1 - c, y1, 0));
     const TopoDS_Shape minusY =
-        placed(sweepAlongY(flange.section, 0, spanAlongX), -kQuarterTurn, gp_Vec(x0 + c, y0, 0));
+        placed(sweepAlongY(flange.section(), 0, spanAlongX), -kQuarterTurn, gp_Vec(x0 + c, y0, 0));
 
     FixtureFacts f;
     f.thickness = t;
     f.width = p.breadth;
     // Across the length: flange, bend, base, bend, flange.
-    f.developedLength = (x1 - x0) + 2 * flange.midLength;
-    f.volume = (x1 - x0) * (y1 - y0) * t + 2 * (spanAlongX + spanAlongY) * t * flange.midLength;
+    f.developedLength = (x1 - x0) + 2 * flange.midLength();
+    f.volume = (x1 - x0) * (y1 - y0) * t + 2 * (spanAlongX + spanAlongY) * t * flange.midLength();
     f.bends.assign(4, {r, kQuarterTurn});
     // Faces: base top and bottom; per flange its inner, outer and end face and two caps; at each
     // corner the base's side shows on both edges beside the relief (two pieces per base edge).
@@ -351,7 +335,7 @@ FixtureSolid PlateWithHoles(const PlateParams& p) {
 
 FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p) {
     const std::string name = "l-bracket-hole-across-bend";
-    const BuiltL l = lBracket(p, p.innerRadius, name);
+    const BentStrip l = lBracket(p, p.innerRadius, name);
     require(p.innerRadius > 0.0 && p.angle <= kQuarterTurn, name, "needs a rounded bend of at most a right angle");
     // A hole normal to leg A, centred on the tangent line where the bend starts and across the width's
     // middle: half of it lies in the flat, half in the bend, short of leg B.
@@ -373,7 +357,7 @@ FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p) {
     f.volume -= kPi * rho * rho / 2 * t + integrate(bendDepth, 0.0, kQuarterTurn);
     f.cylindricalFaces += 1;
     f.holes = 1;
-    return makeFixture(name, f, cut(sweepAlongY(l.strip.section, 0, p.width), {hole}));
+    return makeFixture(name, f, cut(sweepAlongY(l.section, 0, p.width), {hole}));
 }
 
 FixtureSolid RoundTube(const TubeParams& p) {
@@ -411,7 +395,7 @@ FixtureSolid SquareTube(const TubeParams& p) {
     f.developedLength = 4 * (s - 2 * rc) + 2 * kPi * (ri + w / 2);
     f.volume = p.length * w * f.developedLength;
     f.bends.assign(4, {ri, kQuarterTurn});
-    f.planarFaces = 4 + 4 + 2;                    // outer and inner sides, the two end rings
+    f.planarFaces = 4 + 4 + 2;                   // outer and inner sides, the two end rings
     f.cylindricalFaces = 4 + (ri > 0.0 ? 4 : 0); // outer corners, inner corners unless sharp
     setBox(f, 0, 0, 0, s, p.length, s);
     return makeFixture(name, f, cut(sweepAlongY(outer, 0, p.length), {sweepAlongY(inner, -w, p.length + 2 * w)}));
@@ -421,11 +405,10 @@ FixtureSolid SharpL(const LBracketParams& p, bool bothCornersSharp) {
     const std::string name = bothCornersSharp ? "sharp-l-both-corners" : "sharp-l";
     if (!bothCornersSharp) {
         // Sharp inside, the outside rounded with radius t.
-        const BuiltL l = lBracket(p, 0.0, name);
-        return makeFixture(name, l.facts, sweepAlongY(l.strip.section, 0, p.width));
+        return sweptStrip(name, lBracket(p, 0.0, name));
     }
     const double t = p.thickness;
-    requireStrip(t, 0.0, p.width, name);
+    requireSheet(name, t, 0.0, p.width);
     require(p.angle > 0.0 && p.angle < kPi, name, "bend angle must lie between 0 and pi");
     const double setback = t * std::tan(p.angle / 2); // of the inner corner from the outer one
     require(p.legA > setback && p.legB > setback, name, "legs too short for the thickness");
@@ -446,8 +429,7 @@ FixtureSolid NotchedPlate(const PlateParams& p) {
     requirePlate(p, name, kSlotWidth, kSlotDepth);
     const double t = p.thickness;
     // The slot runs in from the long edge on y = 0, in the middle of the length.
-    const TopoDS_Shape slot =
-        box((p.length - kSlotWidth) / 2, -t, -t, (p.length + kSlotWidth) / 2, kSlotDepth, 2 * t);
+    const TopoDS_Shape slot = box((p.length - kSlotWidth) / 2, -t, -t, (p.length + kSlotWidth) / 2, kSlotDepth, 2 * t);
     FixtureFacts f = plateFacts(p);
     f.volume -= kSlotWidth * kSlotDepth * t;
     f.planarFaces = 6 + 1 + 3; // the slot parts the edge face in two and adds its three walls
@@ -468,15 +450,15 @@ FixtureSolid CountersinkBoss(const PlateParams& p) {
     const gp_Dir up(0, 0, 1);
     const TopoDS_Shape hole = cylinder(gp_Pnt(0.3 * p.length, yc, -t), up, kHoleRadius, 3 * t);
     // The cone runs past the top face so the cut leaves no sliver; its half angle is 45 degrees.
-    const TopoDS_Shape sink =
-        BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(0.3 * p.length, yc, t - kSinkDepth), up), kHoleRadius,
-                             kSinkRadius + kSinkDepth, 2 * kSinkDepth)
-            .Shape();
+    const TopoDS_Shape sink = BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(0.3 * p.length, yc, t - kSinkDepth), up), kHoleRadius,
+                                                   kSinkRadius + kSinkDepth, 2 * kSinkDepth)
+                                  .Shape();
     const TopoDS_Shape boss = cylinder(gp_Pnt(0.7 * p.length, yc, t), up, kBossRadius, bossHeight);
     FixtureFacts f = plateFacts(p);
     const double frustum =
         kPi * kSinkDepth / 3 * (kSinkRadius * kSinkRadius + kSinkRadius * kHoleRadius + kHoleRadius * kHoleRadius);
-    f.volume += -kPi * kHoleRadius * kHoleRadius * (t - kSinkDepth) - frustum + kPi * kBossRadius * kBossRadius * bossHeight;
+    f.volume +=
+        -kPi * kHoleRadius * kHoleRadius * (t - kSinkDepth) - frustum + kPi * kBossRadius * kBossRadius * bossHeight;
     f.planarFaces = 6 + 1;  // the plate and the boss's top
     f.cylindricalFaces = 2; // the hole's wall and the boss's side
     f.conicalFaces = 1;
@@ -486,9 +468,19 @@ FixtureSolid CountersinkBoss(const PlateParams& p) {
 }
 
 std::vector<FixtureSolid> AllFixtures() {
-    return {FlatPlate(),     LBracket(),      UChannel(),       ZJoggle(),     BoxWithFlanges(),
-            PlateWithHoles(), LBracketHoleAcrossBend(), RoundTube(), SquareTube(), SharpL(),
-            SharpL({}, true), NotchedPlate(), CountersinkBoss()};
+    return {FlatPlate(),
+            LBracket(),
+            UChannel(),
+            ZJoggle(),
+            BoxWithFlanges(),
+            PlateWithHoles(),
+            LBracketHoleAcrossBend(),
+            RoundTube(),
+            SquareTube(),
+            SharpL(),
+            SharpL({}, true),
+            NotchedPlate(),
+            CountersinkBoss()};
 }
 
 } // namespace zrl::testing

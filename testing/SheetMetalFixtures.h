@@ -22,7 +22,7 @@ struct BendFact {
 
 struct FixtureFacts {
     double thickness = 0.0;       // metres
-    double width = 0.0;           // extent across the bends, metres
+    double width = 0.0;           // extent along the bend axes (the sweep), metres
     std::vector<BendFact> bends;  // in profile order
     double developedLength = 0.0; // mid-surface length along the profile, before bend deductions, metres
     double volume = 0.0;          // cubic metres
@@ -30,7 +30,8 @@ struct FixtureFacts {
     int cylindricalFaces = 0;
     int conicalFaces = 0;
     int otherFaces = 0;
-    int holes = 0;                // through holes and cut-outs (inner loops of the front face)
+    int holes = 0;                // through holes and cut-outs (inner loops of the front face; a hole
+                                  // across a bend counts though it opens two faces)
     double boxMin[3] = {0, 0, 0}; // axis-aligned bounding box, metres
     double boxMax[3] = {0, 0, 0};
 
@@ -70,7 +71,7 @@ struct UChannelParams {
     double width = 0.04, thickness = 0.002, innerRadius = 0.002;
 };
 struct ZJoggleParams {
-    double flangeA = 0.04, offset = 0.015, flangeB = 0.04; // offset: outer height of the step
+    double flangeA = 0.04, offset = 0.015, flangeB = 0.04; // offset: outer height, flange A bottom to flange B top
     double width = 0.04, thickness = 0.002, innerRadius = 0.002;
 };
 struct BoxParams {
@@ -79,23 +80,62 @@ struct BoxParams {
 };
 struct TubeParams {
     double outerSize = 0.03, wall = 0.002, length = 0.1; // diameter or side
-    double cornerRadius = 0.004;                        // square tube only, outer corner radius
+    double cornerRadius = 0.004;                         // square tube only, outer corner radius
 };
 
+// Where the fixtures lie (metres). Bent parts are a section in the XZ plane swept along +Y for
+// their width; their first flange starts at x = 0 with its outer side (the side away from the
+// first bend's axis) on z = 0. Leg and flange lengths run to the outer virtual sharp, so a flat's
+// straight length is its outer length less (r + t) tan(angle / 2) per bend it meets. Every
+// constructor throws std::invalid_argument for parameters that leave no such part.
+//
+// - FlatPlate: the box [0, length] x [0, width] x [0, thickness]. Faces: 6 planes.
+// - LBracket: leg A along +X, leg B rising from x = legA. Faces: 8 planes (the legs' inner and outer
+//   sides, the two leg ends, the two caps), 2 cylinders (the bend's inner and outer side).
+// - UChannel: flange A down x = 0, the web on z = 0, flange B up x = web. Faces: 10 planes, 4
+//   cylinders (2 per bend).
+// - ZJoggle: flange A on z = 0, bent up, the step, bent back to flange B whose top is z = offset
+//   (offset: the outer height from the bottom of flange A to the top of flange B). Faces as the
+//   U-channel's; the bends turn opposite ways.
+// - BoxWithFlanges: outer box [0, length] x [0, breadth] x [0, height]; the base on z = 0 between
+//   the bends, a bend and flange on each base edge, set back reliefWidth (> 0) from both corners so
+//   the corners stay open. Faces: 30 planes (base top and bottom; per flange inner, outer, end and
+//   two caps; two pieces of base edge beside each relief), 8 cylinders. developedLength is across the
+//   length (flange, bend, base, bend, flange); width is the breadth.
+// - PlateWithHoles: the flat plate less two holes of 10 mm centred at length/5 and 4 length/5 across
+//   the middle of the width, and a 20 x 10 mm cut-out in the middle. Faces: 10 planes, 2 cylinders.
+// - LBracketHoleAcrossBend: the L-bracket (angle at most pi/2) less a hole normal to leg A, of radius
+//   0.75 r sin(angle), centred on the line where the bend leaves leg A, across the middle of the
+//   width: half in leg A, half through the bend. Faces: 8 planes, 3 cylinders. holes = 1.
+// - RoundTube: axis along +Y through x = z = outerSize / 2, length from y = 0. Faces: 2 cylinders, 2
+//   end rings. developedLength is the mid-surface's circumference, width the tube's length.
+// - SquareTube: as the round tube, sides of outerSize with outer corners of cornerRadius (between the
+//   wall and half the side; inner corners cornerRadius - wall). Faces: 10 planes, 8 cylinders (4
+//   when the inner corners are sharp). bends: the four corners.
+// - SharpL: the L-bracket with a sharp inner edge and an outer bend radius of t (innerRadius is not
+//   used). Faces: 8 planes, 1 cylinder. With bothCornersSharp the outside is sharp too: 8 planes;
+//   its developedLength is the mid-surface polyline, legA + legB - t tan(angle / 2).
+// - NotchedPlate: the flat plate less a slot 4 mm wide and 15 mm deep cut in from the edge y = 0 in
+//   the middle of the length. Faces: 10 planes (the slot parts the edge face in two). holes = 0.
+// - CountersinkBoss: the flat plate with a 6 mm hole at (0.3 length, width / 2) under a 90-degree
+//   countersink 8 mm across and 1 mm deep, and a boss of 10 mm across and t/2 high standing on the top
+//   face at (0.7 length, width / 2). Faces: 7 planes, 2 cylinders, 1 cone. holes = 1.
 ZRL_EXPORT FixtureSolid FlatPlate(const PlateParams& p = {});
 ZRL_EXPORT FixtureSolid LBracket(const LBracketParams& p = {});
 ZRL_EXPORT FixtureSolid UChannel(const UChannelParams& p = {});
 ZRL_EXPORT FixtureSolid ZJoggle(const ZJoggleParams& p = {});
 ZRL_EXPORT FixtureSolid BoxWithFlanges(const BoxParams& p = {});
-ZRL_EXPORT FixtureSolid PlateWithHoles(const PlateParams& p = {});   // two round holes of 10 mm, one 20 x 10 mm cut-out
+ZRL_EXPORT FixtureSolid PlateWithHoles(const PlateParams& p = {});
 ZRL_EXPORT FixtureSolid LBracketHoleAcrossBend(const LBracketParams& p = {});
 ZRL_EXPORT FixtureSolid RoundTube(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid SquareTube(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid SharpL(const LBracketParams& p = {}, bool bothCornersSharp = false);
-ZRL_EXPORT FixtureSolid NotchedPlate(const PlateParams& p = {});     // slot 4 x 15 mm cut in from one edge
-ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});  // countersunk hole and a half-punched boss
+ZRL_EXPORT FixtureSolid NotchedPlate(const PlateParams& p = {});
+ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});
 
-// Every fixture with its default parameters, by name ("flat-plate", "l-bracket", ...).
+// Every fixture with its default parameters, by name: "flat-plate", "l-bracket", "u-channel",
+// "z-joggle", "box-with-flanges", "plate-with-holes", "l-bracket-hole-across-bend", "round-tube",
+// "square-tube", "sharp-l", "sharp-l-both-corners", "notched-plate", "countersink-boss".
 ZRL_EXPORT std::vector<FixtureSolid> AllFixtures();
 
 } // namespace zrl::testing

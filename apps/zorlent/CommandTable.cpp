@@ -15,7 +15,9 @@ constexpr Command kCommands[] = {
 
 } // namespace
 
-std::span<const Command> Commands() { return kCommands; }
+std::span<const Command> Commands() {
+    return kCommands;
+}
 
 void PrintUsage(std::ostream& out) {
     out << "usage: zorlent COMMAND [ARGUMENTS]\n"

@@ -41,7 +41,7 @@ void print(const cadhost::PartSummary& s, const std::string& file, std::ostream&
     line(out, "  B-spline/other", std::to_string(s.otherFaces));
     line(out, "Edges", std::to_string(s.edges));
     if (s.hasBox) {
-        const auto corner = [](const double (&p)[3]) {
+        const auto corner = [](const double(&p)[3]) {
             return fixed(p[0], kLengthDecimals) + ", " + fixed(p[1], kLengthDecimals) + ", " +
                    fixed(p[2], kLengthDecimals);
         };

@@ -1,21 +1,31 @@
 #include "datastore/internal/Environment.h"
 
-#include "platform/os/RegistryStore.h"
+#include "platform/envprobe/EnvProbe.h"
 
 namespace zrl::db::internal {
 
-WStr FolderKeyPath() { return u"SOFTWARE\\Zorlent\\V16\\Folders"; }
+namespace {
+WStr KeyPath(EnvType_e type) {
+    char16_t buffer[260] = {};
+    EnvProbe().RegEnvProbe(type, buffer);
+    return buffer;
+}
+} // namespace
 
-WStr ProductKeyPath() { return u"SOFTWARE\\Zorlent\\V16\\Setup"; }
+WStr FolderKeyPath() { return KeyPath(ENV_TYPE_FOLDERS); }
+
+WStr ProductKeyPath() { return KeyPath(ENV_TYPE_SETUP); }
 
 WStr InstallFolder() {
-    zrl::os::RegKey key;
-    WStr path;
-    if (key.Open(zrl::os::HKEY_LOCAL_MACHINE, ProductKeyPath()) == zrl::os::ERROR_SUCCESS)
-        key.QueryString(u"Path", 260, path);
-    return path;
+    char16_t buffer[260] = {};
+    EnvProbe().DirEnvProbe(ENV_TYPE_SETUP, buffer);
+    return buffer;
 }
 
-WStr ProductName() { return u"Zorlent"; }
+WStr ProductName() {
+    const char16_t* name = nullptr;
+    EnvProbe::GetProductName(&name);
+    return name ? WStr(name) : WStr();
+}
 
 } // namespace zrl::db::internal

@@ -1,5 +1,8 @@
 #include "datastore/tests/DbTestSupport.h"
 
+#include "datastore/RecordText.h"
+#include "datastore/Schema.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -47,6 +50,16 @@ TempHome::~TempHome() {
     fs::remove_all(root_, ec);
 }
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    Remember(name, old_, had_);
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() { Restore(name_.c_str(), old_, had_); }
+
 WStr TempHome::path(const std::string& name) const { return (root_ / name).u16string(); }
 
 void RunSql(const fs::path& file, const std::string& sql) {
@@ -68,6 +81,46 @@ std::string FileStamp(const fs::path& file) {
     const auto size = fs::file_size(file);
     const auto time = fs::last_write_time(file).time_since_epoch().count();
     return std::to_string(size) + "@" + std::to_string(time);
+}
+
+tagSJxSample SampleRow(const WStr& name, std::int16_t kind, LONG32 count, double thickness, float ratio,
+                       int active) {
+    tagSJxSample r{};
+    CopyText(r.Name, name);
+    r.Kind = kind;
+    r.Count = count;
+    r.Thickness = thickness;
+    r.Ratio = ratio;
+    r.Active = active;
+    return r;
+}
+
+std::vector<WStr> SampleNames(SJxSample& table) {
+    std::vector<WStr> names;
+    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
+        WStr name;
+        table.GetName(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+SampleDbTest::SampleDbTest() : file_(home_.root() / "db" / "Zorlent_form.mdb") {
+    fs::create_directories(file_.parent_path());
+    RunSql(file_, CreateTableSql(SJxSample::Table()));
+    SJxDbBase::SetSharedDbFolder(file_.parent_path().u16string());
+}
+
+void SampleDbTest::AddRows(const std::vector<tagSJxSample>& rows) {
+    SJxSample table;
+    ASSERT_NE(table.Open(), 0);
+    for (const tagSJxSample& r : rows)
+        ASSERT_EQ(table.AddRecord(r), 1);
+}
+
+WStr SampleDbTest::LastBoxText() const {
+    const auto shown = boxes_.Shown();
+    return shown.empty() ? WStr() : shown.back().request.text;
 }
 
 } // namespace zrl::db::testing

@@ -4,10 +4,15 @@
 #pragma once
 
 #include "datastore/DbFile.h"
+#include "datastore/tests/SJxSample.h"
 #include "platform/text/WStr.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zrl::db::testing {
 
@@ -30,10 +35,48 @@ private:
     bool hadRegistryDir_ = false, hadDataHome_ = false;
 };
 
+// Sets an environment variable for the life of the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
 // Runs SQL on a database file (creating it), outside the layer: for fixtures the layer would never write.
 void RunSql(const std::filesystem::path& file, const std::string& sql);
 
 // The file's size and modification time, to see that a file was left untouched.
 std::string FileStamp(const std::filesystem::path& file);
+
+// A sample record with its values; flags all 0.
+tagSJxSample SampleRow(const WStr& name, std::int16_t kind = 0, LONG32 count = 0, double thickness = 0.0,
+                       float ratio = 0.0F, int active = 0);
+
+// The names of the rows an open sample table holds, walked from the first.
+std::vector<WStr> SampleNames(SJxSample& table);
+
+// A temporary home whose SharedDatabaseFolder holds a forming-tool database with the sample table, and a
+// message-box script that answers and counts every box.
+class SampleDbTest : public ::testing::Test {
+protected:
+    SampleDbTest();
+
+    // Adds rows through a table object of its own.
+    void AddRows(const std::vector<tagSJxSample>& rows);
+    // Boxes shown so far.
+    std::size_t Boxes() const { return boxes_.Shown().size(); }
+    WStr LastBoxText() const;
+
+    TempHome home_;
+    std::filesystem::path file_;
+    zrl::ui::ScriptedMessageBoxes boxes_{zrl::ui::ScriptedMessageBoxes::Mode::Lenient};
+    zrl::ui::MessageBoxHandlerScope boxScope_{boxes_};
+};
 
 } // namespace zrl::db::testing

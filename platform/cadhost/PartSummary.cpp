@@ -26,11 +26,11 @@ namespace {
 class QuietKernelMessages {
 public:
     QuietKernelMessages() : printers_(Message::DefaultMessenger()->Printers()) {
-        for (const Handle(Message_Printer)& printer : printers_)
+        for (const Handle(Message_Printer) & printer : printers_)
             Message::DefaultMessenger()->RemovePrinter(printer);
     }
     ~QuietKernelMessages() {
-        for (const Handle(Message_Printer)& printer : printers_)
+        for (const Handle(Message_Printer) & printer : printers_)
             Message::DefaultMessenger()->AddPrinter(printer);
     }
     QuietKernelMessages(const QuietKernelMessages&) = delete;
@@ -51,12 +51,24 @@ void countFaces(const TopoDS_Shape& shape, PartSummary& s) {
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
     for (int i = 1; i <= faces.Extent(); ++i) {
         switch (BRepAdaptor_Surface(TopoDS::Face(faces(i))).GetType()) {
-        case GeomAbs_Plane: ++s.planarFaces; break;
-        case GeomAbs_Cylinder: ++s.cylindricalFaces; break;
-        case GeomAbs_Cone: ++s.conicalFaces; break;
-        case GeomAbs_Sphere: ++s.sphericalFaces; break;
-        case GeomAbs_Torus: ++s.toroidalFaces; break;
-        default: ++s.otherFaces; break;
+        case GeomAbs_Plane:
+            ++s.planarFaces;
+            break;
+        case GeomAbs_Cylinder:
+            ++s.cylindricalFaces;
+            break;
+        case GeomAbs_Cone:
+            ++s.conicalFaces;
+            break;
+        case GeomAbs_Sphere:
+            ++s.sphericalFaces;
+            break;
+        case GeomAbs_Torus:
+            ++s.toroidalFaces;
+            break;
+        default:
+            ++s.otherFaces;
+            break;
         }
     }
 }

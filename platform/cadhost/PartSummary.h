@@ -20,8 +20,8 @@ struct PartSummary {
     int conicalFaces = 0;
     int sphericalFaces = 0;
     int toroidalFaces = 0;
-    int otherFaces = 0; // B-spline, Bezier, revolved, extruded and offset surfaces
-    int edges = 0;      // each edge once, however many faces share it; seams count, collapsed edges do not
+    int otherFaces = 0;           // B-spline, Bezier, revolved, extruded and offset surfaces
+    int edges = 0;                // each edge once, however many faces share it; seams count, collapsed edges do not
     bool hasBox = false;          // false when the part holds no geometry
     double boxMin[3] = {0, 0, 0}; // millimetres, the geometry's tight axis-aligned box
     double boxMax[3] = {0, 0, 0};

@@ -3,7 +3,6 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>

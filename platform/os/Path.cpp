@@ -1,6 +1,6 @@
 #include "platform/os/Path.h"
 
-#include "platform/os/internal/NoCase.h"
+#include "platform/text/Str.h"
 #include "platform/text/Utf.h"
 
 namespace zrl::os {
@@ -58,7 +58,7 @@ bool HasExtension(const WStr& path, const WStr& extension) {
     const std::size_t dot = name.rfind(u'.');
     if (dot == WStr::npos)
         return false;
-    return internal::EqualNoCase(name.substr(dot + 1), wanted);
+    return text::EqualNoCase(name.substr(dot + 1), wanted);
 }
 
 std::filesystem::path ToFsPath(const WStr& path) { return std::filesystem::path(text::ToUtf8(path)); }

@@ -31,7 +31,7 @@ public:
 
     // Topology, in loop order.
     QelReturnStatus GetAllLoops(QelList<QelLoop>& loops) const;
-    QelReturnStatus GetAllInnerLoops(QelList<QelLoop>& loops) const; // loops that are not external
+    QelReturnStatus GetAllInnerLoops(QelList<QelLoop>& loops) const; // hole loops (type 1)
     // The outer loop; for a face that winds round its surface, its first winding loop. Fails when there is none.
     QelReturn<QelLoop> GetOuterLoop() const;
     QelReturnStatus GetAllEdges(QelList<QelEdge>& edges) const;         // every loop, without repeats

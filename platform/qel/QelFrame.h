@@ -23,7 +23,7 @@ public:
     bool IsModelFrame() const;
 
     QelReturnStatus GetTransform(QelTransf& modelToFrame, QelTransf& frameToModel) const;
-    // Origin and axes, in model coordinates (whatever the mode flag).
+    // Origin and axes, following the mode flag (in the current frame's coordinates when it is off).
     QelReturnStatus GetAxes(QelPosition& origin, QelUnitVector& x, QelUnitVector& y, QelUnitVector& z) const;
     // first: coordinates of this frame into coordinates of the target frame; second: the way back.
     QelReturnStatus GetFrameToFrameTransform(const QelFrame& target, QelTransf& first, QelTransf& second) const;

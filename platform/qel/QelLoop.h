@@ -40,7 +40,7 @@ public:
 
     int GetType() const;     // qel::kLoop...; -1 for an invalid loop
     bool IsExternal() const; // outer or first winding loop
-    bool IsInner() const;
+    bool IsInner() const;    // a hole (type 1)
     // 1 when the loop does not close (an edge end without a following edge), 0 when closed.
     int IsOpenLoop() const;
     bool IsPlanar() const;

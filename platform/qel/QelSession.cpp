@@ -187,6 +187,23 @@ QelVector VectorOut(const gp_Vec& v) { return ToVector(v.Transformed(CallerToMod
 
 QelUnitVector DirOut(const gp_Dir& d) { return QelUnitVector(VectorOut(gp_Vec(d))); }
 
+QelTransf ToQelTransf(const gp_Trsf& t) {
+    QelTransf out;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            out.SetValue(r, c, t.Value(r + 1, c + 1));
+        }
+    }
+    return out;
+}
+
+gp_Trsf ToTrsf(const QelTransf& t) {
+    gp_Trsf out;
+    out.SetValues(t.Value(0, 0), t.Value(0, 1), t.Value(0, 2), t.Value(0, 3), t.Value(1, 0), t.Value(1, 1),
+                  t.Value(1, 2), t.Value(1, 3), t.Value(2, 0), t.Value(2, 1), t.Value(2, 2), t.Value(2, 3));
+    return out;
+}
+
 double LinearTolerance() {
     const Session* s = CurrentSession();
     return s != nullptr ? s->linearTolerance : qel::kDefaultLinearTolerance;

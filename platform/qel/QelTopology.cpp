@@ -1,7 +1,10 @@
 // Building the visible topology of a body from its kernel shape, with stable tags.
 #include "platform/qel/internal/QelTopology.h"
 
+#include "platform/qel/internal/QelShapeUtil.h"
+
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeAnalysis.hxx>
 #include <TopExp.hxx>
@@ -10,6 +13,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <algorithm>
 #include <set>
@@ -464,6 +468,37 @@ BodyRec* CreateBody(Session& s, ModelRec& model, const TopoDS_Shape& shape, int 
         body->groupTag = groupTag;
     }
     BindBody(s, *body, shape);
+    return body;
+}
+
+int CoEdgeStartVertex(const CoEdgeRec& c) {
+    const EdgeRec* e = FindEdge(c.edgeTag);
+    if (e == nullptr) {
+        return 0;
+    }
+    return c.edge.Orientation() == TopAbs_REVERSED ? e->endVertex : e->startVertex;
+}
+
+int CoEdgeEndVertex(const CoEdgeRec& c) {
+    const EdgeRec* e = FindEdge(c.edgeTag);
+    if (e == nullptr) {
+        return 0;
+    }
+    return c.edge.Orientation() == TopAbs_REVERSED ? e->startVertex : e->endVertex;
+}
+
+BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& faceTags, ModelRec& into,
+                   int groupTag) {
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (const int tag : faceTags) {
+        builder.Add(shell, s.Find<FaceRec>(tag, qel::kEntityFace)->face);
+    }
+    std::unordered_map<const void*, const void*> copyOf;
+    const TopoDS_Shape copied = CopyShape(shell, copyOf);
+    BodyRec* body = CreateBody(s, into, copied, groupTag);
+    CopyAttributes(s, source, *body, copyOf, false);
     return body;
 }
 

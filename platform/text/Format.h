@@ -46,6 +46,9 @@ struct FormatSpec {
 };
 
 inline constexpr int kMaxFormatNumber = 1000000;
+inline constexpr std::u16string_view kFormatFlags = u"-+ #0";
+inline constexpr std::u16string_view kIntegerConversions = u"diuxXoc";
+inline constexpr std::u16string_view kFloatingConversions = u"fFeEgGaA";
 
 // Parses the conversion that starts at fmt[at] == '%'.
 constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
@@ -67,27 +70,12 @@ constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
         spec.end = i + 1;
         return spec;
     }
-    for (bool more = true; more;) {
-        switch (peek()) {
-        case u'-':
-            spec.left = true;
-            break;
-        case u'+':
-            spec.plus = true;
-            break;
-        case u' ':
-            spec.space = true;
-            break;
-        case u'#':
-            spec.alternate = true;
-            break;
-        case u'0':
-            spec.zero = true;
-            break;
-        default:
-            more = false;
-            continue;
-        }
+    for (char16_t c = peek(); c != u'\0' && kFormatFlags.find(c) != std::u16string_view::npos; c = peek()) {
+        spec.left = spec.left || c == u'-';
+        spec.plus = spec.plus || c == u'+';
+        spec.space = spec.space || c == u' ';
+        spec.alternate = spec.alternate || c == u'#';
+        spec.zero = spec.zero || c == u'0';
         ++i;
     }
     if (peek() == u'*') {
@@ -119,48 +107,24 @@ constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
     }
     spec.conversion = peek();
     spec.end = i < fmt.size() ? i + 1 : i;
-    switch (spec.conversion) {
-    case u'd':
-    case u'i':
-    case u'u':
-    case u'x':
-    case u'X':
-    case u'o':
-    case u'c':
-    case u'f':
-    case u'F':
-    case u'e':
-    case u'E':
-    case u'g':
-    case u'G':
-    case u'a':
-    case u'A':
-    case u's':
-        spec.valid = true;
-        break;
-    default:
-        break;
-    }
+    spec.valid = spec.conversion != u'\0' &&
+                 (kIntegerConversions.find(spec.conversion) != std::u16string_view::npos ||
+                  kFloatingConversions.find(spec.conversion) != std::u16string_view::npos || spec.conversion == u's');
     return spec;
 }
 
 constexpr ArgClass ConversionClass(char16_t conversion) {
-    switch (conversion) {
-    case u's':
+    if (conversion == u's')
         return ArgClass::text;
-    case u'f':
-    case u'F':
-    case u'e':
-    case u'E':
-    case u'g':
-    case u'G':
-    case u'a':
-    case u'A':
+    if (kFloatingConversions.find(conversion) != std::u16string_view::npos)
         return ArgClass::floating;
-    default:
-        return ArgClass::integer;
-    }
+    return ArgClass::integer;
 }
+
+// The types `%s` takes, and that a format text known only at run time may have.
+template <class T>
+inline constexpr bool IsWideText = std::is_same_v<T, WStr> || std::is_same_v<T, std::u16string_view> ||
+                                   std::is_same_v<T, const char16_t*> || std::is_same_v<T, char16_t*>;
 
 template <class T> constexpr ArgClass ArgClassOf() {
     using U = std::remove_cv_t<std::decay_t<T>>;
@@ -168,8 +132,7 @@ template <class T> constexpr ArgClass ArgClassOf() {
         return ArgClass::integer;
     else if constexpr (std::is_floating_point_v<U>)
         return ArgClass::floating;
-    else if constexpr (std::is_same_v<U, WStr> || std::is_same_v<U, std::u16string_view> ||
-                       std::is_same_v<U, const char16_t*> || std::is_same_v<U, char16_t*>)
+    else if constexpr (IsWideText<U>)
         return ArgClass::text;
     else
         return ArgClass::unsupported;
@@ -253,10 +216,7 @@ template <class... Args> WStr FormatErased(std::u16string_view fmt, const Args&.
 }
 
 template <class S>
-concept RuntimeFormatText =
-    std::same_as<std::remove_cvref_t<S>, WStr> || std::same_as<std::remove_cvref_t<S>, std::u16string_view> ||
-    std::same_as < std::remove_cvref_t<S>,
-const char16_t* > || std::same_as<std::remove_cvref_t<S>, char16_t*>;
+concept RuntimeFormatText = IsWideText<std::remove_cvref_t<S>>;
 
 } // namespace detail
 

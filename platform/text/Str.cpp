@@ -1,10 +1,11 @@
 #include "platform/text/Str.h"
 
+#include "platform/text/internal/CodePoints.h"
+
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
-#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -30,19 +31,7 @@ bool InSet(std::u16string_view set, char16_t ch) {
 template <class Map> void MapCodePoints(WStr& s, Map map) {
     WStr out;
     out.reserve(s.size());
-    const auto length = static_cast<int32_t>(s.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U16_NEXT(s.data(), i, length, c);
-        const UChar32 mapped = map(c);
-        if (U_IS_BMP(mapped)) {
-            out.push_back(static_cast<char16_t>(mapped));
-        } else {
-            out.push_back(static_cast<char16_t>(U16_LEAD(mapped)));
-            out.push_back(static_cast<char16_t>(U16_TRAIL(mapped)));
-        }
-    }
+    internal::ForEachCodePoint(s, [&](UChar32 c) { internal::AppendCodePoint(out, map(c)); });
     s = std::move(out);
 }
 
@@ -192,8 +181,8 @@ WStr& MakeLower(WStr& s) {
 WStr Tokenize(std::u16string_view s, std::u16string_view delims, int& pos) {
     if (pos >= 0 && pos < Length(s)) {
         const auto rest = s.substr(static_cast<size_t>(pos));
-        // Unlike the class library, a call without delimiters moves past the rest it hands out, so a
-        // loop that runs until -1 ends.
+        // Without delimiters the rest is one token, and `pos` moves past it so that a loop that runs
+        // until -1 ends.
         if (delims.empty()) {
             pos = Length(s);
             return WStr(rest);

@@ -1,6 +1,6 @@
-// Helpers over wide text with the class library's string semantics: positions and counts are UTF-16
-// units, arguments out of range clamp (or answer -1 for a search) and never throw. Also the no-case
-// comparisons and the Unicode character classes the system checks names and inputs with.
+// Helpers over wide text: positions and counts are UTF-16 units, arguments out of range clamp (or
+// answer -1 for a search) and never throw. Also the no-case comparisons and the Unicode character
+// classes the system checks names and inputs with.
 #pragma once
 
 #include "platform/base/Export.h"

@@ -1,6 +1,7 @@
 #include "platform/text/Utf.h"
 
-#include <unicode/utf16.h>
+#include "platform/text/internal/CodePoints.h"
+
 #include <unicode/utf8.h>
 
 namespace zrl::text {
@@ -8,18 +9,14 @@ namespace zrl::text {
 std::string ToUtf8(const WStr& text) {
     std::string out;
     out.reserve(text.size());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U16_NEXT(text.data(), i, length, c);
+    internal::ForEachCodePoint(text, [&out](UChar32 c) {
         if (U_IS_SURROGATE(c))
             c = 0xFFFD;
         char buffer[U8_MAX_LENGTH];
         int32_t n = 0;
         U8_APPEND_UNSAFE(buffer, n, c);
         out.append(buffer, static_cast<size_t>(n));
-    }
+    });
     return out;
 }
 
@@ -32,12 +29,7 @@ WStr FromUtf8(std::string_view bytes) {
     while (i < length) {
         UChar32 c = 0;
         U8_NEXT_OR_FFFD(data, i, length, c);
-        if (U_IS_BMP(c)) {
-            out.push_back(static_cast<char16_t>(c));
-        } else {
-            out.push_back(static_cast<char16_t>(U16_LEAD(c)));
-            out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
-        }
+        internal::AppendCodePoint(out, c);
     }
     return out;
 }

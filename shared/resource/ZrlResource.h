@@ -100,3 +100,9 @@ public:
     virtual ~ResourceInfo();
     virtual void ReloadZrlResource(const char* folder, const char* fileName, int mode);
 };
+
+// The class a library's `GetResourceInfoClass` answers: its name and how to make one (the caller deletes it).
+struct ResourceInfoClass {
+    const char* className;
+    ResourceInfo* (*CreateObject)();
+};

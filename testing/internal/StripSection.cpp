@@ -96,7 +96,9 @@ int Section::arcCount() const {
     return static_cast<int>(std::count_if(edges.begin(), edges.end(), [](const SectionEdge& e) { return e.arc; }));
 }
 
-int Section::lineCount() const { return static_cast<int>(edges.size()) - arcCount(); }
+int Section::lineCount() const {
+    return static_cast<int>(edges.size()) - arcCount();
+}
 
 StripWalk::StripWalk(Point2 start, double heading, double thickness)
     : thickness_(thickness), right_(start), heading_(heading), firstRight_(start) {

@@ -19,9 +19,9 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 
 #include "testing/FixtureShape.h"
+#include "testing/TempFolder.h"
 
 namespace zrl::testing {
 namespace {
@@ -47,10 +47,18 @@ Measured measure(const TopoDS_Shape& shape) {
     m.volume = props.Mass();
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
         switch (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType()) {
-        case GeomAbs_Plane: ++m.planar; break;
-        case GeomAbs_Cylinder: ++m.cylindrical; break;
-        case GeomAbs_Cone: ++m.conical; break;
-        default: ++m.other; break;
+        case GeomAbs_Plane:
+            ++m.planar;
+            break;
+        case GeomAbs_Cylinder:
+            ++m.cylindrical;
+            break;
+        case GeomAbs_Cone:
+            ++m.conical;
+            break;
+        default:
+            ++m.other;
+            break;
         }
     }
     for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next())
@@ -210,30 +218,21 @@ TEST(SheetMetalFixtures, UChannelVariations) {
 }
 
 TEST(SheetMetalFixtures, RejectsParametersThatLeaveNoPart) {
-    EXPECT_THROW(LBracket({.legA = 0.003}), std::invalid_argument);         // leg shorter than the bend
-    EXPECT_THROW(LBracket({.angle = kPi}), std::invalid_argument);          // folded flat
-    EXPECT_THROW(UChannel({.web = 0.008}), std::invalid_argument);          // no flat web between bends
-    EXPECT_THROW(BoxWithFlanges({.reliefWidth = 0.0}), std::invalid_argument); // flanges would touch at a line
-    EXPECT_THROW(SquareTube({.cornerRadius = 0.001}), std::invalid_argument);  // inner corner radius < 0
+    EXPECT_THROW(LBracket({.legA = 0.003}), std::invalid_argument);             // leg shorter than the bend
+    EXPECT_THROW(LBracket({.angle = kPi}), std::invalid_argument);              // folded flat
+    EXPECT_THROW(UChannel({.web = 0.008}), std::invalid_argument);              // no flat web between bends
+    EXPECT_THROW(BoxWithFlanges({.reliefWidth = 0.0}), std::invalid_argument);  // flanges would touch at a line
+    EXPECT_THROW(SquareTube({.cornerRadius = 0.001}), std::invalid_argument);   // inner corner radius < 0
     EXPECT_THROW(CountersinkBoss({.thickness = 0.001}), std::invalid_argument); // countersink deeper than the plate
     EXPECT_THROW(FlatPlate({.thickness = 0.0}), std::invalid_argument);
 }
 
-class FixtureFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("zrl-fixtures-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
-};
-
 // STEP states millimetres; read back in metres the solid is the same.
-TEST_F(FixtureFiles, StepAndBrepRoundTrip) {
+TEST(FixtureFiles, StepAndBrepRoundTrip) {
+    const TempFolder dir("zrl-fixtures");
     for (const FixtureSolid& fixture : {LBracket(), PlateWithHoles(), RoundTube()}) {
         SCOPED_TRACE(fixture.name());
-        const std::filesystem::path step = dir_ / (fixture.name() + ".step");
+        const std::filesystem::path step = dir / (fixture.name() + ".step");
         ASSERT_TRUE(fixture.writeStep(step));
         STEPControl_Reader reader;
         ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
@@ -243,15 +242,15 @@ TEST_F(FixtureFiles, StepAndBrepRoundTrip) {
         EXPECT_NEAR(fromStep.volume, fixture.facts().volume, 1e-7 * fixture.facts().volume);
         EXPECT_EQ(fromStep.planar + fromStep.cylindrical, fixture.facts().totalFaces());
 
-        const std::filesystem::path brep = dir_ / (fixture.name() + ".brep");
+        const std::filesystem::path brep = dir / (fixture.name() + ".brep");
         ASSERT_TRUE(fixture.writeBrep(brep));
         TopoDS_Shape back;
         BRep_Builder builder;
         ASSERT_TRUE(BRepTools::Read(back, brep.c_str(), builder));
         EXPECT_NEAR(measure(back).volume, fixture.facts().volume, kVolumeRel * fixture.facts().volume);
     }
-    EXPECT_FALSE(LBracket().writeStep(dir_ / "no-such-folder" / "x.step"));
-    EXPECT_FALSE(LBracket().writeBrep(dir_ / "no-such-folder" / "x.brep"));
+    EXPECT_FALSE(LBracket().writeStep(dir / "no-such-folder" / "x.step"));
+    EXPECT_FALSE(LBracket().writeBrep(dir / "no-such-folder" / "x.brep"));
 }
 
 } // namespace

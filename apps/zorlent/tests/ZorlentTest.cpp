@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "testing/SheetMetalFixtures.h"
+#include "testing/TempFolder.h"
 
 extern char** environ;
 
@@ -38,12 +39,6 @@ std::string readAll(const fs::path& file) {
 
 class ZorlentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("zrl-zorlent-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the program with `args`, its output and errors caught in files.
     ProgramRun zorlent(const std::vector<std::string>& args) const {
         const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
@@ -71,7 +66,7 @@ protected:
         return run;
     }
 
-    fs::path dir_;
+    const zrl::testing::TempFolder dir_{"zrl-zorlent"};
 };
 
 // The "label   value" lines of `zorlent info`, by label.

@@ -4,36 +4,31 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "platform/cadhost/PartSummary.h"
 #include "testing/SheetMetalFixtures.h"
+#include "testing/TempFolder.h"
 
 namespace zrl::cadhost {
 namespace {
 
 using zrl::testing::FixtureSolid;
 
-constexpr double kMm = 1e3;        // millimetres per metre
-constexpr double kBoxMm = 2e-4;    // box corners, mm: the kernel's confusion tolerance and the file's rounding
+constexpr double kMm = 1e3;         // millimetres per metre
+constexpr double kBoxMm = 2e-4;     // box corners, mm: the kernel's confusion tolerance and the file's rounding
 constexpr double kVolumeRel = 1e-9; // volume after the STEP round trip, relative
 
 class PartSummaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("zrl-cadhost-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::filesystem::path write(const std::string& name, const std::string& text) {
         const std::filesystem::path file = dir_ / name;
         std::ofstream(file) << text;
         return file;
     }
 
-    std::filesystem::path dir_;
+    const zrl::testing::TempFolder dir_{"zrl-cadhost"};
 };
 
 TEST_F(PartSummaryTest, SummarisesFixturesInMillimetres) {
@@ -73,6 +68,23 @@ TEST_F(PartSummaryTest, SummarisesFixturesInMillimetres) {
         const double volumeMm3 = f.volume * kMm * kMm * kMm;
         EXPECT_NEAR(s.volume, volumeMm3, kVolumeRel * volumeMm3);
     }
+}
+
+// The same file stating metres instead of millimetres: its part is a thousand times larger.
+TEST_F(PartSummaryTest, ConvertsTheFileUnitToMillimetres) {
+    const FixtureSolid bracket = zrl::testing::LBracket();
+    const std::filesystem::path mmFile = dir_ / "mm.step";
+    ASSERT_TRUE(bracket.writeStep(mmFile));
+    std::ifstream in(mmFile);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string mm = "SI_UNIT(.MILLI.,.METRE.)";
+    const std::size_t at = text.find(mm);
+    ASSERT_NE(at, std::string::npos);
+    const PartSummary s = ReadPartSummary(write("m.step", text.replace(at, mm.size(), "SI_UNIT($,.METRE.)")));
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_NEAR(s.boxMax[0], bracket.facts().boxMax[0] * kMm * 1e3, 1e3 * kBoxMm);
+    const double volumeMm3 = bracket.facts().volume * 1e18;
+    EXPECT_NEAR(s.volume, volumeMm3, kVolumeRel * volumeMm3);
 }
 
 TEST_F(PartSummaryTest, TellsWhyAFileCannotBeRead) {

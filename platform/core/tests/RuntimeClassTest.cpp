@@ -13,7 +13,7 @@ namespace zrl::core::testing {
 // A class of the test program itself, derived from a class of the shapes library.
 class Square : public TestShape {
     ZRL_DECLARE_DYNCREATE(Square)
-  public:
+public:
     Square() : TestShape(4) {}
 };
 
@@ -87,7 +87,7 @@ TEST(RuntimeClassTest, CreatesObjectsOfCreatableClassesOnly) {
 }
 
 class Plugin {
-  public:
+public:
     Plugin() : handle_(dlopen(ZRL_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL)) {}
     ~Plugin() { Unload(); }
     Plugin(const Plugin&) = delete;
@@ -101,7 +101,7 @@ class Plugin {
         handle_ = nullptr;
     }
 
-  private:
+private:
     void* handle_;
 };
 

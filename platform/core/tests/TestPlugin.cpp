@@ -6,7 +6,7 @@ namespace zrl::core::testing {
 
 class PluginShape : public TestShape {
     ZRL_DECLARE_DYNCREATE(PluginShape)
-  public:
+public:
     PluginShape() : TestShape(5) {}
 };
 

@@ -9,7 +9,7 @@ namespace zrl::core::testing {
 
 class ZRL_EXPORT TestShape : public Object {
     ZRL_DECLARE_DYNCREATE(TestShape)
-  public:
+public:
     TestShape() = default;
     explicit TestShape(int sideCount) : sides(sideCount) {}
     int sides = 3;
@@ -17,7 +17,7 @@ class ZRL_EXPORT TestShape : public Object {
 
 class ZRL_EXPORT TestTool : public Object {
     ZRL_DECLARE_DYNAMIC(TestTool)
-  public:
+public:
     explicit TestTool(int toolSize) : size(toolSize) {}
     int size;
 };

@@ -1,13 +1,15 @@
 #include "platform/os/internal/RegistryFile.h"
 
 #include "platform/os/RegistryStore.h"
-#include "platform/os/internal/NoCase.h"
+#include "platform/text/Str.h"
 #include "platform/text/Utf.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace zrl::os::internal {
+
+using text::EqualNoCase;
 
 namespace {
 
@@ -391,10 +393,10 @@ const RegSection* RegDocument::FindSection(const WStr& path) const {
 
 bool RegDocument::KeyExists(const WStr& path) const {
     return std::any_of(sections.begin(), sections.end(), [&](const RegSection& section) {
-        if (section.path.size() == path.size())
-            return EqualNoCase(section.path, path);
+        if (EqualNoCase(section.path, path))
+            return true;
         return section.path.size() > path.size() && section.path[path.size()] == u'\\' &&
-               StartsWithNoCase(section.path, path);
+               EqualNoCase(std::u16string_view(section.path).substr(0, path.size()), path);
     });
 }
 

@@ -14,6 +14,22 @@ using test::ReadTextFile;
 using test::TempFolder;
 using test::TempRegistry;
 using Words = std::vector<WStr>;
+using Script = RecordingProcessLauncher::Script;
+
+Script Scripted(DWORD exitCode, int busyWaits = 0, bool startFails = false) {
+    Script script;
+    script.exitCode = exitCode;
+    script.busyWaits = busyWaits;
+    script.startFails = startFails;
+    return script;
+}
+
+LaunchOptions Options(bool hidden, const WStr& workingDir = {}) {
+    LaunchOptions options;
+    options.hidden = hidden;
+    options.workingDir = workingDir;
+    return options;
+}
 
 TEST(ProcessLauncherTest, SplitsCommandLinesWithThePlatformQuotingRules) {
     struct Case {
@@ -48,13 +64,14 @@ TEST(ProcessLauncherTest, RecordingLauncherRecordsAndFollowsItsScripts) {
     const TempFolder folder;
     const std::filesystem::path output = folder.Path() / "result.txt";
     RecordingProcessLauncher recorder;
-    recorder.AddScript({.exitCode = 3,
-                        .action = [&](const RecordingProcessLauncher::Call& call) {
-                            test::WriteTextFile(output, text::ToUtf8(call.arguments.at(1)));
-                        }});
-    recorder.AddScript({.startFails = true});
-    recorder.AddScript({.exitCode = 0, .busyWaits = 2});
-    recorder.SetDefaultScript({.exitCode = 9});
+    Script writer = Scripted(3);
+    writer.action = [&](const RecordingProcessLauncher::Call& call) {
+        test::WriteTextFile(output, text::ToUtf8(call.arguments.at(1)));
+    };
+    recorder.AddScript(writer);
+    recorder.AddScript(Scripted(0, 0, true));
+    recorder.AddScript(Scripted(0, 2));
+    recorder.SetDefaultScript(Scripted(9));
 
     const ScopedProcessLauncher installed(recorder);
     ProcessLauncher& launcher = CurrentProcessLauncher();
@@ -62,7 +79,7 @@ TEST(ProcessLauncherTest, RecordingLauncherRecordsAndFollowsItsScripts) {
 
     // The program runs its action at start and ends with its scripted code.
     std::unique_ptr<Process> first = launcher.StartCommandLine(
-        u"/opt/zorlent/HxNcMake.exe", u"\"HxNcMake.exe\" /in \"C:\\work dir\\part.nc\"", {.hidden = true});
+        u"/opt/zorlent/HxNcMake.exe", u"\"HxNcMake.exe\" /in \"C:\\work dir\\part.nc\"", Options(true));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Wait(kWaitForever), WaitResult::Signalled);
     EXPECT_EQ(first->ExitCode(), 3u);
@@ -72,7 +89,7 @@ TEST(ProcessLauncherTest, RecordingLauncherRecordsAndFollowsItsScripts) {
     EXPECT_EQ(launcher.Start(u"Dimwash.exe", {u"-x"}), nullptr);
 
     // A long run cancelled by the caller.
-    std::unique_ptr<Process> third = launcher.Start(u"Trevok.exe", {}, {.workingDir = u"/work"});
+    std::unique_ptr<Process> third = launcher.Start(u"Trevok.exe", {}, Options(false, u"/work"));
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->ExitCode(), STILL_ACTIVE);
     EXPECT_EQ(third->Wait(1000), WaitResult::Timeout);
@@ -120,7 +137,7 @@ TEST(ProcessLauncherTest, RealProcessesGetTheirArgumentVector) {
     const TempFolder folder;
     std::unique_ptr<Process> echo = launcher.Start(
         u"/bin/sh", {u"-c", u"printf '%s|' \"$@\" > out.txt; pwd >> out.txt", u"sh", u"a b", u"c\"d", u"$HOME", u"\u677f"},
-        {.hidden = true, .workingDir = text::FromUtf8(folder.Path().string())});
+        Options(true, text::FromUtf8(folder.Path().string())));
     ASSERT_NE(echo, nullptr);
     EXPECT_EQ(echo->Wait(10000), WaitResult::Signalled);
     EXPECT_EQ(echo->ExitCode(), 0u);
@@ -181,7 +198,7 @@ TEST(ProcessLauncherTest, ProgramNamesMapThroughTheRegistry) {
 
     EXPECT_EQ(launcher.Start(u"Missing.exe", {}), nullptr);
     EXPECT_EQ(launcher.Start(u"Trevok.exe", {}), nullptr);
-    EXPECT_EQ(launcher.Start(u"/bin/true", {}, {.workingDir = u"/nonexistent/dir"}), nullptr);
+    EXPECT_EQ(launcher.Start(u"/bin/true", {}, Options(false, u"/nonexistent/dir")), nullptr);
 }
 
 } // namespace

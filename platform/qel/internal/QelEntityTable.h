@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/qel/QelReturn.h"
+#include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVector.h"
 
 #include <Geom_Curve.hxx>
@@ -42,6 +43,7 @@ struct SurfaceData {
     int frameTag = 0;
     gp_Trsf placement;
     int ownerTag = 0; // face that owns the surface; 0 = free
+    int faceTag = 0;  // the face a free copy was taken from (its area and uv box are the face's); 0 = none
 };
 
 // Registers the geometry as a new entity of the current model and answers its tag (0 when no modeller runs or
@@ -75,6 +77,10 @@ inline gp_Vec ToVec(const QelVector& v) { return gp_Vec(v.x, v.y, v.z); }
 inline QelPosition ToPosition(const gp_Pnt& p) { return QelPosition(p.X(), p.Y(), p.Z()); }
 inline QelVector ToVector(const gp_Vec& v) { return QelVector(v.X(), v.Y(), v.Z()); }
 inline QelUnitVector ToUnitVector(const gp_Dir& d) { return QelUnitVector(d.X(), d.Y(), d.Z()); }
+
+// Transforms between the wrapper's value and the kernel's.
+QelTransf ToQelTransf(const gp_Trsf& t);
+gp_Trsf ToTrsf(const QelTransf& t); // a rigid transform; a scaling part is kept only when uniform
 
 // Tolerances in force (the defaults when no modeller runs).
 double LinearTolerance();

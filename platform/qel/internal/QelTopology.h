@@ -27,6 +27,14 @@ void BindBody(Session& session, BodyRec& body, const TopoDS_Shape& shape, const 
 // A new body record of the model holding the shape (model coordinates), in the group when one is given.
 BodyRec* CreateBody(Session& session, ModelRec& model, const TopoDS_Shape& shape, int groupTag = 0);
 
+// The visible vertex where the coedge's edge starts / ends along its loop (0 when hidden).
+int CoEdgeStartVertex(const CoEdgeRec& coedge);
+int CoEdgeEndVertex(const CoEdgeRec& coedge);
+
+// A new sheet body of the model made of copies of the faces (faces of `source`), with their named attributes.
+BodyRec* CopyFaces(Session& session, const BodyRec& source, const std::vector<int>& faceTags, ModelRec& into,
+                   int groupTag = 0);
+
 // Body type of a shape (qel::kBody...).
 int BodyTypeOf(const TopoDS_Shape& shape);
 

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace zrl::text {
 namespace {
+
+// Run twice by the tests: once as it is (932) and once with ZRL_ANSI_CODEPAGE=1252 in the environment.
+TEST(CodePageSettingTest, StartsFromTheEnvironmentOr932) {
+    const char* chosen = std::getenv("ZRL_ANSI_CODEPAGE");
+    EXPECT_EQ(AnsiCodePage(), chosen ? std::atoi(chosen) : 932);
+}
 
 class CodePageTest : public ::testing::Test {
 protected:

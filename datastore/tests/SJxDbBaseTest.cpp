@@ -1,0 +1,362 @@
+// The base class on a real database file: results of opening, moves, add/edit/delete/commit, pending edits,
+// missing files, engine errors, two objects on one file.
+#include "datastore/CDataStoreApp.h"
+#include "datastore/SJxDbBase.h"
+#include "datastore/Schema.h"
+#include "datastore/tests/DbTestSupport.h"
+#include "platform/os/DebugOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using zrl::WStr;
+using zrl::db::Query;
+using zrl::db::RowBuffer;
+using namespace zrl::db::testing;
+
+namespace {
+
+using SJxDbBaseTest = SampleDbTest;
+
+TEST_F(SJxDbBaseTest, EmptyTableAnswersBeforeFirstRowEverywhere) {
+    SJxSample table;
+    EXPECT_EQ(table.Close(), 1) << "closing a never opened object";
+    EXPECT_EQ(table.Open(), -1) << "BOF is tested before EOF";
+    EXPECT_EQ(table.IsBOF(), 1);
+    EXPECT_EQ(table.IsEOF(), 1);
+    EXPECT_EQ(table.GetRecordCount(), 0);
+    EXPECT_EQ(table.MoveNext(), -2);
+    EXPECT_EQ(table.MovePrev(), -1);
+    EXPECT_EQ(table.DeleteRecord(), -1);
+    EXPECT_EQ(table.Close(), 1);
+    EXPECT_EQ(table.Close(), 1);
+    EXPECT_EQ(Boxes(), 0u);
+}
+
+TEST_F(SJxDbBaseTest, MovesWalkTheRowsAndStopAtTheEdges) {
+    AddRows({SampleRow(u"A"), SampleRow(u"B"), SampleRow(u"C")});
+    SJxSample table;
+    ASSERT_EQ(table.Open(), 1);
+    EXPECT_EQ(table.GetRecordCount(), 3);
+    EXPECT_EQ(SampleNames(table), (std::vector<WStr>{u"A", u"B", u"C"}));
+    EXPECT_EQ(table.IsEOF(), 1);
+    EXPECT_EQ(table.MoveNext(), -2);
+
+    struct Case {
+        const char* what;
+        std::function<LONG32(SJxSample&)> move;
+        LONG32 result;
+        const char16_t* name; // nullptr: off the rows
+        LONG32 bof, eof;
+    };
+    const Case cases[] = {
+        {"MoveLast", [](SJxSample& t) { return t.MoveLast(); }, 1, u"C", 0, 0},
+        {"MovePrev", [](SJxSample& t) { return t.MovePrev(); }, 1, u"B", 0, 0},
+        {"Move(-5) stops before the first row", [](SJxSample& t) { return t.Move(-5); }, 1, nullptr, 1, 0},
+        {"MovePrev at BOF", [](SJxSample& t) { return t.MovePrev(); }, -1, nullptr, 1, 0},
+        {"Move(2) from BOF", [](SJxSample& t) { return t.Move(2); }, 1, u"B", 0, 0},
+        {"MoveFirst", [](SJxSample& t) { return t.MoveFirst(); }, 1, u"A", 0, 0},
+        {"Move(9) stops after the last row", [](SJxSample& t) { return t.Move(9); }, 1, nullptr, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.move(table), c.result);
+        EXPECT_EQ(table.IsBOF(), c.bof);
+        EXPECT_EQ(table.IsEOF(), c.eof);
+        if (c.name) {
+            WStr name;
+            table.GetName(name);
+            EXPECT_EQ(name, c.name);
+        }
+    }
+}
+
+TEST_F(SJxDbBaseTest, AddEditDeleteAndCommitReachTheFile) {
+    {
+        SJxSample table;
+        ASSERT_EQ(table.Open(), -1);
+        ASSERT_EQ(table.AddRecord(SampleRow(u"B", 2, 20)), 1);
+        WStr name;
+        table.GetName(name);
+        EXPECT_EQ(name, u"B") << "the added row is current";
+        ASSERT_EQ(table.AddRecord(SampleRow(u"A", 1, 10)), 1);
+        ASSERT_EQ(table.AddRecord(SampleRow(u"C", 3, 30)), 1);
+        EXPECT_EQ(table.GetRecordCount(), 3);
+    }
+    SJxSample table;
+    ASSERT_EQ(table.Open(), 1);
+    EXPECT_EQ(SampleNames(table), (std::vector<WStr>{u"A", u"B", u"C"})) << "in the table's order";
+
+    table.MoveFirst();
+    table.MoveNext();
+    EXPECT_EQ(table.EditCount(99), 1);
+    EXPECT_EQ(table.Commit(), 1);
+    EXPECT_EQ(table.Commit(), 1) << "nothing pending any more";
+    EXPECT_EQ(table.DeleteRecord(), 1);
+    EXPECT_EQ(table.GetRecordCount(), 2);
+    EXPECT_EQ(table.DeleteRecord(), 0) << "the current row is gone until the cursor moves";
+    EXPECT_EQ(table.MoveNext(), 1);
+    WStr name;
+    table.GetName(name);
+    EXPECT_EQ(name, u"C") << "moving on after a delete lands on the row that followed it";
+    table.Close();
+
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(SampleNames(check), (std::vector<WStr>{u"A", u"C"}));
+
+    // The migrator's loop deletes every row.
+    check.MoveFirst();
+    while (!check.IsEOF()) {
+        ASSERT_EQ(check.DeleteRecord(), 1);
+        check.MoveNext();
+    }
+    check.Close();
+    EXPECT_EQ(check.Open(), -1);
+    EXPECT_EQ(Boxes(), 0u);
+}
+
+TEST_F(SJxDbBaseTest, PendingEditIsWrittenWhenTheCursorLeavesTheRowOrTheTableCloses) {
+    struct Case {
+        const char* what;
+        std::function<void(SJxSample&)> leave;
+    };
+    const Case cases[] = {
+        {"MoveNext", [](SJxSample& t) { t.MoveNext(); }},
+        {"MovePrev", [](SJxSample& t) { t.MovePrev(); }},
+        {"MoveFirst", [](SJxSample& t) { t.MoveFirst(); }},
+        {"SerchRecord", [](SJxSample& t) { t.SerchRecord(); }},
+        {"Close", [](SJxSample& t) { t.Close(); }},
+        {"AddRecord", [](SJxSample& t) { t.AddRecord(SampleRow(u"Z")); }},
+    };
+    AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2)});
+    LONG32 value = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++value;
+        {
+            SJxSample table;
+            ASSERT_EQ(table.Open(), 1);
+            table.MoveNext(); // on B
+            ASSERT_EQ(table.EditCount(value), 1);
+            c.leave(table);
+        }
+        SJxSample check;
+        ASSERT_EQ(check.Open(), 1);
+        check.MoveNext();
+        LONG32 count = 0;
+        check.GetCount(count);
+        EXPECT_EQ(count, value);
+    }
+    {
+        SJxSample table;
+        ASSERT_EQ(table.Open(), 1);
+        ASSERT_EQ(table.EditCount(7), 1); // on A, left by the destructor
+    }
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    LONG32 count = 0;
+    check.GetCount(count);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(Boxes(), 0u);
+}
+
+TEST_F(SJxDbBaseTest, UpdateAndCommitWithoutAnEditDoNothing) {
+    AddRows({SampleRow(u"A", 0, 1)});
+    SJxSample table;
+    ASSERT_EQ(table.Open(), 1);
+    RowBuffer other(SJxSample::Table());
+    other.setInteger(2, 55);
+    EXPECT_EQ(table.Update(other), 1) << "edited flag clear: nothing is taken";
+    EXPECT_EQ(table.Commit(), 1);
+    table.Close();
+    ASSERT_EQ(table.Open(), 1);
+    LONG32 count = 0;
+    table.GetCount(count);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(SJxDbBaseTest, TwoObjectsOnOneFileInterleaveReadsAndWrites) {
+    AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2)});
+    SJxSample first, second;
+    ASSERT_EQ(first.Open(), 1);
+    ASSERT_EQ(second.Open(), 1);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(first.EditCount(round), 1);
+        ASSERT_EQ(second.AddRecord(SampleRow(u"N" + WStr(1, static_cast<char16_t>(u'a' + round)))), 1);
+        ASSERT_EQ(first.Commit(), 1);
+        ASSERT_EQ(second.SerchRecord(), 1);
+        ASSERT_EQ(second.EditKind(static_cast<std::int16_t>(round)), 1);
+        ASSERT_EQ(second.Commit(), 1);
+        ASSERT_EQ(first.SerchRecord(), 1);
+    }
+    EXPECT_EQ(first.GetRecordCount(), 22);
+    LONG32 count = -1;
+    std::int16_t kind = -1;
+    first.GetCount(count);
+    first.GetKind(kind);
+    EXPECT_EQ(count, 19);
+    EXPECT_EQ(kind, 19) << "each object sees the other's committed writes after re-running its query";
+    EXPECT_EQ(Boxes(), 0u) << "no busy or locked file";
+}
+
+TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
+    const fs::path empty = home_.root() / "empty";
+    fs::create_directories(empty);
+    struct Case {
+        const char* what;
+        std::function<void(SJxSample&)> point;
+        fs::path mustNotExist;
+    };
+    const Case cases[] = {
+        {"folder value without the file",
+         [&](SJxSample&) { SJxDbBase::SetSharedDbFolder(empty.u16string()); }, empty / "Zorlent_form.mdb"},
+        {"explicit path of a missing file",
+         [&](SJxSample& t) {
+             t.SetChangeDB(1);
+             t.SetFormDbName((empty / "other.mdb").u16string());
+         },
+         empty / "other.mdb"},
+        {"explicit mode without a path",
+         [](SJxSample& t) { t.SetChangeDB(1); }, fs::path()},
+        {"no folder value", [](SJxSample&) { SJxDbBase::SetSharedDbFolder(u""); }, fs::path("Zorlent_form.mdb")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Boxes();
+        SJxSample table;
+        c.point(table);
+        EXPECT_EQ(table.Open(), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+        const auto shown = boxes_.Shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().request.text, u"A database file isn't found.\r\nConfirm the option setting.");
+        EXPECT_EQ(shown.back().request.Icon(), zrl::ui::MB_ICONERROR);
+        EXPECT_EQ(shown.back().request.caption, u"Zorlent");
+        EXPECT_EQ(table.IsBOF(), 0) << "nothing is open";
+        EXPECT_EQ(table.SerchRecord(), 0);
+        if (!c.mustNotExist.empty())
+            EXPECT_FALSE(fs::exists(c.mustNotExist));
+    }
+}
+
+TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
+    std::ofstream(home_.root() / "ja.xml") << "<strings><s id=\"1\">\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF</s></strings>";
+    const ResourceInfoClass* cls = GetResourceInfoClass();
+    ASSERT_NE(cls, nullptr);
+    std::unique_ptr<ResourceInfo> info(cls->CreateObject());
+    info->ReloadZrlResource(home_.root().c_str(), "ja.xml", 0);
+
+    SJxSample table;
+    table.SetChangeDB(1);
+    EXPECT_EQ(table.Open(), 0);
+    EXPECT_EQ(LastBoxText(), u"\u30C7\u30FC\u30BF");
+
+    TheDataStoreApp().GetZrlResource()->Release();
+    EXPECT_EQ(table.Open(), 0);
+    EXPECT_EQ(LastBoxText(), u"A database file isn't found.\r\nConfirm the option setting.");
+}
+
+TEST_F(SJxDbBaseTest, EngineErrorsAreReportedAndEndWithZero) {
+    AddRows({SampleRow(u"A")});
+    {
+        SCOPED_TRACE("a table the file does not have");
+        SJxDbBase base;
+        const std::size_t before = Boxes();
+        EXPECT_EQ(base.Open(Query::SelectAll("TB_NOTHERE")), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+        const auto box = boxes_.Shown().back().request;
+        EXPECT_EQ(box.caption, u"Zorlent");
+        EXPECT_EQ(box.Icon(), zrl::ui::MB_ICONINFORMATION);
+        EXPECT_EQ(box.text.rfind(u"JET Database Engine Message\n", 0), 0u);
+        EXPECT_NE(box.text.find(u"no such table: TB_NOTHERE"), WStr::npos);
+        EXPECT_NE(box.text.find(u"[SJxDbBase]"), WStr::npos);
+    }
+    {
+        SCOPED_TRACE("search on a never opened object, then on an open one with a bad query");
+        SJxDbBase base;
+        const std::size_t before = Boxes();
+        EXPECT_EQ(base.SerchRecord(Query::SelectAll("TB_SAMPLE")), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+        ASSERT_EQ(base.Open(Query::SelectAll("TB_SAMPLE")), 1);
+        EXPECT_EQ(base.SerchRecord(Query::SelectAll("TB_NOTHERE")), 0) << "a failing search ends";
+        EXPECT_EQ(Boxes(), before + 2);
+    }
+    {
+        SCOPED_TRACE("a file that is not a database");
+        const fs::path junk = home_.root() / "junk.mdb";
+        std::ofstream(junk) << "this is not a database file, just some text that fills a page or so";
+        SJxSample table;
+        table.SetChangeDB(1);
+        table.SetFormDbName(junk.u16string());
+        const std::size_t before = Boxes();
+        EXPECT_EQ(table.Open(), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+    }
+}
+
+TEST_F(SJxDbBaseTest, ATableOfAnotherLayoutDoesNotBind) {
+    const fs::path old = home_.root() / "old.mdb";
+    RunSql(old, "CREATE TABLE TB_SAMPLE (SMPname TEXT, SMPkind INTEGER); INSERT INTO TB_SAMPLE VALUES ('A', 1);");
+    SJxSample table;
+    table.SetChangeDB(1);
+    table.SetFormDbName(old.u16string());
+    EXPECT_EQ(table.Open(), 0);
+    EXPECT_EQ(Boxes(), 1u);
+    EXPECT_NE(LastBoxText().find(u"do not match"), WStr::npos);
+}
+
+TEST_F(SJxDbBaseTest, ANameWithAQuoteRoundTripsAndCannotChangeTheQuery) {
+    const WStr names[] = {u"it's", u"x' OR '1'='1", u"a''b", u"--", u"; DROP TABLE TB_SAMPLE"};
+    std::vector<tagSJxSample> rows;
+    for (const WStr& n : names)
+        rows.push_back(SampleRow(n));
+    AddRows(rows);
+
+    std::vector<WStr> trace;
+    zrl::os::ScopedDebugSink sink([&](const WStr& line) { trace.push_back(line); });
+    for (const WStr& n : names) {
+        SCOPED_TRACE(std::string(n.begin(), n.end()));
+        SJxSample table;
+        EXPECT_EQ(table.IsExistName(n), 1);
+        tagSJxSample criteria = SampleRow(n);
+        criteria.SearchName = 1;
+        ASSERT_EQ(table.Open(criteria), 1);
+        EXPECT_EQ(SampleNames(table), std::vector<WStr>{n}) << "exactly the row of that name";
+    }
+    const WStr expected = u"ADO:  + SQL = SELECT * FROM TB_SAMPLE WHERE SMPname = 'it''s' ORDER BY SMPname ASC\n";
+    EXPECT_NE(std::find(trace.begin(), trace.end(), expected), trace.end());
+    SJxSample table;
+    EXPECT_EQ(table.Open(), 1);
+    EXPECT_EQ(table.GetRecordCount(), 5);
+}
+
+TEST(SJxDbBaseUnitTest, ConvUnitDividesOnlyInUnitModeOne) {
+    struct Case {
+        int mode;
+        double in, out;
+    };
+    const Case cases[] = {{0, 2500.0, 2500.0}, {1, 2500.0, 2.5}, {2, 2500.0, 2500.0}, {1, -5.0, -0.005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SJxDbBase base;
+        base.SetUnit(c.mode);
+        EXPECT_DOUBLE_EQ(base.ConvUnit(c.in), c.out);
+        EXPECT_FLOAT_EQ(base.ConvUnit(static_cast<float>(c.in)), static_cast<float>(c.out));
+    }
+}
+
+TEST(SJxDbBaseUnitTest, FreshObjectDefaults) {
+    SJxDbBase base;
+    EXPECT_EQ(base.GetCurrentRawName(), u"SPCC1.0");
+    EXPECT_EQ(base.GetUnit(), 0);
+    EXPECT_EQ(base.GetChangeDB(), 0);
+    EXPECT_EQ(base.GetDatabaseName(), u"Zorlent_form.mdb");
+    EXPECT_EQ(base.GetRecordCount(), 0);
+    EXPECT_EQ(base.MoveNext(), 1) << "moves on a closed object do nothing and answer 1";
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// Bodies: type, lists, boxes, laminar boundary chains and deletion.
+#include "platform/qel/QelBody.h"
+
+#include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelVertex.h"
+#include "platform/qel/internal/QelSession.h"
+#include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTopology.h"
+
+#include <TopExp.hxx>
+
+#include <map>
+#include <set>
+
+using namespace qel::internal;
+
+namespace {
+
+template <class Handle> QelReturnStatus listOf(const BodyRec* b, const std::vector<int> BodyRec::*member,
+                                              QelList<Handle>& out) {
+    if (b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    out.assign((b->*member).begin(), (b->*member).end());
+    return {};
+}
+
+const void* vertexKey(const TopoDS_Vertex& v) { return v.IsNull() ? nullptr : v.TShape().get(); }
+
+// The laminar coedges of the body chained along the boundary, each chain in loop order.
+std::vector<std::vector<const CoEdgeRec*>> laminarChains(const BodyRec& body) {
+    std::vector<const CoEdgeRec*> laminar;
+    std::multimap<const void*, const CoEdgeRec*> startingAt;
+    for (const int e : body.edges) {
+        const EdgeRec* edge = FindEdge(e);
+        if (edge != nullptr && edge->coedges.size() == 1) {
+            const CoEdgeRec* c = FindCoEdge(edge->coedges.front());
+            laminar.push_back(c);
+            startingAt.emplace(vertexKey(TopExp::FirstVertex(c->edge, true)), c);
+        }
+    }
+    std::multimap<const void*, const CoEdgeRec*> endingAt;
+    for (const CoEdgeRec* c : laminar) {
+        endingAt.emplace(vertexKey(TopExp::LastVertex(c->edge, true)), c);
+    }
+    const auto follow = [](const std::multimap<const void*, const CoEdgeRec*>& index, const void* at,
+                           const std::set<const CoEdgeRec*>& used) -> const CoEdgeRec* {
+        const auto [lo, hi] = index.equal_range(at);
+        const CoEdgeRec* found = nullptr;
+        for (auto it = lo; it != hi; ++it) {
+            if (used.count(it->second) == 0) {
+                if (found != nullptr) {
+                    return nullptr; // the boundary branches here: end the chain
+                }
+                found = it->second;
+            }
+        }
+        return found;
+    };
+    std::vector<std::vector<const CoEdgeRec*>> chains;
+    std::set<const CoEdgeRec*> used;
+    for (const CoEdgeRec* seed : laminar) {
+        if (used.count(seed) != 0) {
+            continue;
+        }
+        // Walk back to the head of an open chain; a closed one comes back to the seed.
+        const CoEdgeRec* head = seed;
+        std::set<const CoEdgeRec*> seen{seed};
+        while (const CoEdgeRec* prev = follow(endingAt, vertexKey(TopExp::FirstVertex(head->edge, true)), used)) {
+            if (seen.count(prev) != 0) {
+                break;
+            }
+            seen.insert(prev);
+            head = prev;
+        }
+        std::vector<const CoEdgeRec*> chain{head};
+        used.insert(head);
+        const bool ring = TopExp::FirstVertex(head->edge, true).IsSame(TopExp::LastVertex(head->edge, true));
+        while (!ring) {
+            const CoEdgeRec* next = follow(startingAt, vertexKey(TopExp::LastVertex(chain.back()->edge, true)), used);
+            if (next == nullptr) {
+                break;
+            }
+            chain.push_back(next);
+            used.insert(next);
+        }
+        chains.push_back(std::move(chain));
+    }
+    return chains;
+}
+
+// Checks the faces and collects, face by face in loop order, the coedges of the set.
+QelReturnStatus faceSetCoEdges(const BodyRec* body, const QelList<QelFace>& faces,
+                               std::vector<const CoEdgeRec*>& coedges) {
+    if (body == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    for (const QelFace& f : faces) {
+        const FaceRec* face = FindFace(f.GetTag());
+        if (face == nullptr || face->bodyTag != body->tag) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        for (const int l : face->loops) {
+            for (const int c : FindLoop(l)->coedges) {
+                coedges.push_back(FindCoEdge(c));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool QelBody::IsValid() const { return IsValidOfType(qel::kEntityBody); }
+
+int QelBody::GetBodyType() const {
+    const BodyRec* b = FindBody(GetTag());
+    return b != nullptr ? BodyTypeOf(b->shape) : qel::kBodyEmpty;
+}
+
+bool QelBody::IsSheet() const { return GetBodyType() == qel::kBodySheet; }
+
+QelBodyGroup QelBody::GetBodyGroup() const {
+    const BodyRec* b = FindBody(GetTag());
+    return b != nullptr && FindGroup(b->groupTag) != nullptr ? QelBodyGroup(b->groupTag) : QelBodyGroup();
+}
+
+QelReturnStatus QelBody::GetAllFaces(QelList<QelFace>& faces) const {
+    return listOf(FindBody(GetTag()), &BodyRec::faces, faces);
+}
+
+QelReturn<QelFace> QelBody::GetFirstFace() const {
+    const BodyRec* b = FindBody(GetTag());
+    if (b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (b->faces.empty()) {
+        return QelReturnStatus::Failure(qel::kErrorNotFound);
+    }
+    return QelFace(b->faces.front());
+}
+
+QelReturnStatus QelBody::GetAllEdges(QelList<QelEdge>& edges) const {
+    return listOf(FindBody(GetTag()), &BodyRec::edges, edges);
+}
+
+QelReturnStatus QelBody::GetAllVertices(QelList<QelVertex>& vertices) const {
+    return listOf(FindBody(GetTag()), &BodyRec::vertices, vertices);
+}
+
+QelReturnStatus QelBody::GetAllLoops(QelList<QelLoop>& loops, int selector) const {
+    const BodyRec* b = FindBody(GetTag());
+    if (b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    loops.clear();
+    for (const int l : b->loops) {
+        if (selector == qel::kAllLoops || FindLoop(l)->type == selector) {
+            loops.emplace_back(l);
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBody::GetBox(QelBox& box) const {
+    const BodyRec* b = FindBody(GetTag());
+    return b != nullptr ? TightBox(b->shape, box) : QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
+
+QelReturnStatus QelBody::GetLaminarEdges(QelList<QelList<QelEdge>>& chains) const {
+    const BodyRec* b = FindBody(GetTag());
+    if (b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    chains.clear();
+    for (const auto& chain : laminarChains(*b)) {
+        chains.emplace_back();
+        for (const CoEdgeRec* c : chain) {
+            chains.back().emplace_back(c->edgeTag);
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBody::GetBoundaryEdges(QelList<QelList<QelEdgeVertex>>& chains) const {
+    const BodyRec* b = FindBody(GetTag());
+    if (b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    chains.clear();
+    for (const auto& chain : laminarChains(*b)) {
+        chains.emplace_back();
+        for (const CoEdgeRec* c : chain) {
+            chains.back().emplace_back(QelEdge(c->edgeTag), QelVertex(CoEdgeEndVertex(*c)));
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBody::GetEdgeListOfFaceSet(const QelList<QelFace>& faces, int /*mode*/,
+                                              QelList<QelEdge>& edges) const {
+    std::vector<const CoEdgeRec*> coedges;
+    const QelReturnStatus st = faceSetCoEdges(FindBody(GetTag()), faces, coedges);
+    if (!st.Ok()) {
+        return st;
+    }
+    edges.clear();
+    std::set<int> seen;
+    for (const CoEdgeRec* c : coedges) {
+        if (seen.insert(c->edgeTag).second) {
+            edges.emplace_back(c->edgeTag);
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBody::GetVertexListOfFaceSet(const QelList<QelFace>& faces, int /*mode*/,
+                                                QelList<QelVertex>& vertices) const {
+    std::vector<const CoEdgeRec*> coedges;
+    const QelReturnStatus st = faceSetCoEdges(FindBody(GetTag()), faces, coedges);
+    if (!st.Ok()) {
+        return st;
+    }
+    vertices.clear();
+    std::set<int> seen;
+    for (const CoEdgeRec* c : coedges) {
+        const int v = CoEdgeEndVertex(*c);
+        if (v != 0 && seen.insert(v).second) {
+            vertices.emplace_back(v);
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBody::DeleteBody(bool /*deleteAll*/) const {
+    if (FindBody(GetTag()) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    DeleteBodyRecords(*CurrentSession(), GetTag());
+    return {};
+}

@@ -1,0 +1,184 @@
+// Body groups: membership, lists, duplication and the group box.
+#include "platform/qel/QelBodyGroup.h"
+
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/internal/QelSession.h"
+#include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTopology.h"
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <algorithm>
+
+using namespace qel::internal;
+
+namespace {
+
+template <class Handle, class Member>
+QelReturnStatus listOfBodies(const GroupRec* g, Member member, QelList<Handle>& out) {
+    if (g == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    out.clear();
+    for (const int b : g->bodies) {
+        if (const BodyRec* body = FindBody(b)) {
+            for (const int t : body->*member) {
+                out.emplace_back(t);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool QelBodyGroup::IsValid() const { return IsValidOfType(qel::kEntityBodyGroup); }
+
+int QelBodyGroup::GetId() const { return IsValid() ? GetTag() : 0; }
+
+bool QelBodyGroup::IsEmpty() const {
+    const GroupRec* g = FindGroup(GetTag());
+    return g == nullptr || g->bodies.empty();
+}
+
+QelReturnStatus QelBodyGroup::GetAllBodies(QelList<QelBody>& bodies) const {
+    const GroupRec* g = FindGroup(GetTag());
+    if (g == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    bodies.assign(g->bodies.begin(), g->bodies.end());
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::GetAllFaces(QelList<QelFace>& faces) const {
+    return listOfBodies(FindGroup(GetTag()), &BodyRec::faces, faces);
+}
+
+QelReturnStatus QelBodyGroup::GetAllEdges(QelList<QelEdge>& edges) const {
+    return listOfBodies(FindGroup(GetTag()), &BodyRec::edges, edges);
+}
+
+QelReturnStatus QelBodyGroup::GetAllFrames(QelList<QelFrame>& frames) const {
+    const GroupRec* g = FindGroup(GetTag());
+    const ModelRec* m = g != nullptr ? FindModel(g->modelTag) : nullptr;
+    if (m == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    frames.clear();
+    for (const int f : m->frames) {
+        const FrameRec* fr = FindFrame(f);
+        if (fr != nullptr && fr->groupTag == g->tag) {
+            frames.emplace_back(f);
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::AddBody(const QelBody& body) const {
+    GroupRec* g = FindGroup(GetTag());
+    BodyRec* b = FindBody(body.GetTag());
+    if (g == nullptr || b == nullptr || b->modelTag != g->modelTag) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (b->groupTag == g->tag) {
+        return {};
+    }
+    if (GroupRec* old = FindGroup(b->groupTag)) {
+        std::erase(old->bodies, b->tag);
+    }
+    g->bodies.push_back(b->tag);
+    b->groupTag = g->tag;
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::AddBodies(const QelList<QelBody>& bodies) const {
+    for (const QelBody& b : bodies) {
+        const QelReturnStatus st = AddBody(b);
+        if (!st.Ok()) {
+            return st;
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::RemoveBody(const QelBody& body) const {
+    GroupRec* g = FindGroup(GetTag());
+    BodyRec* b = FindBody(body.GetTag());
+    if (g == nullptr || b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (b->groupTag != g->tag) {
+        return QelReturnStatus::Failure(qel::kErrorNotFound);
+    }
+    std::erase(g->bodies, b->tag);
+    b->groupTag = 0;
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::ClearAllBodies() const {
+    GroupRec* g = FindGroup(GetTag());
+    if (g == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    for (const int b : g->bodies) {
+        if (BodyRec* rec = FindBody(b)) {
+            rec->groupTag = 0;
+        }
+    }
+    g->bodies.clear();
+    return {};
+}
+
+QelReturnStatus QelBodyGroup::DuplicateBody(const QelBody& body, const QelBodyGroup& target,
+                                            QelList<QelBody>& copies) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const GroupRec* g = FindGroup(GetTag());
+        const GroupRec* t = FindGroup(target.GetTag());
+        ModelRec* m = t != nullptr ? FindModel(t->modelTag) : nullptr;
+        if (g == nullptr || m == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        std::vector<int> sources;
+        if (body.GetTag() == 0) {
+            sources = g->bodies;
+        } else if (FindBody(body.GetTag()) != nullptr) {
+            sources.push_back(body.GetTag());
+        } else {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        Session& s = *CurrentSession();
+        copies.clear();
+        for (const int src : sources) {
+            const BodyRec* from = FindBody(src);
+            std::unordered_map<const void*, const void*> copyOf;
+            const TopoDS_Shape copied = CopyShape(from->shape, copyOf);
+            BodyRec* to = CreateBody(s, *m, copied, t->tag);
+            to->named = from->named;
+            to->temp = from->temp;
+            CopyAttributes(s, *from, *to, copyOf, true);
+            copies.emplace_back(to->tag);
+        }
+        return {};
+    });
+}
+
+QelReturnStatus QelBodyGroup::GetBoundBox(QelBox& box) const {
+    const GroupRec* g = FindGroup(GetTag());
+    if (g == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (g->bodies.empty()) {
+        return QelReturnStatus::Failure(qel::kErrorNotFound);
+    }
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const int b : g->bodies) {
+        builder.Add(all, FindBody(b)->shape);
+    }
+    return TightBox(all, box);
+}

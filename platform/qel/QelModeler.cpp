@@ -1,0 +1,151 @@
+// The modeller: session start and end, models, tolerances, the mode flag and face-set copies.
+#include "platform/qel/QelModeler.h"
+
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/internal/QelSession.h"
+#include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTopology.h"
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+using namespace qel::internal;
+
+namespace {
+
+ModelRec* newModel(Session& s) {
+    ModelRec* m = s.Add(std::make_unique<ModelRec>(), kKindModel, 0);
+    m->modelTag = m->tag;
+    FrameRec* f = s.Add(std::make_unique<FrameRec>(), qel::kEntityFrame, m->tag);
+    m->frames.push_back(f->tag);
+    m->modelFrame = m->currentFrame = f->tag;
+    s.models.push_back(m->tag);
+    s.currentModel = m->tag;
+    return m;
+}
+
+} // namespace
+
+QelModeler* QelModeler::Instance() {
+    static QelModeler modeler;
+    return CurrentSession() != nullptr ? &modeler : nullptr;
+}
+
+QelReturnStatus QelModeler::Init(int /*options*/) {
+    if (CurrentSession() == nullptr) {
+        StartSession();
+        newModel(*CurrentSession());
+    }
+    return {};
+}
+
+QelReturnStatus QelModeler::Terminate() {
+    if (CurrentSession() == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorNoModeller);
+    }
+    EndSession();
+    return {};
+}
+
+QelReturn<QelModel> QelModeler::CreateModel() { return QelModel(newModel(*CurrentSession())->tag); }
+
+QelModel QelModeler::GetCurrentModel() const { return QelModel(CurrentSession()->currentModel); }
+
+QelModel QelModeler::SetCurrentModel(const QelModel& model) {
+    Session& s = *CurrentSession();
+    if (FindModel(model.GetTag()) == nullptr) {
+        return QelModel();
+    }
+    const QelModel previous(s.currentModel);
+    s.currentModel = model.GetTag();
+    return previous;
+}
+
+QelReturnStatus QelModeler::DeleteModel(const QelModel& model, bool /*deleteEntities*/) {
+    if (FindModel(model.GetTag()) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    DeleteModelRecords(*CurrentSession(), model.GetTag());
+    return {};
+}
+
+double QelModeler::GetTolerance() const { return CurrentSession()->linearTolerance; }
+
+QelReturnStatus QelModeler::SetTolerance(double tolerance) {
+    if (!(tolerance > 0.0)) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    CurrentSession()->linearTolerance = tolerance;
+    return {};
+}
+
+double QelModeler::ResetTolerance() { return CurrentSession()->linearTolerance = qel::kDefaultLinearTolerance; }
+
+double QelModeler::GetAngleTolerance() const { return CurrentSession()->angularTolerance; }
+
+QelReturnStatus QelModeler::SetAngleTolerance(double tolerance) {
+    if (!(tolerance > 0.0)) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    CurrentSession()->angularTolerance = tolerance;
+    return {};
+}
+
+double QelModeler::ResetAngleTolerance() {
+    return CurrentSession()->angularTolerance = qel::kDefaultAngularTolerance;
+}
+
+bool QelModeler::GetMcMode() const { return CurrentSession()->mcMode; }
+
+bool QelModeler::SetMcMode(bool modelCoordinates) {
+    const bool previous = CurrentSession()->mcMode;
+    CurrentSession()->mcMode = modelCoordinates;
+    return previous;
+}
+
+int QelModeler::GenTempAttributeId() { return Session::NewTempAttributeId(); }
+
+QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& copy) {
+    return Guarded([&]() -> QelReturnStatus {
+        Session& s = *CurrentSession();
+        if (faces.empty()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        const FaceRec* first = FindFace(faces.front().GetTag());
+        const BodyRec* source = first != nullptr ? FindBody(first->bodyTag) : nullptr;
+        ModelRec* model = s.CurrentModel();
+        if (source == nullptr || model == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        std::vector<int> tags;
+        for (const QelFace& f : faces) {
+            const FaceRec* rec = FindFace(f.GetTag());
+            if (rec == nullptr || rec->bodyTag != source->tag) {
+                return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+            }
+            tags.push_back(rec->tag);
+        }
+        copy = QelBody(CopyFaces(s, *source, tags, *model)->tag);
+        return {};
+    });
+}
+
+QelReturnStatus QelModeler::GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, QelBox& box) const {
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const QelEdge& e : edges) {
+        const EdgeRec* rec = FindEdge(e.GetTag());
+        if (rec == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        builder.Add(all, rec->edge);
+    }
+    if (edges.empty()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    return TightBox(all, box);
+}
