@@ -255,7 +255,8 @@ TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
     EXPECT_EQ(table.Open(), 0);
     EXPECT_EQ(LastBoxText(), u"\u30C7\u30FC\u30BF");
 
-    TheDataStoreApp().GetZrlResource()->Release();
+    // A bundle that cannot be loaded puts the library's own texts back.
+    info->ReloadZrlResource(home_.root().c_str(), "missing.xml", 0);
     EXPECT_EQ(table.Open(), 0);
     EXPECT_EQ(LastBoxText(), u"A database file isn't found.\r\nConfirm the option setting.");
 }

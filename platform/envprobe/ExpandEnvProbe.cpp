@@ -80,11 +80,17 @@ ExpandEnvProbe::ExpandEnvProbe() = default;
 
 ExpandEnvProbe::~ExpandEnvProbe() = default;
 
-bool ExpandEnvProbe::IsQnbElvMode() { return Flag(&ProcessState::qnbElvMode, u"QnbElvMode"); }
+bool ExpandEnvProbe::IsQnbElvMode() {
+    return Flag(&ProcessState::qnbElvMode, u"QnbElvMode");
+}
 
-bool ExpandEnvProbe::IsQnbSgMode() { return Flag(&ProcessState::qnbSgMode, u"QnbSgMode"); }
+bool ExpandEnvProbe::IsQnbSgMode() {
+    return Flag(&ProcessState::qnbSgMode, u"QnbSgMode");
+}
 
-bool ExpandEnvProbe::IsSusType() { return Flag(&ProcessState::susType, u"SusType"); }
+bool ExpandEnvProbe::IsSusType() {
+    return Flag(&ProcessState::susType, u"SusType");
+}
 
 LONG32 ExpandEnvProbe::RefMaterialClass() {
     return static_cast<LONG32>(ReadMachineNumber(kEnvironmentKey, u"MaterialClass").value_or(0));
@@ -102,13 +108,21 @@ bool ExpandEnvProbe::RefMaterial(char16_t* buffer, std::size_t size) {
     return Text(&ProcessState::material, u"Material", buffer, size);
 }
 
-void ExpandEnvProbe::SetQnbElvMode(bool on) { SetFlag(&ProcessState::qnbElvMode, on); }
+void ExpandEnvProbe::SetQnbElvMode(bool on) {
+    SetFlag(&ProcessState::qnbElvMode, on);
+}
 
-void ExpandEnvProbe::SetQnbSgMode(bool on) { SetFlag(&ProcessState::qnbSgMode, on); }
+void ExpandEnvProbe::SetQnbSgMode(bool on) {
+    SetFlag(&ProcessState::qnbSgMode, on);
+}
 
-void ExpandEnvProbe::SetBanteninName(const WStr& name) { SetText(&ProcessState::banteninName, name); }
+void ExpandEnvProbe::SetBanteninName(const WStr& name) {
+    SetText(&ProcessState::banteninName, name);
+}
 
-void ExpandEnvProbe::SetBanteninPath(const WStr& path) { SetText(&ProcessState::banteninPath, path); }
+void ExpandEnvProbe::SetBanteninPath(const WStr& path) {
+    SetText(&ProcessState::banteninPath, path);
+}
 
 bool ExpandEnvProbe::SetMatInfoFromQnbElvIGES(const WStr& igesFile) {
     const std::optional<WStr> material = IgesMaterial(igesFile);

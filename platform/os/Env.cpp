@@ -28,7 +28,9 @@ std::optional<Account> CurrentAccount() {
                    text::FromUtf8(found->pw_dir ? found->pw_dir : "")};
 }
 
-bool IsValidName(const WStr& name) { return !name.empty() && name.find_first_of(u"=\0", 0, 2) == WStr::npos; }
+bool IsValidName(const WStr& name) {
+    return !name.empty() && name.find_first_of(u"=\0", 0, 2) == WStr::npos;
+}
 
 // The folder an XDG base-directory variable names, or `fallback` below the home folder. Relative
 // values are ignored, as the base-directory rules ask.
@@ -86,8 +88,12 @@ WStr HomeFolder() {
     return WStr();
 }
 
-WStr UserDataFolder() { return XdgFolder(u"XDG_DATA_HOME", u".local/share"); }
+WStr UserDataFolder() {
+    return XdgFolder(u"XDG_DATA_HOME", u".local/share");
+}
 
-WStr UserConfigFolder() { return XdgFolder(u"XDG_CONFIG_HOME", u".config"); }
+WStr UserConfigFolder() {
+    return XdgFolder(u"XDG_CONFIG_HOME", u".config");
+}
 
 } // namespace zrl::os

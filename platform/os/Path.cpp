@@ -8,11 +8,15 @@ namespace zrl::os {
 namespace {
 
 // Index of the last separator, or npos.
-std::size_t LastSeparator(const WStr& path) { return path.find_last_of(u"/\\"); }
+std::size_t LastSeparator(const WStr& path) {
+    return path.find_last_of(u"/\\");
+}
 
 } // namespace
 
-bool IsPathSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+bool IsPathSeparator(char16_t c) {
+    return c == u'/' || c == u'\\';
+}
 
 WStr JoinPath(const WStr& folder, const WStr& name) {
     if (folder.empty())
@@ -61,8 +65,12 @@ bool HasExtension(const WStr& path, const WStr& extension) {
     return text::EqualNoCase(name.substr(dot + 1), wanted);
 }
 
-std::filesystem::path ToFsPath(const WStr& path) { return std::filesystem::path(text::ToUtf8(path)); }
+std::filesystem::path ToFsPath(const WStr& path) {
+    return std::filesystem::path(text::ToUtf8(path));
+}
 
-WStr FromFsPath(const std::filesystem::path& path) { return text::FromUtf8(path.native()); }
+WStr FromFsPath(const std::filesystem::path& path) {
+    return text::FromUtf8(path.native());
+}
 
 } // namespace zrl::os

@@ -27,7 +27,9 @@ namespace {
 
 constexpr const char16_t* kProgramsKey = u"SOFTWARE\\Zorlent\\Common\\Programs";
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 
 int OpenPidFd(pid_t pid) {
 #ifdef SYS_pidfd_open
@@ -66,8 +68,8 @@ public:
                 return WaitResult::Signalled;
             int remaining = -1;
             if (milliseconds != kWaitForever) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    deadline - std::chrono::steady_clock::now());
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
                 if (left.count() <= 0)
                     return WaitResult::Timeout;
                 remaining = static_cast<int>(std::min<long long>(left.count(), 1 << 30));
@@ -219,10 +221,9 @@ std::unique_ptr<Process> PosixProcessLauncher::Start(const WStr& program, const 
         pid_t pid = 0;
         // A mapped bare name is searched on PATH; anything with a folder is run as it is.
         const bool search = executable->find(u'/') == WStr::npos;
-        const int result = search ? ::posix_spawnp(&pid, argv[0], setup.Actions(), setup.Attributes(),
-                                                   argv.data(), environ)
-                                  : ::posix_spawn(&pid, argv[0], setup.Actions(), setup.Attributes(),
-                                                  argv.data(), environ);
+        const int result =
+            search ? ::posix_spawnp(&pid, argv[0], setup.Actions(), setup.Attributes(), argv.data(), environ)
+                   : ::posix_spawn(&pid, argv[0], setup.Actions(), setup.Attributes(), argv.data(), environ);
         if (result != 0)
             return nullptr;
         return std::make_unique<PosixProcess>(pid);
@@ -241,7 +242,9 @@ ProcessLauncher& CurrentProcessLauncher() {
 ScopedProcessLauncher::ScopedProcessLauncher(ProcessLauncher& launcher)
     : previous_(InstalledLauncher().exchange(&launcher)) {}
 
-ScopedProcessLauncher::~ScopedProcessLauncher() { InstalledLauncher().store(previous_); }
+ScopedProcessLauncher::~ScopedProcessLauncher() {
+    InstalledLauncher().store(previous_);
+}
 
 std::vector<WStr> SplitCommandLine(const WStr& commandLine) {
     std::vector<WStr> words;
@@ -315,8 +318,8 @@ std::optional<WStr> ResolveProgram(const WStr& program) {
         WStr mapped;
         DWORD type = REG_NONE;
         if (key.Open(HKEY_LOCAL_MACHINE, kProgramsKey, KEY_READ) == ERROR_SUCCESS &&
-            key.QueryString(name, 4096, mapped, &type) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ) && !mapped.empty())
+            key.QueryString(name, 4096, mapped, &type) == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ) &&
+            !mapped.empty())
             return mapped;
     }
     if (program.find(u'/') == WStr::npos)

@@ -26,9 +26,13 @@ namespace fs = std::filesystem;
 
 constexpr REGSAM kChangingRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | 0xD0000;
 
-bool IsKnownRoot(HKEY root) { return root == HKEY_CURRENT_USER || root == HKEY_LOCAL_MACHINE; }
+bool IsKnownRoot(HKEY root) {
+    return root == HKEY_CURRENT_USER || root == HKEY_LOCAL_MACHINE;
+}
 
-WStr RootName(HKEY root) { return root == HKEY_LOCAL_MACHINE ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER"; }
+WStr RootName(HKEY root) {
+    return root == HKEY_LOCAL_MACHINE ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+}
 
 // The full key path, root name first; separators at the ends of `path` are dropped.
 WStr FullPath(HKEY root, const WStr& path) {

@@ -24,7 +24,7 @@ template <class Handle> QelReturnStatus listOf(const BodyRec* b, const std::vect
     if (b == nullptr) {
         return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
     }
-    out.assign((b->*member).begin(), (b->*member).end());
+    AssignTags(b->*member, out);
     return {};
 }
 

@@ -50,7 +50,7 @@ QelReturnStatus QelBodyGroup::GetAllBodies(QelList<QelBody>& bodies) const {
     if (g == nullptr) {
         return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
     }
-    bodies.assign(g->bodies.begin(), g->bodies.end());
+    AssignTags(g->bodies, bodies);
     return {};
 }
 

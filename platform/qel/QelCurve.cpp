@@ -559,7 +559,11 @@ QelReturnStatus QelCurve::QelCurveSeqDivide(const QelList<QelCurve>& sequence, i
         copied = copied && AppendCopies(sequence, i + 1, sequence.size(), second);
     } else if (split.GetQelErrorCode() == qel::kErrorBadArgument) {
         // A cut at an end of the curve falls between two curves of the sequence.
-        const QelReturn<double> toStart = cut.GetLength(cut.GetInterval().Value().low, t);
+        const QelReturn<FRInterval> range = cut.GetInterval();
+        if (!range.Ok()) {
+            return QelReturnStatus(range);
+        }
+        const QelReturn<double> toStart = cut.GetLength(range.Value().low, t);
         if (!toStart.Ok()) {
             return QelReturnStatus(toStart);
         }

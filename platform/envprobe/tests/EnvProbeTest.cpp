@@ -24,8 +24,7 @@ std::string SetupKey(const char* root, const std::string& path) {
 }
 
 std::string FoldersKey(const char* root, const std::string& folder) {
-    return std::string("[") + root + "\\SOFTWARE\\Zorlent\\V16\\Folders]\n\"UserDatabaseFolder\"=\"" + folder +
-           "\"\n";
+    return std::string("[") + root + "\\SOFTWARE\\Zorlent\\V16\\Folders]\n\"UserDatabaseFolder\"=\"" + folder + "\"\n";
 }
 
 TEST_F(EnvProbeTest, FoldersComeFromTheStoreWithinTheBuffer) {

@@ -117,8 +117,9 @@ TEST_F(ExpandEnvProbeTest, MaterialComesFromTheIgesStartSection) {
         bool stainless;
     };
     const Case cases[] = {
-        {"stainless", IgesLine("Sheet part", 'S', 1) + IgesLine("MATERIAL=sus304 THICKNESS=1.5", 'S', 2) +
-                          IgesLine("1H,,1H;", 'G', 1),
+        {"stainless",
+         IgesLine("Sheet part", 'S', 1) + IgesLine("MATERIAL=sus304 THICKNESS=1.5", 'S', 2) +
+             IgesLine("1H,,1H;", 'G', 1),
          true, u"sus304", true},
         {"steel", IgesLine("MATERIAL=SPCC", 'S', 1) + IgesLine("THICKNESS=1.0", 'S', 2), true, u"SPCC", false},
         {"only the start section counts", IgesLine("MATERIAL=AL5052", 'G', 1), false, u"", false},

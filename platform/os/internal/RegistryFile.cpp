@@ -348,7 +348,9 @@ WStr DecodeText(const std::vector<std::uint8_t>& data) {
     return text;
 }
 
-bool IsStorableName(const WStr& name) { return IsLineSafe(name); }
+bool IsStorableName(const WStr& name) {
+    return IsLineSafe(name);
+}
 
 RegValue* RegSection::FindValue(const WStr& name) {
     for (RegItem& item : items)
@@ -372,8 +374,9 @@ void RegSection::SetValue(RegValue value) {
 }
 
 bool RegSection::DeleteValue(const WStr& name) {
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [&](const RegItem& item) { return item.value && EqualNoCase(item.value->name, name); });
+    const auto it = std::find_if(items.begin(), items.end(), [&](const RegItem& item) {
+        return item.value && EqualNoCase(item.value->name, name);
+    });
     if (it == items.end())
         return false;
     items.erase(it);

@@ -85,7 +85,9 @@ public:
     std::string ReadUser() const { return ReadTextFile(UserFile()); }
     std::string ReadMachine() const { return ReadTextFile(MachineFile()); }
 
-    void MachineReadOnly(bool readOnly) const { readOnly_.Set(readOnly ? std::optional<std::string>("1") : std::nullopt); }
+    void MachineReadOnly(bool readOnly) const {
+        readOnly_.Set(readOnly ? std::optional<std::string>("1") : std::nullopt);
+    }
 
 private:
     TempFolder folder_;

@@ -68,9 +68,9 @@ TEST(PathTest, ExtensionTestIgnoresLetterCase) {
         bool expected;
     };
     const Case cases[] = {
-        {u"/in/PART.IGES", u"iges", true},  {u"/in/part.Igs", u".igs", true},
-        {u"/in/part.iges", u"igs", false},  {u"/in/igs", u"igs", false},
-        {u"/in.igs/part", u"igs", false},   {u"C:\\Tools\\SetupRunner.EXE", u"exe", true},
+        {u"/in/PART.IGES", u"iges", true},    {u"/in/part.Igs", u".igs", true},
+        {u"/in/part.iges", u"igs", false},    {u"/in/igs", u"igs", false},
+        {u"/in.igs/part", u"igs", false},     {u"C:\\Tools\\SetupRunner.EXE", u"exe", true},
         {u"/in/part.igs.bak", u"igs", false},
     };
     for (const Case& c : cases) {

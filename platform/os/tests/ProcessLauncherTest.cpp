@@ -41,15 +41,15 @@ TEST(ProcessLauncherTest, SplitsCommandLinesWithThePlatformQuotingRules) {
          {u"xcopy", u"C:\\src dir", u"D:\\dst", u"/q", u"/e", u"/s", u"/i", u"/y"}},
         {u"\"C:\\Program Files\\Trevok\\trevok.exe\" -in \"a b.txt\"",
          {u"C:\\Program Files\\Trevok\\trevok.exe", u"-in", u"a b.txt"}},
-        {u"prog a\\\\b c\\d", {u"prog", u"a\\\\b", u"c\\d"}},               // backslashes alone are literal
-        {u"prog \"a\\\\\" b", {u"prog", u"a\\", u"b"}},                     // 2n before a quote: n, quote groups
-        {u"prog a\\\"b", {u"prog", u"a\"b"}},                               // 2n+1: n and a literal quote
-        {u"prog a\\\\\\\"b", {u"prog", u"a\\\"b"}},                         // three backslashes and a quote
-        {u"prog \"\" x", {u"prog", u"", u"x"}},                             // an empty quoted word
-        {u"prog \"say \"\"hi\"\"\"", {u"prog", u"say \"hi\""}},             // "" inside quotes
-        {u"prog ab\"c d\"ef", {u"prog", u"abc def"}},                       // quotes group inside a word
-        {u"  \t prog   a\t\tb  ", {u"prog", u"a", u"b"}},                   // runs of blanks
-        {u"\"C:\\dir\\\" next", {u"C:\\dir\\", u"next"}},                   // the program takes no escapes
+        {u"prog a\\\\b c\\d", {u"prog", u"a\\\\b", u"c\\d"}},   // backslashes alone are literal
+        {u"prog \"a\\\\\" b", {u"prog", u"a\\", u"b"}},         // 2n before a quote: n, quote groups
+        {u"prog a\\\"b", {u"prog", u"a\"b"}},                   // 2n+1: n and a literal quote
+        {u"prog a\\\\\\\"b", {u"prog", u"a\\\"b"}},             // three backslashes and a quote
+        {u"prog \"\" x", {u"prog", u"", u"x"}},                 // an empty quoted word
+        {u"prog \"say \"\"hi\"\"\"", {u"prog", u"say \"hi\""}}, // "" inside quotes
+        {u"prog ab\"c d\"ef", {u"prog", u"abc def"}},           // quotes group inside a word
+        {u"  \t prog   a\t\tb  ", {u"prog", u"a", u"b"}},       // runs of blanks
+        {u"\"C:\\dir\\\" next", {u"C:\\dir\\", u"next"}},       // the program takes no escapes
         {u"prog \"unterminated arg", {u"prog", u"unterminated arg"}},
         {u"", {}},
         {u"   ", {}},
@@ -136,13 +136,13 @@ TEST(ProcessLauncherTest, RealProcessesGetTheirArgumentVector) {
     // Words reach the program unchanged: no shell splits or expands them.
     const TempFolder folder;
     std::unique_ptr<Process> echo = launcher.Start(
-        u"/bin/sh", {u"-c", u"printf '%s|' \"$@\" > out.txt; pwd >> out.txt", u"sh", u"a b", u"c\"d", u"$HOME", u"\u677f"},
+        u"/bin/sh",
+        {u"-c", u"printf '%s|' \"$@\" > out.txt; pwd >> out.txt", u"sh", u"a b", u"c\"d", u"$HOME", u"\u677f"},
         Options(true, text::FromUtf8(folder.Path().string())));
     ASSERT_NE(echo, nullptr);
     EXPECT_EQ(echo->Wait(10000), WaitResult::Signalled);
     EXPECT_EQ(echo->ExitCode(), 0u);
-    EXPECT_EQ(ReadTextFile(folder.Path() / "out.txt"),
-              "a b|c\"d|$HOME|\xe6\x9d\xbf|" + folder.Path().string() + "\n");
+    EXPECT_EQ(ReadTextFile(folder.Path() / "out.txt"), "a b|c\"d|$HOME|\xe6\x9d\xbf|" + folder.Path().string() + "\n");
 }
 
 TEST(ProcessLauncherTest, RealProcessTimesOutAndIsTerminated) {
@@ -175,9 +175,9 @@ TEST(ProcessLauncherTest, ProgramNamesMapThroughTheRegistry) {
         {u"Shell.exe", u"sh"},
         {u"Missing.exe", u"/nonexistent/missing"},
         {u"/bin/true", u"/bin/true"},
-        {u"true", std::nullopt},         // a bare name needs a mapping
+        {u"true", std::nullopt}, // a bare name needs a mapping
         {u"/nonexistent/Trevok.exe", std::nullopt},
-        {u"/etc/passwd", std::nullopt},   // not executable
+        {u"/etc/passwd", std::nullopt}, // not executable
         {u"/bin", std::nullopt},
     };
     for (const Case& c : cases) {

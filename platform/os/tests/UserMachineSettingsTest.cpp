@@ -12,7 +12,9 @@ using test::TempRegistry;
 
 constexpr const char16_t* kFolderKey = u"SOFTWARE\\Zorlent\\V16\\Folders";
 
-std::string ValueLine(const std::string& text) { return "\"SharedDatabaseFolder\"=\"" + text + "\"\n"; }
+std::string ValueLine(const std::string& text) {
+    return "\"SharedDatabaseFolder\"=\"" + text + "\"\n";
+}
 
 // A hive file holding the folder key with `lines`, or no key when there are no lines to hold.
 std::string Hive(const char* root, const std::optional<std::string>& lines) {
@@ -42,11 +44,11 @@ TEST(UserMachineSettingsTest, PrecedenceAdministratorAndWriteRules) {
          HKEY_CURRENT_USER, u"/srv/u/"},
         {"both, not administrator: per-user first", ValueLine("/u/db/"), ValueLine("/m/db/"), false, 0, u"/u/db/",
          u"/srv/u/", HKEY_CURRENT_USER, u"/srv/u/"},
-        {"both, administrator: per-machine even with a per-user value", ValueLine("/u/db/"), ValueLine("/m/db/"),
-         true, 1, u"/m/db/", u"/srv/m", HKEY_LOCAL_MACHINE, u"/srv/m/"},
+        {"both, administrator: per-machine even with a per-user value", ValueLine("/u/db/"), ValueLine("/m/db/"), true,
+         1, u"/m/db/", u"/srv/m", HKEY_LOCAL_MACHINE, u"/srv/m/"},
         {"administrator without a per-machine value reads nothing", ValueLine("/u/db/"), "", true, 1, u"",
          u"D:\\Data\\", HKEY_LOCAL_MACHINE, u"D:\\Data\\"},
-        {"per-user key without the value falls back", "", ValueLine("/m/db/"), false, 0, u"/m/db/", u"", 
+        {"per-user key without the value falls back", "", ValueLine("/m/db/"), false, 0, u"/m/db/", u"",
          HKEY_CURRENT_USER, u"/"},
         {"writable machine hive without the key is no administrator", std::nullopt, std::nullopt, true, 0, u"",
          u"/first/run", HKEY_CURRENT_USER, u"/first/run/"},

@@ -27,6 +27,15 @@ void BindBody(Session& session, BodyRec& body, const TopoDS_Shape& shape, const 
 // A new body record of the model holding the shape (model coordinates), in the group when one is given.
 BodyRec* CreateBody(Session& session, ModelRec& model, const TopoDS_Shape& shape, int groupTag = 0);
 
+// Fills a list of handles from tags.
+template <class Handle> void AssignTags(const std::vector<int>& tags, std::vector<Handle>& out) {
+    out.clear();
+    out.reserve(tags.size());
+    for (const int t : tags) {
+        out.emplace_back(t);
+    }
+}
+
 // The visible vertex where the coedge's edge starts / ends along its loop (0 when hidden).
 int CoEdgeStartVertex(const CoEdgeRec& coedge);
 int CoEdgeEndVertex(const CoEdgeRec& coedge);

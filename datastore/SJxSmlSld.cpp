@@ -1,0 +1,32 @@
+#include "datastore/SJxSmlSld.h"
+
+#include "datastore/SeedColors.h"
+#include "datastore/TableRegistry.h"
+
+#define ZRL_COLUMN_CLASS SJxSmlSld
+#define ZRL_COLUMN_RECORD tagSJxSmlSld
+
+const zrl::db::TableDef& SJxSmlSld::Table() {
+    static const zrl::db::TableDef def =
+        zrl::db::TableBuilder<tagSJxSmlSld>(zrl::db::DbFile::Optn, "TB_SMLSLD") ZRL_SMLSLD_COLUMNS(ZRL_COLUMN_BUILD)
+            .build();
+    return def;
+}
+
+SJxSmlSld::SJxSmlSld() : SJxOptionRow(Table()) {}
+SJxSmlSld::~SJxSmlSld() = default;
+
+ZRL_SMLSLD_COLUMNS(ZRL_COLUMN_DEFINE)
+
+namespace {
+// Undefined edges become bend edges; cut-line and one-side gaps of 0.2 mm, minute entities below 0.01 mm
+// removed, bend reliefs one thickness wide; new models get the suffix "_01", "_02", ...
+std::vector<zrl::db::SeedRow> SmlSldSeed() {
+    using namespace zrl::db::seed;
+    return {{0,       0,    0,     1,     0,      0,          0,      1,       0.2,   0.2,
+             0.01,    1.0,  0,     0.5,   kRed,   2,          kBlue,  2,       kGreen, 2,
+             10,      2,    kMagenta, 10, 2,      kOrange,    2,      0,       0,     0,
+             0,       0.0,  kCyan, u"_",  0,      1,          u"",    1,       0,     0}};
+}
+const zrl::db::TableRegistration kRegistration{&SJxSmlSld::Table, &SmlSldSeed};
+} // namespace
