@@ -196,7 +196,7 @@ template <class Change> LSTATUS ModifyHive(HKEY root, Change&& change) {
     Stamp stamp;
     const std::optional<std::string> text = ReadHiveFile(file, stamp);
     if (!text)
-        return ErrnoStatus();
+        return ERROR_ACCESS_DENIED; // a hive that cannot be read is never overwritten
     RegDocument document = internal::ParseRegistryText(*text);
     if (!stamp.exists && document.preamble.empty())
         document.preamble.emplace_back("; zorlent registry store v1");

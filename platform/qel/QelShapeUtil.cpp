@@ -3,7 +3,20 @@
 
 #include "platform/qel/internal/QelEntityTable.h"
 
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/internal/SurfaceGeom.h"
+
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
@@ -48,6 +61,123 @@ TopoDS_Shape CopyShape(const TopoDS_Shape& shape, std::unordered_map<const void*
         }
     }
     return result;
+}
+
+geom::Tolerances CurrentTolerances() { return {LinearTolerance(), AngularTolerance()}; }
+
+geom::Curve EdgeCurve(const TopoDS_Edge& edge) {
+    double first = 0.0, last = 0.0;
+    const Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), first, last);
+    if (c.IsNull()) {
+        return {};
+    }
+    return geom::Bounded(geom::FromOcct(c).carrier, first, last);
+}
+
+Handle(Geom_Surface) FaceSurface(const TopoDS_Face& face) { return BRep_Tool::Surface(face); }
+
+namespace {
+
+// The surface parameters of the point nearest to p.
+std::optional<gp_Pnt2d> uvNear(const TopoDS_Face& face, const gp_Pnt& p, gp_Pnt* onSurface) {
+    const Handle(Geom_Surface) s = FaceSurface(face);
+    if (s.IsNull()) {
+        return std::nullopt;
+    }
+    ShapeAnalysis_Surface sas(s);
+    const gp_Pnt2d uv = sas.ValueOfUV(p, Precision::Confusion());
+    if (onSurface != nullptr) {
+        *onSurface = s->Value(uv.X(), uv.Y());
+    }
+    return uv;
+}
+
+double distanceToShape(const TopoDS_Shape& shape, const gp_Pnt& p) {
+    BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(p).Vertex(), shape);
+    return dist.IsDone() && dist.NbSolution() > 0 ? dist.Value() : Precision::Infinite();
+}
+
+int fromState(TopAbs_State state) {
+    switch (state) {
+    case TopAbs_IN:
+        return qel::kContainInside;
+    case TopAbs_ON:
+        return qel::kContainBoundary;
+    default:
+        return qel::kContainOutside;
+    }
+}
+
+} // namespace
+
+std::optional<gp_Dir> FaceNormalNear(const TopoDS_Face& face, const gp_Pnt& p, gp_Pnt* onSurface) {
+    const std::optional<gp_Pnt2d> uv = uvNear(face, p, onSurface);
+    if (!uv) {
+        return std::nullopt;
+    }
+    const std::optional<gp_Dir> n = geom::NormalAt(FaceSurface(face), uv->X(), uv->Y());
+    if (!n) {
+        return std::nullopt;
+    }
+    return face.Orientation() == TopAbs_REVERSED ? n->Reversed() : *n;
+}
+
+int ClassifyOnFace(const TopoDS_Face& face, const gp_Pnt& p, double tol) {
+    gp_Pnt onSurface;
+    const std::optional<gp_Pnt2d> uv = uvNear(face, p, &onSurface);
+    if (!uv || onSurface.Distance(p) > tol) {
+        return qel::kContainOutside;
+    }
+    TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    for (TopExp_Explorer ex(forward, TopAbs_WIRE); ex.More(); ex.Next()) {
+        if (distanceToShape(ex.Current(), p) <= tol) {
+            return qel::kContainBoundary;
+        }
+    }
+    BRepClass_FaceClassifier classifier(forward, *uv, Precision::PConfusion());
+    return fromState(classifier.State());
+}
+
+std::optional<int> ClassifyInWire(const TopoDS_Face& face, const TopoDS_Shape& wire, const gp_Pnt& p, double tol) {
+    if (distanceToShape(wire, p) <= tol) {
+        return qel::kContainBoundary;
+    }
+    gp_Pnt onSurface;
+    const std::optional<gp_Pnt2d> uv = uvNear(face, p, &onSurface);
+    if (!uv || onSurface.Distance(p) > tol) {
+        return qel::kContainOutside;
+    }
+    // A face of the same surface bounded by the wire alone; the edges keep their curves on that surface.
+    TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    TopLoc_Location loc;
+    const Handle(Geom_Surface) s = BRep_Tool::Surface(forward, loc);
+    BRep_Builder builder;
+    TopoDS_Face region;
+    builder.MakeFace(region, s, loc, BRep_Tool::Tolerance(forward));
+    builder.Add(region, wire);
+    BRepTopAdaptor_FClass2d classifier(region, Precision::PConfusion());
+    const bool reversedWire = classifier.PerformInfinitePoint() == TopAbs_IN;
+    TopAbs_State state = classifier.Perform(*uv);
+    if (reversedWire && state != TopAbs_ON) {
+        state = state == TopAbs_IN ? TopAbs_OUT : TopAbs_IN;
+    }
+    return fromState(state);
+}
+
+double ContactTolerance(const TopoDS_Shape& shape) {
+    double tol = LinearTolerance();
+    for (const TopAbs_ShapeEnum t : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        for (TopExp_Explorer ex(shape, t); ex.More(); ex.Next()) {
+            if (t == TopAbs_FACE) {
+                tol = std::max(tol, BRep_Tool::Tolerance(TopoDS::Face(ex.Current())));
+            } else if (t == TopAbs_EDGE) {
+                tol = std::max(tol, BRep_Tool::Tolerance(TopoDS::Edge(ex.Current())));
+            } else {
+                tol = std::max(tol, BRep_Tool::Tolerance(TopoDS::Vertex(ex.Current())));
+            }
+        }
+    }
+    return tol;
 }
 
 } // namespace qel::internal

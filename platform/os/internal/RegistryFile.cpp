@@ -114,6 +114,22 @@ bool AtEnd(std::string_view s, std::size_t pos) {
     return pos == s.size();
 }
 
+// The numbers written as hex digits: "dword:" with eight, "qword:" with sixteen.
+struct NumberForm {
+    const char* prefix;
+    DWORD type;
+    std::size_t size;
+};
+
+constexpr NumberForm kNumberForms[] = {{"dword:", REG_DWORD, 4}, {"qword:", REG_QWORD, 8}};
+
+const NumberForm* ConsumeNumberForm(std::string_view s, std::size_t& pos) {
+    for (const NumberForm& form : kNumberForms)
+        if (ConsumePrefix(s, pos, form.prefix))
+            return &form;
+    return nullptr;
+}
+
 std::vector<std::uint8_t> LittleEndian(std::uint64_t value, std::size_t size) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i)
@@ -205,18 +221,12 @@ std::optional<RegValue> ParseValueLine(std::string_view s) {
         }
         value.type = REG_MULTI_SZ;
         value.data = EncodeMulti(strings);
-    } else if (ConsumePrefix(s, pos, "dword:")) {
-        const std::optional<std::uint64_t> number = ParseHexNumber(s, pos, 8);
+    } else if (const NumberForm* form = ConsumeNumberForm(s, pos)) {
+        const std::optional<std::uint64_t> number = ParseHexNumber(s, pos, 2 * form->size);
         if (!number)
             return std::nullopt;
-        value.type = REG_DWORD;
-        value.data = LittleEndian(*number, 4);
-    } else if (ConsumePrefix(s, pos, "qword:")) {
-        const std::optional<std::uint64_t> number = ParseHexNumber(s, pos, 16);
-        if (!number)
-            return std::nullopt;
-        value.type = REG_QWORD;
-        value.data = LittleEndian(*number, 8);
+        value.type = form->type;
+        value.data = LittleEndian(*number, form->size);
     } else if (ConsumePrefix(s, pos, "hex(")) {
         const std::size_t close = s.find(')', pos);
         if (close == std::string_view::npos || close + 1 >= s.size() || s[close + 1] != ':')
@@ -291,18 +301,13 @@ std::string FormatData(const RegValue& value) {
         break;
     }
     case REG_DWORD:
-        if (value.data.size() == 4) {
-            std::snprintf(buffer, sizeof(buffer), "dword:%08llx",
-                          static_cast<unsigned long long>(FromLittleEndian(value.data)));
-            return buffer;
-        }
-        break;
     case REG_QWORD:
-        if (value.data.size() == 8) {
-            std::snprintf(buffer, sizeof(buffer), "qword:%016llx",
-                          static_cast<unsigned long long>(FromLittleEndian(value.data)));
-            return buffer;
-        }
+        for (const NumberForm& form : kNumberForms)
+            if (form.type == value.type && value.data.size() == form.size) {
+                std::snprintf(buffer, sizeof(buffer), "%s%0*llx", form.prefix, static_cast<int>(2 * form.size),
+                              static_cast<unsigned long long>(FromLittleEndian(value.data)));
+                return buffer;
+            }
         break;
     case REG_BINARY:
         return "hex:" + HexBytes(value.data);
