@@ -1,6 +1,6 @@
 #include "datastore/SJxFmcSet.h"
 
-#include "datastore/SeedGroups.h"
+#include "datastore/CommonNames.h"
 #include "datastore/TableRegistry.h"
 
 #define ZRL_COLUMN_CLASS SJxFmcSet

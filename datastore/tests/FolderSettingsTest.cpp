@@ -1,5 +1,6 @@
 // Folder values, the other settings and the explicit-file mode, over a registry kept in a temporary folder.
 #include "datastore/SJxDbBase.h"
+#include "datastore/Schema.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/RegistryStore.h"
 
@@ -55,8 +56,9 @@ TEST(FolderSettingsTest, PrecedenceAndWriteTargetFollowTheAdministratorRule) {
         if (c.machine || c.admin) {
             RegKey k;
             ASSERT_EQ(k.Create(HKEY_LOCAL_MACHINE, kFolderKey), ERROR_SUCCESS);
-            if (c.machine)
+            if (c.machine) {
                 ASSERT_EQ(k.SetString(u"SharedDatabaseFolder", c.machine), ERROR_SUCCESS);
+            }
         }
         // A user who is not an administrator cannot write the machine's settings.
         ScopedEnv readOnly("ZRL_REGISTRY_MACHINE_READONLY", c.admin ? nullptr : "1");
@@ -89,7 +91,7 @@ TEST(FolderSettingsTest, SetterEndsTheFolderWithASeparatorAndKeepsEmptyEmpty) {
         EXPECT_EQ(SJxDbBase::GetStudyFolder(), c.stored);
     }
     EXPECT_EQ(SJxDbBase::SetFolderName(static_cast<FolderType_e>(18), u"/x"), 0);
-    EXPECT_EQ(SJxDbBase::GetFolderName(static_cast<FolderType_e>(-1)), u"");
+    EXPECT_EQ(SJxDbBase::GetFolderName(static_cast<FolderType_e>(18)), u"");
 
     // Every folder value has its own name.
     for (int i = 0; i < 18; ++i)

@@ -238,8 +238,9 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
         EXPECT_EQ(shown.back().request.caption, u"Zorlent");
         EXPECT_EQ(table.IsBOF(), 0) << "nothing is open";
         EXPECT_EQ(table.SerchRecord(), 0);
-        if (!c.mustNotExist.empty())
+        if (!c.mustNotExist.empty()) {
             EXPECT_FALSE(fs::exists(c.mustNotExist));
+        }
     }
 }
 

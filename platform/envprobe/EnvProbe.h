@@ -14,11 +14,11 @@
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
-// What DirEnvProbe and RegEnvProbe are asked for.
+// What DirEnvProbe and RegEnvProbe are asked for: a folder and a key path respectively.
 enum EnvType_e : int {
-    ENV_TYPE_SETUP = 0,   // install folder / product key
-    ENV_TYPE_FOLDERS = 1, // user database folder / folder key
-    ENV_TYPE_PRODUCT = 2, // - / product base key
+    ENV_TYPE_SETUP = 0,   // the install folder; the product key
+    ENV_TYPE_FOLDERS = 1, // the user database folder; the folder key
+    ENV_TYPE_PRODUCT = 2, // no folder; the product's base key
 };
 
 class ZRL_EXPORT EnvProbe {

@@ -24,6 +24,8 @@ using internal::RegDocument;
 using internal::RegValue;
 namespace fs = std::filesystem;
 
+// The rights that change a key: with DELETE (0x10000), WRITE_DAC (0x40000) and WRITE_OWNER (0x80000),
+// which come with KEY_ALL_ACCESS.
 constexpr REGSAM kChangingRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | 0xD0000;
 
 bool IsKnownRoot(HKEY root) {

@@ -60,6 +60,15 @@ int RegisterModelCurve(const Curve& modelCurve, int frameTag, bool trimmedKind) 
     return RegisterCurve(data);
 }
 
+int RegisterCallerCurve(const Curve& callerCurve) {
+    if (callerCurve.IsNull()) {
+        return 0;
+    }
+    CurveData data = ToData(callerCurve, false);
+    data.frameTag = CreationFrameTag();
+    return RegisterCurve(data);
+}
+
 void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKind) {
     CurveData replaced = ToData(Moved(modelCurve, data.placement.Inverted()), trimmedKind);
     data.curve = replaced.curve;
@@ -81,6 +90,16 @@ int RegisterModelSurface(const Handle(Geom_Surface)& modelSurface, int frameTag)
     SurfaceData data;
     data.surface = Moved(modelSurface, FrameToModel(frameTag).Inverted());
     data.frameTag = frameTag;
+    return RegisterSurface(data);
+}
+
+int RegisterCallerSurface(const Handle(Geom_Surface)& callerSurface) {
+    if (callerSurface.IsNull()) {
+        return 0;
+    }
+    SurfaceData data;
+    data.surface = callerSurface;
+    data.frameTag = CreationFrameTag();
     return RegisterSurface(data);
 }
 

@@ -63,8 +63,6 @@ TopoDS_Shape CopyShape(const TopoDS_Shape& shape, std::unordered_map<const void*
     return result;
 }
 
-geom::Tolerances CurrentTolerances() { return {LinearTolerance(), AngularTolerance()}; }
-
 geom::Curve EdgeCurve(const TopoDS_Edge& edge) {
     double first = 0.0, last = 0.0;
     const Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), first, last);

@@ -33,12 +33,16 @@ gp_Trsf ModelToCaller();
 // Registers a curve given in model coordinates, held in the frame (0 = model frame); answers the new tag, or 0
 // when no modeller runs.
 int RegisterModelCurve(const Curve& modelCurve, int frameTag, bool trimmedKind = false);
+// Registers a curve given in caller coordinates as new geometry is held: in the creation frame, its local
+// coordinates being the caller's (no transform on the way).
+int RegisterCallerCurve(const Curve& callerCurve);
 // Replaces the geometry of a record with a curve given in model coordinates (its frame kept).
 void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKind);
 
 Handle(Geom_Surface) ModelSurface(const SurfaceData& data);
 Handle(Geom_Surface) CallerSurface(const SurfaceData& data);
 int RegisterModelSurface(const Handle(Geom_Surface)& modelSurface, int frameTag);
+int RegisterCallerSurface(const Handle(Geom_Surface)& callerSurface);
 
 QelBox ToQelBox(const Bnd_Box& box);
 

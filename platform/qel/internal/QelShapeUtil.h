@@ -28,9 +28,6 @@ QelReturnStatus TightBox(const TopoDS_Shape& shape, const gp_Trsf& modelToTarget
 // sub-shape.
 TopoDS_Shape CopyShape(const TopoDS_Shape& shape, std::unordered_map<const void*, const void*>& copyOf);
 
-// The tolerances in force, as the geometry helpers take them.
-geom::Tolerances CurrentTolerances();
-
 // The edge's curve in model coordinates over the edge's range, in the edge's own sense; null for an edge without
 // a 3D curve.
 geom::Curve EdgeCurve(const TopoDS_Edge& edge);

@@ -1,0 +1,115 @@
+#include "datastore/SJxParam.h"
+
+#include "datastore/RecordText.h"
+#include "datastore/CommonNames.h"
+#include "datastore/TableRegistry.h"
+
+#define ZRL_COLUMN_CLASS SJxParam
+#define ZRL_COLUMN_RECORD tagSJxParam
+
+using zrl::WStr;
+
+namespace {
+constexpr const char16_t* kVbx = u"Vbx";
+}
+
+const zrl::db::TableDef& SJxParam::Table() {
+    static const zrl::db::TableDef def =
+        zrl::db::TableBuilder<tagSJxParam>(zrl::db::DbFile::Optn, "TB_PARAM") ZRL_PARAM_COLUMNS(ZRL_COLUMN_BUILD)
+            .build();
+    return def;
+}
+
+SJxParam::SJxParam() : SJxOptionRow(Table()) {}
+SJxParam::~SJxParam() = default;
+
+ZRL_PARAM_COLUMNS(ZRL_COLUMN_DEFINE)
+
+LONG32 SJxParam::GetRecord(tagSJxParam& record) const {
+    ReadRecord(record);
+    zrl::db::CopyText(record.VbxName, kVbx);
+    return 1;
+}
+
+LONG32 SJxParam::EditRecord(const tagSJxParam& record) {
+    tagSJxParam pinned = record;
+    zrl::db::CopyText(pinned.VbxName, kVbx);
+    return EditFromRecord(pinned);
+}
+
+LONG32 SJxParam::GetVbxName(WStr& value) const {
+    value = kVbx;
+    return 1;
+}
+
+LONG32 SJxParam::EditVbxName(const WStr&) { return EditField(&tagSJxParam::VbxName, WStr(kVbx)); }
+
+LONG32 SJxParam::EditBndAndZbdGroupName(const WStr& group) {
+    const std::size_t bnd = ColumnIndex("BndGroupName");
+    const std::size_t zbd = ColumnIndex("ZbdGroupName");
+    // Both fit or neither is written.
+    if (group.size() >= Table().columns[bnd].chars || !RowBuf().setText(bnd, group) || !RowBuf().setText(zbd, group))
+        return 0;
+    SetEditFlag();
+    return Update(RowBuf());
+}
+
+LONG32 SJxParam::GetDefaultDxfFile(WStr& file) const {
+    file = GetSymbolShapeFolderR() + u"default.dxf";
+    return 1;
+}
+
+LONG32 SJxParam::GetDistFromEdge2(double& value) const {
+    value = 0.0;
+    return 1;
+}
+
+LONG32 SJxParam::EditDistFromEdge2(const double&) { return 1; }
+
+LONG32 SJxParam::ReadGroup(const SJxDbBase* choice, LONG32 (SJxParam::*get)(WStr&) const, WStr& group) {
+    SJxParam param;
+    param.ReflectChangeDB(choice);
+    const LONG32 result = param.Open();
+    if (result == 1)
+        (param.*get)(group);
+    return result;
+}
+
+LONG32 SJxParam::WriteGroup(const SJxDbBase* choice, LONG32 (SJxParam::*edit)(const WStr&), const WStr& group) {
+    SJxParam param;
+    param.ReflectChangeDB(choice);
+    if (param.Open() != 1 || (param.*edit)(group) != 1)
+        return 0;
+    return param.Commit() == 1 ? 1 : 0;
+}
+
+namespace {
+// Version "16.0.0.1"; millimetres with two decimal places (inches with three); every current group is the
+// default group; the width lists the system itself writes for a current database, the others empty (each
+// list page then uses its own starting widths).
+std::vector<zrl::db::SeedRow> ParamSeed() {
+    using zrl::db::seed::kDefaultGroup;
+    const WStr g = kDefaultGroup;
+    return {{
+        u"16.0.0.1",                                                                        // SysVersion
+        u"60,60,130,240",                                                                   // ZqDrivHeader
+        u"", u"",                                                                           // BndDat, FrmBas
+        u"200,200,200,77,100,60,60,100,150,150,60,60,60,120,60,120,60,120,120,60,60,60,60,60", // FrmStdHeader
+        u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",                         // FrmTyp ... AdvChk
+        u"100,100,100,100,100,100,100,100,100,100",                                         // RelHolHeader
+        u"/tmp/",                                                                           // TempFolder
+        0, 0, 0,                                                                            // ZqTypeDef, ReferenceType, UserDefType
+        kVbx,                                                                               // VbxName
+        g, g, g, g, g,                                                                      // Dsn, Lrn, Mnf, Bnd, Mck groups
+        0, 2, 3,                                                                            // UnitType, decimal places
+        0,                                                                                  // OutsideBendAngle
+        g, g,                                                                               // Zbd, Rhl groups
+        u"", u"", u"",                                                                      // ZbdDat, ZbdDct, CnvBdl headers
+        g,                                                                                  // CnvBdlGroupName
+        u"100,100,60,60,60,60,60,60,80",                                                    // StsViwHeader
+        u"132,100,78,85,60,81,74,87",                                                       // UnfSltHeader
+        g,                                                                                  // UnfSltGroupName
+    }};
+}
+const zrl::db::TableRegistration kRegistration{&SJxParam::Table, &ParamSeed};
+} // namespace

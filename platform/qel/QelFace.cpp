@@ -1,0 +1,386 @@
+// Faces: lists, types, sense, normals, centre, box, area, containment, offset and copy.
+#include "platform/qel/QelFace.h"
+
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelVertex.h"
+#include "platform/qel/internal/GeomAccess.h"
+#include "platform/qel/internal/QelSession.h"
+#include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SurfaceGeom.h"
+
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffset_MakeSimpleOffset.hxx>
+#include <BRepTools.hxx>
+#include <ElCLib.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+#include <GProp_GProps.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Sphere.hxx>
+#include <gp_Torus.hxx>
+
+#include <algorithm>
+#include <set>
+
+using namespace qel::internal;
+
+namespace {
+
+const FaceRec* faceOf(const QelFace& f) { return FindFace(f.GetTag()); }
+
+QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+
+// Edges of the face's loops (all or external only) without repeats, in loop order.
+QelReturnStatus faceEdges(const FaceRec* f, bool externalOnly, QelList<QelEdge>& edges) {
+    if (f == nullptr) {
+        return invalid();
+    }
+    edges.clear();
+    std::set<int> seen;
+    for (const int l : f->loops) {
+        const LoopRec* loop = FindLoop(l);
+        if (externalOnly && loop->type != qel::kLoopOuter && loop->type != qel::kLoopWinding) {
+            continue;
+        }
+        for (const int c : loop->coedges) {
+            const int e = FindCoEdge(c)->edgeTag;
+            if (seen.insert(e).second) {
+                edges.emplace_back(e);
+            }
+        }
+    }
+    return {};
+}
+
+// The distance from the axis (or centre) of a curved surface to the point, and the unit vector away from it;
+// false for a plane or a free-form surface.
+bool radialAt(const Handle(Geom_Surface)& s, const gp_Pnt& p, double& radius, gp_Vec& away) {
+    const geom::Tolerances tol = geom::CurrentTolerances();
+    gp_Pnt centre;
+    if (const auto cyl = geom::CylinderOf(s, tol.linear)) {
+        const gp_Lin axis(cyl->Axis());
+        centre = ElCLib::Value(ElCLib::Parameter(axis, p), axis);
+    } else if (const auto cone = geom::ConeOf(s, tol.linear)) {
+        // Radius measured perpendicular to the cone's surface line: what an offset along the normal removes.
+        const gp_Lin axis(cone->Axis());
+        const gp_Pnt foot = ElCLib::Value(ElCLib::Parameter(axis, p), axis);
+        const double r = foot.Distance(p);
+        radius = r * std::cos(cone->SemiAngle());
+        away = gp_Vec(foot, p);
+        return r > 0.0;
+    } else if (const auto sphere = geom::SphereOf(s, tol.linear)) {
+        centre = sphere->Location();
+    } else if (const auto torus = geom::AnalyticForm(s, tol.linear); !torus.IsNull() &&
+                                                                      geom::SurfaceTypeCode(torus) == qel::kSurfaceTorus) {
+        const gp_Torus t = GeomAdaptor_Surface(torus).Torus();
+        const gp_Pln mid(t.Position());
+        const gp_Pnt inPlane = p.Translated(-gp_Vec(mid.Axis().Direction()) *
+                                            gp_Vec(mid.Location(), p).Dot(gp_Vec(mid.Axis().Direction())));
+        const gp_Vec radial(mid.Location(), inPlane);
+        if (radial.Magnitude() == 0.0) {
+            return false;
+        }
+        centre = mid.Location().Translated(radial.Normalized() * t.MajorRadius());
+    } else {
+        return false;
+    }
+    radius = centre.Distance(p);
+    away = gp_Vec(centre, p);
+    return radius > 0.0;
+}
+
+} // namespace
+
+bool QelFace::IsValid() const { return IsValidOfType(qel::kEntityFace); }
+
+QelBody QelFace::GetBody() const {
+    const FaceRec* f = faceOf(*this);
+    return f != nullptr ? QelBody(f->bodyTag) : QelBody();
+}
+
+QelReturnStatus QelFace::GetAllLoops(QelList<QelLoop>& loops) const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    AssignTags(f->loops, loops);
+    return {};
+}
+
+QelReturnStatus QelFace::GetAllInnerLoops(QelList<QelLoop>& loops) const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    loops.clear();
+    for (const int l : f->loops) {
+        if (FindLoop(l)->type == qel::kLoopInner) {
+            loops.emplace_back(l);
+        }
+    }
+    return {};
+}
+
+QelReturn<QelLoop> QelFace::GetOuterLoop() const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    for (const int l : f->loops) {
+        const int type = FindLoop(l)->type;
+        if (type == qel::kLoopOuter || type == qel::kLoopWinding) {
+            return QelLoop(l);
+        }
+    }
+    return QelReturnStatus::Failure(qel::kErrorNotFound);
+}
+
+QelReturnStatus QelFace::GetAllEdges(QelList<QelEdge>& edges) const { return faceEdges(faceOf(*this), false, edges); }
+
+QelReturnStatus QelFace::GetAllExternalEdges(QelList<QelEdge>& edges) const {
+    return faceEdges(faceOf(*this), true, edges);
+}
+
+int QelFace::GetNumEdges() const {
+    QelList<QelEdge> edges;
+    return GetAllEdges(edges).Ok() ? static_cast<int>(edges.size()) : 0;
+}
+
+QelReturnStatus QelFace::GetAllVertices(QelList<QelVertex>& vertices) const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    vertices.clear();
+    std::set<int> seen;
+    for (const int l : f->loops) {
+        for (const int c : FindLoop(l)->coedges) {
+            const int v = CoEdgeEndVertex(*FindCoEdge(c));
+            if (v != 0 && seen.insert(v).second) {
+                vertices.emplace_back(v);
+            }
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelFace::GetEdgeVertListTab(QelList<QelList<QelEdgeVertex>>& table) const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    table.clear();
+    for (const int l : f->loops) {
+        table.emplace_back();
+        const QelReturnStatus st = QelLoop(l).GetEdgeVertexPairs(table.back());
+        if (!st.Ok()) {
+            return st;
+        }
+    }
+    return {};
+}
+
+QelReturnStatus QelFace::GetAdjFaces(QelList<QelFace>& faces) const {
+    MDLEntList tags;
+    const QelReturnStatus st = GetAdjFaces(tags);
+    if (st.Ok()) {
+        AssignTags(tags, faces);
+    }
+    return st;
+}
+
+QelReturnStatus QelFace::GetAdjFaces(MDLEntList& faceTags) const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    faceTags.clear();
+    std::set<int> seen{f->tag};
+    for (const int l : f->loops) {
+        for (const int c : FindLoop(l)->coedges) {
+            for (const int side : FindEdge(FindCoEdge(c)->edgeTag)->coedges) {
+                const int other = FindLoop(FindCoEdge(side)->loopTag)->faceTag;
+                if (seen.insert(other).second) {
+                    faceTags.push_back(other);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+int QelFace::GetType() const {
+    const FaceRec* f = faceOf(*this);
+    return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
+}
+
+bool QelFace::IsPlane() const { return IsValid() && GetType() == qel::kSurfacePlane; }
+
+bool QelFace::IsPlanar() const {
+    const FaceRec* f = faceOf(*this);
+    return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+}
+
+bool QelFace::IsCylinder() const { return IsValid() && GetType() == qel::kSurfaceCylinder; }
+
+bool QelFace::IsCone() const { return IsValid() && GetType() == qel::kSurfaceCone; }
+
+bool QelFace::GetSense() const {
+    const FaceRec* f = faceOf(*this);
+    return f != nullptr && f->face.Orientation() != TopAbs_REVERSED;
+}
+
+QelReturn<QelUnitVector> QelFace::GetNormal(const QelPosition& position) const {
+    return Guarded([&]() -> QelReturn<QelUnitVector> {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        const std::optional<gp_Dir> n = FaceNormalNear(f->face, PointIn(position));
+        if (!n) {
+            return QelReturnStatus::Failure(qel::kErrorNotFound);
+        }
+        return DirOut(*n);
+    });
+}
+
+QelReturn<QelUnitVector> QelFace::GetPlanarNormal() const {
+    const FaceRec* f = faceOf(*this);
+    if (f == nullptr) {
+        return invalid();
+    }
+    if (!IsPlanar()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const QelReturn<QelPosition> centre = GetCenter();
+    return centre.Ok() ? GetNormal(centre.Value()) : QelReturn<QelUnitVector>(centre);
+}
+
+QelReturn<QelPosition> QelFace::GetCenter() const {
+    return Guarded([&]() -> QelReturn<QelPosition> {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(f->face, u0, u1, v0, v1);
+        return PointOut(FaceSurface(f->face)->Value(0.5 * (u0 + u1), 0.5 * (v0 + v1)));
+    });
+}
+
+QelReturnStatus QelFace::GetBox(QelBox& box) const {
+    const FaceRec* f = faceOf(*this);
+    return f != nullptr ? TightBox(f->face, box) : invalid();
+}
+
+QelReturn<double> QelFace::GetArea() const {
+    return Guarded([&]() -> QelReturn<double> {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(f->face, props);
+        return props.Mass();
+    });
+}
+
+QelReturnStatus QelFace::GetUVBounds(FRParBox& bounds) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(f->face, u0, u1, v0, v1);
+        bounds = FRParBox(u0, u1, v0, v1);
+        return {};
+    });
+}
+
+QelReturnStatus QelFace::GetClosestPointOn(const QelPosition& position, QelPosition& nearest,
+                                           double& distance) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(PointIn(position)).Vertex(), f->face);
+        if (!dist.IsDone() || dist.NbSolution() == 0) {
+            return QelReturnStatus::Failure(qel::kErrorNotFound);
+        }
+        nearest = PointOut(dist.PointOnShape2(1));
+        distance = dist.Value();
+        return {};
+    });
+}
+
+QelReturn<double> QelFace::GetShortestDistance(const QelPosition& position) const {
+    QelPosition nearest;
+    double distance = 0.0;
+    const QelReturnStatus st = GetClosestPointOn(position, nearest, distance);
+    return st.Ok() ? QelReturn<double>(distance) : QelReturn<double>(st);
+}
+
+QelReturn<int> QelFace::IsOnFace(const QelPosition& position) const {
+    return Guarded([&]() -> QelReturn<int> {
+        const FaceRec* f = faceOf(*this);
+        if (f == nullptr) {
+            return invalid();
+        }
+        return ClassifyOnFace(f->face, PointIn(position), ContactTolerance(f->face));
+    });
+}
+
+QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*flag*/) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const FaceRec* f = faceOf(*this);
+        const BodyRec* body = f != nullptr ? FindBody(f->bodyTag) : nullptr;
+        ModelRec* model = body != nullptr ? FindModel(body->modelTag) : nullptr;
+        if (model == nullptr) {
+            return invalid();
+        }
+        // A curved face collapses when the offset takes it to its axis (or centre) or past it.
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(f->face, u0, u1, v0, v1);
+        const Handle(Geom_Surface) surface = FaceSurface(f->face);
+        gp_Pnt onSurface = surface->Value(0.5 * (u0 + u1), 0.5 * (v0 + v1));
+        const std::optional<gp_Dir> normal = FaceNormalNear(f->face, onSurface, &onSurface);
+        double radius = 0.0;
+        gp_Vec away;
+        if (normal && radialAt(surface, onSurface, radius, away)) {
+            const double sign = gp_Vec(*normal).Dot(away) >= 0.0 ? 1.0 : -1.0;
+            if (radius + sign * distance <= LinearTolerance()) {
+                return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+            }
+        }
+        BRepOffset_MakeSimpleOffset maker(f->face, distance);
+        maker.SetBuildSolidFlag(false);
+        maker.Perform();
+        if (!maker.IsDone() || maker.GetResultShape().IsNull()) {
+            return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+        }
+        offsetBody = QelBody(CreateBody(*CurrentSession(), *model, maker.GetResultShape(), body->groupTag)->tag);
+        return {};
+    });
+}
+
+QelReturnStatus QelFace::CopyFace(QelBody& copy) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const FaceRec* f = faceOf(*this);
+        const BodyRec* body = f != nullptr ? FindBody(f->bodyTag) : nullptr;
+        ModelRec* model = body != nullptr ? FindModel(body->modelTag) : nullptr;
+        if (model == nullptr) {
+            return invalid();
+        }
+        copy = QelBody(CopyFaces(*CurrentSession(), *body, {f->tag}, *model)->tag);
+        return {};
+    });
+}
