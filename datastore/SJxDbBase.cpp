@@ -674,7 +674,7 @@ void SJxDbBase::AppendOrder(Query& query) const {
         query.orderBy(Table().order);
 }
 
-void SJxDbBase::AppendSearch(Query& q, const void* criteria) const {
+void SJxDbBase::AppendSearchRaw(Query& q, const void* criteria) const {
     std::vector<const Column*> flagged;
     for (const Column& c : Table().columns)
         if (c.flag != zrl::db::kNoField && c.field != zrl::db::kNoField && c.search != Search::None)
@@ -759,7 +759,7 @@ LONG32 SJxDbBase::SerchBound(const Query& query) {
     return result;
 }
 
-LONG32 SJxDbBase::ReadRecord(void* record) const {
+LONG32 SJxDbBase::ReadRecordRaw(void* record) const {
     const auto& columns = Table().columns;
     for (std::size_t col = 0; col < columns.size(); ++col) {
         const Column& c = columns[col];
@@ -804,7 +804,7 @@ LONG32 SJxDbBase::ReadRecord(void* record) const {
     return 1;
 }
 
-bool SJxDbBase::FillBuffer(const void* record) {
+bool SJxDbBase::FillBufferRaw(const void* record) {
     RowBuffer& buf = RowBuf();
     const auto& columns = Table().columns;
     bool ok = true;
@@ -844,7 +844,7 @@ bool SJxDbBase::FillBuffer(const void* record) {
     return ok;
 }
 
-LONG32 SJxDbBase::EditFromRecord(const void* record) {
+LONG32 SJxDbBase::EditFromRecordRaw(const void* record) {
     const auto& columns = Table().columns;
     bool ok = true;
     for (std::size_t col = 0; col < columns.size(); ++col)

@@ -198,7 +198,7 @@ protected:
     zrl::db::Query CreateSelect(const Rec& criteria) const {
         CheckRecord(typeid(Rec));
         zrl::db::Query q = CreateSelect(0);
-        AppendSearch(q, &criteria);
+        AppendSearchRaw(q, &criteria);
         AppendOrder(q);
         return q;
     }
@@ -206,7 +206,7 @@ protected:
     template <class Rec>
     void AppendSearch(zrl::db::Query& query, const Rec& criteria) const {
         CheckRecord(typeid(Rec));
-        AppendSearch(query, static_cast<const void*>(&criteria));
+        AppendSearchRaw(query, &criteria);
     }
     void AppendOrder(zrl::db::Query& query) const;
 
@@ -219,14 +219,14 @@ protected:
     template <class Rec>
     LONG32 ReadRecord(Rec& record) const {
         CheckRecord(typeid(Rec));
-        return ReadRecord(static_cast<void*>(&record));
+        return ReadRecordRaw(&record);
     }
     // The record's values into the row buffer with every status present; false when a text is too long
     // for its column (nothing then reaches the database).
     template <class Rec>
     bool FillBuffer(const Rec& record) {
         CheckRecord(typeid(Rec));
-        return FillBuffer(static_cast<const void*>(&record));
+        return FillBufferRaw(&record);
     }
     // AddRecord from a record: `FillBuffer`, then the base `AddRecord`; 0 when refused.
     template <class Rec>
@@ -238,7 +238,7 @@ protected:
     template <class Rec>
     LONG32 EditFromRecord(const Rec& record) {
         CheckRecord(typeid(Rec));
-        return EditFromRecord(static_cast<const void*>(&record));
+        return EditFromRecordRaw(&record);
     }
 
     // Getters of one column of the current row (status not 0: empty text, 0; a Yes/No column into an int
@@ -277,10 +277,10 @@ private:
     }
     void CheckRecord(const std::type_info& type) const;
     [[noreturn]] static std::size_t NoColumn();
-    void AppendSearch(zrl::db::Query& query, const void* criteria) const;
-    LONG32 ReadRecord(void* record) const;
-    bool FillBuffer(const void* record);
-    LONG32 EditFromRecord(const void* record);
+    void AppendSearchRaw(zrl::db::Query& query, const void* criteria) const;
+    LONG32 ReadRecordRaw(void* record) const;
+    bool FillBufferRaw(const void* record);
+    LONG32 EditFromRecordRaw(const void* record);
     LONG32 EditFieldFromRecord(std::size_t col, const void* record);
     LONG32 Run(const zrl::db::Query& query, bool newConnection);
     bool FlushPending();

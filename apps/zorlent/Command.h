@@ -32,6 +32,7 @@ std::span<const Command> Commands();
 // Prints the usage text: the program's synopsis and one line per command.
 void PrintUsage(std::ostream& out);
 
+int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zrl::app

@@ -9,7 +9,7 @@ namespace {
 
 // One row per command; a new command adds its file and its row here.
 constexpr Command kCommands[] = {
-    // "setup" (first-run set-up of the folders and databases) takes its row here, before "info".
+    {"setup", "[--install-dir DIR]", "first-run set-up: user settings and databases (safe to run twice)", RunSetup},
     {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", RunInfo},
 };
 

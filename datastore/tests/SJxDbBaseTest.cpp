@@ -115,7 +115,7 @@ TEST_F(SJxDbBaseTest, AddEditDeleteAndCommitReachTheFile) {
     }
     check.Close();
     EXPECT_EQ(check.Open(), -1);
-    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(Boxes(), 1u) << "only the second delete of one row was reported";
 }
 
 TEST_F(SJxDbBaseTest, PendingEditIsWrittenWhenTheCursorLeavesTheRowOrTheTableCloses) {
@@ -312,7 +312,7 @@ TEST_F(SJxDbBaseTest, ATableOfAnotherLayoutDoesNotBind) {
 }
 
 TEST_F(SJxDbBaseTest, ANameWithAQuoteRoundTripsAndCannotChangeTheQuery) {
-    const WStr names[] = {u"it's", u"x' OR '1'='1", u"a''b", u"--", u"; DROP TABLE TB_SAMPLE"};
+    const WStr names[] = {u"it's", u"x' OR '1'='1", u"a''b", u"--", u"'; DROP TABLE TB_X --"};
     std::vector<tagSJxSample> rows;
     for (const WStr& n : names)
         rows.push_back(SampleRow(n));

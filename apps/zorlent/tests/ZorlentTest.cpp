@@ -203,3 +203,40 @@ TEST_F(ZorlentTest, InfoOnAFileItCannotRead) {
 }
 
 } // namespace
+
+namespace {
+
+// `zorlent setup` on an empty home: the user settings and the eight databases appear; a second run keeps them
+// byte for byte.
+TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
+    const fs::path home = dir_.path() / "home";
+    ::setenv("ZRL_REGISTRY_DIR", (home / "registry").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::unsetenv("ZRL_INSTALL_DIR");
+
+    const ProgramRun first = zorlent({"setup", "--install-dir", ZRL_DATA_DIR});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string userHive = readAll(home / "registry" / "user.reg");
+    EXPECT_NE(userHive.find(std::string("\"Path\"=\"") + ZRL_DATA_DIR + "\""), std::string::npos) << userHive;
+
+    const fs::path databases = home / "data" / "zorlent" / "Database";
+    std::map<fs::path, fs::file_time_type> written;
+    for (const char* name : {"Zorlent_form.mdb", "Zorlent_matr.mdb", "Zorlent_prop.mdb", "Zorlent_optn.mdb",
+                             "Zorlent_estm.mdb", "Zorlent_tool.mdb", "Zorlent_user.mdb", "Zorlent_mchk.mdb"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::is_regular_file(databases / name));
+        written[databases / name] = fs::last_write_time(databases / name);
+    }
+
+    const ProgramRun second = zorlent({"setup", "--install-dir", ZRL_DATA_DIR});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(readAll(home / "registry" / "user.reg"), userHive);
+    for (const auto& [file, time] : written) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(fs::last_write_time(file), time);
+    }
+
+    EXPECT_EQ(zorlent({"setup", "--bogus"}).exitCode, 2);
+}
+
+} // namespace

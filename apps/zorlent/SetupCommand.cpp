@@ -1,0 +1,66 @@
+// `zorlent setup`: the first-run set-up of a user. Writes the per-user settings (the install folder), then
+// creates the databases in the per-user data folder from schema and seed where they are missing. Nothing that
+// exists is overwritten, so running it again changes nothing.
+#include <ostream>
+
+#include "apps/zorlent/Command.h"
+#include "datastore/DataStoreSetup.h"
+#include "platform/envprobe/EnvProbe.h"
+#include "platform/os/Env.h"
+#include "platform/text/Utf.h"
+
+namespace zrl::app {
+
+namespace {
+
+// The install folder: `--install-dir DIR`, else ZRL_INSTALL_DIR, else the data folder this program was built
+// with.
+std::string InstallFolder(const std::vector<std::string>& args, std::ostream& err, bool& ok) {
+    ok = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--install-dir") {
+            if (i + 1 < args.size()) {
+                return args[i + 1];
+            }
+            err << "zorlent setup: --install-dir needs a folder\n";
+            ok = false;
+            return {};
+        }
+        err << "zorlent setup: unknown argument '" << args[i] << "'\n";
+        ok = false;
+        return {};
+    }
+    if (const auto fromEnv = os::GetEnv(u"ZRL_INSTALL_DIR"); fromEnv && !fromEnv->empty()) {
+        return text::ToUtf8(*fromEnv);
+    }
+    return ZRL_DEFAULT_INSTALL_DIR;
+}
+
+} // namespace
+
+int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool ok = true;
+    const std::string install = InstallFolder(args, err, ok);
+    if (!ok) {
+        return kExitUsage;
+    }
+    if (!envprobe::WriteUserSetup(text::FromUtf8(install))) {
+        err << "zorlent setup: cannot write the user settings (install folder " << install << ")\n";
+        return kExitFailed;
+    }
+    out << "install folder: " << install << "\n";
+
+    WStr report;
+    const bool databases = DataStoreSetup(&report);
+    out << text::ToUtf8(report);
+    if (!report.empty() && report.back() != u'\n') {
+        out << "\n";
+    }
+    if (!databases) {
+        err << "zorlent setup: the databases could not all be created\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace zrl::app

@@ -1,0 +1,83 @@
+// SJxRelHol: TB_RELHOL (options database), the bend-relief hole settings. A row describes one relief-hole
+// shape for one raw material, or for every material ("All Materials"), within one relief-hole group. The
+// object keeps a group (the current relief-hole group of TB_PARAM, reloaded by every `Open`) and an order
+// switch; its queries filter by that group, by the current raw material with "All Materials", and by the
+// raised flags of a search record.
+#pragma once
+
+#include "datastore/TableColumns.h"
+
+// Columns 2 to 8 and 10 to 14; column 1 is the raw-material name and column 9 the group, neither in the
+// record. The relief-arc kind is a 16-bit value in a 32-bit column.
+#define ZRL_RELHOL_VALUES_A(X)                                                                                   \
+    X(Type, Int16, "RHLtype", 0, Plain)                                                                        \
+    X(AssistAcuteAngle, YesNo, "RHLassist_acute_angle", 0, Plain)                                              \
+    X(CenterPos, Double, "RHLcenter_pos", 0, Plain)                                                            \
+    X(DiameterValType, Int16, "RHLdiameter_val_type", 0, Plain)                                                \
+    X(Diameter, Double, "RHLdiameter", 0, Plain)                                                               \
+    X(ConnerR1, Double, "RHLconner_r1", 0, Plain)                                                              \
+    X(ConnerR2, Double, "RHLconner_r2", 0, Plain)
+#define ZRL_RELHOL_VALUES_B(X)                                                                                   \
+    X(ReliefArcInfo, Int16, "RHLrelief_arc_info", 0, Plain)                                                    \
+    X(PositionType, Int16, "RHLposition_type", 0, Plain)                                                       \
+    X(XPos, Double, "RHLx_pos", 0, Plain)                                                                      \
+    X(YPos, Double, "RHLy_pos", 0, Plain)                                                                      \
+    X(CheckDisposition, YesNo, "RHLcheck_disposition", 0, Plain)
+
+struct tagSJxRelHol {
+    ZRL_RELHOL_VALUES_A(ZRL_COLUMN_MEMBER)
+    ZRL_RELHOL_VALUES_B(ZRL_COLUMN_MEMBER)
+    ZRL_RELHOL_VALUES_A(ZRL_COLUMN_FLAG)
+    ZRL_RELHOL_VALUES_B(ZRL_COLUMN_FLAG)
+};
+
+class ZRL_EXPORT SJxRelHol : public SJxDbBase {
+public:
+    SJxRelHol();
+    // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
+    SJxRelHol(LONG32& result, const tagSJxRelHol* criteria);
+    ~SJxRelHol() override;
+
+    // Each `Open` first takes the group from TB_PARAM (`SetInitCreatePlace`). `byRawName`: the rows of the
+    // current raw material and of "All Materials" (no condition when the current name is empty); `byGroup`:
+    // the rows of the group. Ordered by type, or by raw-material name with the order switch on.
+    LONG32 Open(const int& byRawName, const int& byGroup);
+    LONG32 Open(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup);
+    // The group's rows of `rawName` and of "All Materials" that match the criteria.
+    LONG32 Open(const tagSJxRelHol& criteria, const zrl::WStr& rawName);
+    // The same queries on the open connection, with the group held.
+    LONG32 SerchRecord(const int& byRawName, const int& byGroup);
+    LONG32 SerchRecord(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup);
+    LONG32 SerchRecord(const tagSJxRelHol& criteria, const zrl::WStr& rawName);
+
+    void SetOrderByRawName(const int& on);
+    int GetOrderByRawName() const;
+    // The group of the queries and of new rows.
+    void SetCreatePlace(const zrl::WStr& group);
+    // The group from the relief-hole group of TB_PARAM; kept as it was when that row cannot be read.
+    void SetInitCreatePlace();
+
+    LONG32 GetRecord(tagSJxRelHol& record) const;
+    // The twelve value editors in column order; 1, or 0 when one failed.
+    LONG32 EditRecord(const tagSJxRelHol& record);
+    // Appends a row: `rawName` (the current raw-material name when null), the record's values and the group.
+    LONG32 AddRecord(const tagSJxRelHol& values, const char16_t* rawName);
+
+    ZRL_RELHOL_VALUES_A(ZRL_COLUMN_DECLARE)
+    ZRL_RELHOL_VALUES_B(ZRL_COLUMN_DECLARE)
+    LONG32 GetRawName(zrl::WStr& value) const;
+    LONG32 EditRawName(const zrl::WStr& value);
+    LONG32 GetCreatePlace(zrl::WStr& value) const;
+    LONG32 EditCreatePlace(const zrl::WStr& value);
+
+    static const zrl::db::TableDef& Table();
+
+private:
+    zrl::db::Query CreateSQL(const int& byRawName, const int& byGroup) const;
+    zrl::db::Query CreateSQL(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) const;
+    zrl::db::Query CreateSQL(const tagSJxRelHol& criteria, const zrl::WStr& rawName) const;
+    void AppendOrderClause(zrl::db::Query& query) const;
+
+    zrl::WStr group_;
+    int orderByRawName_ = 0;
+};
