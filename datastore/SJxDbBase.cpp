@@ -262,7 +262,8 @@ LONG32 SJxDbBase::RecBinding(RowBuffer& buffer) {
     if (!d.open)
         return 0;
     const TableDef& def = buffer.table();
-    bool matches = d.result.declaredTypes.size() == def.columns.size();
+    const std::size_t resultColumns = d.result.declaredTypes.size();
+    bool matches = resultColumns == def.columns.size() || (def.leadingColumns && resultColumns > def.columns.size());
     for (std::size_t i = 0; matches && i < def.columns.size(); ++i) {
         const std::string& decl = d.result.declaredTypes[i];
         matches = def.columns[i].type == ColType::Text ? !IsNumericAffinity(decl) : !IsTextAffinity(decl);
@@ -704,7 +705,7 @@ void SJxDbBase::AppendSearchRaw(Query& q, const void* criteria) const {
         switch (c->search) {
         case Search::Text: {
             bool complete = true;
-            q.equals(c->name, WStr(FieldText(criteria, c->field, c->chars, complete)));
+            q.equals(c->name, WStr(FieldText(criteria, c->field, c->fieldChars, complete)));
             break;
         }
         case Search::Int:
@@ -770,8 +771,8 @@ LONG32 SJxDbBase::ReadRecordRaw(void* record) const {
             auto* p = reinterpret_cast<char16_t*>(static_cast<char*>(record) + c.field);
             WStr text;
             GetField(col, text);
-            const std::u16string_view kept = CutText(text, c.chars - 1u);
-            std::fill(std::copy(kept.begin(), kept.end(), p), p + c.chars, u'\0');
+            const std::u16string_view kept = CutText(text, c.fieldChars - 1u);
+            std::fill(std::copy(kept.begin(), kept.end(), p), p + c.fieldChars, u'\0');
             break;
         }
         case ColType::Int16: {
@@ -820,7 +821,7 @@ bool SJxDbBase::FillBufferRaw(const void* record) {
         switch (c.type) {
         case ColType::Text: {
             bool complete = true;
-            const auto text = FieldText(record, c.field, c.chars, complete);
+            const auto text = FieldText(record, c.field, c.fieldChars, complete);
             ok = complete && buf.setText(col, text) && ok;
             break;
         }
@@ -858,7 +859,7 @@ LONG32 SJxDbBase::EditFieldFromRecord(std::size_t col, const void* record) {
     switch (c.type) {
     case ColType::Text: {
         bool complete = true;
-        const auto text = FieldText(record, c.field, c.chars, complete);
+        const auto text = FieldText(record, c.field, c.fieldChars, complete);
         return complete ? EditField(col, WStr(text)) : 0;
     }
     case ColType::Int16:

@@ -49,7 +49,8 @@ inline constexpr std::size_t kNoField = std::numeric_limits<std::size_t>::max();
 struct Column {
     SqlLiteral name;
     ColType type = ColType::Int32;
-    std::uint16_t chars = 0;          // Text: capacity in UTF-16 units including the terminator
+    std::uint16_t chars = 0;          // Text: column width in UTF-16 units including the terminator
+    std::uint16_t fieldChars = 0;     // Text: size of the record's array (the column width unless narrower)
     std::size_t field = kNoField;     // offset of the record member the column fills
     std::size_t flag = kNoField;      // offset of the record's search flag for the column
     Search search = Search::None;
@@ -62,6 +63,9 @@ struct ZRL_EXPORT TableDef {
     SqlLiteral table = "";
     SqlLiteral order = "";           // the order clause, "" when the table has none
     std::vector<Column> columns;
+    // An older layout read from a table that has since grown: a result with more columns binds its leading
+    // ones (the rest are neither read nor written).
+    bool leadingColumns = false;
     std::size_t recordSize = 0;
     const std::type_info* record = nullptr;
 
@@ -87,8 +91,16 @@ public:
     // Columns filled by a record member.
     template <std::size_t N>
     TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N]) {
+        return text(name, member, static_cast<std::uint16_t>(N));
+    }
+    // A text column whose width (`chars`, terminator included) differs from the record's array: writes
+    // refuse what does not fit the column, reads copy what fits the array.
+    template <std::size_t N>
+    TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N], std::uint16_t chars) {
         static_assert(N > 1 && N < 65536, "a text field holds at least one character and its terminator");
-        return add(name, ColType::Text, static_cast<std::uint16_t>(N), offsetOf(member));
+        add(name, ColType::Text, chars, offsetOf(member));
+        def_.columns.back().fieldChars = static_cast<std::uint16_t>(N);
+        return *this;
     }
     TableBuilder& int32(SqlLiteral name, std::int32_t Rec::*member) {
         return add(name, ColType::Int32, 0, offsetOf(member));
@@ -127,6 +139,12 @@ public:
         return *this;
     }
 
+    // See `TableDef::leadingColumns`.
+    TableBuilder& readsLeadingColumns() {
+        def_.leadingColumns = true;
+        return *this;
+    }
+
     TableDef build() const { return def_; }
 
 private:
@@ -134,6 +152,7 @@ private:
         Column c{name};
         c.type = type;
         c.chars = chars;
+        c.fieldChars = chars;
         c.field = field;
         def_.columns.push_back(c);
         return *this;

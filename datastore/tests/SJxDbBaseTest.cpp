@@ -312,7 +312,7 @@ TEST_F(SJxDbBaseTest, ATableOfAnotherLayoutDoesNotBind) {
 }
 
 TEST_F(SJxDbBaseTest, ANameWithAQuoteRoundTripsAndCannotChangeTheQuery) {
-    const WStr names[] = {u"it's", u"x' OR '1'='1", u"a''b", u"--", u"'; DROP TABLE TB_X --"};
+    const WStr names[] = {u"it's", u"x' OR '1'='1", u"a''b", u"--", u"'; DROP TABLE T --"};
     std::vector<tagSJxSample> rows;
     for (const WStr& n : names)
         rows.push_back(SampleRow(n));
