@@ -12,7 +12,9 @@ struct AppHolder {
     ~AppHolder() { app.ExitInstance(); }
 };
 
-ResourceInfo* CreateResourceInfo() { return new DataStoreResourceInfo; }
+ResourceInfo* CreateResourceInfo() {
+    return new DataStoreResourceInfo;
+}
 
 const ResourceInfoClass kResourceInfoClass{"DataStoreResourceInfo", &CreateResourceInfo};
 
@@ -40,4 +42,6 @@ void DataStoreResourceInfo::ReloadZrlResource(const char* folder, const char* fi
         res->Reload(folder ? folder : "", fileName ? fileName : "", mode);
 }
 
-const ResourceInfoClass* GetResourceInfoClass() { return &kResourceInfoClass; }
+const ResourceInfoClass* GetResourceInfoClass() {
+    return &kResourceInfoClass;
+}

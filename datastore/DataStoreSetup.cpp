@@ -67,19 +67,16 @@ bool DataStoreSetup(WStr* report) {
     }
 
     for (zrl::db::DbFile file : zrl::db::kAllDbFiles) {
-        WStr folder = SJxDbBase::GetFolderName(zrl::db::FolderOf(file));
-        if (folder.empty()) {
+        const WStr path = zrl::db::PathInFolder(SJxDbBase::GetFolderName(zrl::db::FolderOf(file)), file);
+        if (path.empty()) {
             out += u"No folder for " + WStr(zrl::db::DbFileName(file)) + u"\n";
             ok = false;
             continue;
         }
-        if (folder.back() == u'\\')
-            folder.back() = u'/';
-        if (!EnsureFolder(folder, out)) {
+        if (!EnsureFolder(std::filesystem::path(path).parent_path().u16string(), out)) {
             ok = false;
             continue;
         }
-        const WStr path = folder + zrl::db::DbFileName(file);
         WStr error;
         switch (zrl::db::CreateDatabaseFile(file, path, &error)) {
         case zrl::db::CreateResult::Created:

@@ -8,14 +8,16 @@ constexpr const char16_t* kFileNames[] = {u"Zorlent_form.mdb", u"Zorlent_matr.md
                                           u"Zorlent_user.mdb", u"Zorlent_mchk.mdb"};
 
 constexpr const char16_t* kFolderNames[kFolderTypeCount] = {
-    u"DatabaseFolder",     u"SharedDatabaseFolder",     u"UserDatabaseFolder",  u"EstimationDBFolder",
-    u"SymbolDXFFolderL",   u"SymbolDXFFolderR",         u"3DShapeFolder",       u"LearningFolder",
-    u"HoleShapeFolder",    u"NotchShapeFolder",         u"GuideBmpFolder",      u"ZizadeStandardToolsFolder",
-    u"VbxImporterFolder",  u"3DReturnBendGraphFolder",  u"eDrawingFolder",      u"PatternEntryFolder",
-    u"JpegFolder",         u"SolidAutoFolder"};
+    u"DatabaseFolder",    u"SharedDatabaseFolder",    u"UserDatabaseFolder", u"EstimationDBFolder",
+    u"SymbolDXFFolderL",  u"SymbolDXFFolderR",        u"3DShapeFolder",      u"LearningFolder",
+    u"HoleShapeFolder",   u"NotchShapeFolder",        u"GuideBmpFolder",     u"ZizadeStandardToolsFolder",
+    u"VbxImporterFolder", u"3DReturnBendGraphFolder", u"eDrawingFolder",     u"PatternEntryFolder",
+    u"JpegFolder",        u"SolidAutoFolder"};
 } // namespace
 
-const char16_t* DbFileName(DbFile file) { return kFileNames[static_cast<int>(file)]; }
+const char16_t* DbFileName(DbFile file) {
+    return kFileNames[static_cast<int>(file)];
+}
 
 std::optional<DbFile> DbFileFromName(const WStr& name) {
     for (DbFile f : kAllDbFiles)
@@ -39,6 +41,14 @@ FolderType_e FolderOf(DbFile file) {
     default:
         return SharedDatabaseFolder;
     }
+}
+
+WStr PathInFolder(WStr folder, DbFile file) {
+    if (folder.empty())
+        return {};
+    if (folder.back() == u'\\')
+        folder.back() = u'/';
+    return folder + DbFileName(file);
 }
 
 } // namespace zrl::db

@@ -15,7 +15,7 @@ namespace zrl::db {
 enum class DbFile { Form, Matr, Prop, Optn, Estm, Tool, User, Mchk };
 
 inline constexpr std::array<DbFile, 8> kAllDbFiles{DbFile::Form, DbFile::Matr, DbFile::Prop, DbFile::Optn,
-                                                  DbFile::Estm, DbFile::Tool, DbFile::User, DbFile::Mchk};
+                                                   DbFile::Estm, DbFile::Tool, DbFile::User, DbFile::Mchk};
 
 // "Zorlent_form.mdb" ... "Zorlent_mchk.mdb".
 ZRL_EXPORT const char16_t* DbFileName(DbFile file);
@@ -56,5 +56,9 @@ ZRL_EXPORT const char16_t* FolderValueName(FolderType_e type);
 
 // The folder value that holds a database file.
 ZRL_EXPORT FolderType_e FolderOf(DbFile file);
+
+// The path of a database file in a folder value: the folder (which ends with a separator; a final '\' as
+// older settings wrote it counts as '/') followed by the file name. Empty when the folder is empty.
+ZRL_EXPORT WStr PathInFolder(WStr folder, DbFile file);
 
 } // namespace zrl::db

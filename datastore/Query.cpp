@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view kWhere = " WHERE ";
 constexpr std::string_view kAnd = " AND ";
 
-WStr Widen(std::string_view text) { return zrl::text::FromUtf8(text); }
+WStr Widen(std::string_view text) {
+    return zrl::text::FromUtf8(text);
+}
 
 std::string FormatInteger(std::int64_t value) {
     std::array<char, 24> buf{};
@@ -78,21 +80,33 @@ Query& Query::addValue(SqlValue bound, WStr shown) {
     return *this;
 }
 
-Query& Query::value(const WStr& text) { return addValue(text, u"'" + ConvEscapeText(text) + u"'"); }
+Query& Query::value(const WStr& text) {
+    return addValue(text, u"'" + ConvEscapeText(text) + u"'");
+}
 
-Query& Query::value(std::int64_t number) { return addValue(number, Widen(FormatInteger(number))); }
+Query& Query::value(std::int64_t number) {
+    return addValue(number, Widen(FormatInteger(number)));
+}
 
-Query& Query::value(double real) { return addValue(PrintedReal(real), Widen(FormatReal(real))); }
+Query& Query::value(double real) {
+    return addValue(PrintedReal(real), Widen(FormatReal(real)));
+}
 
-Query& Query::valueShownAs(const WStr& bound, SqlLiteral shown) { return addValue(bound, Widen(shown.view())); }
+Query& Query::valueShownAs(const WStr& bound, SqlLiteral shown) {
+    return addValue(bound, Widen(shown.view()));
+}
 
-Query& Query::equals(SqlLiteral column, const WStr& text) { return where().sql(column).sql(" = ").value(text); }
+Query& Query::equals(SqlLiteral column, const WStr& text) {
+    return where().sql(column).sql(" = ").value(text);
+}
 
 Query& Query::equals(SqlLiteral column, std::int64_t number) {
     return where().sql(column).sql(" = ").value(number);
 }
 
-Query& Query::equals(SqlLiteral column, double real) { return where().sql(column).sql(" = ").value(real); }
+Query& Query::equals(SqlLiteral column, double real) {
+    return where().sql(column).sql(" = ").value(real);
+}
 
 Query& Query::between(SqlLiteral column, double from, double to) {
     where().sql(column).sql(" BETWEEN ");

@@ -10,8 +10,7 @@
 namespace zrl::db {
 
 // Copies `text` into the field with its terminator; false (field untouched) when it does not fit.
-template <std::size_t N>
-bool CopyText(char16_t (&field)[N], std::u16string_view text) {
+template <std::size_t N> bool CopyText(char16_t (&field)[N], std::u16string_view text) {
     if (text.size() >= N)
         return false;
     std::fill(std::copy(text.begin(), text.end(), field), field + N, u'\0');
@@ -19,8 +18,7 @@ bool CopyText(char16_t (&field)[N], std::u16string_view text) {
 }
 
 // The text of a field, up to its terminator (or the whole field when it has none).
-template <std::size_t N>
-WStr TextOf(const char16_t (&field)[N]) {
+template <std::size_t N> WStr TextOf(const char16_t (&field)[N]) {
     return WStr(field, std::find(field, field + N, u'\0'));
 }
 

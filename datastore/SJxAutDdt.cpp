@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxAutDdt
 
 const zrl::db::TableDef& SJxAutDdt::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxAutDdt>(zrl::db::DbFile::Matr, "TB_AUTDDT") ZRL_AUTDDT_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxAutDdt>(zrl::db::DbFile::Matr, "TB_AUTDDT")
+                                             ZRL_AUTDDT_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -19,6 +19,8 @@ ZRL_AUTDDT_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {
 // From 15 to 165 degrees in steps of 15.
-std::vector<zrl::db::SeedRow> AutDdtSeed() { return {{15.0, 165.0, 15.0}}; }
+std::vector<zrl::db::SeedRow> AutDdtSeed() {
+    return {{15.0, 165.0, 15.0}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxAutDdt::Table, &AutDdtSeed};
 } // namespace

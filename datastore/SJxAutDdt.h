@@ -6,9 +6,9 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_AUTDDT_COLUMNS(X) \
-    X(StartAngle, Double, "StartAngle", 0, Plain) \
-    X(EndAngle, Double, "EndAngle", 0, Plain) \
+#define ZRL_AUTDDT_COLUMNS(X)                                                                                          \
+    X(StartAngle, Double, "StartAngle", 0, Plain)                                                                      \
+    X(EndAngle, Double, "EndAngle", 0, Plain)                                                                          \
     X(PitchAngle, Double, "PitchAngle", 0, Plain)
 
 struct tagSJxAutDdt {

@@ -6,9 +6,11 @@
 #define ZRL_COLUMN_RECORD tagSJxBndEdt
 
 const zrl::db::TableDef& SJxBndEdt::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxBndEdt>(zrl::db::DbFile::Optn, "TB_BNDEDT") ZRL_BNDEDT_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    // The columns hold 127 characters; the record's arrays one more.
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxBndEdt>(zrl::db::DbFile::Optn, "TB_BNDEDT")
+                                             .text("BEDdialog_size", &tagSJxBndEdt::DialogSize, 128)
+                                             .text("BEDcolumn_size", &tagSJxBndEdt::ColumnSize, 128)
+                                             .build();
     return def;
 }
 

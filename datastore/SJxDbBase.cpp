@@ -32,15 +32,13 @@ namespace {
 constexpr int kSqliteMisuse = 21; // the engine's code for a call at the wrong time
 constexpr double kRangeTolerance = 0.001;
 
-template <class T>
-T ReadAt(const void* record, std::size_t offset) {
+template <class T> T ReadAt(const void* record, std::size_t offset) {
     T value;
     std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof(T));
     return value;
 }
 
-template <class T>
-void WriteAt(void* record, std::size_t offset, T value) {
+template <class T> void WriteAt(void* record, std::size_t offset, T value) {
     std::memcpy(static_cast<char*>(record) + offset, &value, sizeof(T));
 }
 
@@ -135,7 +133,7 @@ struct SJxDbBase::Impl {
     std::ptrdiff_t pos = -1;
     bool justDeleted = false; // the row at `pos` follows the row just deleted
     RowBuffer* bound = nullptr;
-    std::ptrdiff_t pendingRow = -1;  // row holding staged values not yet written
+    std::ptrdiff_t pendingRow = -1; // row holding staged values not yet written
     std::vector<bool> pendingColumns;
 
     std::ptrdiff_t count() const { return static_cast<std::ptrdiff_t>(result.rows.size()); }
@@ -170,16 +168,13 @@ WStr SJxDbBase::GetDatabasePath() const {
         return {};
     if (impl_->changeDb != 0)
         return impl_->paths[static_cast<std::size_t>(*file)];
-    WStr folder = GetFolderName(zrl::db::FolderOf(*file));
     // No folder value: the file is not looked for relative to whatever the working folder is.
-    if (folder.empty())
-        return {};
-    if (folder.back() == u'\\')
-        folder.back() = u'/';
-    return folder + name;
+    return zrl::db::PathInFolder(GetFolderName(zrl::db::FolderOf(*file)), *file);
 }
 
-WStr SJxDbBase::GetDbConnectionStr() const { return u"Data Source=" + GetDatabasePath(); }
+WStr SJxDbBase::GetDbConnectionStr() const {
+    return u"Data Source=" + GetDatabasePath();
+}
 
 LONG32 SJxDbBase::CheckDbExist() const {
     const WStr path = GetDatabasePath();
@@ -272,8 +267,7 @@ LONG32 SJxDbBase::RecBinding(RowBuffer& buffer) {
         zrl::db::internal::ReportProviderError(
             {kSqliteMisuse,
              zrl::text::Format(u"The columns of %s do not match the table class (%d columns, %d expected).",
-                               zrl::text::FromUtf8(def.table.view()),
-                               static_cast<int>(d.result.declaredTypes.size()),
+                               zrl::text::FromUtf8(def.table.view()), static_cast<int>(d.result.declaredTypes.size()),
                                static_cast<int>(def.columns.size()))},
             zrl::db::internal::ClassNameOf(typeid(*this)));
         return 0;
@@ -301,7 +295,9 @@ LONG32 SJxDbBase::Close() {
     return 1;
 }
 
-LONG32 SJxDbBase::IsOpen() const { return impl_->open ? 1 : 0; }
+LONG32 SJxDbBase::IsOpen() const {
+    return impl_->open ? 1 : 0;
+}
 
 // --- Rows -------------------------------------------------------------------------------------------------
 
@@ -434,7 +430,6 @@ bool SJxDbBase::FlushPending() {
         return true;
     const auto rowIndex = static_cast<std::size_t>(d.pendingRow);
     d.pendingRow = -1;
-    d.edited = false;
     const TableDef* def = d.bound ? &d.bound->table() : d.table;
     if (!def || rowIndex >= d.result.rows.size())
         return false;
@@ -476,7 +471,9 @@ bool SJxDbBase::FlushPending() {
     return ok;
 }
 
-int SJxDbBase::GetRecordCount() { return static_cast<int>(impl_->count()); }
+int SJxDbBase::GetRecordCount() {
+    return static_cast<int>(impl_->count());
+}
 
 // --- Moving -----------------------------------------------------------------------------------------------
 
@@ -564,9 +561,8 @@ void SJxDbBase::LoadCurrent() {
         } else if (std::holds_alternative<WStr>(cell)) {
             buf.loadNull(col, zrl::db::kStatusCantConvert);
         } else if (c.type == ColType::Double || c.type == ColType::Single) {
-            const double v = std::holds_alternative<double>(cell)
-                                 ? std::get<double>(cell)
-                                 : static_cast<double>(std::get<std::int64_t>(cell));
+            const double v = std::holds_alternative<double>(cell) ? std::get<double>(cell)
+                                                                  : static_cast<double>(std::get<std::int64_t>(cell));
             buf.loadReal(col, c.type == ColType::Single ? static_cast<double>(static_cast<float>(v)) : v);
         } else {
             std::int64_t v = std::holds_alternative<std::int64_t>(cell) ? std::get<std::int64_t>(cell)
@@ -579,48 +575,104 @@ void SJxDbBase::LoadCurrent() {
 
 // --- SQL text helpers -------------------------------------------------------------------------------------
 
-void SJxDbBase::EditSqlStr(Query& query) { query.where(); }
+void SJxDbBase::EditSqlStr(Query& query) {
+    query.where();
+}
 
-WStr SJxDbBase::ConvEscapeStr(WStr text) { return zrl::db::ConvEscapeText(text); }
+WStr SJxDbBase::ConvEscapeStr(WStr text) {
+    return zrl::db::ConvEscapeText(text);
+}
 
 // --- Units and raw material -------------------------------------------------------------------------------
 
-void SJxDbBase::SetUnit(int mode) { impl_->unit = mode; }
-int SJxDbBase::GetUnit() const { return impl_->unit; }
-double SJxDbBase::ConvUnit(double value) const { return impl_->unit == 1 ? value / 1000.0 : value; }
+void SJxDbBase::SetUnit(int mode) {
+    impl_->unit = mode;
+}
+int SJxDbBase::GetUnit() const {
+    return impl_->unit;
+}
+double SJxDbBase::ConvUnit(double value) const {
+    return impl_->unit == 1 ? value / 1000.0 : value;
+}
 float SJxDbBase::ConvUnit(float value) const {
     return impl_->unit == 1 ? static_cast<float>(value / 1000.0) : value;
 }
-void SJxDbBase::SetCurrentRawName(const WStr& name) { impl_->rawName = name; }
-WStr SJxDbBase::GetCurrentRawName() const { return impl_->rawName; }
-void SJxDbBase::SetAdminGrp(const int& group) { impl_->adminGroup = group; }
-void SJxDbBase::SetEditFlag() { impl_->edited = true; }
+void SJxDbBase::SetCurrentRawName(const WStr& name) {
+    impl_->rawName = name;
+}
+WStr SJxDbBase::GetCurrentRawName() const {
+    return impl_->rawName;
+}
+void SJxDbBase::SetAdminGrp(const int& group) {
+    impl_->adminGroup = group;
+}
+void SJxDbBase::SetEditFlag() {
+    impl_->edited = true;
+}
 
 // --- Explicit-file mode -----------------------------------------------------------------------------------
 
-void SJxDbBase::SetChangeDB(const int& on) { impl_->changeDb = on; }
-int SJxDbBase::GetChangeDB() const { return impl_->changeDb; }
+void SJxDbBase::SetChangeDB(const int& on) {
+    impl_->changeDb = on;
+}
+int SJxDbBase::GetChangeDB() const {
+    return impl_->changeDb;
+}
 
 namespace {
-std::size_t Slot(zrl::db::DbFile f) { return static_cast<std::size_t>(f); }
+std::size_t Slot(zrl::db::DbFile f) {
+    return static_cast<std::size_t>(f);
+}
 } // namespace
 
-void SJxDbBase::SetFormDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Form)] = path; }
-void SJxDbBase::SetMatrDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Matr)] = path; }
-void SJxDbBase::SetPropDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Prop)] = path; }
-void SJxDbBase::SetOptnDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Optn)] = path; }
-void SJxDbBase::SetEstmDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Estm)] = path; }
-void SJxDbBase::SetToolDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Tool)] = path; }
-void SJxDbBase::SetUserDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::User)] = path; }
-void SJxDbBase::SetMchkDbName(const WStr& path) { impl_->paths[Slot(zrl::db::DbFile::Mchk)] = path; }
-WStr SJxDbBase::GetFormDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Form)]; }
-WStr SJxDbBase::GetMatrDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Matr)]; }
-WStr SJxDbBase::GetPropDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Prop)]; }
-WStr SJxDbBase::GetOptnDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Optn)]; }
-WStr SJxDbBase::GetEstmDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Estm)]; }
-WStr SJxDbBase::GetToolDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Tool)]; }
-WStr SJxDbBase::GetUserDbName() const { return impl_->paths[Slot(zrl::db::DbFile::User)]; }
-WStr SJxDbBase::GetMchkDbName() const { return impl_->paths[Slot(zrl::db::DbFile::Mchk)]; }
+void SJxDbBase::SetFormDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Form)] = path;
+}
+void SJxDbBase::SetMatrDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Matr)] = path;
+}
+void SJxDbBase::SetPropDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Prop)] = path;
+}
+void SJxDbBase::SetOptnDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Optn)] = path;
+}
+void SJxDbBase::SetEstmDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Estm)] = path;
+}
+void SJxDbBase::SetToolDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Tool)] = path;
+}
+void SJxDbBase::SetUserDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::User)] = path;
+}
+void SJxDbBase::SetMchkDbName(const WStr& path) {
+    impl_->paths[Slot(zrl::db::DbFile::Mchk)] = path;
+}
+WStr SJxDbBase::GetFormDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Form)];
+}
+WStr SJxDbBase::GetMatrDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Matr)];
+}
+WStr SJxDbBase::GetPropDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Prop)];
+}
+WStr SJxDbBase::GetOptnDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Optn)];
+}
+WStr SJxDbBase::GetEstmDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Estm)];
+}
+WStr SJxDbBase::GetToolDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Tool)];
+}
+WStr SJxDbBase::GetUserDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::User)];
+}
+WStr SJxDbBase::GetMchkDbName() const {
+    return impl_->paths[Slot(zrl::db::DbFile::Mchk)];
+}
 
 void SJxDbBase::ReflectChangeDB(const SJxDbBase* other) {
     if (!other)
@@ -661,7 +713,9 @@ void SJxDbBase::CheckRecord(const std::type_info& type) const {
         Fatal("a record of another type was passed to a table class");
 }
 
-std::size_t SJxDbBase::NoColumn() { Fatal("the table class has no such column"); }
+std::size_t SJxDbBase::NoColumn() {
+    Fatal("the table class has no such column");
+}
 
 Query SJxDbBase::CreateSelect(int withOrder) const {
     Query q = Query::SelectAll(Table().table);
@@ -813,9 +867,9 @@ bool SJxDbBase::FillBufferRaw(const void* record) {
         const Column& c = columns[col];
         if (c.field == zrl::db::kNoField) {
             // Filled by the class; never left holding the values of another row.
-            c.type == ColType::Text ? static_cast<void>(buf.setText(col, u""))
+            c.type == ColType::Text                                    ? static_cast<void>(buf.setText(col, u""))
             : (c.type == ColType::Double || c.type == ColType::Single) ? buf.setReal(col, 0.0)
-                                                                        : buf.setInteger(col, 0);
+                                                                       : buf.setInteger(col, 0);
             continue;
         }
         switch (c.type) {
@@ -938,4 +992,6 @@ LONG32 SJxDbBase::EditField(std::size_t col, double value) {
     return Update(RowBuf());
 }
 
-LONG32 SJxDbBase::EditField(std::size_t col, float value) { return EditField(col, static_cast<double>(value)); }
+LONG32 SJxDbBase::EditField(std::size_t col, float value) {
+    return EditField(col, static_cast<double>(value));
+}

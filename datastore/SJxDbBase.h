@@ -140,18 +140,18 @@ public:
     static int SetSolidAutoFolder(const zrl::WStr& f) { return SetFolderName(SolidAutoFolder, f); }
 
     // Derived folders (each ends with the separator; an empty base stays empty before the added name).
-    static zrl::WStr Get3dShapeFolderOrg();  // 3DShapeFolder + "Org/"
-    static zrl::WStr GetToolgateFolder();    // SharedDatabaseFolder + "Toolgate/"
-    static zrl::WStr GetCsvFileFolder();     // SharedDatabaseFolder + "CsvFile/"
-    static zrl::WStr GetStSteelFolder();     // SharedDatabaseFolder + "StSteel/"
-    static zrl::WStr GetEstimationFolder();  // SharedDatabaseFolder + "Estimation/", created (one level)
-    static zrl::WStr GetCostrelFolder();     // install folder + "Costrel/"
-    static zrl::WStr GetUserMacrosFolder();  // install folder + "UserMacros/"
-    static zrl::WStr GetBendViewFolder();    // per-machine "Path" of the product key + "/bendview"; empty if unset
+    static zrl::WStr Get3dShapeFolderOrg(); // 3DShapeFolder + "Org/"
+    static zrl::WStr GetToolgateFolder();   // SharedDatabaseFolder + "Toolgate/"
+    static zrl::WStr GetCsvFileFolder();    // SharedDatabaseFolder + "CsvFile/"
+    static zrl::WStr GetStSteelFolder();    // SharedDatabaseFolder + "StSteel/"
+    static zrl::WStr GetEstimationFolder(); // SharedDatabaseFolder + "Estimation/", created (one level)
+    static zrl::WStr GetCostrelFolder();    // install folder + "Costrel/"
+    static zrl::WStr GetUserMacrosFolder(); // install folder + "UserMacros/"
+    static zrl::WStr GetBendViewFolder();   // per-machine "Path" of the product key + "/bendview"; empty if unset
 
     static zrl::WStr GetMDBVersion();
     static int SetMDBVersion(zrl::WStr version); // 1 when written; the product key is not created
-    static int IsVbxUnitMetric();           // 1 unless the part database's unit is set and not "METRIC"
+    static int IsVbxUnitMetric();                // 1 unless the part database's unit is set and not "METRIC"
 
     // --- Explicit-file mode --------------------------------------------------------------------------------
     void SetChangeDB(const int& on);
@@ -194,8 +194,7 @@ protected:
     // "SELECT * FROM <table>", followed by the order clause when `withOrder` is not 0.
     zrl::db::Query CreateSelect(int withOrder) const;
     // Search by example: the conditions of the record's raised flags in flag order, then the order clause.
-    template <class Rec>
-    zrl::db::Query CreateSelect(const Rec& criteria) const {
+    template <class Rec> zrl::db::Query CreateSelect(const Rec& criteria) const {
         CheckRecord(typeid(Rec));
         zrl::db::Query q = CreateSelect(0);
         AppendSearchRaw(q, &criteria);
@@ -203,8 +202,7 @@ protected:
         return q;
     }
     // The parts of `CreateSelect(criteria)`, for classes that put conditions of their own in between.
-    template <class Rec>
-    void AppendSearch(zrl::db::Query& query, const Rec& criteria) const {
+    template <class Rec> void AppendSearch(zrl::db::Query& query, const Rec& criteria) const {
         CheckRecord(typeid(Rec));
         AppendSearchRaw(query, &criteria);
     }
@@ -216,27 +214,23 @@ protected:
     LONG32 SerchBound(const zrl::db::Query& query);
 
     // GetRecord: every column the record carries, by the reading rules; returns 1.
-    template <class Rec>
-    LONG32 ReadRecord(Rec& record) const {
+    template <class Rec> LONG32 ReadRecord(Rec& record) const {
         CheckRecord(typeid(Rec));
         return ReadRecordRaw(&record);
     }
     // The record's values into the row buffer with every status present; false when a text is too long
     // for its column (nothing then reaches the database).
-    template <class Rec>
-    bool FillBuffer(const Rec& record) {
+    template <class Rec> bool FillBuffer(const Rec& record) {
         CheckRecord(typeid(Rec));
         return FillBufferRaw(&record);
     }
     // AddRecord from a record: `FillBuffer`, then the base `AddRecord`; 0 when refused.
-    template <class Rec>
-    LONG32 AddFromRecord(const Rec& record) {
+    template <class Rec> LONG32 AddFromRecord(const Rec& record) {
         return FillBuffer(record) ? AddRecord(RowBuf()) : 0;
     }
     // EditRecord: the single-field edit of every column the record carries, in column order; 1 when all
     // succeeded, else 0.
-    template <class Rec>
-    LONG32 EditFromRecord(const Rec& record) {
+    template <class Rec> LONG32 EditFromRecord(const Rec& record) {
         CheckRecord(typeid(Rec));
         return EditFromRecordRaw(&record);
     }
@@ -257,20 +251,17 @@ protected:
     LONG32 EditField(std::size_t col, float value);
 
     // The same, naming the column by the record member that it fills.
-    template <class Rec, class M, class V>
-    LONG32 GetField(M Rec::*member, V& out) const {
+    template <class Rec, class M, class V> LONG32 GetField(M Rec::*member, V& out) const {
         return GetField(MemberColumn(member), out);
     }
-    template <class Rec, class M, class V>
-    LONG32 EditField(M Rec::*member, const V& value) {
+    template <class Rec, class M, class V> LONG32 EditField(M Rec::*member, const V& value) {
         return EditField(MemberColumn(member), value);
     }
 
 private:
     struct Impl;
 
-    template <class Rec, class M>
-    std::size_t MemberColumn(M Rec::*member) const {
+    template <class Rec, class M> std::size_t MemberColumn(M Rec::*member) const {
         CheckRecord(typeid(Rec));
         const auto col = zrl::db::ColumnOf(Table(), member);
         return col ? *col : NoColumn();

@@ -25,9 +25,13 @@ bool ReadValue(HKEY root, const WStr& key, const WStr& name, std::size_t maxChar
     return k.QueryString(name, maxChars, out) == ERROR_SUCCESS;
 }
 
-bool EndsWithSeparator(const WStr& s) { return !s.empty() && (s.back() == u'/' || s.back() == u'\\'); }
+bool EndsWithSeparator(const WStr& s) {
+    return !s.empty() && (s.back() == u'/' || s.back() == u'\\');
+}
 
-UserMachineSettings FolderSettings() { return UserMachineSettings(zrl::db::internal::FolderKeyPath()); }
+UserMachineSettings FolderSettings() {
+    return UserMachineSettings(zrl::db::internal::FolderKeyPath());
+}
 
 // "<folder>name/", with no separator added after an empty folder.
 WStr Below(const WStr& folder, const char16_t* name) {
@@ -39,7 +43,9 @@ WStr Below(const WStr& folder, const char16_t* name) {
 
 } // namespace
 
-int SJxDbBase::IsAdminUser() { return FolderSettings().IsAdminUser(); }
+int SJxDbBase::IsAdminUser() {
+    return FolderSettings().IsAdminUser();
+}
 
 WStr SJxDbBase::GetFolderName(FolderType_e type) {
     const char16_t* name = zrl::db::FolderValueName(type);
@@ -54,10 +60,18 @@ int SJxDbBase::SetFolderName(FolderType_e type, const WStr& folder) {
     return folder.empty() ? FolderSettings().SetString(name, folder) : FolderSettings().SetFolder(name, folder);
 }
 
-WStr SJxDbBase::Get3dShapeFolderOrg() { return Get3dShapeFolder() + u"Org/"; }
-WStr SJxDbBase::GetToolgateFolder() { return GetSharedDbFolder() + u"Toolgate/"; }
-WStr SJxDbBase::GetCsvFileFolder() { return GetSharedDbFolder() + u"CsvFile/"; }
-WStr SJxDbBase::GetStSteelFolder() { return GetSharedDbFolder() + u"StSteel/"; }
+WStr SJxDbBase::Get3dShapeFolderOrg() {
+    return Get3dShapeFolder() + u"Org/";
+}
+WStr SJxDbBase::GetToolgateFolder() {
+    return GetSharedDbFolder() + u"Toolgate/";
+}
+WStr SJxDbBase::GetCsvFileFolder() {
+    return GetSharedDbFolder() + u"CsvFile/";
+}
+WStr SJxDbBase::GetStSteelFolder() {
+    return GetSharedDbFolder() + u"StSteel/";
+}
 
 WStr SJxDbBase::GetEstimationFolder() {
     const WStr shared = GetSharedDbFolder();
@@ -70,8 +84,12 @@ WStr SJxDbBase::GetEstimationFolder() {
     return folder;
 }
 
-WStr SJxDbBase::GetCostrelFolder() { return Below(zrl::db::internal::InstallFolder(), u"Costrel"); }
-WStr SJxDbBase::GetUserMacrosFolder() { return Below(zrl::db::internal::InstallFolder(), u"UserMacros"); }
+WStr SJxDbBase::GetCostrelFolder() {
+    return Below(zrl::db::internal::InstallFolder(), u"Costrel");
+}
+WStr SJxDbBase::GetUserMacrosFolder() {
+    return Below(zrl::db::internal::InstallFolder(), u"UserMacros");
+}
 
 WStr SJxDbBase::GetBendViewFolder() {
     WStr path;

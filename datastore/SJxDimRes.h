@@ -6,27 +6,27 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_DIMRES_COLUMNS(X) \
-    X(Thickness, Text, "Thickness", 3, Plain) \
-    X(IR, Text, "IR", 3, Plain) \
-    X(B2ELen, Text, "B2ELen", 3, Plain) \
-    X(X2ELen, Text, "X2ELen", 3, Plain) \
-    X(E2ELen, Text, "E2ELen", 3, Plain) \
-    X(L2ELen, Text, "L2ELen", 3, Plain) \
-    X(OvalWidth, Text, "OvalWidth", 3, Plain) \
-    X(FlangeInnerLen, Text, "FlangeInnerLen", 3, Plain) \
-    X(FlangeOuterLen, Text, "FlangeOuterLen", 3, Plain) \
-    X(CircularHoleSize, Text, "CircularHoleSize", 3, Plain) \
-    X(UncircularHoleSize, Text, "UncircularHoleSize", 3, Plain) \
-    X(FormHeight, Text, "FormHeight", 3, Plain) \
-    X(FormDiameter, Text, "FormDiameter", 3, Plain) \
-    X(SlitWidth, Text, "SlitWidth", 3, Plain) \
-    X(SlitLength, Text, "SlitLength", 3, Plain) \
-    X(B2FLen, Text, "B2FLen", 3, Plain) \
-    X(X2FLen, Text, "X2FLen", 3, Plain) \
-    X(FormRatioOfThickness, Text, "FormRatioOfThickness", 3, Plain) \
-    X(FormRatioOfDiameter, Text, "FormRatioOfDiameter", 3, Plain) \
-    X(FormDistance, Text, "FormDistance", 3, Plain) \
+#define ZRL_DIMRES_COLUMNS(X)                                                                                          \
+    X(Thickness, Text, "Thickness", 3, Plain)                                                                          \
+    X(IR, Text, "IR", 3, Plain)                                                                                        \
+    X(B2ELen, Text, "B2ELen", 3, Plain)                                                                                \
+    X(X2ELen, Text, "X2ELen", 3, Plain)                                                                                \
+    X(E2ELen, Text, "E2ELen", 3, Plain)                                                                                \
+    X(L2ELen, Text, "L2ELen", 3, Plain)                                                                                \
+    X(OvalWidth, Text, "OvalWidth", 3, Plain)                                                                          \
+    X(FlangeInnerLen, Text, "FlangeInnerLen", 3, Plain)                                                                \
+    X(FlangeOuterLen, Text, "FlangeOuterLen", 3, Plain)                                                                \
+    X(CircularHoleSize, Text, "CircularHoleSize", 3, Plain)                                                            \
+    X(UncircularHoleSize, Text, "UncircularHoleSize", 3, Plain)                                                        \
+    X(FormHeight, Text, "FormHeight", 3, Plain)                                                                        \
+    X(FormDiameter, Text, "FormDiameter", 3, Plain)                                                                    \
+    X(SlitWidth, Text, "SlitWidth", 3, Plain)                                                                          \
+    X(SlitLength, Text, "SlitLength", 3, Plain)                                                                        \
+    X(B2FLen, Text, "B2FLen", 3, Plain)                                                                                \
+    X(X2FLen, Text, "X2FLen", 3, Plain)                                                                                \
+    X(FormRatioOfThickness, Text, "FormRatioOfThickness", 3, Plain)                                                    \
+    X(FormRatioOfDiameter, Text, "FormRatioOfDiameter", 3, Plain)                                                      \
+    X(FormDistance, Text, "FormDistance", 3, Plain)                                                                    \
     X(FormSumOfDiameter, Text, "FormSumOfDiameter", 3, Plain)
 
 struct tagSJxDimRes {

@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxEntAnl
 
 const zrl::db::TableDef& SJxEntAnl::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxEntAnl>(zrl::db::DbFile::Optn, "TB_ENTANL") ZRL_ENTANL_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxEntAnl>(zrl::db::DbFile::Optn, "TB_ENTANL")
+                                             ZRL_ENTANL_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -19,6 +19,8 @@ ZRL_ENTANL_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {
 // Every part of an entity is analysed.
-std::vector<zrl::db::SeedRow> EntAnlSeed() { return {{1, 1, 1, 1, 1}}; }
+std::vector<zrl::db::SeedRow> EntAnlSeed() {
+    return {{1, 1, 1, 1, 1}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxEntAnl::Table, &EntAnlSeed};
 } // namespace

@@ -6,11 +6,11 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_ENTANL_COLUMNS(X)                                                                                    \
-    X(Body, YesNo, "Body", 0, Plain)                                                                           \
-    X(Param, YesNo, "Param", 0, Plain)                                                                         \
-    X(BossCut, YesNo, "BossCut", 0, Plain)                                                                     \
-    X(Edge, YesNo, "Edge", 0, Plain)                                                                           \
+#define ZRL_ENTANL_COLUMNS(X)                                                                                          \
+    X(Body, YesNo, "Body", 0, Plain)                                                                                   \
+    X(Param, YesNo, "Param", 0, Plain)                                                                                 \
+    X(BossCut, YesNo, "BossCut", 0, Plain)                                                                             \
+    X(Edge, YesNo, "Edge", 0, Plain)                                                                                   \
     X(Area, YesNo, "Area", 0, Plain)
 
 struct tagSJxEntAnl {

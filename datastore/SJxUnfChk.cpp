@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxUnfChk
 
 const zrl::db::TableDef& SJxUnfChk::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxUnfChk>(zrl::db::DbFile::Optn, "TB_UNFCHK") ZRL_UNFCHK_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxUnfChk>(zrl::db::DbFile::Optn, "TB_UNFCHK")
+                                             ZRL_UNFCHK_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -19,6 +19,8 @@ ZRL_UNFCHK_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {
 // All three checks on; lines and radii below a tenth of the thickness or 0.1 mm are minute.
-std::vector<zrl::db::SeedRow> UnfChkSeed() { return {{1, 1, 0.1, 0.1, 1, 0.1, 0.1}}; }
+std::vector<zrl::db::SeedRow> UnfChkSeed() {
+    return {{1, 1, 0.1, 0.1, 1, 0.1, 0.1}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxUnfChk::Table, &UnfChkSeed};
 } // namespace

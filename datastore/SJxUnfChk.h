@@ -6,13 +6,13 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_UNFCHK_COLUMNS(X) \
-    X(OpenEdgeChk, YesNo, "OpenEdgeChk", 0, Plain) \
-    X(MinuteLineChk, YesNo, "MinuteLineChk", 0, Plain) \
-    X(MinuteLineTimes, Double, "MinuteLineTimes", 0, Plain) \
-    X(MinuteLineLength, Double, "MinuteLineLength", 0, Plain) \
-    X(MinuteRadiusChk, YesNo, "MinuteRadiusChk", 0, Plain) \
-    X(MinuteRadiusTimes, Double, "MinuteRadiusTimes", 0, Plain) \
+#define ZRL_UNFCHK_COLUMNS(X)                                                                                          \
+    X(OpenEdgeChk, YesNo, "OpenEdgeChk", 0, Plain)                                                                     \
+    X(MinuteLineChk, YesNo, "MinuteLineChk", 0, Plain)                                                                 \
+    X(MinuteLineTimes, Double, "MinuteLineTimes", 0, Plain)                                                            \
+    X(MinuteLineLength, Double, "MinuteLineLength", 0, Plain)                                                          \
+    X(MinuteRadiusChk, YesNo, "MinuteRadiusChk", 0, Plain)                                                             \
+    X(MinuteRadiusTimes, Double, "MinuteRadiusTimes", 0, Plain)                                                        \
     X(MinuteRadiusLength, Double, "MinuteRadiusLength", 0, Plain)
 
 struct tagSJxUnfChk {

@@ -20,8 +20,7 @@ SJxUnfCon::~SJxUnfCon() = default;
 
 ZRL_UNFCON_COLUMNS(ZRL_COLUMN_DEFINE)
 
-namespace {
-std::vector<WStr> SplitNames(const WStr& text) {
+std::vector<WStr> zrl::db::SplitNameList(const WStr& text) {
     std::vector<WStr> names;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -35,19 +34,18 @@ std::vector<WStr> SplitNames(const WStr& text) {
     }
     return names;
 }
-} // namespace
 
 LONG32 SJxUnfCon::GetSketchName(std::vector<WStr>& names) const {
     WStr text;
     GetSketchName(text);
-    names = SplitNames(text);
+    names = zrl::db::SplitNameList(text);
     return 1;
 }
 
 LONG32 SJxUnfCon::GetMarkingSketchName(std::vector<WStr>& names) const {
     WStr text;
     GetMarkingSketchName(text);
-    names = SplitNames(text);
+    names = zrl::db::SplitNameList(text);
     return 1;
 }
 
@@ -73,19 +71,19 @@ LONG32 SJxUnfCon::EditReflineSylinderAndCone(const int&) { return 1; }
 LONG32 SJxUnfCon::EditReflinePitch(const double&) { return 1; }
 
 namespace {
-// Deductions are taken as outside dimensions over both sides (the form of the delivered bend data, see
-// seed/README.md) with two decimal places; bends up to 5 degrees or 0.5 mm clearance are hems; sharp
-// corners count as bends; Z-bends are decided up to five thicknesses of flange height.
+// Deductions shown as outside dimensions over the whole bend (the form of the delivered bend data, see
+// seed/README.md) with four decimal places; a split bend is a hem within 1 degree, a fold within two
+// thicknesses of clearance; sharp corners are not bends; no Z-bend decision, no relief holes, no slits.
 std::vector<zrl::db::SeedRow> UnfConSeed() {
     using namespace zrl::db::seed;
     return {{
         0,    0,    0.1,  0,    0,    0.1,  0.1,    0,    0,   0,      // 1-10
-        1,    1,    0,    1,    0,    0.0,  0.0,    5.0,  kRed, kBlue, // 11-20
+        1,    1,    0,    1,    0,    0.0,  0.0,    1.0,  kRed, kBlue, // 11-20
         1,    u"",  0,    0,    0,    0.0,  0,      0.5,  0,   0,      // 21-30
-        0,    u"",  0,    0,    0,    0,    1,      0,    0.0, 0.0,    // 31-40
-        0,    0,    0,    0,    0,    4,    0,      5.0,  1,   0,      // 41-50
+        0,    u"",  0,    0,    0,    0,    0,      0,    0.0, 0.0,    // 31-40
+        0,    0,    0,    0,    0,    4,    0,      5.0,  0,   0,      // 41-50
         1,    5.0,  0,    0,    0.0,  0,    5.0,    0.0,  2,   0,      // 51-60
-        0.5,  0,    0.0,  2,    0,    0,    u"",    0,    0.5, 0,      // 61-70
+        0.5,  0,    0.0,  4,    0,    0,    u"",    0,    2.0, 0,      // 61-70
         0,    0,                                                       // 71-72
     }};
 }

@@ -12,7 +12,8 @@
 
 #include <vector>
 
-#define ZRL_UNFCON_COLUMNS(X)                                                                                    \
+// Columns 1 to 68, which the older layouts of the table have too.
+#define ZRL_UNFCON_COMMON_COLUMNS(X)                                                                                    \
     X(RevShape, Int16, "RevShape", 0, Plain)                                                                   \
     X(RevType, Int16, "RevType", 0, Plain)                                                                     \
     X(RevValue, Double, "RevValue", 0, Plain)                                                                  \
@@ -80,11 +81,19 @@
     X(SketchType, Int16, "SketchType", 0, Plain)                                                               \
     X(AnalyzeMarking, YesNo, "AnalyzeMarking", 0, Plain)                                                       \
     X(MarkingSketchName, Text, "MarkingSketchName", 511, Plain)                                                \
-    X(SplineCorrectType, Int16, "SplineCorrectType", 0, Plain)                                                 \
+    X(SplineCorrectType, Int16, "SplineCorrectType", 0, Plain)
+#define ZRL_UNFCON_COLUMNS(X)                                                                                    \
+    ZRL_UNFCON_COMMON_COLUMNS(X)                                                                               \
     X(HemingClearance, Double, "HemingClearance", 0, Plain)                                                    \
     X(ProjectBendlineHole, YesNo, "ProjectBendlineHole", 0, Plain)                                             \
     X(NotProjectBaseFace, YesNo, "NotProjectBaseFace", 0, Plain)                                               \
     X(SlitProcessing, YesNo, "SlitProcessing", 0, Plain)
+
+namespace zrl::db {
+// A list of names separated by ";": nothing trimmed; empty pieces between separators and a leading empty
+// piece stay, a trailing separator adds none; an empty text gives an empty list.
+ZRL_EXPORT std::vector<WStr> SplitNameList(const WStr& text);
+} // namespace zrl::db
 
 struct tagSJxUnfCon {
     ZRL_UNFCON_COLUMNS(ZRL_COLUMN_MEMBER)
@@ -97,8 +106,7 @@ public:
 
     ZRL_UNFCON_COLUMNS(ZRL_COLUMN_DECLARE)
 
-    // The name lists: the text split at every ";", nothing trimmed; empty pieces between separators and a
-    // leading empty piece stay, a trailing separator adds none. The list is emptied first. 1.
+    // The name lists (`zrl::db::SplitNameList`); the list is emptied first. 1.
     LONG32 GetSketchName(std::vector<zrl::WStr>& names) const;
     LONG32 GetMarkingSketchName(std::vector<zrl::WStr>& names) const;
 

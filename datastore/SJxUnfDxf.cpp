@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxUnfDxf
 
 const zrl::db::TableDef& SJxUnfDxf::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxUnfDxf>(zrl::db::DbFile::Optn, "TB_UNFDXF") ZRL_UNFDXF_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxUnfDxf>(zrl::db::DbFile::Optn, "TB_UNFDXF")
+                                             ZRL_UNFDXF_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -17,7 +17,9 @@ SJxUnfDxf::~SJxUnfDxf() = default;
 
 ZRL_UNFDXF_COLUMNS(ZRL_COLUMN_DEFINE)
 
-LONG32 SJxUnfDxf::Get3dPartsFolder(zrl::WStr& value) const { return GetField(&tagSJxUnfDxf::Parts3dFolder, value); }
+LONG32 SJxUnfDxf::Get3dPartsFolder(zrl::WStr& value) const {
+    return GetField(&tagSJxUnfDxf::Parts3dFolder, value);
+}
 LONG32 SJxUnfDxf::Edit3dPartsFolder(const zrl::WStr& value) {
     return EditField(&tagSJxUnfDxf::Parts3dFolder, value);
 }
@@ -25,6 +27,8 @@ LONG32 SJxUnfDxf::Edit3dPartsFolder(const zrl::WStr& value) {
 namespace {
 // Nothing is written to the part database or as 3D parts data; DXF files go to the folder the user picks,
 // with layer names, line colours and line styles.
-std::vector<zrl::db::SeedRow> UnfDxfSeed() { return {{0, u"", 0, 0, u"", u"", 0, 1, 1, 1}}; }
+std::vector<zrl::db::SeedRow> UnfDxfSeed() {
+    return {{0, u"", 0, 0, u"", u"", 0, 1, 1, 1}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxUnfDxf::Table, &UnfDxfSeed};
 } // namespace

@@ -7,16 +7,16 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_UNFDXF_COLUMNS(X)                                                                                    \
-    X(OutputVbx, YesNo, "OutputVbx", 0, Plain)                                                                 \
-    X(VbxFolder, Text, "VbxFolder", 511, Plain)                                                                \
-    X(VbxOutputKbf, YesNo, "VbxOutputKbf", 0, Plain)                                                           \
-    X(Output3dParts, YesNo, "Output3dParts", 0, Plain)                                                         \
-    X(Parts3dFolder, Text, "Parts3dFolder", 511, Own)                                                          \
-    X(DxfFolder, Text, "DxfFolder", 511, Plain)                                                                \
-    X(DxfSubFolder, YesNo, "DxfSubFolder", 0, Plain)                                                           \
-    X(LayerName, YesNo, "LayerName", 0, Plain)                                                                 \
-    X(LineColor, YesNo, "LineColor", 0, Plain)                                                                 \
+#define ZRL_UNFDXF_COLUMNS(X)                                                                                          \
+    X(OutputVbx, YesNo, "OutputVbx", 0, Plain)                                                                         \
+    X(VbxFolder, Text, "VbxFolder", 511, Plain)                                                                        \
+    X(VbxOutputKbf, YesNo, "VbxOutputKbf", 0, Plain)                                                                   \
+    X(Output3dParts, YesNo, "Output3dParts", 0, Plain)                                                                 \
+    X(Parts3dFolder, Text, "Parts3dFolder", 511, Own)                                                                  \
+    X(DxfFolder, Text, "DxfFolder", 511, Plain)                                                                        \
+    X(DxfSubFolder, YesNo, "DxfSubFolder", 0, Plain)                                                                   \
+    X(LayerName, YesNo, "LayerName", 0, Plain)                                                                         \
+    X(LineColor, YesNo, "LineColor", 0, Plain)                                                                         \
     X(LineStyle, YesNo, "LineStyle", 0, Plain)
 
 struct tagSJxUnfDxf {

@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxWedInf
 
 const zrl::db::TableDef& SJxWedInf::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxWedInf>(zrl::db::DbFile::Optn, "TB_WEDINF") ZRL_WEDINF_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxWedInf>(zrl::db::DbFile::Optn, "TB_WEDINF")
+                                             ZRL_WEDINF_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -19,6 +19,8 @@ ZRL_WEDINF_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {
 // Weld points closer than 5 mm are taken as one.
-std::vector<zrl::db::SeedRow> WedInfSeed() { return {{5.0}}; }
+std::vector<zrl::db::SeedRow> WedInfSeed() {
+    return {{5.0}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxWedInf::Table, &WedInfSeed};
 } // namespace

@@ -5,8 +5,7 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_WEDINF_COLUMNS(X) \
-    X(PointLimitValue, Double, "PointLimitValue", 0, Plain)
+#define ZRL_WEDINF_COLUMNS(X) X(PointLimitValue, Double, "PointLimitValue", 0, Plain)
 
 struct tagSJxWedInf {
     ZRL_WEDINF_COLUMNS(ZRL_COLUMN_MEMBER)

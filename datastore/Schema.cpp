@@ -17,7 +17,9 @@ namespace zrl::db {
 
 namespace {
 
-WStr Wide(std::string_view text) { return zrl::text::FromUtf8(text); }
+WStr Wide(std::string_view text) {
+    return zrl::text::FromUtf8(text);
+}
 
 bool SameLayout(const TableDef& a, const TableDef& b) {
     if (a.columns.size() != b.columns.size())
@@ -170,9 +172,8 @@ CreateResult CreateDatabaseFile(DbFile file, const WStr& path, WStr* error) {
 
     // Built under a temporary name beside the target, then put in place only if the target is still free.
     static int counter = 0;
-    const fs::path temp =
-        target.parent_path() /
-        (target.filename().string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    const fs::path temp = target.parent_path() / (target.filename().string() + ".new-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++counter));
     fs::remove(temp, ec);
     {
         internal::DbError e;
@@ -195,8 +196,7 @@ CreateResult CreateDatabaseFile(DbFile file, const WStr& path, WStr* error) {
     const int linkErrno = errno;
     fs::remove(temp, ec);
     if (linked != 0)
-        return linkErrno == EEXIST ? CreateResult::Exists
-                                   : fail(path + u": the file cannot be put in place");
+        return linkErrno == EEXIST ? CreateResult::Exists : fail(path + u": the file cannot be put in place");
     return CreateResult::Created;
 }
 

@@ -34,13 +34,13 @@ enum class ColType : std::uint8_t { Text, Int32, Int16, Double, Single, YesNo };
 // How a raised search flag turns the column's record value into a condition.
 enum class Search : std::uint8_t {
     None,
-    Text,           // col = 'value'
-    Int,            // col = %d
-    IntRange,       // col = %d when value equals its range end, else col BETWEEN %d AND %d
-    YesNo,          // col = -1 for a value other than 0, else col = 0
-    Real,           // col = %lf
-    RealTolerance,  // col BETWEEN value-0.001 AND value+0.001
-    RealRange,      // |value-end| < 0.001: col = %lf, else col BETWEEN value AND end
+    Text,               // col = 'value'
+    Int,                // col = %d
+    IntRange,           // col = %d when value equals its range end, else col BETWEEN %d AND %d
+    YesNo,              // col = -1 for a value other than 0, else col = 0
+    Real,               // col = %lf
+    RealTolerance,      // col BETWEEN value-0.001 AND value+0.001
+    RealRange,          // |value-end| < 0.001: col = %lf, else col BETWEEN value AND end
     RealRangeTolerance, // |value-end| < 0.001: col BETWEEN value-0.001 AND value+0.001, else value AND end
 };
 
@@ -49,19 +49,19 @@ inline constexpr std::size_t kNoField = std::numeric_limits<std::size_t>::max();
 struct Column {
     SqlLiteral name;
     ColType type = ColType::Int32;
-    std::uint16_t chars = 0;          // Text: column width in UTF-16 units including the terminator
-    std::uint16_t fieldChars = 0;     // Text: size of the record's array (the column width unless narrower)
-    std::size_t field = kNoField;     // offset of the record member the column fills
-    std::size_t flag = kNoField;      // offset of the record's search flag for the column
+    std::uint16_t chars = 0;      // Text: column width in UTF-16 units including the terminator
+    std::uint16_t fieldChars = 0; // Text: size of the record's array (the column width unless narrower)
+    std::size_t field = kNoField; // offset of the record member the column fills
+    std::size_t flag = kNoField;  // offset of the record's search flag for the column
     Search search = Search::None;
-    std::size_t rangeEnd = kNoField;  // offset of the record's range end (`...To`) for range searches
-    bool unit = false;                // lengths handed out through ConvUnit
+    std::size_t rangeEnd = kNoField; // offset of the record's range end (`...To`) for range searches
+    bool unit = false;               // lengths handed out through ConvUnit
 };
 
 struct ZRL_EXPORT TableDef {
     DbFile file = DbFile::Form;
     SqlLiteral table = "";
-    SqlLiteral order = "";           // the order clause, "" when the table has none
+    SqlLiteral order = ""; // the order clause, "" when the table has none
     std::vector<Column> columns;
     // An older layout read from a table that has since grown: a result with more columns binds its leading
     // ones (the rest are neither read nor written).
@@ -74,10 +74,8 @@ struct ZRL_EXPORT TableDef {
 };
 
 // Builds the column table of the record type `Rec` (a plain struct of fixed arrays and numbers).
-template <class Rec>
-class TableBuilder {
-    static_assert(std::is_standard_layout_v<Rec> && std::is_trivially_copyable_v<Rec>,
-                  "records are plain structures");
+template <class Rec> class TableBuilder {
+    static_assert(std::is_standard_layout_v<Rec> && std::is_trivially_copyable_v<Rec>, "records are plain structures");
 
 public:
     TableBuilder(DbFile file, SqlLiteral table, SqlLiteral order = "") {
@@ -89,14 +87,12 @@ public:
     }
 
     // Columns filled by a record member.
-    template <std::size_t N>
-    TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N]) {
+    template <std::size_t N> TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N]) {
         return text(name, member, static_cast<std::uint16_t>(N));
     }
     // A text column whose width (`chars`, terminator included) differs from the record's array: writes
     // refuse what does not fit the column, reads copy what fits the array.
-    template <std::size_t N>
-    TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N], std::uint16_t chars) {
+    template <std::size_t N> TableBuilder& text(SqlLiteral name, char16_t (Rec::*member)[N], std::uint16_t chars) {
         static_assert(N > 1 && N < 65536, "a text field holds at least one character and its terminator");
         add(name, ColType::Text, chars, offsetOf(member));
         def_.columns.back().fieldChars = static_cast<std::uint16_t>(N);
@@ -108,9 +104,7 @@ public:
     TableBuilder& int16(SqlLiteral name, std::int16_t Rec::*member) {
         return add(name, ColType::Int16, 0, offsetOf(member));
     }
-    TableBuilder& real(SqlLiteral name, double Rec::*member) {
-        return add(name, ColType::Double, 0, offsetOf(member));
-    }
+    TableBuilder& real(SqlLiteral name, double Rec::*member) { return add(name, ColType::Double, 0, offsetOf(member)); }
     TableBuilder& single(SqlLiteral name, float Rec::*member) {
         return add(name, ColType::Single, 0, offsetOf(member));
     }
@@ -132,8 +126,7 @@ public:
         def_.columns.back().search = kind;
         return *this;
     }
-    template <class T>
-    TableBuilder& search(std::int32_t Rec::*flag, Search kind, T Rec::*rangeEnd) {
+    template <class T> TableBuilder& search(std::int32_t Rec::*flag, Search kind, T Rec::*rangeEnd) {
         search(flag, kind);
         def_.columns.back().rangeEnd = offsetOf(rangeEnd);
         return *this;
@@ -157,8 +150,7 @@ private:
         def_.columns.push_back(c);
         return *this;
     }
-    template <class M>
-    static std::size_t offsetOf(M Rec::*member) {
+    template <class M> static std::size_t offsetOf(M Rec::*member) {
         static const Rec probe{};
         return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
                                         reinterpret_cast<const char*>(&probe));
@@ -168,8 +160,7 @@ private:
 };
 
 // The index of the column that a record member fills (see `TableDef::columnOfField`).
-template <class Rec, class M>
-std::optional<std::size_t> ColumnOf(const TableDef& def, M Rec::*member) {
+template <class Rec, class M> std::optional<std::size_t> ColumnOf(const TableDef& def, M Rec::*member) {
     static const Rec probe{};
     const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
                                                  reinterpret_cast<const char*>(&probe));

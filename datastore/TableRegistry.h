@@ -24,13 +24,13 @@ namespace zrl::db {
 
 class ZRL_EXPORT SeedValue {
 public:
-    SeedValue(std::nullptr_t) {} // NOLINT: NULL
-    SeedValue(int v) : value_(static_cast<std::int64_t>(v)) {}     // NOLINT
-    SeedValue(long v) : value_(static_cast<std::int64_t>(v)) {}    // NOLINT
+    SeedValue(std::nullptr_t) {}                                     // NOLINT: NULL
+    SeedValue(int v) : value_(static_cast<std::int64_t>(v)) {}       // NOLINT
+    SeedValue(long v) : value_(static_cast<std::int64_t>(v)) {}      // NOLINT
     SeedValue(long long v) : value_(static_cast<std::int64_t>(v)) {} // NOLINT
-    SeedValue(double v) : value_(v) {}                             // NOLINT
-    SeedValue(const char16_t* v) : value_(WStr(v)) {}              // NOLINT
-    SeedValue(WStr v) : value_(std::move(v)) {}                    // NOLINT
+    SeedValue(double v) : value_(v) {}                               // NOLINT
+    SeedValue(const char16_t* v) : value_(WStr(v)) {}                // NOLINT
+    SeedValue(WStr v) : value_(std::move(v)) {}                      // NOLINT
 
     const SqlValue& value() const { return value_; }
 

@@ -3,34 +3,49 @@
 #include "datastore/TableRegistry.h"
 #include "platform/base/Types.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 using zrl::db::DbFile;
-using zrl::db::SeedRow;
-using zrl::db::TableBuilder;
+using zrl::db::SqlLiteral;
 using zrl::db::TableDef;
+using zrl::db::TableRegistration;
 
 struct VersionRecord {
     WCHAR DBVersion[21];
 };
 
-std::vector<SeedRow> VersionSeed() { return {{u"16.0.0.1"}}; }
+struct VersionTableSpec {
+    DbFile file;
+    SqlLiteral table;
+    SqlLiteral column;
+};
 
-#define ZRL_VERSION_TABLE(Fn, file, table, column)                                                             \
-    const TableDef& Fn() {                                                                                     \
-        static const TableDef def = TableBuilder<VersionRecord>(file, table).text(column, &VersionRecord::DBVersion).build(); \
-        return def;                                                                                            \
-    }                                                                                                          \
-    const zrl::db::TableRegistration k##Fn{&Fn, &VersionSeed};
+constexpr VersionTableSpec kVersionTables[] = {
+    {DbFile::Form, "TB_JXLSYS", "JXSdb_version"}, {DbFile::Matr, "TB_MATSYS", "MTSdb_version"},
+    {DbFile::Mchk, "TB_MCKSYS", "MCSdb_version"}, {DbFile::Prop, "TB_PRPSYS", "PRSdb_version"},
+    {DbFile::Optn, "TB_OPTSYS", "OPSdb_version"}, {DbFile::Tool, "TB_CTLSYS", "CTSdb_version"},
+    {DbFile::Estm, "System", "SYSdb_version"},
+};
 
-ZRL_VERSION_TABLE(JxlSysTable, DbFile::Form, "TB_JXLSYS", "JXSdb_version")
-ZRL_VERSION_TABLE(MatSysTable, DbFile::Matr, "TB_MATSYS", "MTSdb_version")
-ZRL_VERSION_TABLE(MckSysTable, DbFile::Mchk, "TB_MCKSYS", "MCSdb_version")
-ZRL_VERSION_TABLE(PrpSysTable, DbFile::Prop, "TB_PRPSYS", "PRSdb_version")
-ZRL_VERSION_TABLE(OptSysTable, DbFile::Optn, "TB_OPTSYS", "OPSdb_version")
-ZRL_VERSION_TABLE(CtlSysTable, DbFile::Tool, "TB_CTLSYS", "CTSdb_version")
-ZRL_VERSION_TABLE(EstSysTable, DbFile::Estm, "System", "SYSdb_version")
+template <std::size_t I> const TableDef& VersionTable() {
+    static const TableDef def = zrl::db::TableBuilder<VersionRecord>(kVersionTables[I].file, kVersionTables[I].table)
+                                    .text(kVersionTables[I].column, &VersionRecord::DBVersion)
+                                    .build();
+    return def;
+}
 
-#undef ZRL_VERSION_TABLE
+std::vector<zrl::db::SeedRow> VersionSeed() {
+    return {{u"16.0.0.1"}};
+}
+
+template <std::size_t... I>
+std::array<TableRegistration, sizeof...(I)> RegisterVersionTables(std::index_sequence<I...>) {
+    return {TableRegistration{&VersionTable<I>, &VersionSeed}...};
+}
+
+const auto kRegistrations = RegisterVersionTables(std::make_index_sequence<std::size(kVersionTables)>{});
 
 } // namespace

@@ -16,7 +16,9 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-WStr FromEngine(const char* text) { return text ? zrl::text::FromUtf8(text) : WStr(); }
+WStr FromEngine(const char* text) {
+    return text ? zrl::text::FromUtf8(text) : WStr();
+}
 
 int Bind(sqlite3_stmt* stmt, const std::vector<SqlValue>& params) {
     int rc = SQLITE_OK;
@@ -76,7 +78,9 @@ std::unique_ptr<Connection> Connection::open(const WStr& path, bool create, DbEr
     return std::unique_ptr<Connection>(new Connection(db));
 }
 
-Connection::~Connection() { sqlite3_close(db_); }
+Connection::~Connection() {
+    sqlite3_close(db_);
+}
 
 DbError Connection::lastError(int code) const {
     DbError e;

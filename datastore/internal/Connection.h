@@ -17,8 +17,8 @@ struct sqlite3;
 namespace zrl::db::internal {
 
 struct DbError {
-    int code = 0;        // extended result code
-    WStr message;        // the engine's message
+    int code = 0; // extended result code
+    WStr message; // the engine's message
 };
 
 // A stored value that no bound type can take (a blob).

@@ -12,9 +12,13 @@ WStr KeyPath(EnvType_e type) {
 }
 } // namespace
 
-WStr FolderKeyPath() { return KeyPath(ENV_TYPE_FOLDERS); }
+WStr FolderKeyPath() {
+    return KeyPath(ENV_TYPE_FOLDERS);
+}
 
-WStr ProductKeyPath() { return KeyPath(ENV_TYPE_SETUP); }
+WStr ProductKeyPath() {
+    return KeyPath(ENV_TYPE_SETUP);
+}
 
 WStr InstallFolder() {
     char16_t buffer[260] = {};

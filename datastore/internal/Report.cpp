@@ -9,8 +9,8 @@
 
 #include <sqlite3.h>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace zrl::db::internal {
@@ -25,7 +25,9 @@ WStr Bounded(WStr text) {
 }
 } // namespace
 
-void Trace(std::u16string_view line) { zrl::os::DebugOutput(WStr(line)); }
+void Trace(std::u16string_view line) {
+    zrl::os::DebugOutput(WStr(line));
+}
 
 void ShowMissingFile() {
     WStr text;

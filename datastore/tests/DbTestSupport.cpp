@@ -32,8 +32,7 @@ void Restore(const char* name, const std::string& old, bool had) {
 } // namespace
 
 TempHome::TempHome() {
-    root_ = fs::temp_directory_path() /
-            ("zrl_db_" + std::to_string(::getpid()) + "_" + std::to_string(++gCounter));
+    root_ = fs::temp_directory_path() / ("zrl_db_" + std::to_string(::getpid()) + "_" + std::to_string(++gCounter));
     fs::remove_all(root_);
     fs::create_directories(root_ / "registry");
     fs::create_directories(root_ / "data");
@@ -58,9 +57,13 @@ ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
         ::unsetenv(name);
 }
 
-ScopedEnv::~ScopedEnv() { Restore(name_.c_str(), old_, had_); }
+ScopedEnv::~ScopedEnv() {
+    Restore(name_.c_str(), old_, had_);
+}
 
-WStr TempHome::path(const std::string& name) const { return (root_ / name).u16string(); }
+WStr TempHome::path(const std::string& name) const {
+    return (root_ / name).u16string();
+}
 
 void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -83,8 +86,7 @@ std::string FileStamp(const fs::path& file) {
     return std::to_string(size) + "@" + std::to_string(time);
 }
 
-tagSJxSample SampleRow(const WStr& name, std::int16_t kind, LONG32 count, double thickness, float ratio,
-                       int active) {
+tagSJxSample SampleRow(const WStr& name, std::int16_t kind, LONG32 count, double thickness, float ratio, int active) {
     tagSJxSample r{};
     CopyText(r.Name, name);
     r.Kind = kind;

@@ -54,6 +54,16 @@ void RunSql(const std::filesystem::path& file, const std::string& sql);
 // The file's size and modification time, to see that a file was left untouched.
 std::string FileStamp(const std::filesystem::path& file);
 
+// A table class over any column table.
+template <class Rec> class TestTable : public SJxDbBase {
+public:
+    explicit TestTable(const TableDef& def) : SJxDbBase(def) {}
+    LONG32 Open() { return OpenBound(CreateSelect(1)); }
+    LONG32 GetRecord(Rec& record) const { return ReadRecord(record); }
+    LONG32 AddRecord(const Rec& record) { return AddFromRecord(record); }
+    LONG32 EditRecord(const Rec& record) { return EditFromRecord(record); }
+};
+
 // A sample record with its values; flags all 0.
 tagSJxSample SampleRow(const WStr& name, std::int16_t kind = 0, LONG32 count = 0, double thickness = 0.0,
                        float ratio = 0.0F, int active = 0);

@@ -37,7 +37,7 @@ TEST(FolderSettingsTest, PrecedenceAndWriteTargetFollowTheAdministratorRule) {
         const char16_t* user;    // per-user value, or null
         const char16_t* machine; // per-machine value, or null
         const char16_t* read;
-        const char16_t* written;     // the value SetFolderName(u"/new") is read back as
+        const char16_t* written; // the value SetFolderName(u"/new") is read back as
         HKEY writtenTo;
     };
     const Case cases[] = {
@@ -175,9 +175,8 @@ TEST(FolderSettingsTest, ReflectChangeDBCopiesTheModeAndOnlyThenThePaths) {
 
     target.ReflectChangeDB(&chosen);
     EXPECT_EQ(target.GetChangeDB(), 1);
-    const WStr got[] = {target.GetFormDbName(), target.GetMatrDbName(), target.GetPropDbName(),
-                        target.GetOptnDbName(), target.GetEstmDbName(), target.GetToolDbName(),
-                        target.GetUserDbName(), target.GetMchkDbName()};
+    const WStr got[] = {target.GetFormDbName(), target.GetMatrDbName(), target.GetPropDbName(), target.GetOptnDbName(),
+                        target.GetEstmDbName(), target.GetToolDbName(), target.GetUserDbName(), target.GetMchkDbName()};
     const WStr want[] = {u"/a/form.mdb", u"/a/matr.mdb", u"/a/prop.mdb", u"/a/optn.mdb",
                          u"/a/estm.mdb", u"/a/tool.mdb", u"/a/user.mdb", u"/a/mchk.mdb"};
     for (int i = 0; i < 8; ++i)

@@ -1,7 +1,7 @@
 // The base class on a real database file: results of opening, moves, add/edit/delete/commit, pending edits,
 // missing files, engine errors, two objects on one file.
-#include "datastore/CDataStoreApp.h"
 #include "datastore/SJxDbBase.h"
+#include "datastore/CDataStoreApp.h"
 #include "datastore/Schema.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
@@ -212,16 +212,15 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
         fs::path mustNotExist;
     };
     const Case cases[] = {
-        {"folder value without the file",
-         [&](SJxSample&) { SJxDbBase::SetSharedDbFolder(empty.u16string()); }, empty / "Zorlent_form.mdb"},
+        {"folder value without the file", [&](SJxSample&) { SJxDbBase::SetSharedDbFolder(empty.u16string()); },
+         empty / "Zorlent_form.mdb"},
         {"explicit path of a missing file",
          [&](SJxSample& t) {
              t.SetChangeDB(1);
              t.SetFormDbName((empty / "other.mdb").u16string());
          },
          empty / "other.mdb"},
-        {"explicit mode without a path",
-         [](SJxSample& t) { t.SetChangeDB(1); }, fs::path()},
+        {"explicit mode without a path", [](SJxSample& t) { t.SetChangeDB(1); }, fs::path()},
         {"no folder value", [](SJxSample&) { SJxDbBase::SetSharedDbFolder(u""); }, fs::path("Zorlent_form.mdb")},
     };
     for (const Case& c : cases) {

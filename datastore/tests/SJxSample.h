@@ -8,13 +8,13 @@
 #include "platform/base/Types.h"
 
 struct tagSJxSample {
-    WCHAR Name[21];      // SMPname, text of 20 characters
-    std::int16_t Kind;   // SMPkind
-    LONG32 Count;        // SMPcount
-    double Thickness;    // SMPthickness, a length (unit mode 1 hands it out in metres)
-    double ThicknessTo;  // range end of Thickness in searches (not a column)
-    float Ratio;         // SMPratio
-    int Active;          // SMPactive, Yes/No
+    WCHAR Name[21];     // SMPname, text of 20 characters
+    std::int16_t Kind;  // SMPkind
+    LONG32 Count;       // SMPcount
+    double Thickness;   // SMPthickness, a length (unit mode 1 hands it out in metres)
+    double ThicknessTo; // range end of Thickness in searches (not a column)
+    float Ratio;        // SMPratio
+    int Active;         // SMPactive, Yes/No
     LONG32 SearchName;
     LONG32 SearchKind;
     LONG32 SearchCount;

@@ -18,14 +18,12 @@ using namespace zrl::db::testing;
 
 namespace {
 
-// Opens any registered table through its column table, as a table class does.
-class AnyTable : public SJxDbBase {
-public:
-    explicit AnyTable(const TableDef& def) : SJxDbBase(def) {}
-    LONG32 Open() { return OpenBound(CreateSelect(1)); }
-};
+struct AnyRecord;
+using AnyTable = TestTable<AnyRecord>;
 
-WStr Wide(std::string_view s) { return WStr(s.begin(), s.end()); }
+WStr Wide(std::string_view s) {
+    return WStr(s.begin(), s.end());
+}
 
 TEST(SchemaTest, CreateTableFollowsTheColumnTable) {
     EXPECT_EQ(CreateTableSql(SJxSample::Table()),

@@ -52,10 +52,10 @@ TEST_F(TablePatternTest, NullTextAndNumbersReadEmptyAndNullYesNoLeavesTheCallers
         double thickness;
     };
     const Case cases[] = {
-        {u"", 5, 5, 0, 0, 0.0},    // NULLs: text empty, numbers 0, Yes/No untouched
-        {u"a", 5, 0, 1, 2, 3.5},   // a Yes/No holding 1 reads 0
-        {u"b", 5, 1, 1, 2, 3.5},   // -1 reads 1
-        {u"c", 5, 0, 0, 0, 0.0},   // values of the wrong kind read as no value
+        {u"", 5, 5, 0, 0, 0.0},  // NULLs: text empty, numbers 0, Yes/No untouched
+        {u"a", 5, 0, 1, 2, 3.5}, // a Yes/No holding 1 reads 0
+        {u"b", 5, 1, 1, 2, 3.5}, // -1 reads 1
+        {u"c", 5, 0, 0, 0, 0.0}, // values of the wrong kind read as no value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name)));
@@ -85,28 +85,33 @@ TEST_F(TablePatternTest, SearchByExampleBuildsTheConditionsInFlagOrder) {
         std::vector<WStr> names;
     };
     const Case cases[] = {
-        {"no flag: every row in the table's order", [](tagSJxSample&) {},
-         u"SELECT * FROM TB_SAMPLE ORDER BY SMPname ASC", {u"AL", u"SPCC", u"SPCC", u"SUS"}},
+        {"no flag: every row in the table's order",
+         [](tagSJxSample&) {},
+         u"SELECT * FROM TB_SAMPLE ORDER BY SMPname ASC",
+         {u"AL", u"SPCC", u"SPCC", u"SUS"}},
         {"text, compared without letter case",
          [](tagSJxSample& r) {
              zrl::db::CopyText(r.Name, u"spcc");
              r.SearchName = 1;
          },
-         u"SELECT * FROM TB_SAMPLE WHERE SMPname = 'spcc' ORDER BY SMPname ASC", {u"SPCC", u"SPCC"}},
+         u"SELECT * FROM TB_SAMPLE WHERE SMPname = 'spcc' ORDER BY SMPname ASC",
+         {u"SPCC", u"SPCC"}},
         {"two integers",
          [](tagSJxSample& r) {
              r.Kind = 1;
              r.Count = 10;
              r.SearchKind = r.SearchCount = 1;
          },
-         u"SELECT * FROM TB_SAMPLE WHERE SMPkind = 1 AND SMPcount = 10 ORDER BY SMPname ASC", {u"SPCC", u"SPCC"}},
+         u"SELECT * FROM TB_SAMPLE WHERE SMPkind = 1 AND SMPcount = 10 ORDER BY SMPname ASC",
+         {u"SPCC", u"SPCC"}},
         {"range ends closer than 0.001: equality",
          [](tagSJxSample& r) {
              r.Thickness = 2.0;
              r.ThicknessTo = 2.0005;
              r.SearchThickness = 1;
          },
-         u"SELECT * FROM TB_SAMPLE WHERE SMPthickness = 2.000000 ORDER BY SMPname ASC", {u"SPCC", u"SUS"}},
+         u"SELECT * FROM TB_SAMPLE WHERE SMPthickness = 2.000000 ORDER BY SMPname ASC",
+         {u"SPCC", u"SUS"}},
         {"range",
          [](tagSJxSample& r) {
              r.Thickness = 2.0;
@@ -129,7 +134,8 @@ TEST_F(TablePatternTest, SearchByExampleBuildsTheConditionsInFlagOrder) {
              r.Kind = 1;
              r.SearchKind = 1;
          },
-         u"SELECT * FROM TB_SAMPLE WHERE SMPkind = 1 AND SMPactive = -1 ORDER BY SMPname ASC", {u"AL", u"SPCC"}},
+         u"SELECT * FROM TB_SAMPLE WHERE SMPkind = 1 AND SMPactive = -1 ORDER BY SMPname ASC",
+         {u"AL", u"SPCC"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,6 +253,84 @@ TEST_F(TablePatternTest, OpeningConstructorAndClassFilledColumn) {
     LONG32 result = 0;
     SJxSample table(result, &criteria);
     EXPECT_EQ(result, -1);
+}
+
+} // namespace
+
+namespace {
+
+struct tagWidths {
+    WCHAR Short[5]; // its column holds 10 characters
+    WCHAR Long[21]; // its column holds 5 characters
+};
+
+const zrl::db::TableDef& WidthsTable() {
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagWidths>(zrl::db::DbFile::Form, "TB_WIDTHS")
+                                             .text("WDTshort", &tagWidths::Short, 11)
+                                             .text("WDTlong", &tagWidths::Long, 6)
+                                             .build();
+    return def;
+}
+
+struct tagOldSample {
+    WCHAR Name[21];
+    std::int16_t Kind;
+};
+
+TEST_F(TablePatternTest, ColumnWidthAndRecordWidthEachBindTheirSide) {
+    RunSql(file_, zrl::db::CreateTableSql(WidthsTable()) + "; INSERT INTO TB_WIDTHS VALUES ('abcdefghij', 'vwxyz');");
+    TestTable<tagWidths> table(WidthsTable());
+    ASSERT_EQ(table.Open(), 1);
+    tagWidths rec{};
+    table.GetRecord(rec);
+    EXPECT_EQ(zrl::db::TextOf(rec.Short), u"abcd") << "reading copies what fits the record";
+    EXPECT_EQ(zrl::db::TextOf(rec.Long), u"vwxyz");
+
+    tagWidths longer{};
+    zrl::db::CopyText(longer.Short, u"ab");
+    zrl::db::CopyText(longer.Long, u"uvwxyz");
+    EXPECT_EQ(table.AddRecord(longer), 0) << "6 characters do not fit a column of 5";
+    EXPECT_EQ(table.GetRecordCount(), 1);
+    zrl::db::CopyText(longer.Long, u"12345");
+    EXPECT_EQ(table.AddRecord(longer), 1);
+}
+
+TEST_F(TablePatternTest, AnOlderLayoutReadsTheLeadingColumnsOfAGrownTable) {
+    AddRows({SampleRow(u"A", 4, 9)});
+    using zrl::db::TableBuilder;
+    const zrl::db::TableDef strict = TableBuilder<tagOldSample>(zrl::db::DbFile::Form, "TB_SAMPLE")
+                                         .text("SMPname", &tagOldSample::Name)
+                                         .int16("SMPkind", &tagOldSample::Kind)
+                                         .build();
+    const zrl::db::TableDef leading = TableBuilder<tagOldSample>(zrl::db::DbFile::Form, "TB_SAMPLE")
+                                          .text("SMPname", &tagOldSample::Name)
+                                          .int16("SMPkind", &tagOldSample::Kind)
+                                          .readsLeadingColumns()
+                                          .build();
+    TestTable<tagOldSample> strictTable(strict);
+    EXPECT_EQ(strictTable.Open(), 0);
+    EXPECT_EQ(Boxes(), 1u);
+
+    TestTable<tagOldSample> table(leading);
+    ASSERT_EQ(table.Open(), 1);
+    tagOldSample rec{};
+    table.GetRecord(rec);
+    EXPECT_EQ(zrl::db::TextOf(rec.Name), u"A");
+    EXPECT_EQ(rec.Kind, 4);
+    rec.Kind = 5;
+    EXPECT_EQ(table.EditRecord(rec), 1);
+    zrl::db::CopyText(rec.Name, u"B");
+    EXPECT_EQ(table.AddRecord(rec), 1);
+    table.Close();
+
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    LONG32 count = -1;
+    check.GetCount(count);
+    EXPECT_EQ(count, 9) << "the columns the older layout does not know are left alone";
+    check.MoveNext();
+    check.GetCount(count);
+    EXPECT_EQ(count, 0) << "and are NULL in rows it adds";
 }
 
 } // namespace

@@ -35,14 +35,24 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Samples taken along a curve by the tests that compare whole curves.
 constexpr int kSamples = 16;
+// Lengths along free-form curves are integrated to this (metres).
+constexpr double kLengthTolerance = 1e-10;
 
-Handle(Geom_Line) AsLine(const Curve& c) { return Handle(Geom_Line)::DownCast(c.carrier); }
-Handle(Geom_Circle) AsCircle(const Curve& c) { return Handle(Geom_Circle)::DownCast(c.carrier); }
+Handle(Geom_Line) AsLine(const Curve& c) {
+    return Handle(Geom_Line)::DownCast(c.carrier);
+}
+Handle(Geom_Circle) AsCircle(const Curve& c) {
+    return Handle(Geom_Circle)::DownCast(c.carrier);
+}
 
 // True when the parameter of the carrier is proportional to arc length.
-bool IsArcLengthParametrised(const Curve& c) { return !AsLine(c).IsNull() || !AsCircle(c).IsNull(); }
+bool IsArcLengthParametrised(const Curve& c) {
+    return !AsLine(c).IsNull() || !AsCircle(c).IsNull();
+}
 
-double Period(const Curve& c) { return c.carrier->IsPeriodic() ? c.carrier->Period() : 0.0; }
+double Period(const Curve& c) {
+    return c.carrier->IsPeriodic() ? c.carrier->Period() : 0.0;
+}
 
 // Curvature vector (curvature times principal normal) at t; zero on a straight piece.
 gp_Vec CurvatureVector(const Curve& c, double t) {
@@ -69,7 +79,7 @@ std::vector<double> SampleParams(const Curve& c, int count) {
 
 } // namespace
 
-Curve FromOcct(const Handle(Geom_Curve)& curve) {
+Curve FromOcct(const Handle(Geom_Curve) & curve) {
     Curve c;
     if (curve.IsNull()) {
         return c;
@@ -86,7 +96,7 @@ Curve FromOcct(const Handle(Geom_Curve)& curve) {
     return c;
 }
 
-Curve Bounded(const Handle(Geom_Curve)& carrier, double t0, double t1) {
+Curve Bounded(const Handle(Geom_Curve) & carrier, double t0, double t1) {
     Curve c;
     c.carrier = carrier;
     if (carrier->IsPeriodic()) {
@@ -203,8 +213,8 @@ Curve MakeEllipse(const gp_Pnt& centre, const gp_Vec& normal, double majorRadius
     return Bounded(ellipse, 0.0, kTwoPi);
 }
 
-Curve MakeSpline(const std::vector<gp_Pnt>& points, const gp_Vec* startTangent, const gp_Vec* endTangent,
-                 bool closed, double tol) {
+Curve MakeSpline(const std::vector<gp_Pnt>& points, const gp_Vec* startTangent, const gp_Vec* endTangent, bool closed,
+                 double tol) {
     std::vector<gp_Pnt> kept;
     for (const gp_Pnt& p : points) {
         if (kept.empty() || kept.back().Distance(p) > tol) {
@@ -353,9 +363,13 @@ bool IsDegenerate(const Curve& c, double tol, const gp_Pnt* point) {
     return true;
 }
 
-gp_Pnt Value(const Curve& c, double t) { return c.carrier->Value(t); }
+gp_Pnt Value(const Curve& c, double t) {
+    return c.carrier->Value(t);
+}
 
-gp_Vec Tangent(const Curve& c, double t) { return c.carrier->DN(t, 1); }
+gp_Vec Tangent(const Curve& c, double t) {
+    return c.carrier->DN(t, 1);
+}
 
 std::vector<gp_Vec> Derivatives(const Curve& c, double t, int n, gp_Pnt& point) {
     point = c.carrier->Value(t);
@@ -366,8 +380,12 @@ std::vector<gp_Vec> Derivatives(const Curve& c, double t, int n, gp_Pnt& point) 
     return derivatives;
 }
 
-gp_Pnt StartPoint(const Curve& c) { return c.carrier->Value(c.first); }
-gp_Pnt EndPoint(const Curve& c) { return c.carrier->Value(c.last); }
+gp_Pnt StartPoint(const Curve& c) {
+    return c.carrier->Value(c.first);
+}
+gp_Pnt EndPoint(const Curve& c) {
+    return c.carrier->Value(c.last);
+}
 
 double InRange(const Curve& c, double t) {
     if (!c.carrier->IsPeriodic()) {
@@ -393,16 +411,14 @@ ClosestPoint Closest(const Curve& c, const gp_Pnt& p) {
         }
     };
     if (auto line = AsLine(c); !line.IsNull()) {
-        double t = ElCLib::Parameter(line->Lin(), p);
-        if (c.bounded) {
-            t = std::clamp(t, c.first, c.last);
-        }
-        consider(t);
+        consider(std::clamp(ElCLib::Parameter(line->Lin(), p), c.first, c.last));
         return best;
     }
-    if (c.bounded) {
-        consider(c.first);
-        consider(c.last);
+    // The ends (one of them on a piece of an infinite line).
+    for (double end : {c.first, c.last}) {
+        if (!Precision::IsInfinite(end)) {
+            consider(end);
+        }
     }
     if (auto circle = AsCircle(c); !circle.IsNull()) {
         const double t = InRange(c, ElCLib::Parameter(circle->Circ(), p));
@@ -439,10 +455,12 @@ double Length(const Curve& c, double t0, double t1) {
         return circle->Radius() * (hi - lo);
     }
     GeomAdaptor_Curve adaptor(c.carrier);
-    return GCPnts_AbscissaPoint::Length(adaptor, lo, hi);
+    return GCPnts_AbscissaPoint::Length(adaptor, lo, hi, kLengthTolerance);
 }
 
-double Length(const Curve& c) { return c.bounded ? Length(c, c.first, c.last) : Precision::Infinite(); }
+double Length(const Curve& c) {
+    return c.bounded ? Length(c, c.first, c.last) : Precision::Infinite();
+}
 
 std::vector<double> DivisionParams(const Curve& c, int n) {
     std::vector<double> params;
@@ -458,7 +476,7 @@ std::vector<double> DivisionParams(const Curve& c, int n) {
         GeomAdaptor_Curve adaptor(c.carrier, c.first, c.last);
         const double length = Length(c);
         for (int k = 1; k < n; ++k) {
-            GCPnts_AbscissaPoint point(adaptor, length * k / n, c.first);
+            GCPnts_AbscissaPoint point(kLengthTolerance, adaptor, length * k / n, c.first);
             params.push_back(point.IsDone() ? point.Parameter() : c.first + (c.last - c.first) * k / n);
         }
     }
@@ -546,8 +564,8 @@ bool Coincident(const Curve& a, const Curve& b, const Tolerances& tol) {
     if (closed != IsClosed(b, tol.linear)) {
         return false;
     }
-    if (!closed && (StartPoint(a).Distance(StartPoint(b)) > tol.linear ||
-                    EndPoint(a).Distance(EndPoint(b)) > tol.linear)) {
+    if (!closed &&
+        (StartPoint(a).Distance(StartPoint(b)) > tol.linear || EndPoint(a).Distance(EndPoint(b)) > tol.linear)) {
         return false;
     }
     for (double t : SampleParams(a, kSamples)) {
@@ -618,7 +636,9 @@ Curve Transformed(const Curve& c, const gp_Trsf& t) {
     return r;
 }
 
-Curve Trimmed(const Curve& c, double t0, double t1) { return Bounded(c.carrier, t0, t1); }
+Curve Trimmed(const Curve& c, double t0, double t1) {
+    return Bounded(c.carrier, t0, t1);
+}
 
 std::vector<Curve> DivideEqual(const Curve& c, int n) {
     std::vector<Curve> pieces;

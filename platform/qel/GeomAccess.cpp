@@ -9,7 +9,7 @@ Curve Moved(const Curve& c, const gp_Trsf& t) {
     return t.Form() == gp_Identity ? c : Transformed(c, t);
 }
 
-Handle(Geom_Surface) Moved(const Handle(Geom_Surface)& s, const gp_Trsf& t) {
+Handle(Geom_Surface) Moved(const Handle(Geom_Surface) & s, const gp_Trsf& t) {
     return t.Form() == gp_Identity ? s : Handle(Geom_Surface)::DownCast(s->Transformed(t));
 }
 
@@ -27,9 +27,13 @@ CurveData ToData(const Curve& local, bool trimmedKind) {
 
 } // namespace
 
-Tolerances CurrentTolerances() { return {LinearTolerance(), AngularTolerance()}; }
+Tolerances CurrentTolerances() {
+    return {LinearTolerance(), AngularTolerance()};
+}
 
-int CreationFrameTag() { return McMode() ? ModelFrameTag() : CurrentFrameTag(); }
+int CreationFrameTag() {
+    return McMode() ? ModelFrameTag() : CurrentFrameTag();
+}
 
 Curve LocalCurve(const CurveData& data) {
     Curve c = FromOcct(data.curve);
@@ -39,17 +43,25 @@ Curve LocalCurve(const CurveData& data) {
     return c;
 }
 
-Curve ModelCurve(const CurveData& data) { return Moved(LocalCurve(data), data.placement); }
+Curve ModelCurve(const CurveData& data) {
+    return Moved(LocalCurve(data), data.placement);
+}
 
 Curve CallerCurve(const CurveData& data) {
     return Moved(LocalCurve(data), ModelToCaller().Multiplied(data.placement));
 }
 
-bool IsTrimmedKind(const CurveData& data) { return data.curve->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)); }
+bool IsTrimmedKind(const CurveData& data) {
+    return data.curve->IsKind(STANDARD_TYPE(Geom_TrimmedCurve));
+}
 
-Curve CallerCurveToModel(const Curve& c) { return Moved(c, qel::internal::CallerToModel()); }
+Curve CallerCurveToModel(const Curve& c) {
+    return Moved(c, qel::internal::CallerToModel());
+}
 
-gp_Trsf ModelToCaller() { return qel::internal::CallerToModel().Inverted(); }
+gp_Trsf ModelToCaller() {
+    return qel::internal::CallerToModel().Inverted();
+}
 
 int RegisterModelCurve(const Curve& modelCurve, int frameTag, bool trimmedKind) {
     if (modelCurve.IsNull()) {
@@ -77,13 +89,15 @@ void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKin
     data.bounded = replaced.bounded;
 }
 
-Handle(Geom_Surface) ModelSurface(const SurfaceData& data) { return Moved(data.surface, data.placement); }
+Handle(Geom_Surface) ModelSurface(const SurfaceData& data) {
+    return Moved(data.surface, data.placement);
+}
 
 Handle(Geom_Surface) CallerSurface(const SurfaceData& data) {
     return Moved(data.surface, ModelToCaller().Multiplied(data.placement));
 }
 
-int RegisterModelSurface(const Handle(Geom_Surface)& modelSurface, int frameTag) {
+int RegisterModelSurface(const Handle(Geom_Surface) & modelSurface, int frameTag) {
     if (modelSurface.IsNull()) {
         return 0;
     }
@@ -93,7 +107,7 @@ int RegisterModelSurface(const Handle(Geom_Surface)& modelSurface, int frameTag)
     return RegisterSurface(data);
 }
 
-int RegisterCallerSurface(const Handle(Geom_Surface)& callerSurface) {
+int RegisterCallerSurface(const Handle(Geom_Surface) & callerSurface) {
     if (callerSurface.IsNull()) {
         return 0;
     }

@@ -39,8 +39,12 @@ struct Raw {
     bool unboundedOverlap = false;
 };
 
-Handle(Geom_Line) AsLine(const Curve& c) { return Handle(Geom_Line)::DownCast(c.carrier); }
-Handle(Geom_Circle) AsCircle(const Curve& c) { return Handle(Geom_Circle)::DownCast(c.carrier); }
+Handle(Geom_Line) AsLine(const Curve& c) {
+    return Handle(Geom_Line)::DownCast(c.carrier);
+}
+Handle(Geom_Circle) AsCircle(const Curve& c) {
+    return Handle(Geom_Circle)::DownCast(c.carrier);
+}
 
 // Adds the common part of [lo, hi] (a range on the first curve) as an overlap, a meeting point or nothing.
 void AddCommonRange(const Curve& a, double lo, double hi, double lengthScale, double tol, Raw& raw) {
@@ -129,8 +133,7 @@ bool Coplanar(const gp_Circ& ca, const gp_Circ& cb, const Tolerances& tol) {
 }
 
 // Two arcs of one circle: their common pieces, on the first arc's parameters.
-void SameCircle(const Curve& a, const Curve& b, const gp_Circ& ca, const gp_Circ& cb, const Tolerances& tol,
-                Raw& raw) {
+void SameCircle(const Curve& a, const Curve& b, const gp_Circ& ca, const gp_Circ& cb, const Tolerances& tol, Raw& raw) {
     const bool sameSense = ca.Axis().Direction().Dot(cb.Axis().Direction()) > 0.0;
     const double span = b.last - b.first;
     double s = ElCLib::Parameter(ca, sameSense ? StartPoint(b) : EndPoint(b));
@@ -243,16 +246,15 @@ bool General(const Curve& a, const Curve& b, const Tolerances& tol, Raw& raw) {
 }
 
 // Keeps the points within the tolerance of every curve given, without repeats, in order along the first.
-std::vector<gp_Pnt> OnAll(const std::vector<gp_Pnt>& candidates, const std::vector<const Curve*>& curves,
-                          double tol) {
+std::vector<gp_Pnt> OnAll(const std::vector<gp_Pnt>& candidates, const std::vector<const Curve*>& curves, double tol) {
     std::vector<std::pair<double, gp_Pnt>> kept;
     for (const gp_Pnt& p : candidates) {
         bool on = true;
         for (const Curve* c : curves) {
             on = on && IsOn(*c, p, tol);
         }
-        const bool repeated = std::any_of(kept.begin(), kept.end(),
-                                          [&](const auto& k) { return k.second.Distance(p) <= tol; });
+        const bool repeated =
+            std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k.second.Distance(p) <= tol; });
         if (on && !repeated) {
             kept.emplace_back(Closest(*curves.front(), p).param, p);
         }
@@ -265,10 +267,11 @@ std::vector<gp_Pnt> OnAll(const std::vector<gp_Pnt>& candidates, const std::vect
     return points;
 }
 
-// A touch: the tangents agree and the point is inside both curves (not at an end).
+// A touch: the tangents agree and the point is inside both curves (not at an end; a closed curve has none).
 bool Touches(const Curve& a, const Curve& b, const gp_Pnt& p, const Tolerances& tol) {
     for (const Curve* c : {&a, &b}) {
-        if (c->bounded && (StartPoint(*c).Distance(p) <= tol.linear || EndPoint(*c).Distance(p) <= tol.linear)) {
+        if (c->bounded && !IsClosed(*c, tol.linear) &&
+            (StartPoint(*c).Distance(p) <= tol.linear || EndPoint(*c).Distance(p) <= tol.linear)) {
             return false;
         }
     }
@@ -280,11 +283,10 @@ bool Touches(const Curve& a, const Curve& b, const gp_Pnt& p, const Tolerances& 
     return gp_Vec(gp_Dir(ta)).Crossed(gp_Vec(gp_Dir(tb))).Magnitude() <= tol.Direction();
 }
 
-bool LiesOnSurface(const Handle(Geom_Surface)& s, const Curve& c, double tol) {
+bool LiesOnSurface(const Handle(Geom_Surface) & s, const Curve& c, double tol) {
     const Curve probe = c.bounded ? c : Bounded(c.carrier, -1.0, 1.0);
     for (int k = 0; k <= kSamples; ++k) {
-        const auto closest =
-            ClosestOnSurface(s, Value(probe, probe.first + (probe.last - probe.first) * k / kSamples));
+        const auto closest = ClosestOnSurface(s, Value(probe, probe.first + (probe.last - probe.first) * k / kSamples));
         if (!closest || closest->distance > tol) {
             return false;
         }
@@ -340,14 +342,14 @@ std::optional<Hits> IntersectCurves(const Curve& a, const Curve& b, const Tolera
     if (hits.points.empty()) {
         hits.type = 3;
     } else {
-        const bool touchOnly = std::all_of(hits.points.begin(), hits.points.end(),
-                                           [&](const gp_Pnt& p) { return Touches(a, b, p, tol); });
+        const bool touchOnly =
+            std::all_of(hits.points.begin(), hits.points.end(), [&](const gp_Pnt& p) { return Touches(a, b, p, tol); });
         hits.type = touchOnly ? 2 : 0;
     }
     return hits;
 }
 
-std::optional<Hits> IntersectSurfaceCurve(const Handle(Geom_Surface)& s, const Curve& c, const Tolerances& tol) {
+std::optional<Hits> IntersectSurfaceCurve(const Handle(Geom_Surface) & s, const Curve& c, const Tolerances& tol) {
     Hits hits;
     if (LiesOnSurface(s, c, tol.linear)) {
         hits.type = 1;
@@ -371,7 +373,7 @@ std::optional<Hits> IntersectSurfaceCurve(const Handle(Geom_Surface)& s, const C
     return hits;
 }
 
-std::optional<SurfaceHits> IntersectSurfaces(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
+std::optional<SurfaceHits> IntersectSurfaces(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
                                              const Tolerances& tol) {
     SurfaceHits hits;
     if (SurfacesCoincident(a, b, tol)) {

@@ -194,7 +194,7 @@ QelReturnStatus QelBody::GetBoundaryEdges(QelList<QelList<QelEdgeVertex>>& chain
     for (const auto& chain : laminarChains(*b)) {
         chains.emplace_back();
         for (const CoEdgeRec* c : chain) {
-            chains.back().emplace_back(QelEdge(c->edgeTag), QelVertex(CoEdgeEndVertex(*c)));
+            chains.back().emplace_back(QelEdge(c->edgeTag), QelVertex(CoEdgeEndVertex(*c)), c->tag);
         }
     }
     return {};

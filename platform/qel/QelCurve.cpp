@@ -13,7 +13,9 @@ using namespace qel::internal::geom;
 
 namespace {
 
-QelReturnStatus Fail(int code) { return QelReturnStatus::Failure(code); }
+QelReturnStatus Fail(int code) {
+    return QelReturnStatus::Failure(code);
+}
 
 // Runs `f` on the record of a live curve (invalid handle otherwise), kernel exceptions turned into code 99.
 template <class F> auto WithCurve(const QelCurve& curve, F&& f) -> decltype(f(std::declval<const CurveData&>())) {
@@ -65,9 +67,13 @@ bool AppendCopies(const QelList<QelCurve>& sequence, size_t from, size_t to, Qel
 
 } // namespace
 
-bool QelCurve::IsValid() const { return IsValidOfType(qel::kEntityCurve); }
+bool QelCurve::IsValid() const {
+    return IsValidOfType(qel::kEntityCurve);
+}
 
-QelReturnStatus QelCurve::Delete() const { return DeleteGeometry(GetTag()); }
+QelReturnStatus QelCurve::Delete() const {
+    return DeleteGeometry(GetTag());
+}
 
 int QelCurve::GetType() const {
     const CurveData* data = FindCurve(GetTag());
@@ -78,34 +84,38 @@ int QelCurve::GetType() const {
 }
 
 bool QelCurve::IsLinear() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> {
-               return geom::IsLinear(LocalCurve(d), LinearTolerance());
-           }).Value();
+    return WithCurve(
+               *this,
+               [](const CurveData& d) -> QelReturn<bool> { return geom::IsLinear(LocalCurve(d), LinearTolerance()); })
+        .Value();
 }
 
 bool QelCurve::IsArc() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> {
-               const Curve c = LocalCurve(d);
-               return CircleOf(c).has_value() && !IsClosed(c, LinearTolerance());
-           }).Value();
+    return WithCurve(*this,
+                     [](const CurveData& d) -> QelReturn<bool> {
+                         const Curve c = LocalCurve(d);
+                         return CircleOf(c).has_value() && !IsClosed(c, LinearTolerance());
+                     })
+        .Value();
 }
 
 bool QelCurve::IsCircular() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> {
-               const Curve c = LocalCurve(d);
-               return CircleOf(c).has_value() && IsClosed(c, LinearTolerance());
-           }).Value();
+    return WithCurve(*this,
+                     [](const CurveData& d) -> QelReturn<bool> {
+                         const Curve c = LocalCurve(d);
+                         return CircleOf(c).has_value() && IsClosed(c, LinearTolerance());
+                     })
+        .Value();
 }
 
 bool QelCurve::IsClose() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> {
-               return IsClosed(LocalCurve(d), LinearTolerance());
-           }).Value();
+    return WithCurve(*this,
+                     [](const CurveData& d) -> QelReturn<bool> { return IsClosed(LocalCurve(d), LinearTolerance()); })
+        .Value();
 }
 
 bool QelCurve::IsPeriodic() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> { return IsFullPeriod(LocalCurve(d)); })
-        .Value();
+    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> { return IsFullPeriod(LocalCurve(d)); }).Value();
 }
 
 bool QelCurve::IsInfinite() const {
@@ -114,16 +124,20 @@ bool QelCurve::IsInfinite() const {
 }
 
 bool QelCurve::IsDegenerate() const {
-    return WithCurve(*this, [](const CurveData& d) -> QelReturn<bool> {
-               return geom::IsDegenerate(LocalCurve(d), LinearTolerance());
-           }).Value();
+    return WithCurve(*this,
+                     [](const CurveData& d) -> QelReturn<bool> {
+                         return geom::IsDegenerate(LocalCurve(d), LinearTolerance());
+                     })
+        .Value();
 }
 
 bool QelCurve::IsDegenerate(const QelPosition& point) const {
-    return WithCurve(*this, [&](const CurveData& d) -> QelReturn<bool> {
-               const gp_Pnt p = ToPnt(point);
-               return geom::IsDegenerate(CallerCurve(d), LinearTolerance(), &p);
-           }).Value();
+    return WithCurve(*this,
+                     [&](const CurveData& d) -> QelReturn<bool> {
+                         const gp_Pnt p = ToPnt(point);
+                         return geom::IsDegenerate(CallerCurve(d), LinearTolerance(), &p);
+                     })
+        .Value();
 }
 
 bool QelCurve::IsCurveInCurrentFrame() const {
@@ -220,14 +234,13 @@ QelReturn<FRInterval> QelCurve::GetInterval(const QelPosition& from, const QelPo
 }
 
 QelReturn<double> QelCurve::GetParam(const QelPosition& position) const {
-    return WithCurve(*this, [&](const CurveData& d) -> QelReturn<double> {
-        return Closest(CallerCurve(d), ToPnt(position)).param;
-    });
+    return WithCurve(
+        *this, [&](const CurveData& d) -> QelReturn<double> { return Closest(CallerCurve(d), ToPnt(position)).param; });
 }
 
 QelReturn<QelPosition> QelCurve::EvalAtParam(double t) const {
-    return WithCurve(*this,
-                     [&](const CurveData& d) -> QelReturn<QelPosition> { return ToPosition(Value(CallerCurve(d), t)); });
+    return WithCurve(
+        *this, [&](const CurveData& d) -> QelReturn<QelPosition> { return ToPosition(Value(CallerCurve(d), t)); });
 }
 
 QelReturnStatus QelCurve::Evaluate(double t, int derivatives, QelPosition& point, QelList<QelVector>& vectors) const {
@@ -336,9 +349,11 @@ bool QelCurve::IsOnCurve(const QelPosition& position) const {
 }
 
 bool QelCurve::IsOnCurve(const QelPosition& position, double& param) const {
-    return WithCurve(*this, [&](const CurveData& d) -> QelReturn<bool> {
-               return IsOn(CallerCurve(d), ToPnt(position), LinearTolerance(), &param);
-           }).Value();
+    return WithCurve(*this,
+                     [&](const CurveData& d) -> QelReturn<bool> {
+                         return IsOn(CallerCurve(d), ToPnt(position), LinearTolerance(), &param);
+                     })
+        .Value();
 }
 
 QelReturn<bool> QelCurve::IsCoincident(const QelCurve& other) const {
@@ -397,9 +412,8 @@ QelReturn<QelCurve> QelCurve::Copy() const {
 }
 
 QelReturn<QelCurve> QelCurve::Reverse() const {
-    return WithCurve(*this, [](const CurveData& d) {
-        return NewCurve(Reversed(ModelCurve(d)), d.frameTag, IsTrimmedKind(d));
-    });
+    return WithCurve(
+        *this, [](const CurveData& d) { return NewCurve(Reversed(ModelCurve(d)), d.frameTag, IsTrimmedKind(d)); });
 }
 
 QelReturn<QelCurve> QelCurve::Translate(const QelVector& v) const {
@@ -568,8 +582,8 @@ QelReturnStatus QelCurve::QelCurveSeqDivide(const QelList<QelCurve>& sequence, i
             return QelReturnStatus(toStart);
         }
         const size_t boundary = toStart.Value() <= LinearTolerance() ? i : i + 1;
-        copied = AppendCopies(sequence, 0, boundary, first) &&
-                 AppendCopies(sequence, boundary, sequence.size(), second);
+        copied =
+            AppendCopies(sequence, 0, boundary, first) && AppendCopies(sequence, boundary, sequence.size(), second);
     } else {
         return split;
     }

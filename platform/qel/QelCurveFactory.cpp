@@ -12,7 +12,9 @@ using namespace qel::internal::geom;
 
 namespace {
 
-QelReturnStatus Fail(int code) { return QelReturnStatus::Failure(code); }
+QelReturnStatus Fail(int code) {
+    return QelReturnStatus::Failure(code);
+}
 
 // A new free curve from geometry made in caller coordinates; a null curve answers a bad argument.
 QelReturn<QelCurve> Made(const Curve& callerCurve) {
@@ -26,7 +28,7 @@ QelReturn<QelCurve> Made(const Curve& callerCurve) {
     return QelCurve(tag);
 }
 
-QelReturn<QelSurface> Made(const Handle(Geom_Surface)& callerSurface) {
+QelReturn<QelSurface> Made(const Handle(Geom_Surface) & callerSurface) {
     const int tag = RegisterCallerSurface(callerSurface);
     if (tag == 0) {
         return Fail(qel::kErrorNoModeller);
@@ -90,9 +92,8 @@ QelReturn<QelCurve> QelCurveFactory::CreateLineSegment(const QelPosition& p, con
 
 QelReturn<QelCurve> QelCurveFactory::CreateArc(const QelPosition& centre, const QelVector& axis, double radius,
                                                const QelPosition& start, const QelPosition& end) {
-    return Guarded([&] {
-        return Made(MakeArc(ToPnt(centre), ToVec(axis), radius, ToPnt(start), ToPnt(end), LinearTolerance()));
-    });
+    return Guarded(
+        [&] { return Made(MakeArc(ToPnt(centre), ToVec(axis), radius, ToPnt(start), ToPnt(end), LinearTolerance())); });
 }
 
 QelReturn<QelList<QelCurve>> QelCurveFactory::CreateArc(const QelList<QelPosition>& points, bool closed) {
@@ -118,8 +119,7 @@ QelReturn<QelList<QelCurve>> QelCurveFactory::CreateArc(const QelList<QelPositio
     });
 }
 
-QelReturn<QelCurve> QelCurveFactory::CreateCircle(const QelPosition& centre, const QelVector& normal,
-                                                  double radius) {
+QelReturn<QelCurve> QelCurveFactory::CreateCircle(const QelPosition& centre, const QelVector& normal, double radius) {
     return Guarded([&] { return Made(MakeCircle(ToPnt(centre), ToVec(normal), radius, LinearTolerance())); });
 }
 

@@ -95,16 +95,22 @@ public:
 };
 
 // An edge with a vertex: in loop order the vertex where the edge ends (null for a ring edge without vertex).
+// Pairs answered from a loop also name the coedge they were taken from (the edge's side in that loop), which tells
+// the way the loop runs along a ring edge; a pair a caller builds has none.
 class ZRL_EXPORT QelEdgeVertex {
 public:
     QelEdge edge;
     QelVertex vertex;
+    int coedgeTag = 0;
 
     QelEdgeVertex() = default;
-    QelEdgeVertex(const QelEdge& e, const QelVertex& v) : edge(e), vertex(v) {}
+    QelEdgeVertex(const QelEdge& e, const QelVertex& v, int coedge = 0) : edge(e), vertex(v), coedgeTag(coedge) {}
 
     const QelEdge& GetEdge() const { return edge; }
     const QelVertex& GetVertex() const { return vertex; }
+    // The coedge and loop the pair was taken from (null handles for a pair built by a caller).
+    QelCoEdge GetCoEdge() const;
+    QelLoop GetLoop() const;
     bool operator==(const QelEdgeVertex& other) const { return edge == other.edge && vertex == other.vertex; }
     bool operator!=(const QelEdgeVertex& other) const { return !(*this == other); }
 };

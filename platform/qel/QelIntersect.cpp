@@ -9,7 +9,9 @@ using namespace qel::internal::geom;
 
 namespace {
 
-QelReturnStatus Fail(int code) { return QelReturnStatus::Failure(code); }
+QelReturnStatus Fail(int code) {
+    return QelReturnStatus::Failure(code);
+}
 
 // The kind of a finished intersection, its points handed out in caller coordinates.
 QelReturn<int> Answer(const std::optional<Hits>& hits, QelList<QelPosition>& points) {
@@ -32,9 +34,8 @@ QelReturn<int> QelIntersect::CurveCurveIntersection(const QelCurve& first, const
     if (a == nullptr || b == nullptr) {
         return Fail(qel::kErrorInvalidHandle);
     }
-    return Guarded([&] {
-        return Answer(IntersectCurves(ModelCurve(*a), ModelCurve(*b), CurrentTolerances()), points);
-    });
+    return Guarded(
+        [&] { return Answer(IntersectCurves(ModelCurve(*a), ModelCurve(*b), CurrentTolerances()), points); });
 }
 
 QelReturn<int> QelIntersect::SurfCurveIntersection(const QelSurface& surface, const QelCurve& curve,
@@ -44,9 +45,8 @@ QelReturn<int> QelIntersect::SurfCurveIntersection(const QelSurface& surface, co
     if (s == nullptr || c == nullptr) {
         return Fail(qel::kErrorInvalidHandle);
     }
-    return Guarded([&] {
-        return Answer(IntersectSurfaceCurve(ModelSurface(*s), ModelCurve(*c), CurrentTolerances()), points);
-    });
+    return Guarded(
+        [&] { return Answer(IntersectSurfaceCurve(ModelSurface(*s), ModelCurve(*c), CurrentTolerances()), points); });
 }
 
 QelReturn<int> QelIntersect::SurfSurfIntersection(const QelSurface& first, const QelSurface& second,

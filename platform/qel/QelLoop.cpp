@@ -72,7 +72,7 @@ QelReturnStatus QelLoop::GetEdgeVertexPairs(QelList<QelEdgeVertex>& pairs) const
     pairs.clear();
     for (const int c : l->coedges) {
         const CoEdgeRec* co = FindCoEdge(c);
-        pairs.emplace_back(QelEdge(co->edgeTag), QelVertex(CoEdgeEndVertex(*co)));
+        pairs.emplace_back(QelEdge(co->edgeTag), QelVertex(CoEdgeEndVertex(*co)), c);
     }
     return {};
 }
@@ -291,6 +291,10 @@ QelLoop QelLoop::GetPLoop() const {
     }
     return QelLoop();
 }
+
+QelCoEdge QelEdgeVertex::GetCoEdge() const { return FindCoEdge(coedgeTag) != nullptr ? QelCoEdge(coedgeTag) : QelCoEdge(); }
+
+QelLoop QelEdgeVertex::GetLoop() const { return GetCoEdge().GetLoop(); }
 
 bool QelCoEdge::IsValid() const { return IsValidOfType(qel::kEntityCoEdge); }
 

@@ -23,6 +23,25 @@ QelReturn<QelBody> qel::ImportShape(const QelModel& model, const TopoDS_Shape& s
     });
 }
 
+QelReturnStatus qel::ReplaceShape(const QelBody& body, const TopoDS_Shape& shape,
+                                  const Handle(BRepTools_History)& history) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(body.GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(kErrorInvalidHandle);
+        }
+        if (shape.IsNull()) {
+            return QelReturnStatus::Failure(kErrorBadArgument);
+        }
+        ShapeImages images;
+        if (!history.IsNull()) {
+            images = [&history](const TopoDS_Shape& s) { return history->Modified(s); };
+        }
+        BindBody(*CurrentSession(), *b, shape, images);
+        return {};
+    });
+}
+
 TopoDS_Shape qel::ShapeOf(const QelEntity& entity) {
     const int tag = entity.GetTag();
     if (const BodyRec* b = FindBody(tag)) {

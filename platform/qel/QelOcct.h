@@ -7,6 +7,7 @@
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelModel.h"
 
+#include <BRepTools_History.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace qel {
@@ -15,6 +16,13 @@ namespace qel {
 // a compound of one kind. Lengths are taken as metres. Fails with a bad argument for a null shape or a shape with
 // no face and no edge.
 ZRL_EXPORT QelReturn<QelBody> ImportShape(const QelModel& model, const TopoDS_Shape& shape);
+// Gives the body a new shape made from its old one by a kernel algorithm (the body keeps its tag, group and
+// attributes). Faces, edges and vertices still in the new shape keep their tags; with the algorithm's history, an
+// entity that was modified hands its tag to its first image and copies of its attributes to the other images,
+// and entities merged into one image leave their attributes united on it. Everything else that vanished loses its
+// tag. The new shape must not share kernel entities with another body.
+ZRL_EXPORT QelReturnStatus ReplaceShape(const QelBody& body, const TopoDS_Shape& shape,
+                                        const Handle(BRepTools_History)& history = nullptr);
 // The shape of a body (in model coordinates) or of a face, loop (its wire), edge or vertex; a null shape for a
 // handle that names nothing. Faces come oriented as in their body, edges in their own sense.
 ZRL_EXPORT TopoDS_Shape ShapeOf(const QelEntity& entity);

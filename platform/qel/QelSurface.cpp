@@ -16,7 +16,9 @@ using namespace qel::internal::geom;
 
 namespace {
 
-QelReturnStatus Fail(int code) { return QelReturnStatus::Failure(code); }
+QelReturnStatus Fail(int code) {
+    return QelReturnStatus::Failure(code);
+}
 
 // Runs `f` on the record of a live surface (invalid handle otherwise), kernel exceptions turned into code 99.
 template <class F>
@@ -28,7 +30,7 @@ auto WithSurface(const QelSurface& surface, F&& f) -> decltype(f(std::declval<co
     return Guarded([&] { return f(*data); });
 }
 
-QelReturn<QelSurface> NewSurface(const Handle(Geom_Surface)& modelSurface, int frameTag) {
+QelReturn<QelSurface> NewSurface(const Handle(Geom_Surface) & modelSurface, int frameTag) {
     const int tag = RegisterModelSurface(modelSurface, frameTag);
     if (tag == 0) {
         return Fail(qel::kErrorNoModeller);
@@ -36,11 +38,15 @@ QelReturn<QelSurface> NewSurface(const Handle(Geom_Surface)& modelSurface, int f
     return QelSurface(tag);
 }
 
-// The face whose surface this is, in the surface record's model coordinates (null for a free surface).
-TopoDS_Face OwnerFace(const SurfaceData& data) { return data.ownerTag != 0 ? FaceShape(data.ownerTag) : TopoDS_Face(); }
+// The face the surface belongs to or was copied from (null for other surfaces). Its area and uv box are the
+// surface's, whatever frame the surface is held in.
+TopoDS_Face SourceFace(const SurfaceData& data) {
+    const int face = data.ownerTag != 0 ? data.ownerTag : data.faceTag;
+    return face != 0 ? FaceShape(face) : TopoDS_Face();
+}
 
 // The plane of a flat surface with its normal turned to agree with the surface's own normal.
-std::optional<gp_Pln> OrientedPlane(const Handle(Geom_Surface)& s, double tol) {
+std::optional<gp_Pln> OrientedPlane(const Handle(Geom_Surface) & s, double tol) {
     auto plane = PlaneOf(s, tol);
     if (!plane || SurfaceTypeCode(s) == qel::kSurfacePlane) {
         return plane;
@@ -56,9 +62,13 @@ std::optional<gp_Pln> OrientedPlane(const Handle(Geom_Surface)& s, double tol) {
 
 } // namespace
 
-bool QelSurface::IsValid() const { return IsValidOfType(qel::kEntitySurface); }
+bool QelSurface::IsValid() const {
+    return IsValidOfType(qel::kEntitySurface);
+}
 
-QelReturnStatus QelSurface::Delete() const { return DeleteGeometry(GetTag()); }
+QelReturnStatus QelSurface::Delete() const {
+    return DeleteGeometry(GetTag());
+}
 
 int QelSurface::GetType() const {
     const SurfaceData* data = FindSurface(GetTag());
@@ -66,28 +76,35 @@ int QelSurface::GetType() const {
 }
 
 bool QelSurface::IsPlanar() const {
-    return WithSurface(*this, [](const SurfaceData& d) -> QelReturn<bool> {
-               return PlaneOf(d.surface, LinearTolerance()).has_value();
-           }).Value();
+    return WithSurface(*this,
+                       [](const SurfaceData& d) -> QelReturn<bool> {
+                           return PlaneOf(d.surface, LinearTolerance()).has_value();
+                       })
+        .Value();
 }
 
 bool QelSurface::IsCylindrical() const {
-    return WithSurface(*this, [](const SurfaceData& d) -> QelReturn<bool> {
-               return CylinderOf(d.surface, LinearTolerance()).has_value();
-           }).Value();
+    return WithSurface(*this,
+                       [](const SurfaceData& d) -> QelReturn<bool> {
+                           return CylinderOf(d.surface, LinearTolerance()).has_value();
+                       })
+        .Value();
 }
 
 bool QelSurface::IsConical() const {
-    return WithSurface(*this, [](const SurfaceData& d) -> QelReturn<bool> {
-               return ConeOf(d.surface, LinearTolerance()).has_value();
-           }).Value();
+    return WithSurface(
+               *this,
+               [](const SurfaceData& d) -> QelReturn<bool> { return ConeOf(d.surface, LinearTolerance()).has_value(); })
+        .Value();
 }
 
 bool QelSurface::IsPeriodic() const {
-    return WithSurface(*this, [](const SurfaceData& d) -> QelReturn<bool> {
-               const Handle(Geom_Surface) s = Untrimmed(d.surface);
-               return s->IsUPeriodic() || s->IsVPeriodic();
-           }).Value();
+    return WithSurface(*this,
+                       [](const SurfaceData& d) -> QelReturn<bool> {
+                           const Handle(Geom_Surface) s = Untrimmed(d.surface);
+                           return s->IsUPeriodic() || s->IsVPeriodic();
+                       })
+        .Value();
 }
 
 bool QelSurface::IsSurfaceInCurrentFrame() const {
@@ -95,8 +112,7 @@ bool QelSurface::IsSurfaceInCurrentFrame() const {
     return data != nullptr && data->frameTag == CurrentFrameTag();
 }
 
-QelReturnStatus QelSurface::GetPlanarParams(QelPosition& root, QelUnitVector& normal,
-                                            QelUnitVector& xDirection) const {
+QelReturnStatus QelSurface::GetPlanarParams(QelPosition& root, QelUnitVector& normal, QelUnitVector& xDirection) const {
     return WithSurface(*this, [&](const SurfaceData& d) {
         const auto plane = OrientedPlane(CallerSurface(d), LinearTolerance());
         if (!plane) {
@@ -153,7 +169,8 @@ QelReturnStatus QelSurface::GetConicalParams(QelPosition& apex, QelPosition& axi
         axisPoint = ToPosition(cone->Location());
         halfAngle = std::abs(cone->SemiAngle());
         coneAngle = halfAngle;
-        const gp_Dir widening = cone->SemiAngle() >= 0.0 ? cone->Axis().Direction() : cone->Axis().Direction().Reversed();
+        const gp_Dir widening =
+            cone->SemiAngle() >= 0.0 ? cone->Axis().Direction() : cone->Axis().Direction().Reversed();
         axis = ToUnitVector(widening);
         referenceDirection = ToUnitVector(cone->XAxis().Direction());
         return QelReturnStatus();
@@ -175,7 +192,7 @@ QelReturnStatus QelSurface::GetSphericalParams(QelPosition& centre, double& radi
 QelReturnStatus QelSurface::GetUVBounds(FRParBox& bounds) const {
     return WithSurface(*this, [&](const SurfaceData& d) {
         double u0, u1, v0, v1;
-        const TopoDS_Face face = OwnerFace(d);
+        const TopoDS_Face face = SourceFace(d);
         if (!face.IsNull()) {
             BRepTools::UVBounds(face, u0, u1, v0, v1);
         } else if (IsBoundedSurface(d.surface)) {
@@ -263,8 +280,7 @@ QelReturn<QelPosition> QelSurface::ProjectPointOnSurface(const QelPosition& posi
             return Fail(qel::kErrorBadArgument);
         }
         const auto foot =
-            ProjectAlong(CallerSurface(d), ToPnt(position), gp_Dir(ToVec(direction)),
-                                      CurrentTolerances().Direction());
+            ProjectAlong(CallerSurface(d), ToPnt(position), gp_Dir(ToVec(direction)), CurrentTolerances().Direction());
         if (!foot) {
             return Fail(qel::kErrorNotFound);
         }
@@ -289,7 +305,7 @@ QelReturn<bool> QelSurface::IsCoincident(const QelSurface& other) const {
 
 QelReturn<double> QelSurface::GetArea() const {
     return WithSurface(*this, [](const SurfaceData& d) -> QelReturn<double> {
-        TopoDS_Face face = OwnerFace(d);
+        TopoDS_Face face = SourceFace(d);
         if (face.IsNull()) {
             if (!IsBoundedSurface(d.surface)) {
                 return Fail(qel::kErrorBadArgument);

@@ -68,7 +68,7 @@ std::vector<TopoDS_Edge> wireOccurrences(const TopoDS_Wire& wire, const TopoDS_F
     }
     std::vector<TopoDS_Edge> walkedEdges;
     for (BRepTools_WireExplorer wex(wire, face); wex.More(); wex.Next()) {
-        walkedEdges.push_back(TopoDS::Edge(wex.Current().Oriented(wex.Orientation())));
+        walkedEdges.push_back(TopoDS::Edge(wex.Current()));
     }
     walked = walkedEdges.size() == listed.size();
     return walked ? walkedEdges : listed;
@@ -89,7 +89,10 @@ bool runIsOpen(const std::vector<TopoDS_Edge>& run) {
 }
 
 void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
-    const TopoDS_Face& face = fd.face;
+    // Walk the wires on the face as it lies on its surface; a face reversed in its body then runs each loop
+    // backwards, so that the material stays on the left of the outward normal.
+    const TopoDS_Face face = TopoDS::Face(fd.face.Oriented(TopAbs_FORWARD));
+    const bool reversedFace = fd.face.Orientation() == TopAbs_REVERSED;
     std::vector<TopoDS_Wire> wires;
     for (TopoDS_Iterator it(face); it.More(); it.Next()) {
         if (it.Value().ShapeType() == TopAbs_WIRE) {
@@ -159,6 +162,12 @@ void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
                 ld.type = qel::kLoopInner;
             } else {
                 ld.type = qel::kLoopOuter;
+            }
+            if (reversedFace) {
+                std::reverse(run.begin(), run.end());
+                for (TopoDS_Edge& e : run) {
+                    e.Reverse();
+                }
             }
             ld.open = !walked || runIsOpen(run);
             ld.edges = std::move(run);
@@ -245,7 +254,12 @@ struct Inheritance {
 Inheritance followHistory(const Session& s, const std::map<TopoKey, int>& oldKeys, const std::set<TopoKey>& newKeys,
                           const std::map<const void*, TopoDS_Shape>& oldShapes, const ShapeImages& images) {
     Inheritance inh;
+    // Lowest tag first: when several entities merge into one, the oldest keeps its tag.
+    std::map<int, TopoKey> byTag;
     for (const auto& [key, tag] : oldKeys) {
+        byTag.emplace(tag, key);
+    }
+    for (const auto& [tag, key] : byTag) {
         if (newKeys.count(key) != 0 || key.b != nullptr || s.Find(tag) == nullptr) {
             continue;
         }

@@ -34,13 +34,13 @@ bool Parallel(const gp_Dir& a, const gp_Dir& b, double slack) {
 }
 
 // Distance of a point from a surface, infinite when it cannot be measured.
-double DistanceTo(const Handle(Geom_Surface)& s, const gp_Pnt& p) {
+double DistanceTo(const Handle(Geom_Surface) & s, const gp_Pnt& p) {
     const auto closest = ClosestOnSurface(s, p);
     return closest ? closest->distance : std::numeric_limits<double>::infinity();
 }
 
 // Every sample of a's parameter box lies on b.
-bool SamplesOn(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b, double tol) {
+bool SamplesOn(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, double tol) {
     double u0, u1, v0, v1;
     a->Bounds(u0, u1, v0, v1);
     for (int i = 0; i <= kGrid; ++i) {
@@ -56,7 +56,7 @@ bool SamplesOn(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b, dou
 
 } // namespace
 
-Handle(Geom_Surface) Untrimmed(const Handle(Geom_Surface)& s) {
+Handle(Geom_Surface) Untrimmed(const Handle(Geom_Surface) & s) {
     Handle(Geom_Surface) basis = s;
     for (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(basis); !trimmed.IsNull();
          trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(basis)) {
@@ -65,7 +65,7 @@ Handle(Geom_Surface) Untrimmed(const Handle(Geom_Surface)& s) {
     return basis;
 }
 
-int SurfaceTypeCode(const Handle(Geom_Surface)& s) {
+int SurfaceTypeCode(const Handle(Geom_Surface) & s) {
     if (s.IsNull()) {
         return 0;
     }
@@ -85,7 +85,7 @@ int SurfaceTypeCode(const Handle(Geom_Surface)& s) {
     }
 }
 
-Handle(Geom_Surface) AnalyticForm(const Handle(Geom_Surface)& s, double tol) {
+Handle(Geom_Surface) AnalyticForm(const Handle(Geom_Surface) & s, double tol) {
     const Handle(Geom_Surface) basis = Untrimmed(s);
     if (SurfaceTypeCode(basis) != 0) {
         return basis;
@@ -97,7 +97,7 @@ Handle(Geom_Surface) AnalyticForm(const Handle(Geom_Surface)& s, double tol) {
     return {};
 }
 
-std::optional<gp_Pln> PlaneOf(const Handle(Geom_Surface)& s, double tol) {
+std::optional<gp_Pln> PlaneOf(const Handle(Geom_Surface) & s, double tol) {
     const Handle(Geom_Surface) basis = Untrimmed(s);
     if (auto plane = Handle(Geom_Plane)::DownCast(basis); !plane.IsNull()) {
         return plane->Pln();
@@ -112,28 +112,28 @@ std::optional<gp_Pln> PlaneOf(const Handle(Geom_Surface)& s, double tol) {
     return std::nullopt;
 }
 
-std::optional<gp_Cylinder> CylinderOf(const Handle(Geom_Surface)& s, double tol) {
+std::optional<gp_Cylinder> CylinderOf(const Handle(Geom_Surface) & s, double tol) {
     if (auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(AnalyticForm(s, tol)); !cylinder.IsNull()) {
         return cylinder->Cylinder();
     }
     return std::nullopt;
 }
 
-std::optional<gp_Cone> ConeOf(const Handle(Geom_Surface)& s, double tol) {
+std::optional<gp_Cone> ConeOf(const Handle(Geom_Surface) & s, double tol) {
     if (auto cone = Handle(Geom_ConicalSurface)::DownCast(AnalyticForm(s, tol)); !cone.IsNull()) {
         return cone->Cone();
     }
     return std::nullopt;
 }
 
-std::optional<gp_Sphere> SphereOf(const Handle(Geom_Surface)& s, double tol) {
+std::optional<gp_Sphere> SphereOf(const Handle(Geom_Surface) & s, double tol) {
     if (auto sphere = Handle(Geom_SphericalSurface)::DownCast(AnalyticForm(s, tol)); !sphere.IsNull()) {
         return sphere->Sphere();
     }
     return std::nullopt;
 }
 
-std::optional<SurfacePoint> ClosestOnSurface(const Handle(Geom_Surface)& s, const gp_Pnt& p) {
+std::optional<SurfacePoint> ClosestOnSurface(const Handle(Geom_Surface) & s, const gp_Pnt& p) {
     const Handle(Geom_Surface) basis = Untrimmed(s);
     SurfacePoint result;
     bool analytic = true;
@@ -172,7 +172,7 @@ std::optional<SurfacePoint> ClosestOnSurface(const Handle(Geom_Surface)& s, cons
     return std::nullopt;
 }
 
-std::optional<gp_Dir> NormalAt(const Handle(Geom_Surface)& s, double u, double v) {
+std::optional<gp_Dir> NormalAt(const Handle(Geom_Surface) & s, double u, double v) {
     GeomLProp_SLProps props(s, u, v, 1, Precision::Confusion());
     if (!props.IsNormalDefined()) {
         return std::nullopt;
@@ -180,7 +180,7 @@ std::optional<gp_Dir> NormalAt(const Handle(Geom_Surface)& s, double u, double v
     return props.Normal();
 }
 
-std::optional<gp_Pnt> ProjectAlong(const Handle(Geom_Surface)& s, const gp_Pnt& p, const gp_Dir& direction,
+std::optional<gp_Pnt> ProjectAlong(const Handle(Geom_Surface) & s, const gp_Pnt& p, const gp_Dir& direction,
                                    double tol) {
     const Handle(Geom_Surface) basis = Untrimmed(s);
     if (auto plane = Handle(Geom_Plane)::DownCast(basis); !plane.IsNull()) {
@@ -208,7 +208,7 @@ std::optional<gp_Pnt> ProjectAlong(const Handle(Geom_Surface)& s, const gp_Pnt& 
     return best;
 }
 
-bool SurfacesCoincident(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b, const Tolerances& tol) {
+bool SurfacesCoincident(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, const Tolerances& tol) {
     const Handle(Geom_Surface) sa = AnalyticForm(a, tol.linear);
     const Handle(Geom_Surface) sb = AnalyticForm(b, tol.linear);
     const int type = sa.IsNull() ? 0 : SurfaceTypeCode(sa);
@@ -226,8 +226,7 @@ bool SurfacesCoincident(const Handle(Geom_Surface)& a, const Handle(Geom_Surface
     case 2: {
         const gp_Sphere ca = Handle(Geom_SphericalSurface)::DownCast(sa)->Sphere();
         const gp_Sphere cb = Handle(Geom_SphericalSurface)::DownCast(sb)->Sphere();
-        return ca.Location().Distance(cb.Location()) <= tol.linear &&
-               std::abs(ca.Radius() - cb.Radius()) <= tol.linear;
+        return ca.Location().Distance(cb.Location()) <= tol.linear && std::abs(ca.Radius() - cb.Radius()) <= tol.linear;
     }
     case 3: {
         const gp_Cylinder ca = Handle(Geom_CylindricalSurface)::DownCast(sa)->Cylinder();
@@ -252,12 +251,11 @@ bool SurfacesCoincident(const Handle(Geom_Surface)& a, const Handle(Geom_Surface
                std::abs(ta.MinorRadius() - tb.MinorRadius()) <= tol.linear;
     }
     default:
-        return IsBoundedSurface(a) && IsBoundedSurface(b) && SamplesOn(a, b, tol.linear) &&
-               SamplesOn(b, a, tol.linear);
+        return IsBoundedSurface(a) && IsBoundedSurface(b) && SamplesOn(a, b, tol.linear) && SamplesOn(b, a, tol.linear);
     }
 }
 
-bool IsBoundedSurface(const Handle(Geom_Surface)& s) {
+bool IsBoundedSurface(const Handle(Geom_Surface) & s) {
     double u0, u1, v0, v1;
     s->Bounds(u0, u1, v0, v1);
     return !Precision::IsInfinite(u0) && !Precision::IsInfinite(u1) && !Precision::IsInfinite(v0) &&

@@ -56,11 +56,17 @@ OwnStrings::OwnStrings(std::initializer_list<StringEntry> entries) {
         OwnModuleStorage().add(e.id, e.text);
 }
 
-const Module* OwnModule() { return &OwnModuleStorage(); }
+const Module* OwnModule() {
+    return &OwnModuleStorage();
+}
 
-const Module* LibraryModule() { return LibraryModuleStorage().load(); }
+const Module* LibraryModule() {
+    return LibraryModuleStorage().load();
+}
 
-const Module* CurrentResourceHandle() { return tCurrent; }
+const Module* CurrentResourceHandle() {
+    return tCurrent;
+}
 
 WStr LoadString(unsigned id) {
     if (tCurrent)
@@ -77,7 +83,9 @@ using zrl::resource::OwnModule;
 
 ZrlResource::ZrlResource() = default;
 
-ZrlResource::~ZrlResource() { Release(); }
+ZrlResource::~ZrlResource() {
+    Release();
+}
 
 bool ZrlResource::Reload(const zrl::AStr& folder, const zrl::AStr& fileName, int mode) {
     Release();
@@ -102,7 +110,9 @@ CTemporaryResourceOverride::CTemporaryResourceOverride() : previous_(zrl::resour
     zrl::resource::tCurrent = zrl::resource::LibraryModule();
 }
 
-CTemporaryResourceOverride::~CTemporaryResourceOverride() { zrl::resource::tCurrent = previous_; }
+CTemporaryResourceOverride::~CTemporaryResourceOverride() {
+    zrl::resource::tCurrent = previous_;
+}
 
 ResourceInfo::~ResourceInfo() = default;
 

@@ -41,9 +41,9 @@ struct Curve {
 };
 
 // Wraps any curve: a trimmed curve gives its carrier and range; an infinite range makes the curve unbounded.
-Curve FromOcct(const Handle(Geom_Curve)& curve);
+Curve FromOcct(const Handle(Geom_Curve) & curve);
 // The carrier over [t0, t1] (swapped when t0 > t1 on a curve that is not periodic).
-Curve Bounded(const Handle(Geom_Curve)& carrier, double t0, double t1);
+Curve Bounded(const Handle(Geom_Curve) & carrier, double t0, double t1);
 // A bounded curve as one OpenCASCADE curve (a trimmed curve unless the range is the carrier's own).
 Handle(Geom_Curve) ToOcct(const Curve& c);
 
@@ -59,8 +59,8 @@ Curve MakeCircle(const gp_Pnt& centre, const gp_Vec& normal, double radius, doub
 Curve MakeEllipse(const gp_Pnt& centre, const gp_Vec& normal, double majorRadius, const gp_Vec& majorDir,
                   double minorRadius, double tol);
 // Interpolating spline through the points; end tangents when given (both or none); closed makes it periodic.
-Curve MakeSpline(const std::vector<gp_Pnt>& points, const gp_Vec* startTangent, const gp_Vec* endTangent,
-                 bool closed, double tol);
+Curve MakeSpline(const std::vector<gp_Pnt>& points, const gp_Vec* startTangent, const gp_Vec* endTangent, bool closed,
+                 double tol);
 
 // Type code of QelCurve::GetType (1 line, 2 circle, 3 ellipse, 4 B-curve, 5 offset, 6 other); the trimmed kind
 // (7) is a property of the wrapper's record, not of the geometry.

@@ -41,8 +41,8 @@ void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKin
 
 Handle(Geom_Surface) ModelSurface(const SurfaceData& data);
 Handle(Geom_Surface) CallerSurface(const SurfaceData& data);
-int RegisterModelSurface(const Handle(Geom_Surface)& modelSurface, int frameTag);
-int RegisterCallerSurface(const Handle(Geom_Surface)& callerSurface);
+int RegisterModelSurface(const Handle(Geom_Surface) & modelSurface, int frameTag);
+int RegisterCallerSurface(const Handle(Geom_Surface) & callerSurface);
 
 QelBox ToQelBox(const Bnd_Box& box);
 

@@ -32,8 +32,8 @@ struct SurfaceHits {
 };
 
 std::optional<Hits> IntersectCurves(const Curve& a, const Curve& b, const Tolerances& tol);
-std::optional<Hits> IntersectSurfaceCurve(const Handle(Geom_Surface)& s, const Curve& c, const Tolerances& tol);
-std::optional<SurfaceHits> IntersectSurfaces(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
+std::optional<Hits> IntersectSurfaceCurve(const Handle(Geom_Surface) & s, const Curve& c, const Tolerances& tol);
+std::optional<SurfaceHits> IntersectSurfaces(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
                                              const Tolerances& tol);
 std::optional<Hits> IntersectFaceCurve(const TopoDS_Face& face, const Curve& c, const Tolerances& tol);
 

@@ -1,0 +1,88 @@
+#include "datastore/SJxUnfDat.h"
+
+#include "datastore/CommonNames.h"
+#include "datastore/RawMaterialLookup.h"
+#include "datastore/SJxParam.h"
+#include "datastore/TableRegistry.h"
+
+#define ZRL_COLUMN_CLASS SJxUnfDat
+#define ZRL_COLUMN_RECORD tagSJxUnfDat
+
+using zrl::WStr;
+using zrl::db::ColType;
+using zrl::db::Query;
+
+namespace {
+constexpr std::size_t kCreatePlaceColumn = 16;
+} // namespace
+
+const zrl::db::TableDef& SJxUnfDat::Table() {
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxUnfDat>(zrl::db::DbFile::Matr, "TB_UNFDAT")
+                                             ZRL_UNFDAT_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .column("UFDcreate_place", ColType::Text, 129)
+                                                 .build();
+    return def;
+}
+
+SJxUnfDat::SJxUnfDat() : SJxDbBase(Table()) {}
+SJxUnfDat::~SJxUnfDat() = default;
+
+Query SJxUnfDat::CreateSQL(const int& byMaterial) const {
+    Query q = CreateSelect(0);
+    if (byMaterial != 0) {
+        // A raw material the master does not know (or none at all) reads the factors of steel.
+        const WStr raw = GetCurrentRawName();
+        const auto facts = raw.empty() ? std::nullopt : zrl::db::LookUpRawMaterial(this, raw);
+        q.equals("UFDmaterial", static_cast<std::int64_t>(facts ? facts->material : 0));
+    }
+    return q;
+}
+
+LONG32 SJxUnfDat::Open(const int& byMaterial, const int&) {
+    SJxParam::ReadGroup(this, &SJxParam::GetMnfGroupName, createPlace_);
+    return OpenBound(CreateSQL(byMaterial));
+}
+
+LONG32 SJxUnfDat::SerchRecord(const int& byMaterial, const int&) {
+    return SerchBound(CreateSQL(byMaterial));
+}
+
+LONG32 SJxUnfDat::GetRecord(tagSJxUnfDat& record) const {
+    return ReadRecord(record);
+}
+LONG32 SJxUnfDat::EditRecord(const tagSJxUnfDat& record) {
+    return EditFromRecord(record);
+}
+
+LONG32 SJxUnfDat::AddRecord(const tagSJxUnfDat& record) {
+    if (!FillBuffer(record) || !RowBuf().setText(kCreatePlaceColumn, createPlace_))
+        return 0;
+    return SJxDbBase::AddRecord(RowBuf());
+}
+
+ZRL_UNFDAT_COLUMNS(ZRL_COLUMN_DEFINE)
+
+LONG32 SJxUnfDat::GetCreatePlace(WStr& value) const {
+    return GetField(kCreatePlaceColumn, value);
+}
+LONG32 SJxUnfDat::EditCreatePlace(const WStr& value) {
+    return EditField(kCreatePlaceColumn, value);
+}
+void SJxUnfDat::SetCreatePlace(const WStr& group) {
+    createPlace_ = group;
+}
+
+namespace {
+// One row per material kind in the default manufacturing group. A bend is an R bend from 5 thicknesses of
+// inner radius and an FR bend from 30; RR bends change neutral factor at 8 and 15 thicknesses, FR bends at
+// 20 and 50 mm, with dies of 12/25 mm (RR) and 25/50 mm (FR). The neutral factors grow with the radius and
+// follow the K-factor model of the delivered bend data: steel 0.35 to 0.45, aluminium 0.38 to 0.48, stainless
+// steel 0.33 to 0.43.
+std::vector<zrl::db::SeedRow> UnfDatSeed() {
+    const WStr group = zrl::db::seed::kDefaultGroup;
+    return {{0, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.35, 0.40, 0.45, 20.0, 50.0, 25.0, 50.0, 0.40, 0.45, group},
+            {1, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.38, 0.43, 0.48, 20.0, 50.0, 25.0, 50.0, 0.43, 0.48, group},
+            {2, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.33, 0.38, 0.43, 20.0, 50.0, 25.0, 50.0, 0.38, 0.43, group}};
+}
+const zrl::db::TableRegistration kRegistration{&SJxUnfDat::Table, &UnfDatSeed};
+} // namespace

@@ -1,0 +1,14 @@
+#include "nox/common/internal/ZjxBendReport.h"
+
+#include "nox/common/CNoxMessage.h"
+#include "nox/common/CNox_ResourceMgr.h"
+
+namespace zjx::bd {
+
+void ReportBendMessage(const char16_t* key) {
+    CNoxMessage message{zrl::WStr(key)};
+    CNox_ResourceMgr manager;
+    manager.Set(message);
+}
+
+} // namespace zjx::bd
