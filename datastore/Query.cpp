@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace zrl::db {
 
@@ -81,7 +82,10 @@ Query& Query::addValue(SqlValue bound, WStr shown) {
 }
 
 Query& Query::value(const WStr& text) {
-    return addValue(text, u"'" + ConvEscapeText(text) + u"'");
+    WStr shown = u"'";
+    shown += ConvEscapeText(text);
+    shown += u'\'';
+    return addValue(text, std::move(shown));
 }
 
 Query& Query::value(std::int64_t number) {

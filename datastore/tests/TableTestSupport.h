@@ -8,6 +8,7 @@
 #include "datastore/SJxDbBase.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
+#include "platform/os/RegistryStore.h"
 #include "platform/text/Utf.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,15 @@ protected:
         return std::filesystem::path(SJxDbBase::GetFolderName(FolderOf(file))) / std::u16string(DbFileName(file));
     }
     void Sql(DbFile file, const std::string& sql) const { RunSql(FileOf(file), sql); }
+    // The unit of the part database ("MeasureUnit" of the per-machine settings), written with the
+    // per-machine settings writable for that moment only (a writer of them reads no per-user values).
+    static void SetPartDbUnit(const WStr& unit) {
+        ScopedEnv writable("ZRL_REGISTRY_MACHINE_READONLY", nullptr);
+        zrl::os::RegKey key;
+        ASSERT_EQ(key.Create(zrl::os::HKEY_LOCAL_MACHINE, u"SOFTWARE\\TervoNetwork\\COMMON\\SystemInformation"),
+                  zrl::os::ERROR_SUCCESS);
+        ASSERT_EQ(key.SetString(u"MeasureUnit", unit), zrl::os::ERROR_SUCCESS);
+    }
     std::size_t Boxes() const { return boxes_.Shown().size(); }
 
     TempHome home_;

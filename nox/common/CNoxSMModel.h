@@ -195,7 +195,12 @@ protected:
     bool EditHole();
 
 private:
+    enum class PreProcessResult { Passed, Failed, Refused };
+
     void Init();
+    // The steps of `PreProcess`: failed steps answer Failed (logged by the caller), the hole and projection-hole
+    // steps Refused (not logged).
+    PreProcessResult RunPreProcessSteps(bool& boundaryFailed);
     // Creates a fixed-kind entity, writes its shape-type record and registers it.
     template <class Entity> Entity* RegisterEntity(const QelList<QelFace>& faceList, std::int32_t kind,
                                                    std::int32_t group);

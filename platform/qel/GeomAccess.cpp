@@ -81,6 +81,21 @@ int RegisterCallerCurve(const Curve& callerCurve) {
     return RegisterCurve(data);
 }
 
+QelReturnStatus FreeCurveRecords(const QelList<QelCurve>& curves, std::vector<CurveData*>& records) {
+    records.clear();
+    for (const QelCurve& c : curves) {
+        CurveData* data = FindCurve(c.GetTag());
+        if (data == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (data->ownerTag != 0) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        records.push_back(data);
+    }
+    return QelReturnStatus();
+}
+
 void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKind) {
     CurveData replaced = ToData(Moved(modelCurve, data.placement.Inverted()), trimmedKind);
     data.curve = replaced.curve;

@@ -312,6 +312,7 @@ Curve EdgeCurve(const TopoDS_Edge& edge) {
 
 std::optional<Hits> IntersectCurves(const Curve& a, const Curve& b, const Tolerances& tol) {
     Raw raw;
+    double pointTol = tol.linear;
     const bool lineA = !AsLine(a).IsNull();
     const bool lineB = !AsLine(b).IsNull();
     const bool circleA = !AsCircle(a).IsNull();
@@ -326,6 +327,9 @@ std::optional<Hits> IntersectCurves(const Curve& a, const Curve& b, const Tolera
         CircleCircle(a, b, tol, raw);
     } else if (!General(a, b, tol, raw)) {
         return std::nullopt;
+    } else {
+        // The general solver converges to its own precision, not below it.
+        pointTol = std::max(pointTol, Precision::Confusion());
     }
 
     Hits hits;
@@ -338,7 +342,7 @@ std::optional<Hits> IntersectCurves(const Curve& a, const Curve& b, const Tolera
         }
         return hits;
     }
-    hits.points = OnAll(raw.candidates, {&a, &b}, tol.linear);
+    hits.points = OnAll(raw.candidates, {&a, &b}, pointTol);
     if (hits.points.empty()) {
         hits.type = 3;
     } else {

@@ -35,9 +35,9 @@ std::vector<std::vector<const CoEdgeRec*>> laminarChains(const BodyRec& body) {
     std::vector<const CoEdgeRec*> laminar;
     std::multimap<const void*, const CoEdgeRec*> startingAt;
     for (const int e : body.edges) {
-        const EdgeRec* edge = FindEdge(e);
-        if (edge != nullptr && edge->coedges.size() == 1) {
-            const CoEdgeRec* c = FindCoEdge(edge->coedges.front());
+        const EdgeRec* edge = &EdgeAt(e);
+        if (edge->coedges.size() == 1) {
+            const CoEdgeRec* c = &CoEdgeAt(edge->coedges.front());
             laminar.push_back(c);
             startingAt.emplace(vertexKey(TopExp::FirstVertex(c->edge, true)), c);
         }
@@ -104,7 +104,7 @@ QelReturnStatus faceSetCoEdges(const BodyRec* body, const QelList<QelFace>& face
             return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
         }
         for (const int l : face->loops) {
-            for (const int c : FindLoop(l)->coedges) {
+            for (const int c : LoopAt(l).coedges) {
                 coedges.push_back(FindCoEdge(c));
             }
         }
@@ -158,7 +158,7 @@ QelReturnStatus QelBody::GetAllLoops(QelList<QelLoop>& loops, int selector) cons
     }
     loops.clear();
     for (const int l : b->loops) {
-        if (selector == qel::kAllLoops || FindLoop(l)->type == selector) {
+        if (selector == qel::kAllLoops || LoopAt(l).type == selector) {
             loops.emplace_back(l);
         }
     }

@@ -178,7 +178,7 @@ QelReturnStatus QelBodyGroup::GetBoundBox(QelBox& box) const {
     TopoDS_Compound all;
     builder.MakeCompound(all);
     for (const int b : g->bodies) {
-        builder.Add(all, FindBody(b)->shape);
+        builder.Add(all, BodyAt(b).shape);
     }
     return TightBox(all, box);
 }

@@ -536,15 +536,8 @@ QelReturnStatus QelCurve::QelCurveSeqCopy(const QelList<QelCurve>& sequence, Qel
 
 QelReturnStatus QelCurve::QelCurveSeqReverse(QelList<QelCurve>& sequence) {
     std::vector<CurveData*> records;
-    for (const QelCurve& c : sequence) {
-        CurveData* data = FindCurve(c.GetTag());
-        if (data == nullptr) {
-            return Fail(qel::kErrorInvalidHandle);
-        }
-        if (data->ownerTag != 0) {
-            return Fail(qel::kErrorBadArgument); // an edge's own curve is not changed in place
-        }
-        records.push_back(data);
+    if (const QelReturnStatus free = FreeCurveRecords(sequence, records); !free.Ok()) {
+        return free;
     }
     return Guarded([&] {
         for (CurveData* data : records) {

@@ -58,7 +58,7 @@ public:
     QelReturnStatus GetStartEndParamsPos(double& startParam, double& endParam, QelPosition& start,
                                          QelPosition& end) const;
     QelReturn<FRInterval> GetInterval() const;
-    // The parameters of the points of the curve nearest to the two positions.
+    // The parameters of the points of the curve nearest to the two positions, in the order of the positions.
     QelReturn<FRInterval> GetInterval(const QelPosition& from, const QelPosition& to) const;
     // Parameter of the point of the curve nearest to the position.
     QelReturn<double> GetParam(const QelPosition& position) const;
@@ -104,8 +104,8 @@ public:
     // The curve placed in the current frame: its coordinates in its own frame taken as coordinates of the
     // current frame.
     QelReturn<QelCurve> TransformToCurrentFrame() const;
-    // The piece between two parameters, or between the points nearest to two positions (type 7). On a periodic
-    // curve the piece runs forward from the first.
+    // The piece between two parameters, or between the points nearest to two positions (type 7), running in the
+    // curve's sense; on a periodic curve it runs forward from the first, across the seam if need be.
     QelReturn<QelCurve> GetTrimmedCurve(double t0, double t1) const;
     QelReturn<QelCurve> GetTrimmedCurve(const QelPosition& from, const QelPosition& to) const;
     // The curve cut into `count` pieces of equal length (the count is rounded), in order along the curve.

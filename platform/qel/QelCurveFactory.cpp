@@ -207,15 +207,8 @@ QelReturnStatus QelCurveFactory::CopyCurveSeqTable(const QelList<QelList<QelCurv
 
 QelReturnStatus QelCurveFactory::MakeCurvesSequential(QelList<QelCurve>& curves) {
     std::vector<CurveData*> records;
-    for (const QelCurve& c : curves) {
-        CurveData* data = FindCurve(c.GetTag());
-        if (data == nullptr) {
-            return Fail(qel::kErrorInvalidHandle);
-        }
-        if (data->ownerTag != 0) {
-            return Fail(qel::kErrorBadArgument); // an edge's own curve is not changed in place
-        }
-        records.push_back(data);
+    if (const QelReturnStatus free = FreeCurveRecords(curves, records); !free.Ok()) {
+        return free;
     }
     return Guarded([&] {
         std::vector<Curve> model;

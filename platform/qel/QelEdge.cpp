@@ -100,8 +100,8 @@ QelReturnStatus QelEdge::GetAllLoops(QelLoop& first, QelLoop& second) const {
         return invalid();
     }
     const auto [c1, c2] = sides(*e);
-    first = c1 != 0 ? QelLoop(FindCoEdge(c1)->loopTag) : QelLoop();
-    second = c2 != 0 ? QelLoop(FindCoEdge(c2)->loopTag) : QelLoop();
+    first = c1 != 0 ? QelLoop(CoEdgeAt(c1).loopTag) : QelLoop();
+    second = c2 != 0 ? QelLoop(CoEdgeAt(c2).loopTag) : QelLoop();
     return {};
 }
 
@@ -134,7 +134,7 @@ bool QelEdge::IsLaminar() const {
 bool QelEdge::isStick() const {
     const EdgeRec* e = edgeOf(*this);
     return e != nullptr && e->coedges.size() == 2 &&
-           FindCoEdge(e->coedges[0])->loopTag == FindCoEdge(e->coedges[1])->loopTag;
+           CoEdgeAt(e->coedges[0]).loopTag == CoEdgeAt(e->coedges[1]).loopTag;
 }
 
 int QelEdge::GetType() const {
@@ -177,8 +177,8 @@ QelReturn<int> QelEdge::EdgeInFaceSense(const QelFace& face) const {
         return invalid();
     }
     for (const int c : e->coedges) {
-        const CoEdgeRec* co = FindCoEdge(c);
-        if (FindLoop(co->loopTag)->faceTag == face.GetTag()) {
+        const CoEdgeRec* co = &CoEdgeAt(c);
+        if (LoopAt(co->loopTag).faceTag == face.GetTag()) {
             return co->edge.Orientation() != TopAbs_REVERSED ? 1 : 0;
         }
     }
@@ -331,8 +331,8 @@ QelReturn<int> QelEdge::GetContinuity(double angularTolerance) const {
         if (c2 == 0) {
             return QelReturnStatus::Failure(qel::kErrorBadArgument);
         }
-        const TopoDS_Face& f1 = FindFace(FindLoop(FindCoEdge(c1)->loopTag)->faceTag)->face;
-        const TopoDS_Face& f2 = FindFace(FindLoop(FindCoEdge(c2)->loopTag)->faceTag)->face;
+        const TopoDS_Face& f1 = FaceAt(LoopAt(CoEdgeAt(c1).loopTag).faceTag).face;
+        const TopoDS_Face& f2 = FaceAt(LoopAt(CoEdgeAt(c2).loopTag).faceTag).face;
         switch (BRepLib::ContinuityOfFaces(e->edge, f1, f2, angularTolerance)) {
         case GeomAbs_C0:
             return qel::kContinuitySharp;
@@ -387,7 +387,7 @@ QelReturnStatus QelEdge::GetG1Edges(QelList<QelEdge>& edges) const {
                 return;
             }
             forward ? chain.push_back(next) : chain.push_front(next);
-            const EdgeRec* n = FindEdge(next);
+            const EdgeRec* n = &EdgeAt(next);
             vertex = n->startVertex == vertex ? n->endVertex : n->startVertex;
             edge = next;
         }

@@ -45,12 +45,12 @@ QelReturnStatus faceEdges(const FaceRec* f, bool externalOnly, QelList<QelEdge>&
     edges.clear();
     std::set<int> seen;
     for (const int l : f->loops) {
-        const LoopRec* loop = FindLoop(l);
+        const LoopRec* loop = &LoopAt(l);
         if (externalOnly && loop->type != qel::kLoopOuter && loop->type != qel::kLoopWinding) {
             continue;
         }
         for (const int c : loop->coedges) {
-            const int e = FindCoEdge(c)->edgeTag;
+            const int e = CoEdgeAt(c).edgeTag;
             if (seen.insert(e).second) {
                 edges.emplace_back(e);
             }
@@ -121,7 +121,7 @@ QelReturnStatus QelFace::GetAllInnerLoops(QelList<QelLoop>& loops) const {
     }
     loops.clear();
     for (const int l : f->loops) {
-        if (FindLoop(l)->type == qel::kLoopInner) {
+        if (LoopAt(l).type == qel::kLoopInner) {
             loops.emplace_back(l);
         }
     }
@@ -134,7 +134,7 @@ QelReturn<QelLoop> QelFace::GetOuterLoop() const {
         return invalid();
     }
     for (const int l : f->loops) {
-        const int type = FindLoop(l)->type;
+        const int type = LoopAt(l).type;
         if (type == qel::kLoopOuter || type == qel::kLoopWinding) {
             return QelLoop(l);
         }
@@ -161,7 +161,7 @@ QelReturnStatus QelFace::GetAllVertices(QelList<QelVertex>& vertices) const {
     vertices.clear();
     std::set<int> seen;
     for (const int l : f->loops) {
-        for (const int c : FindLoop(l)->coedges) {
+        for (const int c : LoopAt(l).coedges) {
             const int v = CoEdgeEndVertex(*FindCoEdge(c));
             if (v != 0 && seen.insert(v).second) {
                 vertices.emplace_back(v);
@@ -204,9 +204,9 @@ QelReturnStatus QelFace::GetAdjFaces(MDLEntList& faceTags) const {
     faceTags.clear();
     std::set<int> seen{f->tag};
     for (const int l : f->loops) {
-        for (const int c : FindLoop(l)->coedges) {
-            for (const int side : FindEdge(FindCoEdge(c)->edgeTag)->coedges) {
-                const int other = FindLoop(FindCoEdge(side)->loopTag)->faceTag;
+        for (const int c : LoopAt(l).coedges) {
+            for (const int side : EdgeAt(CoEdgeAt(c).edgeTag).coedges) {
+                const int other = LoopAt(CoEdgeAt(side).loopTag).faceTag;
                 if (seen.insert(other).second) {
                     faceTags.push_back(other);
                 }

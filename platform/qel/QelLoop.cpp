@@ -36,7 +36,7 @@ TopoDS_Wire loopWire(const LoopRec& loop) {
     TopoDS_Wire wire;
     builder.MakeWire(wire);
     for (const int c : loop.coedges) {
-        builder.Add(wire, FindCoEdge(c)->edge);
+        builder.Add(wire, CoEdgeAt(c).edge);
     }
     return wire;
 }
@@ -71,7 +71,7 @@ QelReturnStatus QelLoop::GetEdgeVertexPairs(QelList<QelEdgeVertex>& pairs) const
     }
     pairs.clear();
     for (const int c : l->coedges) {
-        const CoEdgeRec* co = FindCoEdge(c);
+        const CoEdgeRec* co = &CoEdgeAt(c);
         pairs.emplace_back(QelEdge(co->edgeTag), QelVertex(CoEdgeEndVertex(*co)), c);
     }
     return {};
@@ -84,7 +84,7 @@ QelReturnStatus QelLoop::GetAllEdges(QelList<QelEdge>& edges) const {
     }
     edges.clear();
     for (const int c : l->coedges) {
-        edges.emplace_back(FindCoEdge(c)->edgeTag);
+        edges.emplace_back(CoEdgeAt(c).edgeTag);
     }
     return {};
 }
@@ -116,7 +116,7 @@ QelReturnStatus QelLoop::GetAllCoEdges(QelList<QelCoEdge>& coedges) const {
 
 QelEdge QelLoop::GetEdge() const {
     const LoopRec* l = loopOf(*this);
-    return l != nullptr && !l->coedges.empty() ? QelEdge(FindCoEdge(l->coedges.front())->edgeTag) : QelEdge();
+    return l != nullptr && !l->coedges.empty() ? QelEdge(CoEdgeAt(l->coedges.front()).edgeTag) : QelEdge();
 }
 
 int QelLoop::GetNumEdges() const {
@@ -132,8 +132,8 @@ QelReturnStatus QelLoop::GetAdjFaces(QelList<QelFace>& faces) const {
     faces.clear();
     std::set<int> seen{l->faceTag};
     for (const int c : l->coedges) {
-        for (const int side : FindEdge(FindCoEdge(c)->edgeTag)->coedges) {
-            const int face = FindLoop(FindCoEdge(side)->loopTag)->faceTag;
+        for (const int side : EdgeAt(CoEdgeAt(c).edgeTag).coedges) {
+            const int face = LoopAt(CoEdgeAt(side).loopTag).faceTag;
             if (seen.insert(face).second) {
                 faces.emplace_back(face);
             }
@@ -205,7 +205,7 @@ QelReturn<QelUnitVector> QelLoop::GetNormal() const {
         // Newell's normal of the loop sampled in loop order.
         QelList<QelPosition> points;
         for (const int c : l->coedges) {
-            const CoEdgeRec* co = FindCoEdge(c);
+            const CoEdgeRec* co = &CoEdgeAt(c);
             const geom::Curve curve = EdgeCurve(co->edge);
             const int parts = geom::TypeCode(curve) == qel::kCurveLine ? 1 : 16;
             std::vector<gp_Pnt> pts = geom::DivisionPoints(curve, parts);
@@ -235,7 +235,7 @@ QelReturn<int> QelLoop::IsOnLoop(const QelPosition& position) const {
         if (l->type == qel::kLoopWinding || l->type == qel::kLoopWindingSecond || l->open) {
             return QelReturnStatus::Failure(qel::kErrorBadArgument); // bounds no region of its own
         }
-        const FaceRec* face = FindFace(l->faceTag);
+        const FaceRec* face = &FaceAt(l->faceTag);
         const TopoDS_Wire wire = loopWire(*l);
         const std::optional<int> state =
             ClassifyInWire(face->face, wire, PointIn(position), ContactTolerance(wire));
@@ -255,14 +255,14 @@ QelReturn<int> QelLoop::GetCornerType(const QelVertex& vertex) const {
         }
         const std::size_t n = l->coedges.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const CoEdgeRec* in = FindCoEdge(l->coedges[i]);
+            const CoEdgeRec* in = &CoEdgeAt(l->coedges[i]);
             if (CoEdgeEndVertex(*in) != v->tag) {
                 continue;
             }
-            const CoEdgeRec* out = FindCoEdge(l->coedges[(i + 1) % n]);
+            const CoEdgeRec* out = &CoEdgeAt(l->coedges[(i + 1) % n]);
             const gp_Vec tin = loopTangent(*in, true), tout = loopTangent(*out, false);
             const std::optional<gp_Dir> normal =
-                FaceNormalNear(FindFace(l->faceTag)->face, BRep_Tool::Pnt(v->vertex));
+                FaceNormalNear(FaceAt(l->faceTag).face, BRep_Tool::Pnt(v->vertex));
             if (!normal || tin.Magnitude() == 0.0 || tout.Magnitude() == 0.0) {
                 return QelReturnStatus::Failure(qel::kErrorNotFound);
             }
@@ -284,8 +284,8 @@ QelLoop QelLoop::GetPLoop() const {
     if (l == nullptr || l->type != qel::kLoopInner) {
         return QelLoop();
     }
-    for (const int other : FindFace(l->faceTag)->loops) {
-        if (isExternalType(FindLoop(other)->type)) {
+    for (const int other : FaceAt(l->faceTag).loops) {
+        if (isExternalType(LoopAt(other).type)) {
             return QelLoop(other);
         }
     }

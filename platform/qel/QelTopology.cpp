@@ -404,7 +404,7 @@ void BindBody(Session& s, BodyRec& body, const TopoDS_Shape& shape, const ShapeI
         vertexByShape[vd.key.a] = v;
     }
     for (std::size_t fi = 0; fi < d.faces.size(); ++fi) {
-        FaceRec* f = s.Find<FaceRec>(body.faces[fi], qel::kEntityFace);
+        FaceRec* f = &FaceAt(body.faces[fi]);
         f->loops.clear();
         for (const LoopDraft& ld : d.faces[fi].loops) {
             LoopRec* l = ensureRecord<LoopRec>(s, body, ld.key, qel::kEntityLoop, oldKeys, inh, keys);
@@ -433,7 +433,7 @@ void BindBody(Session& s, BodyRec& body, const TopoDS_Shape& shape, const ShapeI
         // Sides: where the edge runs in its own sense first.
         std::stable_sort(e->coedges.begin(), e->coedges.end(), [&s](int a, int b) {
             const auto rank = [&s](int c) {
-                return s.Find<CoEdgeRec>(c, qel::kEntityCoEdge)->edge.Orientation() == TopAbs_FORWARD ? 0 : 1;
+                return CoEdgeAt(c).edge.Orientation() == TopAbs_FORWARD ? 0 : 1;
             };
             return rank(a) < rank(b);
         });
@@ -507,7 +507,7 @@ BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& fa
     TopoDS_Shell shell;
     builder.MakeShell(shell);
     for (const int tag : faceTags) {
-        builder.Add(shell, s.Find<FaceRec>(tag, qel::kEntityFace)->face);
+        builder.Add(shell, FaceAt(tag).face);
     }
     std::unordered_map<const void*, const void*> copyOf;
     const TopoDS_Shape copied = CopyShape(shell, copyOf);

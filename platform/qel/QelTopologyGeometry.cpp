@@ -44,7 +44,7 @@ QelReturn<QelCurve> ownedCurve(int& cache, int ownerTag, const geom::Curve& mode
 
 // The coedge's edge as the curve of its pcurve on the face (what a tolerant edge looks like from that side).
 geom::Curve curveFromSide(const CoEdgeRec& c) {
-    const TopoDS_Face& face = FindFace(FindLoop(c.loopTag)->faceTag)->face;
+    const TopoDS_Face& face = FaceAt(LoopAt(c.loopTag).faceTag).face;
     const TopoDS_Edge forward = TopoDS::Edge(c.edge.Oriented(TopAbs_FORWARD));
     double first = 0.0, last = 0.0;
     const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(forward, face, first, last);
@@ -69,7 +69,7 @@ QelReturnStatus boundaryCopies(const QelLoop& loop, int frameTag, QelList<QelCur
         }
         QelList<QelCurve> made;
         for (const int c : l->coedges) {
-            const CoEdgeRec* co = FindCoEdge(c);
+            const CoEdgeRec* co = &CoEdgeAt(c);
             const geom::Curve curve = EdgeCurve(co->edge);
             const int tag = geom::RegisterModelCurve(
                 co->edge.Orientation() == TopAbs_REVERSED ? geom::Reversed(curve) : curve, frameTag);

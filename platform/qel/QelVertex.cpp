@@ -27,7 +27,7 @@ QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHa
 // The coedge of the edge that runs into (or, with `arriving` false, out of) the vertex, other than `except`.
 int coedgeAt(const EdgeRec& e, int vertexTag, bool arriving, int except = 0) {
     for (const int c : e.coedges) {
-        const CoEdgeRec* co = FindCoEdge(c);
+        const CoEdgeRec* co = &CoEdgeAt(c);
         if (c != except && (arriving ? CoEdgeEndVertex(*co) : CoEdgeStartVertex(*co)) == vertexTag) {
             return c;
         }
@@ -35,11 +35,11 @@ int coedgeAt(const EdgeRec& e, int vertexTag, bool arriving, int except = 0) {
     return 0;
 }
 
-int loopTagOf(int coedge) { return coedge != 0 ? FindCoEdge(coedge)->loopTag : 0; }
+int loopTagOf(int coedge) { return coedge != 0 ? CoEdgeAt(coedge).loopTag : 0; }
 
 // The coedge following `coedge` in its loop.
 int nextInLoop(int coedge) {
-    const LoopRec* l = FindLoop(FindCoEdge(coedge)->loopTag);
+    const LoopRec* l = &LoopAt(CoEdgeAt(coedge).loopTag);
     const auto it = std::find(l->coedges.begin(), l->coedges.end(), coedge);
     return std::next(it) == l->coedges.end() ? l->coedges.front() : *std::next(it);
 }
@@ -104,7 +104,7 @@ QelReturnStatus QelVertex::GetConnectedEdges(const QelVertex& other, QelList<Qel
     }
     edges.clear();
     for (const int e : v->edges) {
-        const EdgeRec* rec = FindEdge(e);
+        const EdgeRec* rec = &EdgeAt(e);
         if ((rec->startVertex == v->tag && rec->endVertex == other.GetTag()) ||
             (rec->endVertex == v->tag && rec->startVertex == other.GetTag())) {
             edges.emplace_back(e);
@@ -121,8 +121,8 @@ QelReturnStatus QelVertex::GetAllFaces(QelList<QelFace>& faces) const {
     faces.clear();
     std::set<int> seen;
     for (const int e : v->edges) {
-        for (const int c : FindEdge(e)->coedges) {
-            const int face = FindLoop(FindCoEdge(c)->loopTag)->faceTag;
+        for (const int c : EdgeAt(e).coedges) {
+            const int face = LoopAt(CoEdgeAt(c).loopTag).faceTag;
             if (seen.insert(face).second) {
                 faces.emplace_back(face);
             }
@@ -153,12 +153,12 @@ QelReturnStatus QelVertex::GetConnectedEdgeLoopPair(QelList<QelEdgeLoop>& pairs)
         while (visited.count(edge) == 0) {
             add(edge, arriving);
             const int out = nextInLoop(arriving);
-            const CoEdgeRec* outRec = FindCoEdge(out);
+            const CoEdgeRec* outRec = &CoEdgeAt(out);
             if (CoEdgeStartVertex(*outRec) != v->tag) {
                 break;
             }
             edge = outRec->edgeTag;
-            arriving = coedgeAt(*FindEdge(edge), v->tag, true, out);
+            arriving = coedgeAt(EdgeAt(edge), v->tag, true, out);
             if (arriving == 0) { // a boundary edge leaving the vertex ends the walk
                 if (visited.count(edge) == 0) {
                     add(edge, out);
@@ -169,7 +169,7 @@ QelReturnStatus QelVertex::GetConnectedEdgeLoopPair(QelList<QelEdgeLoop>& pairs)
     }
     for (const int e : v->edges) {
         if (visited.count(e) == 0) {
-            const EdgeRec* rec = FindEdge(e);
+            const EdgeRec* rec = &EdgeAt(e);
             const int c = coedgeAt(*rec, v->tag, false);
             add(e, c != 0 ? c : (rec->coedges.empty() ? 0 : rec->coedges.front()));
         }
@@ -185,8 +185,8 @@ bool QelVertex::isUnnecessary() const {
         return false;
     }
     const geom::Tolerances tol = geom::CurrentTolerances();
-    const geom::Curve a = EdgeCurve(FindEdge(v->edges[0])->edge);
-    const geom::Curve b = EdgeCurve(FindEdge(v->edges[1])->edge);
+    const geom::Curve a = EdgeCurve(EdgeAt(v->edges[0]).edge);
+    const geom::Curve b = EdgeCurve(EdgeAt(v->edges[1]).edge);
     gp_Pnt pa, pb;
     gp_Dir da, db;
     if (geom::LineParams(a, tol.linear, pa, da) && geom::LineParams(b, tol.linear, pb, db)) {

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurve.h"
 #include "platform/qel/QelReturn.h"
 #include "platform/qel/internal/CurveGeom.h"
 #include "platform/qel/internal/QelEntityTable.h"
 
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
+
+#include <vector>
 
 namespace qel::internal::geom {
 
@@ -36,6 +39,9 @@ int RegisterModelCurve(const Curve& modelCurve, int frameTag, bool trimmedKind =
 // Registers a curve given in caller coordinates as new geometry is held: in the creation frame, its local
 // coordinates being the caller's (no transform on the way).
 int RegisterCallerCurve(const Curve& callerCurve);
+// The records of free curves about to change in place. Fails with an invalid handle for a curve that is not
+// live and with a bad argument for the curve of an edge (which only the edge changes).
+QelReturnStatus FreeCurveRecords(const QelList<QelCurve>& curves, std::vector<CurveData*>& records);
 // Replaces the geometry of a record with a curve given in model coordinates (its frame kept).
 void ReplaceModelCurve(CurveData& data, const Curve& modelCurve, bool trimmedKind);
 

@@ -18,6 +18,7 @@
 #include <gp_Ax3.hxx>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -183,6 +184,21 @@ inline LoopRec* FindLoop(int tag) { return FindRec<LoopRec>(tag, qel::kEntityLoo
 inline CoEdgeRec* FindCoEdge(int tag) { return FindRec<CoEdgeRec>(tag, qel::kEntityCoEdge); }
 inline EdgeRec* FindEdge(int tag) { return FindRec<EdgeRec>(tag, qel::kEntityEdge); }
 inline VertexRec* FindVertex(int tag) { return FindRec<VertexRec>(tag, qel::kEntityVertex); }
+
+// The record a live record refers to (its loop, face, edge, ...): the tables always hold it, and a missing one
+// means they are corrupt, which ends the process rather than reading freed memory.
+template <class R> R& RelatedRec(int tag, int kind) {
+    R* r = FindRec<R>(tag, kind);
+    if (r == nullptr) {
+        std::abort();
+    }
+    return *r;
+}
+inline FaceRec& FaceAt(int tag) { return RelatedRec<FaceRec>(tag, qel::kEntityFace); }
+inline LoopRec& LoopAt(int tag) { return RelatedRec<LoopRec>(tag, qel::kEntityLoop); }
+inline CoEdgeRec& CoEdgeAt(int tag) { return RelatedRec<CoEdgeRec>(tag, qel::kEntityCoEdge); }
+inline EdgeRec& EdgeAt(int tag) { return RelatedRec<EdgeRec>(tag, qel::kEntityEdge); }
+inline BodyRec& BodyAt(int tag) { return RelatedRec<BodyRec>(tag, qel::kEntityBody); }
 
 // Deletes a body with its topology records and takes it out of its model and group.
 void DeleteBodyRecords(Session& session, int bodyTag);

@@ -9,8 +9,8 @@
 #include "platform/qel/QelModel.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -663,8 +663,8 @@ TEST_F(QelCurveTest, CurveSequencesOfLoopsRunAlongTheLoop) {
         SCOPED_TRACE(inFrame ? "in a frame" : "in the model");
         model.SetCurrentFrame(inFrame ? frame : model.GetModelFrame());
         QelList<QelCurve> curves;
-        ASSERT_TRUE((inFrame ? modeler->GetCurveSeqInCurrentFrame(outer, curves) : modeler->GetCurveSeq(outer, curves))
-                        .Ok());
+        ASSERT_TRUE(
+            (inFrame ? modeler->GetCurveSeqInCurrentFrame(outer, curves) : modeler->GetCurveSeq(outer, curves)).Ok());
         ASSERT_EQ(curves.size(), outer.size());
         double length = 0.0;
         for (size_t i = 0; i < curves.size(); ++i) {
@@ -689,6 +689,15 @@ TEST_F(QelCurveTest, CurveSequencesOfLoopsRunAlongTheLoop) {
     EXPECT_FALSE(rim[0].vertex.IsValid());
     EXPECT_TRUE(curves[0].IsCircular());
     EXPECT_NEAR(LengthOf(curves[0]), 2 * kPi * 0.005, kTol);
+
+    // An edge's own curve is neither deleted nor changed in place; its copies are the caller's.
+    const QelCurve own = Made(outer[0].edge.GetCurve());
+    QelList<QelCurve> owned{own};
+    EXPECT_EQ(QelCurve::QelCurveSeqReverse(owned).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(modeler->MakeCurvesSequential(owned).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_FALSE(own.Delete().Ok());
+    EXPECT_TRUE(own.IsValid());
+    EXPECT_TRUE(Made(own.Reverse()).Delete().Ok());
 }
 
 TEST_F(QelCurveTest, DeletedCurvesAnswerInvalid) {

@@ -1,0 +1,169 @@
+// The tables of a first run: every table class opens its delivered table on a row, and the bend data of a
+// raw material comes back as the model core asks for it.
+#include "datastore/MaterialSeed.h"
+#include "datastore/SJxBndDat.h"
+#include "datastore/SJxBndEdt.h"
+#include "datastore/SJxDefAtt.h"
+#include "datastore/SJxFhlAnl.h"
+#include "datastore/SJxFmcSet.h"
+#include "datastore/SJxFrmSep.h"
+#include "datastore/SJxFrmStd.h"
+#include "datastore/SJxParam.h"
+#include "datastore/SJxPstAtd.h"
+#include "datastore/SJxRawMst.h"
+#include "datastore/SJxRawTrn.h"
+#include "datastore/SJxRefRaw.h"
+#include "datastore/SJxRelHol.h"
+#include "datastore/SJxShpAnl.h"
+#include "datastore/SJxSmlSld.h"
+#include "datastore/SJxUnfCon.h"
+#include "datastore/SJxUseDsn.h"
+#include "datastore/SJxUseLrn.h"
+#include "datastore/SJxUseMnf.h"
+#include "datastore/SJxUseStf.h"
+#include "datastore/tests/TableTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using zrl::WStr;
+using namespace zrl::db::testing;
+
+namespace {
+
+using SeededTablesTest = SeededHomeTest;
+
+// A new object of the class, opened without arguments (or with both switches of a grouped table).
+template <class Table>
+std::unique_ptr<SJxDbBase> Opened(LONG32& result) {
+    auto table = std::make_unique<Table>();
+    result = table->Open();
+    return table;
+}
+template <class Table>
+std::unique_ptr<SJxDbBase> OpenedByGroupAndMaterial(LONG32& result) {
+    auto table = std::make_unique<Table>();
+    result = table->Open(1, 1);
+    return table;
+}
+
+TEST_F(SeededTablesTest, EveryTableClassOpensItsDeliveredTableOnARow) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<SJxDbBase> (*open)(LONG32&);
+    };
+    const Case cases[] = {
+        {"SJxRefRaw", &Opened<SJxRefRaw>},
+        {"SJxUnfCon", &Opened<SJxUnfCon>},
+        {"SJxFhlAnl", &Opened<SJxFhlAnl>},
+        {"SJxShpAnl", &Opened<SJxShpAnl>},
+        {"SJxSmlSld", &Opened<SJxSmlSld>},
+        {"SJxDefAtt", &Opened<SJxDefAtt>},
+        {"SJxFrmSep", &Opened<SJxFrmSep>},
+        {"SJxFmcSet", &Opened<SJxFmcSet>},
+        {"SJxBndEdt", &Opened<SJxBndEdt>},
+        {"SJxParam", &Opened<SJxParam>},
+        {"SJxPstAtd", &Opened<SJxPstAtd>},
+        {"SJxRelHol", &OpenedByGroupAndMaterial<SJxRelHol>},
+        {"SJxRawMst", &Opened<SJxRawMst>},
+        {"SJxRawTrn", &Opened<SJxRawTrn>},
+        {"SJxBndDat", &OpenedByGroupAndMaterial<SJxBndDat>},
+        {"SJxUseDsn", &Opened<SJxUseDsn>},
+        {"SJxUseLrn", &Opened<SJxUseLrn>},
+        {"SJxUseMnf", &Opened<SJxUseMnf>},
+        {"SJxUseStf", &Opened<SJxUseStf>},
+        {"SJxFrmStd", &OpenedByGroupAndMaterial<SJxFrmStd>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LONG32 result = 0;
+        const auto table = c.open(result);
+        EXPECT_EQ(result, 1);
+        EXPECT_GE(table->GetRecordCount(), 1);
+    }
+    EXPECT_EQ(Boxes(), 0u) << "nothing is missing on a first run";
+}
+
+TEST_F(SeededTablesTest, TheDeliveredGroupsAreTheCurrentGroupsOfEveryGroupedTable) {
+    // With the delivered rows the creation places of the grouped tables are the default group.
+    SJxUseLrn learning;
+    WStr name;
+    ASSERT_EQ(learning.GetRefAnalyzeName(name), 1);
+    EXPECT_EQ(name, u"Zizade");
+    SJxUseStf features;
+    ASSERT_EQ(features.GetRefGroupName(name), 1);
+    EXPECT_EQ(name, u"Zizade");
+    SJxFrmStd tools;
+    ASSERT_EQ(tools.Open(1, 1), 1);
+    EXPECT_EQ(tools.GetActiveCreatePlace(), u"Zizade");
+    SJxBndDat bends;
+    ASSERT_EQ(bends.Open(0, 1), 1);
+    bends.GetCreatePlace(name);
+    EXPECT_EQ(name, u"Zizade");
+}
+
+// The model core's request: the bend data of the current raw material, counted and walked in order.
+TEST_F(SeededTablesTest, BendDataOfOneRawMaterialComeBackInOrderFromTheDeliveredFiles) {
+    SJxBndDat bends;
+    bends.SetCurrentRawName(u"SPCC1.0");
+    ASSERT_EQ(bends.Open(1, 1), 1);
+    EXPECT_EQ(bends.GetRecordCount(), 7);
+
+    // The hem row (inner radius 0) first, then the angles of the nominal radius ascending.
+    const double expectedAngles[] = {0, 45, 60, 90, 120, 135, 150};
+    int row = 0;
+    double previousIR = -1.0;
+    for (bends.MoveFirst(); !bends.IsEOF(); bends.MoveNext(), ++row) {
+        ASSERT_LT(row, 7);
+        tagSJxBndDat r{};
+        ASSERT_EQ(bends.GetRecord(r), 1);
+        WStr raw;
+        bends.GetRawName(raw);
+        EXPECT_EQ(raw, u"SPCC1.0");
+        EXPECT_GE(r.IR, previousIR);
+        previousIR = r.IR;
+        EXPECT_DOUBLE_EQ(r.BndAngle, expectedAngles[row]);
+        EXPECT_EQ(r.AutoCalc, 0);
+        EXPECT_EQ(r.InOut, 0);
+        EXPECT_EQ(r.StrchSide, 0);
+    }
+    EXPECT_EQ(row, 7);
+}
+
+// The delivered deductions follow the K-factor model: outside mould lines, the whole bend.
+TEST_F(SeededTablesTest, DeliveredDeductionsFollowTheKFactorModel) {
+    constexpr double kTolerance = 1e-9;
+    struct Case {
+        const char16_t* raw;
+        double angle;
+        double thickness, radius, k; // the values of seed/README.md
+    };
+    const Case cases[] = {
+        {u"SPCC1.0", 90, 1.0, 1.3, 0.43},  {u"SPCC1.0", 135, 1.0, 1.3, 0.43}, {u"SPCC2.0", 90, 2.0, 2.6, 0.43},
+        {u"SUS1.5", 90, 1.5, 2.5, 0.45},   {u"AL3.0", 120, 3.0, 3.5, 0.40},   {u"SPCC1.0", 0, 1.0, 0.0, 0.38},
+        {u"AL1.0", 0, 1.0, 0.0, 0.33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.raw) + " at " + std::to_string(c.angle));
+        const double phi = (180.0 - c.angle) * std::numbers::pi / 180.0;
+        const double outside = c.angle == 0 ? c.radius + c.thickness : (c.radius + c.thickness) * std::tan(phi / 2);
+        const double expected = 2 * outside - phi * (c.radius + c.k * c.thickness);
+
+        SJxBndDat bends;
+        tagSJxBndDat criteria{};
+        criteria.BndAngle = criteria.BndAngleTo = c.angle;
+        criteria.SearchBndAngle = 1;
+        ASSERT_EQ(bends.Open(criteria, WStr(c.raw)), 1);
+        ASSERT_EQ(bends.GetRecordCount(), 1);
+        double ir = 0, deduction = 0;
+        bends.GetIR(ir);
+        bends.GetStrchSize(deduction);
+        EXPECT_NEAR(ir, c.radius, kTolerance);
+        EXPECT_NEAR(deduction, expected, kTolerance);
+    }
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// For tests of the sheet-metal model and its entities: a running modeller per test with the sheet-metal
+// fixtures as bodies of its current model, a current error log whose records the test reads, message boxes
+// answered from a strict script, and a few helpers over faces and attributes.
+#pragma once
+
+#include "featurehub/facade/CSmErrLog.h"
+#include "nox/common/CNoxSMEntity.h"
+#include "nox/common/CNoxSMModel.h"
+#include "platform/qel/tests/QelTestSupport.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <cstdint>
+#include <vector>
+
+namespace nox::testing {
+
+class ModelTest : public qel::testing::ModellerTest {
+protected:
+    ModelTest() {
+        boxes_.OnProblem([](const std::string& problem) { ADD_FAILURE() << problem; });
+    }
+    void TearDown() override {
+        EXPECT_EQ(boxes_.PendingExpectations(), 0u);
+        qel::testing::ModellerTest::TearDown();
+    }
+
+    QelModel CurrentModel() const { return modeler->GetCurrentModel(); }
+
+    static QelList<QelFace> Faces(const QelBody& body) {
+        QelList<QelFace> faces;
+        body.GetAllFaces(faces);
+        return faces;
+    }
+
+    // The first planar face of the body whose outward normal is the given direction.
+    static QelFace FaceFacing(const QelBody& body, const QelVector& direction) {
+        for (const QelFace& face : Faces(body)) {
+            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+            if (normal.Ok() && normal.Value().IsParallel(direction) == 1) {
+                return face;
+            }
+        }
+        ADD_FAILURE() << "no face facing the direction";
+        return QelFace();
+    }
+
+    // A wire body of the current model made of the first edge of the fixture's solid.
+    static QelBody ImportWireOf(const zrl::testing::FixtureSolid& fixture) {
+        TopExp_Explorer edges(fixture.shape().shape, TopAbs_EDGE);
+        const QelReturn<QelBody> wire =
+            qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), TopoDS::Edge(edges.Current()));
+        EXPECT_TRUE(wire.Ok());
+        return wire.Value();
+    }
+
+    static std::int32_t SeqnumOn(const QelEntity& entity) {
+        std::int32_t value = 0;
+        EXPECT_TRUE(entity.GetAttribute(nox::kAttrEntitySeqnum, 4, &value).Ok());
+        return value;
+    }
+
+    static zsf_shape_type ShapeTypeOn(const QelEntity& entity) {
+        zsf_shape_type record;
+        EXPECT_TRUE(nox::ReadShapeTypeAttribute(entity, record));
+        return record;
+    }
+
+    // The records of the current error log, oldest first.
+    std::vector<const errData*> Records() const {
+        std::vector<const errData*> records;
+        for (int i = 0; log_.Get(i) != nullptr; ++i) {
+            records.push_back(log_.Get(i));
+        }
+        return records;
+    }
+
+    zrl::ui::ScriptedMessageBoxes boxes_;
+    zrl::ui::MessageBoxHandlerScope scope_{boxes_};
+    CSmErrLog log_{new CSmErrLogPrivate(), true};
+};
+
+} // namespace nox::testing

@@ -1,0 +1,392 @@
+#include "nox/common/ZjxBendTable.h"
+
+#include "nox/common/tests/BendTestSupport.h"
+#include "platform/text/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nox::testing::BendRowSpec;
+using nox::testing::BendTest;
+using nox::testing::KNobiClass;
+
+constexpr double kTol = 1e-9;
+
+// The whole-bend deduction of the K-factor model that the seeded bend rows hold.
+double SeededDeduction(double t, double r, double k, double included) {
+    const double phi = (180.0 - included) * std::numbers::pi / 180.0;
+    return 2.0 * (r + t) * std::tan(phi / 2.0) - phi * (r + k * t);
+}
+
+std::vector<double> Angles(const PC_BEND_S& record) {
+    std::vector<double> out;
+    for (const PC_BENDPT_S& pt : record.pt) {
+        if (pt.angle == kBdEmptyAngle && pt.stretch == kBdEmptyStretch && pt.autoCalc == 1)
+            break;
+        out.push_back(pt.angle);
+    }
+    return out;
+}
+
+int RecordCount(const PC_MATE_S& block) {
+    int n = 0;
+    while (n < kBdMaxBends && block.bend[n].vSize != 0.0)
+        ++n;
+    return n;
+}
+
+std::vector<double> IndexAngles() {
+    std::vector<double> out;
+    const PC_ANGLE_INDEX_S* index = zjx_bd_angle_index();
+    for (int i = 0; i < kBdAngleIndexSize && index[i].angle != kBdEmptyAngle; ++i)
+        out.push_back(index[i].angle);
+    return out;
+}
+
+std::vector<int> VList() {
+    const PC_BD_CURRENT_S& cur = zjx_bd_current();
+    return std::vector<int>(cur.vList, cur.vList + kBdVListSize);
+}
+
+TEST_F(BendTest, SeededSteelLoadsIntoTheTablesAndTheWorkFile) {
+    ASSERT_EQ(Load("SPCC1.0  \n"), 0);
+    EXPECT_EQ(request_.material, 0);
+    EXPECT_DOUBLE_EQ(request_.thickness, 1.0);
+    EXPECT_EQ(request_.third, 0.0);
+
+    const PC_MATE_TABLE& table = zjx_bd_material_table();
+    ASSERT_EQ(table.count, 1);
+    const PC_MATE_S& block = table.mate[0];
+    EXPECT_STREQ(block.name, "SPCC1.0");
+    EXPECT_STREQ(block.className, "SPCC");
+    ASSERT_EQ(RecordCount(block), 2);
+
+    // The closed hem at radius 0, then the air bend at the radius of the 8 mm die with its six angles.
+    const PC_BEND_S& hem = block.bend[0];
+    EXPECT_EQ(hem.ir, 0.0);
+    EXPECT_EQ(Angles(hem), (std::vector<double>{0.0}));
+    const PC_BEND_S& bend = block.bend[1];
+    EXPECT_NEAR(bend.ir, 1.3, kTol);
+    EXPECT_EQ(bend.vSize, 8.0);
+    EXPECT_STREQ(bend.entity, "");
+    EXPECT_EQ(Angles(bend), (std::vector<double>{45, 60, 90, 120, 135, 150}));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(bend.pt[i].angle);
+        EXPECT_NEAR(bend.pt[i].stretch, SeededDeduction(1.0, 1.3, 0.43, bend.pt[i].angle), 1e-6);
+        EXPECT_EQ(bend.pt[i].autoCalc, 0);
+    }
+
+    EXPECT_EQ(WorkFileText(), "  8  0.000 NULL 0\n  8  1.300 NULL 1\n");
+    EXPECT_EQ(IndexAngles(), (std::vector<double>{0, 45, 60, 90, 120, 135, 150}));
+
+    const PC_BD_CURRENT_S& cur = zjx_bd_current();
+    EXPECT_STREQ(cur.name, "SPCC1.0");
+    EXPECT_STREQ(cur.className, "SPCC");
+    EXPECT_EQ(cur.rowCount, 2);
+    EXPECT_EQ(VList(), (std::vector<int>{8, 6, 10, 12, 0, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(cur.c0 * 90.0 + cur.c1, 0.43);
+    EXPECT_DOUBLE_EQ(cur.k, 6.25);
+}
+
+TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
+    AddMaterial(u"TEST-GROUP", 2.0,
+                {
+                    {2.0, 120, 1.2, u"B"},
+                    {2.0, 90, 0.9, u"A"},
+                    {1.0, 90, 0.5, u"", 0, 12.0, 0, 1, 1, 0},
+                    {2.0, 60, 0.6, u"B"},
+                    {0.004, 0, 0.1, u"", 0, 10.0, 1, 0, 2, 3},
+                    {2.0, 90, 1.0, u"B", 0, 20.0},
+                    {2.0, 30, 0.3, u"LEFT FLANGE"},
+                });
+    ASSERT_EQ(Load("TEST-GROUP"), 0);
+    const PC_MATE_S& block = zjx_bd_material_table().mate[0];
+    ASSERT_EQ(RecordCount(block), 5);
+
+    struct Expected {
+        double ir;
+        const char* entity;
+        std::vector<double> angles;
+        double vSize;
+        int inOut, strchSide, bndType, bndNum;
+    };
+    const Expected expected[] = {
+        {0.0, "", {0}, 10.0, 1, 0, 1, 3},   // 0.004 mm is stored as 0; bend type 2 becomes the stepped type 1
+        {1.0, "", {90}, 12.0, 0, 1, 2, 0},  // and type 1 becomes 2
+        {2.0, "A", {90}, 16.0, 0, 1, 0, 0},
+        {2.0, "B", {60, 90, 120}, 16.0, 0, 1, 0, 0}, // the first row of the group gives the V-die width
+        {2.0, "LEFT FLANGE", {30}, 16.0, 0, 1, 0, 0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const PC_BEND_S& rec = block.bend[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(rec.ir, e.ir);
+        EXPECT_STREQ(rec.entity, e.entity);
+        EXPECT_EQ(Angles(rec), e.angles);
+        EXPECT_EQ(rec.vSize, e.vSize);
+        EXPECT_EQ(rec.inOut, e.inOut);
+        EXPECT_EQ(rec.strchSide, e.strchSide);
+        EXPECT_EQ(rec.bndType, e.bndType);
+        EXPECT_EQ(rec.bndNum, e.bndNum);
+    }
+    EXPECT_EQ(block.bend[3].pt[1].stretch, 1.0);
+    EXPECT_EQ(WorkFileText(), " 10  0.000 NULL 0\n"
+                              " 12  1.000 NULL 1\n"
+                              " 16  2.000 A 2\n"
+                              " 16  2.000 B 3\n"
+                              " 16  2.000 LEFT FLANGE 4\n");
+}
+
+TEST_F(BendTest, SmallInnerRadiiAreStoredAsZero) {
+    struct Case {
+        double ir;
+        double stored;
+    };
+    const Case cases[] = {{0.004, 0.0}, {0.0099, 0.0}, {0.01, 0.01}, {0.5, 0.5}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ir);
+        const std::string name = "TEST-IR" + std::to_string(n++);
+        AddMaterial(zrl::text::FromUtf8(name), 1.0, {{c.ir, 90, 1.0}});
+        ASSERT_EQ(Load(name.c_str()), 0);
+        EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].ir, c.stored);
+    }
+}
+
+TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
+    struct Case {
+        const char* name;
+        int rows;
+        bool loads;
+    };
+    const Case cases[] = {{"TEST-72", 72, true}, {"TEST-73", 73, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BendRowSpec> rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows.push_back({1.0, 1.0 + 2.0 * i, 0.01 * i});
+        AddMaterial(zrl::text::FromUtf8(c.name), 1.5, rows, 2);
+        zrl::os::test::WriteTextFile(WorkFile(), "stale\n");
+
+        // A material that cannot be loaded leaves empty tables but the factors are read all the same.
+        ASSERT_EQ(Load(c.name, 1, 2.0), 0);
+        const PC_MATE_TABLE& table = zjx_bd_material_table();
+        EXPECT_EQ(table.count, c.loads ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(WorkFile()), c.loads);
+        EXPECT_EQ(request_.material, c.loads ? 2 : 1);
+        EXPECT_EQ(request_.thickness, c.loads ? 1.5 : 2.0);
+        if (c.loads) {
+            EXPECT_EQ(Angles(table.mate[0].bend[0]).size(), 72u);
+        }
+        EXPECT_EQ(VList()[0], c.loads ? 12 : 16);
+    }
+}
+
+TEST_F(BendTest, AutomaticEntriesWithAnAngleLeaveRecordsAndIndex) {
+    AddMaterial(u"TEST-AUTO", 1.0,
+                {
+                    {1.0, 0, 0.0, u"", 1},  // to be calculated, but at angle 0: kept
+                    {1.0, 60, 0.6, u"", 0},
+                    {1.0, 90, 0.0, u"", 1}, // to be calculated: removed
+                    {1.0, 120, 1.2, u"", 0},
+                    {1.0, 150, 0.0, u"", 1}, // removed
+                });
+    ASSERT_EQ(Load("TEST-AUTO"), 0);
+    const PC_BEND_S& rec = zjx_bd_material_table().mate[0].bend[0];
+    EXPECT_EQ(Angles(rec), (std::vector<double>{0, 60, 120}));
+    EXPECT_EQ(rec.pt[0].autoCalc, 1);
+    EXPECT_EQ(rec.pt[2].stretch, 1.2);
+    EXPECT_EQ(IndexAngles(), (std::vector<double>{0, 60, 120}));
+}
+
+TEST_F(BendTest, MaterialsWithoutRecordsLeaveNoWorkFile) {
+    AddRawMaterial(u"TEST-EMPTY", 2, 1.2);
+    struct Case {
+        const char* name;
+        int count;
+        int material;
+        double thickness;
+        std::vector<int> vList;
+    };
+    const Case cases[] = {
+        {"TEST-EMPTY", 1, 2, 1.2, {10, 7, 12, 14, 0, 0, 0, 0}}, // known, no bend rows
+        {"NO-SUCH-MATERIAL", 0, 1, 2.0, {16, 12, 20, 24, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zrl::os::test::WriteTextFile(WorkFile(), "stale\n");
+        ASSERT_EQ(Load(c.name, 1, 2.0), 0);
+        EXPECT_EQ(zjx_bd_material_table().count, c.count);
+        EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].vSize, 0.0);
+        EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+        EXPECT_EQ(zjx_bd_current().rowCount, 0);
+        EXPECT_EQ(request_.material, c.material);
+        EXPECT_EQ(request_.thickness, c.thickness);
+        EXPECT_EQ(VList(), c.vList);
+    }
+}
+
+TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
+    // Class m, band b: c0 = m, c1 = b, k = 10 m + b; the first angle-band row of class m has slope m.
+    KNobiClass classes[3];
+    for (int m = 0; m < 3; ++m) {
+        for (int b = 0; b < 14; ++b) {
+            classes[m].triple[b][0] = m;
+            classes[m].triple[b][1] = b + 1;
+            classes[m].triple[b][2] = 10.0 * m + b + 1;
+        }
+        classes[m].bands[0][0] = m;
+    }
+    WriteKNobi(classes);
+    struct Case {
+        double thickness;
+        int material;
+        int band;
+        int classRead;
+    };
+    const Case cases[] = {
+        {0.5, 0, 1, 0},  {0.55, 0, 2, 0}, {0.6, 1, 2, 1},  {1.0, 2, 5, 2},  {3.0, 0, 13, 0},
+        {3.1, 0, 14, 0}, {6.0, 0, 14, 0}, {1.0, 7, 5, 0}, {1.0, -1, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.thickness << " mm, class " << c.material);
+        ASSERT_EQ(Load("NO-SUCH-MATERIAL", c.material, c.thickness), 0);
+        const PC_BD_CURRENT_S& cur = zjx_bd_current();
+        EXPECT_EQ(cur.material, c.classRead);
+        EXPECT_EQ(cur.c0, c.classRead);
+        EXPECT_EQ(cur.c1, c.band);
+        EXPECT_EQ(cur.k, 10.0 * c.classRead + c.band);
+        EXPECT_EQ(cur.band[0].slope, c.classRead);
+        EXPECT_EQ(cur.band[0].start, 150.0);
+    }
+}
+
+TEST_F(BendTest, VWidthLinesChooseTheFirstThicknessNotBelow) {
+    WriteVTables("0.8 6 8\n"
+                 "not a line\n"
+                 "1.0 -8 -10\n"
+                 "2.0 0 12 -3 16\n"
+                 "3.0 18 24 30 36 42 48 54 60 66\n");
+    struct Case {
+        double thickness;
+        std::vector<int> vList;
+    };
+    const Case cases[] = {
+        {0.5, {6, 8, 0, 0, 0, 0, 0, 0}},        {0.8, {6, 8, 0, 0, 0, 0, 0, 0}},
+        {0.9, {8, 10, 0, 0, 0, 0, 0, 0}},       // no positive width: all of them as absolute values
+        {1.5, {12, 16, 0, 0, 0, 0, 0, 0}},      // the positive ones in order
+        {2.5, {18, 24, 30, 36, 42, 48, 54, 60}}, // at most eight
+        {9.0, {18, 24, 30, 36, 42, 48, 54, 60}}, // beyond the last line: the last line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        ASSERT_EQ(Load("NO-SUCH-MATERIAL", 0, c.thickness), 0);
+        EXPECT_EQ(VList(), c.vList);
+    }
+}
+
+TEST_F(BendTest, TheCommonVWidthFileStandsInForAMissingClassFile) {
+    std::filesystem::remove(Para() / "vtable1.dat");
+    zrl::os::test::WriteTextFile(Bnd() / "vtable_.dat", "heading\n1.0 7 9\n");
+    ASSERT_EQ(Load("NO-SUCH-MATERIAL", 1, 1.0), 0);
+    EXPECT_EQ(VList(), (std::vector<int>{7, 9, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(Load("NO-SUCH-MATERIAL", 0, 1.0), 0);
+    EXPECT_EQ(VList(), (std::vector<int>{8, 6, 10, 12, 0, 0, 0, 0}));
+}
+
+TEST_F(BendTest, UnfoldFactorsLandInTheirNamedPlaces) {
+    const double columns[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    SetUnfoldFactors(columns);
+
+    double raw[16];
+    std::fill(std::begin(raw), std::end(raw), 99.0);
+    ASSERT_EQ(zjx_getautounfdt("SPCC1.0", 0, raw), 0);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(raw[i], columns[i]) << i;
+    EXPECT_EQ(raw[15], 0.0);
+
+    ASSERT_EQ(Load("SPCC1.0"), 0);
+    const PC_UNFOLD_FACTORS_S& u = zjx_bd_current().unf;
+    const double named[15] = {u.RFactor,    u.RrFrFactor,  u.RrRange1,    u.RrRange2,    u.RrPunch1,
+                              u.RrPunch2,   u.RrNeutFact1, u.RrNeutFact2, u.RrNeutFact3, u.FrRange1,
+                              u.FrRange2,   u.FrPunch1,    u.FrPunch2,    u.FrNeutFact1, u.FrNeutFact2};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(named[i], columns[i]) << i;
+}
+
+TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
+    struct Case {
+        const char* label;
+        void (*spoil)(const BendTest&);
+    };
+    const Case cases[] = {
+        {"no k_nobi.par", [](const BendTest& t) { std::filesystem::remove(t.Bnd() / "k_nobi.par"); }},
+        {"short k_nobi.par",
+         [](const BendTest& t) { zrl::os::test::WriteTextFile(t.Bnd() / "k_nobi.par", std::string(1000, '\0')); }},
+        {"no V-width file",
+         [](const BendTest& t) {
+             std::filesystem::remove(t.Para() / "vtable0.dat");
+             std::filesystem::remove(t.Bnd() / "vtable_.dat");
+         }},
+    };
+    const auto restore = [this] {
+        for (const auto& file : {Bnd() / "k_nobi.par", Bnd() / "vtable_.dat", Para() / "vtable0.dat"})
+            std::filesystem::remove(file);
+        zrl::WStr report;
+        ASSERT_TRUE(NoxBendDataSetup(zrl::text::FromUtf8(ZRL_DATA_DIR), &report));
+        log_.GetPrivateData()->Clear();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        restore();
+        c.spoil(*this);
+        EXPECT_EQ(Load("SPCC1.0"), -1);
+        // The material itself is loaded all the same.
+        EXPECT_EQ(zjx_bd_material_table().count, 1);
+        ASSERT_EQ(log_.GetPrivateData()->GetCount(), 1);
+        EXPECT_EQ(log_.GetPrivateData()->Get(0)->m_message,
+                  zrl::WStr(u"The bend-deduction factors of the material could not be loaded."));
+    }
+    restore();
+    EXPECT_EQ(Load("SPCC1.0"), 0);
+    EXPECT_EQ(log_.GetPrivateData()->GetCount(), 0);
+}
+
+TEST_F(BendTest, MaterialRecordAnswersNameClassAndThickness) {
+    AddRawMaterial(u"TEST-SUS", 2, 1.5);
+    struct Case {
+        const char* name;
+        int result;
+        const char* rawName;
+        int material;
+        double thickness;
+    };
+    const Case cases[] = {
+        {"TEST-SUS", 0, "TEST-SUS", 2, 1.5},
+        {"AL1.0", 0, "AL1.0", 1, 1.0},
+        {"NO-SUCH-MATERIAL", -1, "", -5, -5.0},
+        {"A-NAME-LONGER-THAN-SIXTY-CHARACTERS-CANNOT-BE-A-RAW-MATERIAL-NAME", -1, "", -5, -5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char rawName[kBdNameBytes] = {};
+        int material = -5;
+        double thickness = -5.0;
+        EXPECT_EQ(zjx_getmaterialinf(c.name, rawName, material, thickness), c.result);
+        EXPECT_STREQ(rawName, c.rawName);
+        EXPECT_EQ(material, c.material);
+        EXPECT_EQ(thickness, c.thickness);
+        double only = -5.0;
+        EXPECT_EQ(zjx_getthickness(c.name, only), c.result);
+        EXPECT_EQ(only, c.thickness);
+    }
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// Common queries of the modelling wrapper on a 500-face body: a comb-shaped plate (124 teeth, so 498 side faces
+// and two caps), so that later work can see when a query slows down.
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelOcct.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kTeeth = 124;
+
+TopoDS_Shape combPlate() {
+    // A profile in the XY plane: a base strip with square teeth along its top, extruded 2 mm along Z.
+    BRepBuilderAPI_MakePolygon profile;
+    const double pitch = 0.002, tooth = 0.001, depth = 0.003, base = 0.01;
+    profile.Add(gp_Pnt(0, 0, 0));
+    profile.Add(gp_Pnt(kTeeth * pitch, 0, 0));
+    for (int i = kTeeth - 1; i >= 0; --i) {
+        const double x = i * pitch;
+        profile.Add(gp_Pnt(x + pitch, base, 0));
+        profile.Add(gp_Pnt(x + tooth, base, 0));
+        profile.Add(gp_Pnt(x + tooth, base + depth, 0));
+        profile.Add(gp_Pnt(x, base + depth, 0));
+    }
+    profile.Close();
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(profile.Wire(), true).Face();
+    return BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, 0.002)).Shape();
+}
+
+// A running modeller with the comb imported, for the whole program.
+struct Scene {
+    QelBody body;
+    QelList<QelFace> faces;
+    QelList<QelEdge> edges;
+
+    Scene() {
+        QelModeler::Init(0);
+        body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), combPlate()).Value();
+        body.GetAllFaces(faces);
+        body.GetAllEdges(edges);
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_ImportShape(benchmark::State& state) {
+    const TopoDS_Shape shape = combPlate();
+    const QelModel model = (scene(), QelModeler::Instance()->GetCurrentModel());
+    for (auto _ : state) {
+        const QelBody body = qel::ImportShape(model, shape).Value();
+        benchmark::DoNotOptimize(body.GetTag());
+        body.DeleteBody(true);
+    }
+}
+
+void BM_GetAllFacesAndEdges(benchmark::State& state) {
+    QelList<QelFace> faces;
+    QelList<QelEdge> edges;
+    for (auto _ : state) {
+        scene().body.GetAllFaces(faces);
+        scene().body.GetAllEdges(edges);
+        benchmark::DoNotOptimize(faces.size() + edges.size());
+    }
+    state.counters["faces"] = static_cast<double>(faces.size());
+}
+
+void BM_FaceTypeAndSense(benchmark::State& state) {
+    for (auto _ : state) {
+        int sum = 0;
+        for (const QelFace& f : scene().faces) {
+            sum += f.GetType() + (f.GetSense() ? 1 : 0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_FaceNormalAtCentre(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            benchmark::DoNotOptimize(f.GetNormal(f.GetCenter().Value()).Value().x);
+        }
+    }
+}
+
+void BM_FaceBox(benchmark::State& state) {
+    QelBox box;
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            f.GetBox(box);
+        }
+        benchmark::DoNotOptimize(box.high().x);
+    }
+}
+
+void BM_FaceArea(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            benchmark::DoNotOptimize(f.GetArea().Value());
+        }
+    }
+}
+
+void BM_LoopEdgeVertexPairs(benchmark::State& state) {
+    QelList<QelLoop> loops;
+    QelList<QelEdgeVertex> pairs;
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            f.GetAllLoops(loops);
+            for (const QelLoop& l : loops) {
+                l.GetEdgeVertexPairs(pairs);
+            }
+        }
+        benchmark::DoNotOptimize(pairs.size());
+    }
+}
+
+void BM_EdgeAdjacentFaces(benchmark::State& state) {
+    QelFace a, b;
+    for (auto _ : state) {
+        for (const QelEdge& e : scene().edges) {
+            e.GetAdjFaces(a, b);
+        }
+        benchmark::DoNotOptimize(a.GetTag() + b.GetTag());
+    }
+}
+
+void BM_EdgeLengthAndMidPoint(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const QelEdge& e : scene().edges) {
+            benchmark::DoNotOptimize(e.GetLength().Value() + e.GetMidPos().Value().x);
+        }
+    }
+}
+
+void BM_IsOnFace(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            benchmark::DoNotOptimize(f.IsOnFace(f.GetCenter().Value()).Value());
+        }
+    }
+}
+
+void BM_AttributeSetGet(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const QelFace& f : scene().faces) {
+            const int v = f.GetTag();
+            f.SetAttribute("NoxOrgKernEntity", 4, &v);
+            int back = 0;
+            f.GetAttribute("NoxOrgKernEntity", 4, &back);
+            benchmark::DoNotOptimize(back);
+        }
+    }
+}
+
+void BM_DuplicateBody(benchmark::State& state) {
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelBodyGroup source = model.CreateBodyGroup().Value(), target = model.CreateBodyGroup().Value();
+    source.AddBody(scene().body);
+    QelList<QelBody> copies;
+    for (auto _ : state) {
+        source.DuplicateBody(scene().body, target, copies);
+        copies.front().DeleteBody(true);
+    }
+    source.RemoveBody(scene().body);
+}
+
+BENCHMARK(BM_ImportShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetAllFacesAndEdges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceTypeAndSense)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceNormalAtCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopEdgeVertexPairs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EdgeAdjacentFaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EdgeLengthAndMidPoint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IsOnFace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributeSetGet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DuplicateBody)->Unit(benchmark::kMillisecond);
+
+} // namespace
