@@ -89,8 +89,7 @@ public:
     CNoxAnnotateEntity(const zrl::WStr& key, emNoxErrorLevel level, const QelCurve& what, bool unfoldSketch);
     CNoxAnnotateEntity(const zrl::WStr& key, emNoxErrorLevel level, const QelPosition& what, bool unfoldSketch);
     CNoxAnnotateEntity(const zrl::WStr& key, emNoxErrorLevel level, const MDLEntList& what, bool unfoldSketch);
-    CNoxAnnotateEntity(const zrl::WStr& key, emNoxErrorLevel level, const QelList<QelCurve>& what,
-                       bool unfoldSketch);
+    CNoxAnnotateEntity(const zrl::WStr& key, emNoxErrorLevel level, const QelList<QelCurve>& what, bool unfoldSketch);
 
     bool IsAnnotated() const override { return true; }
 

@@ -133,9 +133,9 @@ bool CNox_TestTimer::CreateTestLogString(char16_t* buffer) {
     const int hours = static_cast<int>((span / 3600) % 24);
     const int minutes = static_cast<int>((span / 60) % 60);
     const int seconds = static_cast<int>(span % 60);
-    const zrl::WStr text = zrl::text::Format(u"\r\n---%s---\r\nstart / %s\r\nend / %s\r\nTime Span / %02d:%02d:%02d\r\n\r\n",
-                                             m_label, LocalTimeText(m_start), LocalTimeText(m_end), hours, minutes,
-                                             seconds);
+    const zrl::WStr text =
+        zrl::text::Format(u"\r\n---%s---\r\nstart / %s\r\nend / %s\r\nTime Span / %02d:%02d:%02d\r\n\r\n", m_label,
+                          LocalTimeText(m_start), LocalTimeText(m_end), hours, minutes, seconds);
     const std::size_t length = std::min(text.size(), kRecordBufferSize - 1);
     std::fill_n(buffer, kRecordBufferSize, u'\0');
     std::copy_n(text.begin(), length, buffer);

@@ -35,9 +35,8 @@ bool CNox_ProgressMgr::Destroy() {
     return result != 0;
 }
 
-bool CNox_ProgressMgr::Start(const zrl::WStr& titleKey, const zrl::WStr& mainStatusKey,
-                             const zrl::WStr& subStatusKey, std::int32_t lower, std::int32_t upper,
-                             std::int32_t step) {
+bool CNox_ProgressMgr::Start(const zrl::WStr& titleKey, const zrl::WStr& mainStatusKey, const zrl::WStr& subStatusKey,
+                             std::int32_t lower, std::int32_t upper, std::int32_t step) {
     if (!Create())
         return false;
     SetTitle(titleKey);

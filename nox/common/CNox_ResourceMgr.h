@@ -16,9 +16,9 @@
 
 // One reported text.
 struct stOutputLog {
-    emNoxErrorLevel level = NoxLevelNone;  // the level of the first report
-    zrl::WStr text;                        // the resolved text
-    QelList<QelPosition> positions;        // annotation positions reported with the text so far (metres)
+    emNoxErrorLevel level = NoxLevelNone; // the level of the first report
+    zrl::WStr text;                       // the resolved text
+    QelList<QelPosition> positions;       // annotation positions reported with the text so far (metres)
 };
 
 class ZRL_EXPORT CNox_ResourceMgr : public ResourceBase {

@@ -13,8 +13,7 @@ using zrl::WStr;
 using zrl::ui::MessageBoxExpectation;
 using zrl::ui::ScriptedMessageBoxes;
 
-errData Record(const WStr& message, std::int32_t level, std::int32_t showNow = 0,
-               std::int32_t style = SmDlgStyleOk) {
+errData Record(const WStr& message, std::int32_t level, std::int32_t showNow = 0, std::int32_t style = SmDlgStyleOk) {
     errData record;
     record.m_message = message;
     record.m_level = level;
@@ -92,10 +91,10 @@ TEST(CSmErrLogTest, BoxesShowOnlyWhenAskedAndNotSuppressed) {
         {"fatal, OK", false, false, 1, SmErrLevelFatal, SmDlgStyleOk, IDOK, MB_ICONWARNING, MB_OK, SmDlgValueOk},
         {"default level warns", false, false, 1, SmErrLevelDefault, SmDlgStyleOk, IDOK, MB_ICONWARNING, MB_OK,
          SmDlgValueOk},
-        {"question answered yes", false, false, 1, SmErrLevelWarning, SmDlgStyleYesNo, IDYES, MB_ICONWARNING,
-         MB_YESNO, SmDlgValueYes},
-        {"question answered no", false, false, 1, SmErrLevelInfo, SmDlgStyleYesNo, IDNO, MB_ICONINFORMATION,
-         MB_YESNO, SmDlgValueNo},
+        {"question answered yes", false, false, 1, SmErrLevelWarning, SmDlgStyleYesNo, IDYES, MB_ICONWARNING, MB_YESNO,
+         SmDlgValueYes},
+        {"question answered no", false, false, 1, SmErrLevelInfo, SmDlgStyleYesNo, IDNO, MB_ICONINFORMATION, MB_YESNO,
+         SmDlgValueNo},
         {"no box asked", false, false, 0, SmErrLevelFatal, SmDlgStyleYesNo, 0, 0, 0, SmDlgValueOk},
         {"dialogs hidden", false, true, 1, SmErrLevelFatal, SmDlgStyleYesNo, 0, 0, 0, SmDlgValueOk},
         {"batch, question without answer text", true, false, 1, SmErrLevelWarning, SmDlgStyleYesNo, 0, 0, 0,

@@ -106,8 +106,8 @@ TEST_F(CNoxAnnotateEntityTest, EdgesGiveTheirMidpointsInListOrder) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const QelEdge edge(tags[i]);
         const QelPosition start = *edge.GetStartPos(), end = *edge.GetEndPos();
-        EXPECT_TRUE(Near(positions[i], QelPosition((start.x + end.x) / 2, (start.y + end.y) / 2,
-                                                   (start.z + end.z) / 2)));
+        EXPECT_TRUE(
+            Near(positions[i], QelPosition((start.x + end.x) / 2, (start.y + end.y) / 2, (start.z + end.z) / 2)));
     }
     EXPECT_EQ(message.GetLevel(), NoxLevelError);
     EXPECT_TRUE(message.IsAnnotated());

@@ -101,8 +101,8 @@ TEST(CNox_TestTimerTest, NothingIsWrittenUnlessTheSwitchIsOneAndTheFolderSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const ScopedEnvVar timerSwitch("NOXTIMER", c.timer);
-        const ScopedEnvVar data("DB_DATA", c.folderSet ? std::optional<std::string>(folder.Path().string())
-                                                       : std::nullopt);
+        const ScopedEnvVar data("DB_DATA",
+                                c.folderSet ? std::optional<std::string>(folder.Path().string()) : std::nullopt);
         FixedTimer(0, 1, u"step").Write();
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Timer.txt"));
     }

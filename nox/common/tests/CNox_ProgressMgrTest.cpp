@@ -138,8 +138,7 @@ TEST_F(CNox_ProgressMgrTest, StagesMapToCumulativePositions) {
         double position;
         double share;
     };
-    const Case cases[] = {{1, 16.67, 16.67}, {2, 20.84, 4.17}, {3, 33.34, 12.5}, {9, 33.34, 100.0},
-                          {0, 33.34, 100.0}};
+    const Case cases[] = {{1, 16.67, 16.67}, {2, 20.84, 4.17}, {3, 33.34, 12.5}, {9, 33.34, 100.0}, {0, 33.34, 100.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         progress_.SetProgPosByPoint(c.stage);
