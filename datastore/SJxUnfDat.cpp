@@ -75,14 +75,15 @@ void SJxUnfDat::SetCreatePlace(const WStr& group) {
 namespace {
 // One row per material kind in the default manufacturing group. A bend is an R bend from 5 thicknesses of
 // inner radius and an FR bend from 30; RR bends change neutral factor at 8 and 15 thicknesses, FR bends at
-// 20 and 50 mm, with dies of 12/25 mm (RR) and 25/50 mm (FR). The neutral factors grow with the radius and
-// follow the K-factor model of the delivered bend data: steel 0.35 to 0.45, aluminium 0.38 to 0.48, stainless
-// steel 0.33 to 0.43.
+// 20 and 50 mm of radius, with dies of 12/25 mm (RR) and 25/50 mm (FR). Every neutral factor is 0.5, the
+// K-factor of the delivered bend data for radii above three thicknesses, whatever the material.
 std::vector<zrl::db::SeedRow> UnfDatSeed() {
     const WStr group = zrl::db::seed::kDefaultGroup;
-    return {{0, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.35, 0.40, 0.45, 20.0, 50.0, 25.0, 50.0, 0.40, 0.45, group},
-            {1, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.38, 0.43, 0.48, 20.0, 50.0, 25.0, 50.0, 0.43, 0.48, group},
-            {2, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.33, 0.38, 0.43, 20.0, 50.0, 25.0, 50.0, 0.38, 0.43, group}};
+    std::vector<zrl::db::SeedRow> rows;
+    for (const int kind : {0, 1, 2})
+        rows.push_back(
+            {kind, 5.0, 30.0, 8.0, 15.0, 12.0, 25.0, 0.5, 0.5, 0.5, 20.0, 50.0, 25.0, 50.0, 0.5, 0.5, group});
+    return rows;
 }
 const zrl::db::TableRegistration kRegistration{&SJxUnfDat::Table, &UnfDatSeed};
 } // namespace

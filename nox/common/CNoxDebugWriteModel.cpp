@@ -3,12 +3,14 @@
 #include "nox/common/CNox_EnvProbe.h"
 #include "platform/os/Path.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Crt.h"
 #include "platform/text/Utf.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -21,8 +23,37 @@ zrl::WStr ProbeText(const zrl::WStr& name) {
     return zrl::WStr(buffer.data());
 }
 
-bool DumpSwitchedOn() {
-    return zrl::text::Atoi(ProbeText(u"ZJX_DEBUG_WRITEMODEL")) == 1;
+enum class Dump { Off, NoPath, Ready };
+
+// Whether a dump is wanted and where it goes: "<DB_DATA>/<fileName>", a path that must fit 255 bytes in the
+// ANSI code page.
+Dump DumpPath(const zrl::WStr& fileName, std::string& path) {
+    if (zrl::text::Atoi(ProbeText(u"ZJX_DEBUG_WRITEMODEL")) != 1)
+        return Dump::Off;
+    const zrl::WStr folder = ProbeText(u"DB_DATA");
+    if (folder.empty())
+        return Dump::NoPath;
+    const zrl::WStr wide = folder + zrl::os::kPathSeparator + fileName;
+    if (zrl::text::AnsiLength(wide) + 1 > kDumpPathBufferSize)
+        return Dump::NoPath;
+    path = zrl::text::ToUtf8(wide);
+    return Dump::Ready;
+}
+
+// Saves copies of the group's bodies through a scratch model, so that the file holds that group alone; the
+// current model stays current.
+void SaveBodyGroup(QelModeler& modeler, const QelBodyGroup& group, const std::string& path) {
+    const QelModel previous = modeler.GetCurrentModel();
+    const QelReturn<QelModel> scratch = modeler.CreateModel();
+    if (!scratch.Ok())
+        return;
+    if (const QelReturn<QelBodyGroup> copyGroup = scratch->CreateBodyGroup(); copyGroup.Ok()) {
+        QelList<QelBody> copies;
+        if (group.DuplicateBody(QelBody(), *copyGroup, copies).Ok())
+            scratch->Save(path);
+    }
+    modeler.SetCurrentModel(previous);
+    modeler.DeleteModel(*scratch);
 }
 
 void DeleteIfValid(const QelBody& body) {
@@ -39,21 +70,27 @@ CNoxDebugWriteModel::~CNoxDebugWriteModel() {
 }
 
 bool CNoxDebugWriteModel::WriteModel(const zrl::WStr& fileName) {
-    if (!DumpSwitchedOn())
-        return true;
-    const zrl::WStr folder = ProbeText(u"DB_DATA");
-    if (folder.empty())
-        return false;
-    const zrl::WStr path = folder + zrl::os::kPathSeparator + fileName;
-    if (zrl::text::AnsiLength(path) + 1 > kDumpPathBufferSize)
-        return false;
+    std::string path;
+    const Dump dump = DumpPath(fileName, path);
+    if (dump != Dump::Ready)
+        return dump == Dump::Off;
     if (const QelModeler* modeler = QelModeler::Instance())
-        modeler->GetCurrentModel().Save(zrl::text::ToUtf8(path));
+        modeler->GetCurrentModel().Save(path);
     return true;
 }
 
 bool CNoxDebugWriteModel::WriteModel(const char* fileName) {
     return WriteModel(fileName != nullptr ? zrl::text::FromAnsi(fileName) : zrl::WStr());
+}
+
+bool CNoxDebugWriteModel::WriteBodyGroup(const QelBodyGroup& group, const zrl::WStr& fileName) {
+    std::string path;
+    const Dump dump = DumpPath(fileName, path);
+    if (dump != Dump::Ready)
+        return dump == Dump::Off;
+    if (QelModeler* modeler = QelModeler::Instance())
+        SaveBodyGroup(*modeler, group, path);
+    return true;
 }
 
 bool CNoxDebugWriteModel::AddOutPutBodies(const QelList<QelBody>& bodies) {

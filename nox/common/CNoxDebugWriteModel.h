@@ -1,12 +1,14 @@
 // Debug dumps of the current solid model. An engine makes a writer on the stack around a step and calls
 // `WriteModel` with a file name such as "PreProcess_IN_model"; when the environment variable
-// "ZJX_DEBUG_WRITEMODEL" is 1 the current model is saved to that name in the installation's "DB_DATA" folder.
+// "ZJX_DEBUG_WRITEMODEL" is 1 the current model (or, with `WriteBodyGroup`, one body group) is saved to that
+// name in the installation's "DB_DATA" folder.
 // Bodies handed to the writer are deleted from the model when it goes out of scope, so a dump never changes the
 // model the step hands on.
 #pragma once
 
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelList.h"
 #include "platform/text/WStr.h"
 
@@ -23,6 +25,8 @@ public:
     // page: false, nothing written. Otherwise saves the current model to "<DB_DATA>/<fileName>"; true.
     bool WriteModel(const zrl::WStr& fileName);
     bool WriteModel(const char* fileName);
+    // The same for the bodies of one body group alone.
+    bool WriteBodyGroup(const QelBodyGroup& group, const zrl::WStr& fileName);
 
     // Takes the bodies into the writer's list, to be deleted with it; true.
     bool AddOutPutBodies(const QelList<QelBody>& bodies);

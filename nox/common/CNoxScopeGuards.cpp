@@ -6,7 +6,9 @@
 namespace {
 
 // The running modeller; every guard does nothing when none runs.
-QelModeler* modeler() { return QelModeler::Instance(); }
+QelModeler* modeler() {
+    return QelModeler::Instance();
+}
 
 void deleteCurves(QelList<QelCurve>& curves) {
     for (const QelCurve& c : curves) {
@@ -38,7 +40,9 @@ CNoxSetCurrentFrame::CNoxSetCurrentFrame(const QelFrame& frame) {
     }
 }
 
-CNoxSetCurrentFrame::~CNoxSetCurrentFrame() { Restore(); }
+CNoxSetCurrentFrame::~CNoxSetCurrentFrame() {
+    Restore();
+}
 
 void CNoxSetCurrentFrame::Restore() {
     QelModeler* m = modeler();
@@ -85,9 +89,13 @@ void CNoxSetTolerance::Reset() {
     }
 }
 
-CNoxSetAngleTolerance::CNoxSetAngleTolerance(double factor) { Relax(factor); }
+CNoxSetAngleTolerance::CNoxSetAngleTolerance(double factor) {
+    Relax(factor);
+}
 
-CNoxSetAngleTolerance::~CNoxSetAngleTolerance() { Reset(); }
+CNoxSetAngleTolerance::~CNoxSetAngleTolerance() {
+    Reset();
+}
 
 void CNoxSetAngleTolerance::Relax(double factor) {
     if (QelModeler* m = modeler()) {

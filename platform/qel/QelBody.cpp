@@ -19,8 +19,8 @@ using namespace qel::internal;
 
 namespace {
 
-template <class Handle> QelReturnStatus listOf(const BodyRec* b, const std::vector<int> BodyRec::*member,
-                                              QelList<Handle>& out) {
+template <class Handle>
+QelReturnStatus listOf(const BodyRec* b, const std::vector<int> BodyRec::*member, QelList<Handle>& out) {
     if (b == nullptr) {
         return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
     }
@@ -28,7 +28,9 @@ template <class Handle> QelReturnStatus listOf(const BodyRec* b, const std::vect
     return {};
 }
 
-const void* vertexKey(const TopoDS_Vertex& v) { return v.IsNull() ? nullptr : v.TShape().get(); }
+const void* vertexKey(const TopoDS_Vertex& v) {
+    return v.IsNull() ? nullptr : v.TShape().get();
+}
 
 // The laminar coedges of the body chained along the boundary, each chain in loop order.
 std::vector<std::vector<const CoEdgeRec*>> laminarChains(const BodyRec& body) {
@@ -92,12 +94,31 @@ std::vector<std::vector<const CoEdgeRec*>> laminarChains(const BodyRec& body) {
     return chains;
 }
 
-// Checks the faces and collects, face by face in loop order, the coedges of the set.
-QelReturnStatus faceSetCoEdges(const BodyRec* body, const QelList<QelFace>& faces,
-                               std::vector<const CoEdgeRec*>& coedges) {
+// The laminar chains of the body, each coedge made into a list entry by `make`.
+template <class Entry, class Make>
+QelReturnStatus chainList(const BodyRec* body, Make make, QelList<QelList<Entry>>& chains) {
     if (body == nullptr) {
         return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
     }
+    chains.clear();
+    for (const auto& chain : laminarChains(*body)) {
+        chains.emplace_back();
+        for (const CoEdgeRec* c : chain) {
+            chains.back().push_back(make(*c));
+        }
+    }
+    return {};
+}
+
+// What `pick` answers for each coedge of the faces (faces of the body), face by face in loop order, without
+// repeats and without 0 (a hidden vertex).
+template <class Handle, class Pick>
+QelReturnStatus faceSetList(const BodyRec* body, const QelList<QelFace>& faces, Pick pick, QelList<Handle>& out) {
+    if (body == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    std::vector<int> tags;
+    std::set<int> seen{0};
     for (const QelFace& f : faces) {
         const FaceRec* face = FindFace(f.GetTag());
         if (face == nullptr || face->bodyTag != body->tag) {
@@ -105,23 +126,31 @@ QelReturnStatus faceSetCoEdges(const BodyRec* body, const QelList<QelFace>& face
         }
         for (const int l : face->loops) {
             for (const int c : LoopAt(l).coedges) {
-                coedges.push_back(FindCoEdge(c));
+                const int tag = pick(CoEdgeAt(c));
+                if (seen.insert(tag).second) {
+                    tags.push_back(tag);
+                }
             }
         }
     }
+    AssignTags(tags, out);
     return {};
 }
 
 } // namespace
 
-bool QelBody::IsValid() const { return IsValidOfType(qel::kEntityBody); }
+bool QelBody::IsValid() const {
+    return IsValidOfType(qel::kEntityBody);
+}
 
 int QelBody::GetBodyType() const {
     const BodyRec* b = FindBody(GetTag());
     return b != nullptr ? BodyTypeOf(b->shape) : qel::kBodyEmpty;
 }
 
-bool QelBody::IsSheet() const { return GetBodyType() == qel::kBodySheet; }
+bool QelBody::IsSheet() const {
+    return GetBodyType() == qel::kBodySheet;
+}
 
 QelBodyGroup QelBody::GetBodyGroup() const {
     const BodyRec* b = FindBody(GetTag());
@@ -171,68 +200,27 @@ QelReturnStatus QelBody::GetBox(QelBox& box) const {
 }
 
 QelReturnStatus QelBody::GetLaminarEdges(QelList<QelList<QelEdge>>& chains) const {
-    const BodyRec* b = FindBody(GetTag());
-    if (b == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    chains.clear();
-    for (const auto& chain : laminarChains(*b)) {
-        chains.emplace_back();
-        for (const CoEdgeRec* c : chain) {
-            chains.back().emplace_back(c->edgeTag);
-        }
-    }
-    return {};
+    return chainList(
+        FindBody(GetTag()), [](const CoEdgeRec& c) { return QelEdge(c.edgeTag); }, chains);
 }
 
 QelReturnStatus QelBody::GetBoundaryEdges(QelList<QelList<QelEdgeVertex>>& chains) const {
-    const BodyRec* b = FindBody(GetTag());
-    if (b == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    chains.clear();
-    for (const auto& chain : laminarChains(*b)) {
-        chains.emplace_back();
-        for (const CoEdgeRec* c : chain) {
-            chains.back().emplace_back(QelEdge(c->edgeTag), QelVertex(CoEdgeEndVertex(*c)), c->tag);
-        }
-    }
-    return {};
+    return chainList(
+        FindBody(GetTag()),
+        [](const CoEdgeRec& c) { return QelEdgeVertex(QelEdge(c.edgeTag), QelVertex(CoEdgeEndVertex(c)), c.tag); },
+        chains);
 }
 
 QelReturnStatus QelBody::GetEdgeListOfFaceSet(const QelList<QelFace>& faces, int /*mode*/,
                                               QelList<QelEdge>& edges) const {
-    std::vector<const CoEdgeRec*> coedges;
-    const QelReturnStatus st = faceSetCoEdges(FindBody(GetTag()), faces, coedges);
-    if (!st.Ok()) {
-        return st;
-    }
-    edges.clear();
-    std::set<int> seen;
-    for (const CoEdgeRec* c : coedges) {
-        if (seen.insert(c->edgeTag).second) {
-            edges.emplace_back(c->edgeTag);
-        }
-    }
-    return {};
+    return faceSetList(
+        FindBody(GetTag()), faces, [](const CoEdgeRec& c) { return c.edgeTag; }, edges);
 }
 
 QelReturnStatus QelBody::GetVertexListOfFaceSet(const QelList<QelFace>& faces, int /*mode*/,
                                                 QelList<QelVertex>& vertices) const {
-    std::vector<const CoEdgeRec*> coedges;
-    const QelReturnStatus st = faceSetCoEdges(FindBody(GetTag()), faces, coedges);
-    if (!st.Ok()) {
-        return st;
-    }
-    vertices.clear();
-    std::set<int> seen;
-    for (const CoEdgeRec* c : coedges) {
-        const int v = CoEdgeEndVertex(*c);
-        if (v != 0 && seen.insert(v).second) {
-            vertices.emplace_back(v);
-        }
-    }
-    return {};
+    return faceSetList(
+        FindBody(GetTag()), faces, [](const CoEdgeRec& c) { return CoEdgeEndVertex(c); }, vertices);
 }
 
 QelReturnStatus QelBody::DeleteBody(bool /*deleteAll*/) const {

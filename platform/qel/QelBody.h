@@ -47,8 +47,7 @@ public:
     // Every edge (vertex) of the faces, face by face in loop order, without repeats. The faces must belong to
     // this body. The mode argument is accepted and not used (-1 and 0 give the same list).
     QelReturnStatus GetEdgeListOfFaceSet(const QelList<QelFace>& faces, int mode, QelList<QelEdge>& edges) const;
-    QelReturnStatus GetVertexListOfFaceSet(const QelList<QelFace>& faces, int mode,
-                                           QelList<QelVertex>& vertices) const;
+    QelReturnStatus GetVertexListOfFaceSet(const QelList<QelFace>& faces, int mode, QelList<QelVertex>& vertices) const;
 
     // Deletes the body with all its entities (taking it out of its group first). The flag is accepted for the
     // callers' spelling and not used.

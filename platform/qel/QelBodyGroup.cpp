@@ -36,9 +36,13 @@ QelReturnStatus listOfBodies(const GroupRec* g, Member member, QelList<Handle>& 
 
 } // namespace
 
-bool QelBodyGroup::IsValid() const { return IsValidOfType(qel::kEntityBodyGroup); }
+bool QelBodyGroup::IsValid() const {
+    return IsValidOfType(qel::kEntityBodyGroup);
+}
 
-int QelBodyGroup::GetId() const { return IsValid() ? GetTag() : 0; }
+int QelBodyGroup::GetId() const {
+    return IsValid() ? GetTag() : 0;
+}
 
 bool QelBodyGroup::IsEmpty() const {
     const GroupRec* g = FindGroup(GetTag());

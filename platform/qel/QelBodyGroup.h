@@ -23,8 +23,8 @@ public:
     int GetId() const;
     bool IsEmpty() const;
 
-    QelReturnStatus GetAllBodies(QelList<QelBody>& bodies) const;  // group order
-    QelReturnStatus GetAllFaces(QelList<QelFace>& faces) const;    // body by body, in modeller order
+    QelReturnStatus GetAllBodies(QelList<QelBody>& bodies) const; // group order
+    QelReturnStatus GetAllFaces(QelList<QelFace>& faces) const;   // body by body, in modeller order
     QelReturnStatus GetAllEdges(QelList<QelEdge>& edges) const;
     QelReturnStatus GetAllFrames(QelList<QelFrame>& frames) const; // frames depending on the group
 

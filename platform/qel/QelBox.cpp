@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-QelBox::QelBox(const QelPosition& a, const QelPosition& b) { Set(a, b); }
+QelBox::QelBox(const QelPosition& a, const QelPosition& b) {
+    Set(a, b);
+}
 
 QelPosition QelBox::mid() const {
     return {0.5 * (low_.x + high_.x), 0.5 * (low_.y + high_.y), 0.5 * (low_.z + high_.z)};

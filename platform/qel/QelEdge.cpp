@@ -21,9 +21,13 @@ using namespace qel::internal;
 
 namespace {
 
-const EdgeRec* edgeOf(const QelEdge& e) { return FindEdge(e.GetTag()); }
+const EdgeRec* edgeOf(const QelEdge& e) {
+    return FindEdge(e.GetTag());
+}
 
-QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+QelReturnStatus invalid() {
+    return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
 
 // The two sides: coedge tags, 0 for a missing second side.
 std::pair<int, int> sides(const EdgeRec& e) {
@@ -67,7 +71,9 @@ bool leaving(const EdgeRec& e, int vertexTag, gp_Vec& direction, gp_Vec& curvatu
 
 } // namespace
 
-bool QelEdge::IsValid() const { return IsValidOfType(qel::kEntityEdge); }
+bool QelEdge::IsValid() const {
+    return IsValidOfType(qel::kEntityEdge);
+}
 
 QelBody QelEdge::GetBody() const {
     const EdgeRec* e = edgeOf(*this);
@@ -133,8 +139,7 @@ bool QelEdge::IsLaminar() const {
 
 bool QelEdge::isStick() const {
     const EdgeRec* e = edgeOf(*this);
-    return e != nullptr && e->coedges.size() == 2 &&
-           CoEdgeAt(e->coedges[0]).loopTag == CoEdgeAt(e->coedges[1]).loopTag;
+    return e != nullptr && e->coedges.size() == 2 && CoEdgeAt(e->coedges[0]).loopTag == CoEdgeAt(e->coedges[1]).loopTag;
 }
 
 int QelEdge::GetType() const {
@@ -143,11 +148,17 @@ int QelEdge::GetType() const {
     return c.IsNull() ? 0 : geom::TypeCode(c);
 }
 
-bool QelEdge::IsLine() const { return GetType() == qel::kCurveLine; }
+bool QelEdge::IsLine() const {
+    return GetType() == qel::kCurveLine;
+}
 
-bool QelEdge::IsArc() const { return GetType() == qel::kCurveCircle && !IsClose(); }
+bool QelEdge::IsArc() const {
+    return GetType() == qel::kCurveCircle && !IsClose();
+}
 
-bool QelEdge::IsCircle() const { return GetType() == qel::kCurveCircle && IsClose(); }
+bool QelEdge::IsCircle() const {
+    return GetType() == qel::kCurveCircle && IsClose();
+}
 
 bool QelEdge::IsClose() const {
     const EdgeRec* e = edgeOf(*this);
@@ -169,7 +180,9 @@ bool QelEdge::IsTolerantEdge() const {
            BRep_Tool::Tolerance(e->edge) > 10.0 * std::max(qel::kDefaultLinearTolerance, Precision::Confusion());
 }
 
-bool QelEdge::GetSense() const { return IsValid(); }
+bool QelEdge::GetSense() const {
+    return IsValid();
+}
 
 QelReturn<int> QelEdge::EdgeInFaceSense(const QelFace& face) const {
     const EdgeRec* e = edgeOf(*this);
@@ -221,11 +234,17 @@ QelReturnStatus QelEdge::GetEndVertices(QelVertex& start, QelVertex& end) const 
     return {};
 }
 
-QelReturn<QelPosition> QelEdge::GetStartPos() const { return pointAt(*this, GetStartParam()); }
+QelReturn<QelPosition> QelEdge::GetStartPos() const {
+    return pointAt(*this, GetStartParam());
+}
 
-QelReturn<QelPosition> QelEdge::GetEndPos() const { return pointAt(*this, GetEndParam()); }
+QelReturn<QelPosition> QelEdge::GetEndPos() const {
+    return pointAt(*this, GetEndParam());
+}
 
-QelReturn<QelPosition> QelEdge::GetMidPos() const { return pointAt(*this, 0.5 * (GetStartParam() + GetEndParam())); }
+QelReturn<QelPosition> QelEdge::GetMidPos() const {
+    return pointAt(*this, 0.5 * (GetStartParam() + GetEndParam()));
+}
 
 double QelEdge::GetStartParam() const {
     const EdgeRec* e = edgeOf(*this);
@@ -250,9 +269,13 @@ QelReturnStatus QelEdge::GetStartEndParamsPos(double& startParam, double& endPar
     return {};
 }
 
-QelReturn<QelPosition> QelEdge::GetParamInfo(double t) const { return pointAt(*this, t); }
+QelReturn<QelPosition> QelEdge::GetParamInfo(double t) const {
+    return pointAt(*this, t);
+}
 
-QelReturn<QelPosition> QelEdge::EvalAtParam(double t) const { return pointAt(*this, t); }
+QelReturn<QelPosition> QelEdge::EvalAtParam(double t) const {
+    return pointAt(*this, t);
+}
 
 QelReturnStatus QelEdge::GetDerivatives(QelVector& atStart, QelVector& atEnd) const {
     return Guarded([&]() -> QelReturnStatus {
@@ -299,8 +322,7 @@ QelReturnStatus QelEdge::GetPositionsByDivnum(int n, QelList<QelPosition>& posit
     });
 }
 
-QelReturnStatus QelEdge::GetClosestPointOn(const QelPosition& position, QelPosition& nearest,
-                                           double& distance) const {
+QelReturnStatus QelEdge::GetClosestPointOn(const QelPosition& position, QelPosition& nearest, double& distance) const {
     return Guarded([&]() -> QelReturnStatus {
         const EdgeRec* e = edgeOf(*this);
         if (e == nullptr) {

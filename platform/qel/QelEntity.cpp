@@ -42,7 +42,9 @@ QelReturnStatus getBlock(const std::map<Key, Bytes>& blocks, const Key& key, int
 
 } // namespace
 
-bool QelEntity::IsValid() const { return entityRecord(tag_) != nullptr; }
+bool QelEntity::IsValid() const {
+    return entityRecord(tag_) != nullptr;
+}
 
 bool QelEntity::IsValidOfType(int entityType) const {
     const Record* r = entityRecord(tag_);

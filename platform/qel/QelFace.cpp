@@ -17,12 +17,12 @@
 #include <BRepOffset_MakeSimpleOffset.hxx>
 #include <BRepTools.hxx>
 #include <ElCLib.hxx>
-#include <GeomAdaptor_Surface.hxx>
-#include <gp_Lin.hxx>
-#include <gp_Pln.hxx>
 #include <GProp_GProps.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Sphere.hxx>
 #include <gp_Torus.hxx>
 
@@ -33,9 +33,19 @@ using namespace qel::internal;
 
 namespace {
 
-const FaceRec* faceOf(const QelFace& f) { return FindFace(f.GetTag()); }
+const FaceRec* faceOf(const QelFace& f) {
+    return FindFace(f.GetTag());
+}
 
-QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+QelReturnStatus invalid() {
+    return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
+
+// The body of a face, when it and its model live.
+const BodyRec* bodyOf(const FaceRec* f) {
+    const BodyRec* body = f != nullptr ? FindBody(f->bodyTag) : nullptr;
+    return body != nullptr && FindModel(body->modelTag) != nullptr ? body : nullptr;
+}
 
 // Edges of the face's loops (all or external only) without repeats, in loop order.
 QelReturnStatus faceEdges(const FaceRec* f, bool externalOnly, QelList<QelEdge>& edges) {
@@ -61,7 +71,7 @@ QelReturnStatus faceEdges(const FaceRec* f, bool externalOnly, QelList<QelEdge>&
 
 // The distance from the axis (or centre) of a curved surface to the point, and the unit vector away from it;
 // false for a plane or a free-form surface.
-bool radialAt(const Handle(Geom_Surface)& s, const gp_Pnt& p, double& radius, gp_Vec& away) {
+bool radialAt(const Handle(Geom_Surface) & s, const gp_Pnt& p, double& radius, gp_Vec& away) {
     const geom::Tolerances tol = geom::CurrentTolerances();
     gp_Pnt centre;
     if (const auto cyl = geom::CylinderOf(s, tol.linear)) {
@@ -77,8 +87,8 @@ bool radialAt(const Handle(Geom_Surface)& s, const gp_Pnt& p, double& radius, gp
         return r > 0.0;
     } else if (const auto sphere = geom::SphereOf(s, tol.linear)) {
         centre = sphere->Location();
-    } else if (const auto torus = geom::AnalyticForm(s, tol.linear); !torus.IsNull() &&
-                                                                      geom::SurfaceTypeCode(torus) == qel::kSurfaceTorus) {
+    } else if (const auto torus = geom::AnalyticForm(s, tol.linear);
+               !torus.IsNull() && geom::SurfaceTypeCode(torus) == qel::kSurfaceTorus) {
         const gp_Torus t = GeomAdaptor_Surface(torus).Torus();
         const gp_Pln mid(t.Position());
         const gp_Pnt inPlane = p.Translated(-gp_Vec(mid.Axis().Direction()) *
@@ -98,7 +108,9 @@ bool radialAt(const Handle(Geom_Surface)& s, const gp_Pnt& p, double& radius, gp
 
 } // namespace
 
-bool QelFace::IsValid() const { return IsValidOfType(qel::kEntityFace); }
+bool QelFace::IsValid() const {
+    return IsValidOfType(qel::kEntityFace);
+}
 
 QelBody QelFace::GetBody() const {
     const FaceRec* f = faceOf(*this);
@@ -142,7 +154,9 @@ QelReturn<QelLoop> QelFace::GetOuterLoop() const {
     return QelReturnStatus::Failure(qel::kErrorNotFound);
 }
 
-QelReturnStatus QelFace::GetAllEdges(QelList<QelEdge>& edges) const { return faceEdges(faceOf(*this), false, edges); }
+QelReturnStatus QelFace::GetAllEdges(QelList<QelEdge>& edges) const {
+    return faceEdges(faceOf(*this), false, edges);
+}
 
 QelReturnStatus QelFace::GetAllExternalEdges(QelList<QelEdge>& edges) const {
     return faceEdges(faceOf(*this), true, edges);
@@ -221,16 +235,22 @@ int QelFace::GetType() const {
     return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
 }
 
-bool QelFace::IsPlane() const { return IsValid() && GetType() == qel::kSurfacePlane; }
+bool QelFace::IsPlane() const {
+    return IsValid() && GetType() == qel::kSurfacePlane;
+}
 
 bool QelFace::IsPlanar() const {
     const FaceRec* f = faceOf(*this);
     return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
 }
 
-bool QelFace::IsCylinder() const { return IsValid() && GetType() == qel::kSurfaceCylinder; }
+bool QelFace::IsCylinder() const {
+    return IsValid() && GetType() == qel::kSurfaceCylinder;
+}
 
-bool QelFace::IsCone() const { return IsValid() && GetType() == qel::kSurfaceCone; }
+bool QelFace::IsCone() const {
+    return IsValid() && GetType() == qel::kSurfaceCone;
+}
 
 bool QelFace::GetSense() const {
     const FaceRec* f = faceOf(*this);
@@ -305,8 +325,7 @@ QelReturnStatus QelFace::GetUVBounds(FRParBox& bounds) const {
     });
 }
 
-QelReturnStatus QelFace::GetClosestPointOn(const QelPosition& position, QelPosition& nearest,
-                                           double& distance) const {
+QelReturnStatus QelFace::GetClosestPointOn(const QelPosition& position, QelPosition& nearest, double& distance) const {
     return Guarded([&]() -> QelReturnStatus {
         const FaceRec* f = faceOf(*this);
         if (f == nullptr) {
@@ -342,9 +361,8 @@ QelReturn<int> QelFace::IsOnFace(const QelPosition& position) const {
 QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*flag*/) const {
     return Guarded([&]() -> QelReturnStatus {
         const FaceRec* f = faceOf(*this);
-        const BodyRec* body = f != nullptr ? FindBody(f->bodyTag) : nullptr;
-        ModelRec* model = body != nullptr ? FindModel(body->modelTag) : nullptr;
-        if (model == nullptr) {
+        const BodyRec* body = bodyOf(f);
+        if (body == nullptr) {
             return invalid();
         }
         // A curved face collapses when the offset takes it to its axis (or centre) or past it.
@@ -367,7 +385,8 @@ QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*fla
         if (!maker.IsDone() || maker.GetResultShape().IsNull()) {
             return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
         }
-        offsetBody = QelBody(CreateBody(*CurrentSession(), *model, maker.GetResultShape(), body->groupTag)->tag);
+        ModelRec& model = *FindModel(body->modelTag);
+        offsetBody = QelBody(CreateBody(*CurrentSession(), model, maker.GetResultShape(), body->groupTag)->tag);
         return {};
     });
 }
@@ -375,12 +394,11 @@ QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*fla
 QelReturnStatus QelFace::CopyFace(QelBody& copy) const {
     return Guarded([&]() -> QelReturnStatus {
         const FaceRec* f = faceOf(*this);
-        const BodyRec* body = f != nullptr ? FindBody(f->bodyTag) : nullptr;
-        ModelRec* model = body != nullptr ? FindModel(body->modelTag) : nullptr;
-        if (model == nullptr) {
+        const BodyRec* body = bodyOf(f);
+        if (body == nullptr) {
             return invalid();
         }
-        copy = QelBody(CopyFaces(*CurrentSession(), *body, {f->tag}, *model)->tag);
+        copy = QelBody(CopyFaces(*CurrentSession(), *body, {f->tag}, *FindModel(body->modelTag))->tag);
         return {};
     });
 }

@@ -46,8 +46,8 @@ public:
 
     // Surface type (qel::kSurface...).
     int GetType() const;
-    bool IsPlane() const;    // the surface is a plane
-    bool IsPlanar() const;   // the face is flat (a plane, or a free-form surface flat within the tolerance)
+    bool IsPlane() const;  // the surface is a plane
+    bool IsPlanar() const; // the face is flat (a plane, or a free-form surface flat within the tolerance)
     bool IsCylinder() const;
     bool IsCone() const;
     // True when the face normal agrees with the normal of its surface.

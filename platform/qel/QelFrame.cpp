@@ -6,7 +6,9 @@
 
 using namespace qel::internal;
 
-bool QelFrame::IsValid() const { return IsValidOfType(qel::kEntityFrame); }
+bool QelFrame::IsValid() const {
+    return IsValidOfType(qel::kEntityFrame);
+}
 
 bool QelFrame::IsModelFrame() const {
     const FrameRec* f = FindFrame(GetTag());

@@ -24,11 +24,17 @@ using namespace qel::internal;
 
 namespace {
 
-const LoopRec* loopOf(const QelLoop& l) { return FindLoop(l.GetTag()); }
+const LoopRec* loopOf(const QelLoop& l) {
+    return FindLoop(l.GetTag());
+}
 
-QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+QelReturnStatus invalid() {
+    return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
 
-bool isExternalType(int type) { return type == qel::kLoopOuter || type == qel::kLoopWinding; }
+bool isExternalType(int type) {
+    return type == qel::kLoopOuter || type == qel::kLoopWinding;
+}
 
 // The loop's edges as one wire, each oriented the way the loop runs.
 TopoDS_Wire loopWire(const LoopRec& loop) {
@@ -57,7 +63,9 @@ gp_Vec loopTangent(const CoEdgeRec& c, bool atEnd) {
 
 } // namespace
 
-bool QelLoop::IsValid() const { return IsValidOfType(qel::kEntityLoop); }
+bool QelLoop::IsValid() const {
+    return IsValidOfType(qel::kEntityLoop);
+}
 
 QelFace QelLoop::GetFace() const {
     const LoopRec* l = loopOf(*this);
@@ -174,7 +182,9 @@ bool QelLoop::IsPlanar() const {
         .Ok();
 }
 
-int QelLoop::GetSurfaceType() const { return GetFace().GetType(); }
+int QelLoop::GetSurfaceType() const {
+    return GetFace().GetType();
+}
 
 QelReturnStatus QelLoop::GetBox(QelBox& box) const {
     const LoopRec* l = loopOf(*this);
@@ -237,8 +247,7 @@ QelReturn<int> QelLoop::IsOnLoop(const QelPosition& position) const {
         }
         const FaceRec* face = &FaceAt(l->faceTag);
         const TopoDS_Wire wire = loopWire(*l);
-        const std::optional<int> state =
-            ClassifyInWire(face->face, wire, PointIn(position), ContactTolerance(wire));
+        const std::optional<int> state = ClassifyInWire(face->face, wire, PointIn(position), ContactTolerance(wire));
         if (!state) {
             return QelReturnStatus::Failure(qel::kErrorNotFound);
         }
@@ -261,8 +270,7 @@ QelReturn<int> QelLoop::GetCornerType(const QelVertex& vertex) const {
             }
             const CoEdgeRec* out = &CoEdgeAt(l->coedges[(i + 1) % n]);
             const gp_Vec tin = loopTangent(*in, true), tout = loopTangent(*out, false);
-            const std::optional<gp_Dir> normal =
-                FaceNormalNear(FaceAt(l->faceTag).face, BRep_Tool::Pnt(v->vertex));
+            const std::optional<gp_Dir> normal = FaceNormalNear(FaceAt(l->faceTag).face, BRep_Tool::Pnt(v->vertex));
             if (!normal || tin.Magnitude() == 0.0 || tout.Magnitude() == 0.0) {
                 return QelReturnStatus::Failure(qel::kErrorNotFound);
             }
@@ -292,11 +300,17 @@ QelLoop QelLoop::GetPLoop() const {
     return QelLoop();
 }
 
-QelCoEdge QelEdgeVertex::GetCoEdge() const { return FindCoEdge(coedgeTag) != nullptr ? QelCoEdge(coedgeTag) : QelCoEdge(); }
+QelCoEdge QelEdgeVertex::GetCoEdge() const {
+    return FindCoEdge(coedgeTag) != nullptr ? QelCoEdge(coedgeTag) : QelCoEdge();
+}
 
-QelLoop QelEdgeVertex::GetLoop() const { return GetCoEdge().GetLoop(); }
+QelLoop QelEdgeVertex::GetLoop() const {
+    return GetCoEdge().GetLoop();
+}
 
-bool QelCoEdge::IsValid() const { return IsValidOfType(qel::kEntityCoEdge); }
+bool QelCoEdge::IsValid() const {
+    return IsValidOfType(qel::kEntityCoEdge);
+}
 
 QelEdge QelCoEdge::GetEdge() const {
     const CoEdgeRec* c = FindCoEdge(GetTag());
@@ -324,9 +338,13 @@ QelCoEdge neighbour(int coedgeTag, int step) {
 
 } // namespace
 
-QelCoEdge QelCoEdge::GetNext() const { return neighbour(GetTag(), 1); }
+QelCoEdge QelCoEdge::GetNext() const {
+    return neighbour(GetTag(), 1);
+}
 
-QelCoEdge QelCoEdge::GetPrevious() const { return neighbour(GetTag(), -1); }
+QelCoEdge QelCoEdge::GetPrevious() const {
+    return neighbour(GetTag(), -1);
+}
 
 bool QelCoEdge::GetSense() const {
     const CoEdgeRec* c = FindCoEdge(GetTag());

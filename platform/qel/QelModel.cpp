@@ -24,7 +24,9 @@ using namespace qel::internal;
 
 namespace {
 
-ModelRec* modelOf(const QelModel& m) { return FindModel(m.GetTag()); }
+ModelRec* modelOf(const QelModel& m) {
+    return FindModel(m.GetTag());
+}
 
 std::string lowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
@@ -71,7 +73,9 @@ std::vector<TopoDS_Shape> bodyParts(const TopoDS_Shape& shape) {
 
 } // namespace
 
-bool QelModel::IsValid() const { return modelOf(*this) != nullptr; }
+bool QelModel::IsValid() const {
+    return modelOf(*this) != nullptr;
+}
 
 QelReturn<QelBodyGroup> QelModel::CreateBodyGroup() const {
     ModelRec* m = modelOf(*this);
@@ -148,7 +152,8 @@ QelReturn<QelFrame> QelModel::CreateFrame(const QelPosition& origin, const QelVe
     const gp_Vec x = VectorIn(xAxis), y = VectorIn(yAxis);
     const double resolution = LinearTolerance();
     const double xl = x.Magnitude(), yl = y.Magnitude();
-    if (xl <= resolution || yl <= resolution || x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), 1e-12) * xl * yl) {
+    if (xl <= resolution || yl <= resolution ||
+        x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), 1e-12) * xl * yl) {
         return QelReturnStatus::Failure(qel::kErrorDegenerateFrame);
     }
     const gp_Dir dx(x);
@@ -246,6 +251,7 @@ QelReturnStatus QelModel::Save(const std::string& path) const {
                 builder.Add(all, rec->shape);
             }
         }
-        return BRepTools::Write(all, path.c_str()) ? QelReturnStatus() : QelReturnStatus::Failure(qel::kErrorBadArgument);
+        return BRepTools::Write(all, path.c_str()) ? QelReturnStatus()
+                                                   : QelReturnStatus::Failure(qel::kErrorBadArgument);
     });
 }

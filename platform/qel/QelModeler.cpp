@@ -50,17 +50,27 @@ QelReturnStatus QelModeler::Terminate() {
     return {};
 }
 
-QelReturn<QelModel> QelModeler::CreateModel() { return QelModel(newModel(*CurrentSession())->tag); }
+// A handle to the modeller may outlive it (`Terminate`); every call then answers as if nothing ran.
+QelReturn<QelModel> QelModeler::CreateModel() {
+    Session* s = CurrentSession();
+    if (s == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorNoModeller);
+    }
+    return QelModel(newModel(*s)->tag);
+}
 
-QelModel QelModeler::GetCurrentModel() const { return QelModel(CurrentSession()->currentModel); }
+QelModel QelModeler::GetCurrentModel() const {
+    const Session* s = CurrentSession();
+    return s != nullptr ? QelModel(s->currentModel) : QelModel();
+}
 
 QelModel QelModeler::SetCurrentModel(const QelModel& model) {
-    Session& s = *CurrentSession();
-    if (FindModel(model.GetTag()) == nullptr) {
+    Session* s = CurrentSession();
+    if (s == nullptr || FindModel(model.GetTag()) == nullptr) {
         return QelModel();
     }
-    const QelModel previous(s.currentModel);
-    s.currentModel = model.GetTag();
+    const QelModel previous(s->currentModel);
+    s->currentModel = model.GetTag();
     return previous;
 }
 
@@ -72,51 +82,79 @@ QelReturnStatus QelModeler::DeleteModel(const QelModel& model, bool /*deleteEnti
     return {};
 }
 
-double QelModeler::GetTolerance() const { return CurrentSession()->linearTolerance; }
+namespace {
 
-QelReturnStatus QelModeler::SetTolerance(double tolerance) {
-    if (!(tolerance > 0.0)) {
+// Sets one of the session's tolerances; a value that is not positive is refused.
+QelReturnStatus setTolerance(double Session::*which, double value) {
+    Session* s = CurrentSession();
+    if (s == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorNoModeller);
+    }
+    if (!(value > 0.0)) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
-    CurrentSession()->linearTolerance = tolerance;
+    s->*which = value;
     return {};
 }
 
-double QelModeler::ResetTolerance() { return CurrentSession()->linearTolerance = qel::kDefaultLinearTolerance; }
+} // namespace
 
-double QelModeler::GetAngleTolerance() const { return CurrentSession()->angularTolerance; }
+double QelModeler::GetTolerance() const {
+    return LinearTolerance();
+}
+
+QelReturnStatus QelModeler::SetTolerance(double tolerance) {
+    return setTolerance(&Session::linearTolerance, tolerance);
+}
+
+double QelModeler::ResetTolerance() {
+    setTolerance(&Session::linearTolerance, qel::kDefaultLinearTolerance);
+    return qel::kDefaultLinearTolerance;
+}
+
+double QelModeler::GetAngleTolerance() const {
+    return AngularTolerance();
+}
 
 QelReturnStatus QelModeler::SetAngleTolerance(double tolerance) {
-    if (!(tolerance > 0.0)) {
-        return QelReturnStatus::Failure(qel::kErrorBadArgument);
-    }
-    CurrentSession()->angularTolerance = tolerance;
-    return {};
+    return setTolerance(&Session::angularTolerance, tolerance);
 }
 
 double QelModeler::ResetAngleTolerance() {
-    return CurrentSession()->angularTolerance = qel::kDefaultAngularTolerance;
+    setTolerance(&Session::angularTolerance, qel::kDefaultAngularTolerance);
+    return qel::kDefaultAngularTolerance;
 }
 
-bool QelModeler::GetMcMode() const { return CurrentSession()->mcMode; }
+bool QelModeler::GetMcMode() const {
+    return McMode();
+}
 
 bool QelModeler::SetMcMode(bool modelCoordinates) {
-    const bool previous = CurrentSession()->mcMode;
-    CurrentSession()->mcMode = modelCoordinates;
+    Session* s = CurrentSession();
+    if (s == nullptr) {
+        return false;
+    }
+    const bool previous = s->mcMode;
+    s->mcMode = modelCoordinates;
     return previous;
 }
 
-int QelModeler::GenTempAttributeId() { return Session::NewTempAttributeId(); }
+int QelModeler::GenTempAttributeId() {
+    return Session::NewTempAttributeId();
+}
 
 QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& copy) {
     return Guarded([&]() -> QelReturnStatus {
-        Session& s = *CurrentSession();
+        Session* s = CurrentSession();
+        if (s == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorNoModeller);
+        }
         if (faces.empty()) {
             return QelReturnStatus::Failure(qel::kErrorBadArgument);
         }
         const FaceRec* first = FindFace(faces.front().GetTag());
         const BodyRec* source = first != nullptr ? FindBody(first->bodyTag) : nullptr;
-        ModelRec* model = s.CurrentModel();
+        ModelRec* model = s->CurrentModel();
         if (source == nullptr || model == nullptr) {
             return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
         }
@@ -128,7 +166,7 @@ QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& 
             }
             tags.push_back(rec->tag);
         }
-        copy = QelBody(CopyFaces(s, *source, tags, *model)->tag);
+        copy = QelBody(CopyFaces(*s, *source, tags, *model)->tag);
         return {};
     });
 }

@@ -24,7 +24,7 @@ QelReturn<QelBody> qel::ImportShape(const QelModel& model, const TopoDS_Shape& s
 }
 
 QelReturnStatus qel::ReplaceShape(const QelBody& body, const TopoDS_Shape& shape,
-                                  const Handle(BRepTools_History)& history) {
+                                  const Handle(BRepTools_History) & history) {
     return Guarded([&]() -> QelReturnStatus {
         BodyRec* b = FindBody(body.GetTag());
         if (b == nullptr) {

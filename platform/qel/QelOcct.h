@@ -22,7 +22,7 @@ ZRL_EXPORT QelReturn<QelBody> ImportShape(const QelModel& model, const TopoDS_Sh
 // and entities merged into one image leave their attributes united on it. Everything else that vanished loses its
 // tag. The new shape must not share kernel entities with another body.
 ZRL_EXPORT QelReturnStatus ReplaceShape(const QelBody& body, const TopoDS_Shape& shape,
-                                        const Handle(BRepTools_History)& history = nullptr);
+                                        const Handle(BRepTools_History) & history = nullptr);
 // The shape of a body (in model coordinates) or of a face, loop (its wire), edge or vertex; a null shape for a
 // handle that names nothing. Faces come oriented as in their body, edges in their own sense.
 ZRL_EXPORT TopoDS_Shape ShapeOf(const QelEntity& entity);

@@ -17,22 +17,23 @@ QelUnitVector anyPerpendicular(const QelUnitVector& n) {
 
 QelPlane::QelPlane() = default;
 
-QelPlane::QelPlane(const QelPosition& root, const QelVector& normal) { SetPlaneParam(root, normal); }
+QelPlane::QelPlane(const QelPosition& root, const QelVector& normal) {
+    SetPlaneParam(root, normal);
+}
 
 QelPlane::QelPlane(const QelPosition& root, const QelVector& normal, const QelVector& reference) {
     SetPlaneParam(root, normal, reference);
 }
 
-QelReturnStatus QelPlane::SetPlaneParam(const QelPosition& root, const QelVector& normal,
-                                        const QelVector& reference) {
+QelReturnStatus QelPlane::SetPlaneParam(const QelPosition& root, const QelVector& normal, const QelVector& reference) {
     if (normal.len() == 0.0) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     root_ = root;
     normal_ = QelUnitVector(normal);
     const QelVector inPlane = reference - normal_ * reference.Dot(normal_);
-    reference_ = inPlane.len() > 1e-12 * std::max(1.0, reference.len()) ? QelUnitVector(inPlane)
-                                                                        : anyPerpendicular(normal_);
+    reference_ =
+        inPlane.len() > 1e-12 * std::max(1.0, reference.len()) ? QelUnitVector(inPlane) : anyPerpendicular(normal_);
     return {};
 }
 
@@ -40,15 +41,21 @@ QelReturnStatus QelPlane::SetPlaneParam(const QelPosition& root, const QelVector
     return SetPlaneParam(root, normal, QelVector());
 }
 
-bool QelPlane::IsOnPlane(const QelPosition& point) const { return GetShortestDistance(point) <= qel::CurrentResAbs(); }
+bool QelPlane::IsOnPlane(const QelPosition& point) const {
+    return GetShortestDistance(point) <= qel::CurrentResAbs();
+}
 
 QelPosition QelPlane::ProjectPointOnPlane(const QelPosition& point) const {
     return point - normal_ * GetSignedDistance(point);
 }
 
-double QelPlane::GetShortestDistance(const QelPosition& point) const { return std::fabs(GetSignedDistance(point)); }
+double QelPlane::GetShortestDistance(const QelPosition& point) const {
+    return std::fabs(GetSignedDistance(point));
+}
 
-double QelPlane::GetSignedDistance(const QelPosition& point) const { return (point - root_).Dot(normal_); }
+double QelPlane::GetSignedDistance(const QelPosition& point) const {
+    return (point - root_).Dot(normal_);
+}
 
 bool QelPlane::operator==(const QelPlane& other) const {
     return normal_.IsParallel(other.normal_) != 0 && IsOnPlane(other.root_) && other.IsOnPlane(root_);

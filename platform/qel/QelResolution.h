@@ -8,7 +8,7 @@
 
 namespace qel {
 
-inline constexpr double kDefaultLinearTolerance = 1e-8; // metres
+inline constexpr double kDefaultLinearTolerance = 1e-8;   // metres
 inline constexpr double kDefaultAngularTolerance = 1e-11; // radians
 inline constexpr double kPi = 3.14159265358979323846;
 

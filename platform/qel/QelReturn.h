@@ -9,15 +9,15 @@ namespace qel {
 
 // Error codes of `QelReturnStatus::GetQelErrorCode`.
 inline constexpr int kErrorNone = 0;
-inline constexpr int kErrorInvalidHandle = 1;   // null, deleted or wrong kind of entity
-inline constexpr int kErrorBadArgument = 2;     // zero vector, negative count, wrong attribute length, ...
-inline constexpr int kErrorNotFound = 3;        // no such attribute, no answer for the query
-inline constexpr int kErrorNoModeller = 4;      // no modeller runs
+inline constexpr int kErrorInvalidHandle = 1; // null, deleted or wrong kind of entity
+inline constexpr int kErrorBadArgument = 2;   // zero vector, negative count, wrong attribute length, ...
+inline constexpr int kErrorNotFound = 3;      // no such attribute, no answer for the query
+inline constexpr int kErrorNoModeller = 4;    // no modeller runs
 inline constexpr int kErrorDegenerateFrame = 53;
 inline constexpr int kErrorOffsetImpossible = 56;
 inline constexpr int kErrorPartialSuccess = 64; // made, but not everything asked for
 inline constexpr int kErrorIsoCurvePartial = 65;
-inline constexpr int kErrorInternal = 99;       // the kernel raised a failure
+inline constexpr int kErrorInternal = 99; // the kernel raised a failure
 
 // Kernel error codes of `QelReturnStatus::GetPKErrorCode`.
 inline constexpr int kKernelErrorNone = 0;

@@ -30,7 +30,9 @@ int Session::NewTempAttributeId() {
     return ++next;
 }
 
-Session* CurrentSession() { return sessionSlot().get(); }
+Session* CurrentSession() {
+    return sessionSlot().get();
+}
 
 void StartSession() {
     if (!sessionSlot()) {
@@ -38,7 +40,9 @@ void StartSession() {
     }
 }
 
-void EndSession() { sessionSlot().reset(); }
+void EndSession() {
+    sessionSlot().reset();
+}
 
 gp_Trsf FramePlacement(const FrameRec& frame) {
     gp_Trsf t;
@@ -175,17 +179,29 @@ gp_Trsf FrameToModel(int frameTag) {
     return f != nullptr ? FramePlacement(*f) : gp_Trsf();
 }
 
-gp_Trsf CallerToModel() { return McMode() ? gp_Trsf() : FrameToModel(CurrentFrameTag()); }
+gp_Trsf CallerToModel() {
+    return McMode() ? gp_Trsf() : FrameToModel(CurrentFrameTag());
+}
 
-gp_Pnt PointIn(const QelPosition& p) { return ToPnt(p).Transformed(CallerToModel()); }
+gp_Pnt PointIn(const QelPosition& p) {
+    return ToPnt(p).Transformed(CallerToModel());
+}
 
-gp_Vec VectorIn(const QelVector& v) { return ToVec(v).Transformed(CallerToModel()); }
+gp_Vec VectorIn(const QelVector& v) {
+    return ToVec(v).Transformed(CallerToModel());
+}
 
-QelPosition PointOut(const gp_Pnt& p) { return ToPosition(p.Transformed(CallerToModel().Inverted())); }
+QelPosition PointOut(const gp_Pnt& p) {
+    return ToPosition(p.Transformed(CallerToModel().Inverted()));
+}
 
-QelVector VectorOut(const gp_Vec& v) { return ToVector(v.Transformed(CallerToModel().Inverted())); }
+QelVector VectorOut(const gp_Vec& v) {
+    return ToVector(v.Transformed(CallerToModel().Inverted()));
+}
 
-QelUnitVector DirOut(const gp_Dir& d) { return QelUnitVector(VectorOut(gp_Vec(d))); }
+QelUnitVector DirOut(const gp_Dir& d) {
+    return QelUnitVector(VectorOut(gp_Vec(d)));
+}
 
 QelTransf ToQelTransf(const gp_Trsf& t) {
     QelTransf out;
@@ -236,9 +252,13 @@ TopoDS_Shape BodyShape(int tag) {
 
 } // namespace qel::internal
 
-double qel::CurrentResAbs() { return internal::LinearTolerance(); }
+double qel::CurrentResAbs() {
+    return internal::LinearTolerance();
+}
 
-double qel::CurrentResNor() { return internal::AngularTolerance(); }
+double qel::CurrentResNor() {
+    return internal::AngularTolerance();
+}
 
 int QelCompare(double a, double b) {
     const double r = qel::CurrentResAbs();

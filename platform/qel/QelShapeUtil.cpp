@@ -7,21 +7,21 @@
 #include "platform/qel/internal/SurfaceGeom.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <ShapeAnalysis_Surface.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Wire.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <Bnd_Box.hxx>
+#include <ShapeAnalysis_Surface.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 
 namespace qel::internal {
 
@@ -72,7 +72,9 @@ geom::Curve EdgeCurve(const TopoDS_Edge& edge) {
     return geom::Bounded(geom::FromOcct(c).carrier, first, last);
 }
 
-Handle(Geom_Surface) FaceSurface(const TopoDS_Face& face) { return BRep_Tool::Surface(face); }
+Handle(Geom_Surface) FaceSurface(const TopoDS_Face& face) {
+    return BRep_Tool::Surface(face);
+}
 
 namespace {
 

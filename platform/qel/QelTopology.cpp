@@ -21,7 +21,9 @@
 namespace qel::internal {
 namespace {
 
-const void* keyOf(const TopoDS_Shape& s) { return s.TShape().get(); }
+const void* keyOf(const TopoDS_Shape& s) {
+    return s.TShape().get();
+}
 
 struct LoopDraft {
     TopoKey key;
@@ -55,7 +57,9 @@ struct Draft {
     std::vector<VertexDraft> vertices;
 };
 
-bool isSeamOf(const TopoDS_Edge& e, const TopoDS_Face& f) { return BRep_Tool::IsClosed(e, f); }
+bool isSeamOf(const TopoDS_Edge& e, const TopoDS_Face& f) {
+    return BRep_Tool::IsClosed(e, f);
+}
 
 // The edge occurrences of a wire in walking order; the iterator's order when the walk cannot take them all
 // (a disconnected or non-manifold wire).
@@ -284,9 +288,9 @@ Inheritance followHistory(const Session& s, const std::map<TopoKey, int>& oldKey
     return inh;
 }
 
-template <class R> R* ensureRecord(Session& s, BodyRec& body, const TopoKey& key, int kind,
-                                   const std::map<TopoKey, int>& oldKeys, const Inheritance& inh,
-                                   std::map<TopoKey, int>& newKeys) {
+template <class R>
+R* ensureRecord(Session& s, BodyRec& body, const TopoKey& key, int kind, const std::map<TopoKey, int>& oldKeys,
+                const Inheritance& inh, std::map<TopoKey, int>& newKeys) {
     int reuse = 0;
     if (const auto it = oldKeys.find(key); it != oldKeys.end()) {
         reuse = it->second;
@@ -432,9 +436,7 @@ void BindBody(Session& s, BodyRec& body, const TopoDS_Shape& shape, const ShapeI
         EdgeRec* e = edgeByShape.at(ed.key.a);
         // Sides: where the edge runs in its own sense first.
         std::stable_sort(e->coedges.begin(), e->coedges.end(), [&s](int a, int b) {
-            const auto rank = [&s](int c) {
-                return CoEdgeAt(c).edge.Orientation() == TopAbs_FORWARD ? 0 : 1;
-            };
+            const auto rank = [&s](int c) { return CoEdgeAt(c).edge.Orientation() == TopAbs_FORWARD ? 0 : 1; };
             return rank(a) < rank(b);
         });
         const auto v1 = vertexByShape.find(keyOf(TopExp::FirstVertex(ed.edge)));
@@ -501,8 +503,7 @@ int CoEdgeEndVertex(const CoEdgeRec& c) {
     return c.edge.Orientation() == TopAbs_REVERSED ? e->startVertex : e->endVertex;
 }
 
-BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& faceTags, ModelRec& into,
-                   int groupTag) {
+BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& faceTags, ModelRec& into, int groupTag) {
     BRep_Builder builder;
     TopoDS_Shell shell;
     builder.MakeShell(shell);

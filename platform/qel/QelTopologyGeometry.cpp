@@ -13,15 +13,17 @@
 #include <Approx_CurveOnSurface.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TopoDS.hxx>
-#include <GeomAdaptor_Surface.hxx>
 
 using namespace qel::internal;
 
 namespace {
 
-QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+QelReturnStatus invalid() {
+    return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
 
 // The handle of a registered tag; 0 means nothing could be registered.
 template <class H> QelReturn<H> registered(int tag) {
@@ -42,10 +44,14 @@ QelReturn<QelCurve> ownedCurve(int& cache, int ownerTag, const geom::Curve& mode
     return registered<QelCurve>(cache);
 }
 
-// The coedge's edge as the curve of its pcurve on the face (what a tolerant edge looks like from that side).
+// The edge as seen from one side: its own curve; for a tolerant edge, the curve of its pcurve on that side's
+// face, which may stand off the edge's curve by up to the edge's tolerance.
 geom::Curve curveFromSide(const CoEdgeRec& c) {
-    const TopoDS_Face& face = FaceAt(LoopAt(c.loopTag).faceTag).face;
     const TopoDS_Edge forward = TopoDS::Edge(c.edge.Oriented(TopAbs_FORWARD));
+    if (!QelEdge(c.edgeTag).IsTolerantEdge()) {
+        return EdgeCurve(forward);
+    }
+    const TopoDS_Face& face = FaceAt(LoopAt(c.loopTag).faceTag).face;
     double first = 0.0, last = 0.0;
     const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(forward, face, first, last);
     if (pcurve.IsNull()) {

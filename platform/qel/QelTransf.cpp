@@ -44,8 +44,7 @@ QelTransf QelTransf::Rotation(double angle, const QelPosition& axisPoint, const 
     return t;
 }
 
-QelTransf QelTransf::FromAxes(const QelPosition& origin, const QelVector& x, const QelVector& y,
-                              const QelVector& z) {
+QelTransf QelTransf::FromAxes(const QelPosition& origin, const QelVector& x, const QelVector& y, const QelVector& z) {
     QelTransf t;
     for (int r = 0; r < 3; ++r) {
         t.m_[r][0] = x[r];
@@ -140,7 +139,9 @@ QelVector QelTransf::Apply(const QelVector& v) const {
     return out;
 }
 
-bool QelTransf::IsIdentity() const { return *this == QelTransf(); }
+bool QelTransf::IsIdentity() const {
+    return *this == QelTransf();
+}
 
 bool QelTransf::operator==(const QelTransf& other) const {
     const double slack = qel::CurrentResAbs();

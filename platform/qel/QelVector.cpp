@@ -12,21 +12,31 @@
 namespace {
 
 // The slack of the parallel and orthogonal tests: relaxing either tolerance widens them.
-double directionSlack() { return std::max(qel::CurrentResAbs(), qel::CurrentResNor()); }
+double directionSlack() {
+    return std::max(qel::CurrentResAbs(), qel::CurrentResNor());
+}
 
 } // namespace
 
-double QelVector::len() const { return std::sqrt(x * x + y * y + z * z); }
+double QelVector::len() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
-double QelVector::Dot(const QelVector& o) const { return x * o.x + y * o.y + z * o.z; }
+double QelVector::Dot(const QelVector& o) const {
+    return x * o.x + y * o.y + z * o.z;
+}
 
 QelVector QelVector::Cross(const QelVector& o) const {
     return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
 }
 
-QelVector QelVector::Scale(double factor) const { return *this * factor; }
+QelVector QelVector::Scale(double factor) const {
+    return *this * factor;
+}
 
-bool QelVector::IsZero() const { return len() <= qel::CurrentResAbs(); }
+bool QelVector::IsZero() const {
+    return len() <= qel::CurrentResAbs();
+}
 
 QelReturn<QelUnitVector> QelVector::Normalize() const {
     if (len() <= qel::CurrentResAbs() || len() == 0.0) {
@@ -91,9 +101,13 @@ QelReturnStatus QelVector::Rotate(double angle, const QelVector& axis) {
     return {};
 }
 
-QelVector QelVector::Multiply(const QelTransf& transform) const { return transform.Apply(*this); }
+QelVector QelVector::Multiply(const QelTransf& transform) const {
+    return transform.Apply(*this);
+}
 
-bool QelVector::operator==(const QelVector& o) const { return (*this - o).len() <= qel::CurrentResAbs(); }
+bool QelVector::operator==(const QelVector& o) const {
+    return (*this - o).len() <= qel::CurrentResAbs();
+}
 
 QelUnitVector::QelUnitVector(double vx, double vy, double vz) : QelVector(vx, vy, vz) {
     const double l = len();
@@ -106,15 +120,21 @@ QelUnitVector::QelUnitVector(double vx, double vy, double vz) : QelVector(vx, vy
 
 QelUnitVector::QelUnitVector(const QelVector& v) : QelUnitVector(v.x, v.y, v.z) {}
 
-QelUnitVector QelUnitVector::Cross(const QelUnitVector& other) const { return QelUnitVector(QelVector::Cross(other)); }
+QelUnitVector QelUnitVector::Cross(const QelUnitVector& other) const {
+    return QelUnitVector(QelVector::Cross(other));
+}
 
 QelUnitVector QelUnitVector::Multiply(const QelTransf& transform) const {
     return QelUnitVector(transform.Apply(static_cast<const QelVector&>(*this)));
 }
 
-double QelPosition::distance(const QelPosition& o) const { return (*this - o).len(); }
+double QelPosition::distance(const QelPosition& o) const {
+    return (*this - o).len();
+}
 
-QelPosition QelPosition::Multiply(const QelTransf& transform) const { return transform.Apply(*this); }
+QelPosition QelPosition::Multiply(const QelTransf& transform) const {
+    return transform.Apply(*this);
+}
 
 QelReturnStatus QelPosition::Rotate(double angle, const QelPosition& axisPoint, const QelVector& axis) {
     if (axis.len() == 0.0) {
@@ -191,4 +211,6 @@ QelReturnStatus QelPosition::CalculateAreaAndNormalOfPolygon(const QelList<QelPo
     return {};
 }
 
-bool QelPosition::operator==(const QelPosition& o) const { return distance(o) <= qel::CurrentResAbs(); }
+bool QelPosition::operator==(const QelPosition& o) const {
+    return distance(o) <= qel::CurrentResAbs();
+}

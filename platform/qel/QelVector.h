@@ -58,7 +58,9 @@ public:
     bool operator!=(const QelVector& o) const { return !(*this == o); }
 };
 
-inline QelVector operator*(double f, const QelVector& v) { return v * f; }
+inline QelVector operator*(double f, const QelVector& v) {
+    return v * f;
+}
 
 class ZRL_EXPORT QelUnitVector : public QelVector {
 public:

@@ -20,9 +20,13 @@ using namespace qel::internal;
 
 namespace {
 
-const VertexRec* vertexOf(const QelVertex& v) { return FindVertex(v.GetTag()); }
+const VertexRec* vertexOf(const QelVertex& v) {
+    return FindVertex(v.GetTag());
+}
 
-QelReturnStatus invalid() { return QelReturnStatus::Failure(qel::kErrorInvalidHandle); }
+QelReturnStatus invalid() {
+    return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+}
 
 // The coedge of the edge that runs into (or, with `arriving` false, out of) the vertex, other than `except`.
 int coedgeAt(const EdgeRec& e, int vertexTag, bool arriving, int except = 0) {
@@ -35,7 +39,9 @@ int coedgeAt(const EdgeRec& e, int vertexTag, bool arriving, int except = 0) {
     return 0;
 }
 
-int loopTagOf(int coedge) { return coedge != 0 ? CoEdgeAt(coedge).loopTag : 0; }
+int loopTagOf(int coedge) {
+    return coedge != 0 ? CoEdgeAt(coedge).loopTag : 0;
+}
 
 // The coedge following `coedge` in its loop.
 int nextInLoop(int coedge) {
@@ -46,7 +52,9 @@ int nextInLoop(int coedge) {
 
 } // namespace
 
-bool QelVertex::IsValid() const { return IsValidOfType(qel::kEntityVertex); }
+bool QelVertex::IsValid() const {
+    return IsValidOfType(qel::kEntityVertex);
+}
 
 QelBody QelVertex::GetBody() const {
     const VertexRec* v = vertexOf(*this);
@@ -177,7 +185,9 @@ QelReturnStatus QelVertex::GetConnectedEdgeLoopPair(QelList<QelEdgeLoop>& pairs)
     return {};
 }
 
-QelReturnStatus QelVertex::GetEdgeFacePair(QelList<QelEdgeLoop>& pairs) const { return GetConnectedEdgeLoopPair(pairs); }
+QelReturnStatus QelVertex::GetEdgeFacePair(QelList<QelEdgeLoop>& pairs) const {
+    return GetConnectedEdgeLoopPair(pairs);
+}
 
 bool QelVertex::isUnnecessary() const {
     const VertexRec* v = vertexOf(*this);

@@ -2,6 +2,7 @@
 
 #include "nox/common/tests/InstallTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include <filesystem>
@@ -53,6 +54,36 @@ TEST_F(CNoxDebugWriteModelTest, TheSwitchDecidesWhetherTheModelIsSaved) {
     const ScopedEnvVar debug("ZJX_DEBUG_WRITEMODEL", "1");
     EXPECT_TRUE(CNoxDebugWriteModel().WriteModel("shpAz.in"));
     EXPECT_TRUE(std::filesystem::exists(Dump("shpAz.in")));
+}
+
+TEST_F(CNoxDebugWriteModelTest, ABodyGroupDumpHoldsThatGroupAlone) {
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelReturn<QelBodyGroup> bracketGroup = model.CreateBodyGroup();
+    const QelReturn<QelBodyGroup> plateGroup = model.CreateBodyGroup();
+    ASSERT_TRUE(bracketGroup.Ok() && plateGroup.Ok());
+    ASSERT_TRUE(bracketGroup->AddBody(body_).Ok());
+    ASSERT_TRUE(plateGroup->AddBody(qel::testing::ImportFixture(zrl::testing::FlatPlate())).Ok());
+
+    const ScopedEnvVar debug("ZJX_DEBUG_WRITEMODEL", "1");
+    EXPECT_TRUE(CNoxDebugWriteModel().WriteBodyGroup(*plateGroup, u"PreProcess_IN"));
+    EXPECT_EQ(QelModeler::Instance()->GetCurrentModel(), model);
+    QelList<QelBody> bodies;
+    ASSERT_TRUE(model.GetAllBodies(bodies).Ok());
+    EXPECT_EQ(bodies.size(), 2u);
+
+    // The dump is a BREP file; read it back under a name the import knows.
+    const std::filesystem::path copy = InstallPath() / "group.brep";
+    ASSERT_TRUE(std::filesystem::copy_file(Dump("PreProcess_IN"), copy));
+    QelList<QelBody> read;
+    ASSERT_TRUE(model.ImportFile(copy.string(), read).Ok());
+    ASSERT_EQ(read.size(), 1u);
+    QelList<QelFace> faces;
+    ASSERT_TRUE(read[0].GetAllFaces(faces).Ok());
+    EXPECT_EQ(faces.size(), 6u);
+
+    debug.Set("0");
+    EXPECT_TRUE(CNoxDebugWriteModel().WriteBodyGroup(*bracketGroup, u"PreProcess_OUT"));
+    EXPECT_FALSE(std::filesystem::exists(Dump("PreProcess_OUT")));
 }
 
 TEST_F(CNoxDebugWriteModelTest, NoFolderOrAPathTooLongWritesNothing) {

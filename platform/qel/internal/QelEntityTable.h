@@ -32,10 +32,10 @@ struct CurveData {
     Handle(Geom_Curve) curve; // in local coordinates of the frame
     double first = 0.0;       // parameter range the curve is used over; the curve's own range when unbounded
     double last = 0.0;
-    bool bounded = true;      // false for an infinite line (first/last then span the whole line)
-    int frameTag = 0;         // frame the geometry is expressed in
-    gp_Trsf placement;        // local to model, taken from the frame at registration
-    int ownerTag = 0;         // edge or coedge that owns the curve; 0 = free, the caller deletes it
+    bool bounded = true; // false for an infinite line (first/last then span the whole line)
+    int frameTag = 0;    // frame the geometry is expressed in
+    gp_Trsf placement;   // local to model, taken from the frame at registration
+    int ownerTag = 0;    // edge or coedge that owns the curve; 0 = free, the caller deletes it
 };
 
 struct SurfaceData {
@@ -59,24 +59,34 @@ QelReturnStatus DeleteGeometry(int tag);
 
 // Frames and the mode flag.
 bool McMode();
-int ModelFrameTag();              // of the current model
-int CurrentFrameTag();            // of the current model
+int ModelFrameTag();                // of the current model
+int CurrentFrameTag();              // of the current model
 gp_Trsf FrameToModel(int frameTag); // identity for 0, the model frame or a tag that names no frame
 // The transform from caller coordinates to model coordinates: identity when the mode flag is on, else the
 // current frame's placement.
 gp_Trsf CallerToModel();
-gp_Pnt PointIn(const QelPosition& p);     // caller coordinates -> model
+gp_Pnt PointIn(const QelPosition& p); // caller coordinates -> model
 gp_Vec VectorIn(const QelVector& v);
-QelPosition PointOut(const gp_Pnt& p);    // model -> caller coordinates
+QelPosition PointOut(const gp_Pnt& p); // model -> caller coordinates
 QelVector VectorOut(const gp_Vec& v);
 QelUnitVector DirOut(const gp_Dir& d);
 
 // Plain conversions, no frame involved.
-inline gp_Pnt ToPnt(const QelPosition& p) { return gp_Pnt(p.x, p.y, p.z); }
-inline gp_Vec ToVec(const QelVector& v) { return gp_Vec(v.x, v.y, v.z); }
-inline QelPosition ToPosition(const gp_Pnt& p) { return QelPosition(p.X(), p.Y(), p.Z()); }
-inline QelVector ToVector(const gp_Vec& v) { return QelVector(v.X(), v.Y(), v.Z()); }
-inline QelUnitVector ToUnitVector(const gp_Dir& d) { return QelUnitVector(d.X(), d.Y(), d.Z()); }
+inline gp_Pnt ToPnt(const QelPosition& p) {
+    return gp_Pnt(p.x, p.y, p.z);
+}
+inline gp_Vec ToVec(const QelVector& v) {
+    return gp_Vec(v.x, v.y, v.z);
+}
+inline QelPosition ToPosition(const gp_Pnt& p) {
+    return QelPosition(p.X(), p.Y(), p.Z());
+}
+inline QelVector ToVector(const gp_Vec& v) {
+    return QelVector(v.X(), v.Y(), v.Z());
+}
+inline QelUnitVector ToUnitVector(const gp_Dir& d) {
+    return QelUnitVector(d.X(), d.Y(), d.Z());
+}
 
 // Transforms between the wrapper's value and the kernel's.
 QelTransf ToQelTransf(const gp_Trsf& t);

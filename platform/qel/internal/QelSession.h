@@ -176,14 +176,30 @@ template <class R> R* FindRec(int tag, int kind) {
     Session* s = CurrentSession();
     return s != nullptr ? s->Find<R>(tag, kind) : nullptr;
 }
-inline BodyRec* FindBody(int tag) { return FindRec<BodyRec>(tag, qel::kEntityBody); }
-inline GroupRec* FindGroup(int tag) { return FindRec<GroupRec>(tag, qel::kEntityBodyGroup); }
-inline FrameRec* FindFrame(int tag) { return FindRec<FrameRec>(tag, qel::kEntityFrame); }
-inline FaceRec* FindFace(int tag) { return FindRec<FaceRec>(tag, qel::kEntityFace); }
-inline LoopRec* FindLoop(int tag) { return FindRec<LoopRec>(tag, qel::kEntityLoop); }
-inline CoEdgeRec* FindCoEdge(int tag) { return FindRec<CoEdgeRec>(tag, qel::kEntityCoEdge); }
-inline EdgeRec* FindEdge(int tag) { return FindRec<EdgeRec>(tag, qel::kEntityEdge); }
-inline VertexRec* FindVertex(int tag) { return FindRec<VertexRec>(tag, qel::kEntityVertex); }
+inline BodyRec* FindBody(int tag) {
+    return FindRec<BodyRec>(tag, qel::kEntityBody);
+}
+inline GroupRec* FindGroup(int tag) {
+    return FindRec<GroupRec>(tag, qel::kEntityBodyGroup);
+}
+inline FrameRec* FindFrame(int tag) {
+    return FindRec<FrameRec>(tag, qel::kEntityFrame);
+}
+inline FaceRec* FindFace(int tag) {
+    return FindRec<FaceRec>(tag, qel::kEntityFace);
+}
+inline LoopRec* FindLoop(int tag) {
+    return FindRec<LoopRec>(tag, qel::kEntityLoop);
+}
+inline CoEdgeRec* FindCoEdge(int tag) {
+    return FindRec<CoEdgeRec>(tag, qel::kEntityCoEdge);
+}
+inline EdgeRec* FindEdge(int tag) {
+    return FindRec<EdgeRec>(tag, qel::kEntityEdge);
+}
+inline VertexRec* FindVertex(int tag) {
+    return FindRec<VertexRec>(tag, qel::kEntityVertex);
+}
 
 // The record a live record refers to (its loop, face, edge, ...): the tables always hold it, and a missing one
 // means they are corrupt, which ends the process rather than reading freed memory.
@@ -194,11 +210,21 @@ template <class R> R& RelatedRec(int tag, int kind) {
     }
     return *r;
 }
-inline FaceRec& FaceAt(int tag) { return RelatedRec<FaceRec>(tag, qel::kEntityFace); }
-inline LoopRec& LoopAt(int tag) { return RelatedRec<LoopRec>(tag, qel::kEntityLoop); }
-inline CoEdgeRec& CoEdgeAt(int tag) { return RelatedRec<CoEdgeRec>(tag, qel::kEntityCoEdge); }
-inline EdgeRec& EdgeAt(int tag) { return RelatedRec<EdgeRec>(tag, qel::kEntityEdge); }
-inline BodyRec& BodyAt(int tag) { return RelatedRec<BodyRec>(tag, qel::kEntityBody); }
+inline FaceRec& FaceAt(int tag) {
+    return RelatedRec<FaceRec>(tag, qel::kEntityFace);
+}
+inline LoopRec& LoopAt(int tag) {
+    return RelatedRec<LoopRec>(tag, qel::kEntityLoop);
+}
+inline CoEdgeRec& CoEdgeAt(int tag) {
+    return RelatedRec<CoEdgeRec>(tag, qel::kEntityCoEdge);
+}
+inline EdgeRec& EdgeAt(int tag) {
+    return RelatedRec<EdgeRec>(tag, qel::kEntityEdge);
+}
+inline BodyRec& BodyAt(int tag) {
+    return RelatedRec<BodyRec>(tag, qel::kEntityBody);
+}
 
 // Deletes a body with its topology records and takes it out of its model and group.
 void DeleteBodyRecords(Session& session, int bodyTag);

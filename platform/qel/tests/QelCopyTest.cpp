@@ -253,8 +253,8 @@ TEST_F(CopyTest, BodiesReadFromStepAndBrepFilesInMetres) {
         EXPECT_EQ(static_cast<int>(faces.size()), bracket.facts().totalFaces());
         QelBox box;
         ASSERT_TRUE(bodies.front().GetBox(box).Ok());
-        EXPECT_TRUE(Near(box.high(), {bracket.facts().boxMax[0], bracket.facts().boxMax[1], bracket.facts().boxMax[2]},
-                         1e-7));
+        EXPECT_TRUE(
+            Near(box.high(), {bracket.facts().boxMax[0], bracket.facts().boxMax[1], bracket.facts().boxMax[2]}, 1e-7));
     }
     // The debug dump of the whole model reads back with the same bodies.
     const std::string dump = (folder / "model.brep").string();

@@ -31,6 +31,11 @@ TEST(ModellerLifecycle, InstanceAnswersTheRunningModellerOnly) {
     ASSERT_TRUE(QelModeler::Terminate().Ok());
     EXPECT_EQ(QelModeler::Instance(), nullptr);
     EXPECT_FALSE(group->IsValid());
+    // A pointer kept past the end answers as if nothing ran.
+    EXPECT_FALSE(m->GetCurrentModel().IsValid());
+    EXPECT_EQ(m->CreateModel().GetQelErrorCode(), kErrorNoModeller);
+    EXPECT_EQ(m->SetTolerance(1e-6).GetQelErrorCode(), kErrorNoModeller);
+    EXPECT_EQ(m->GetTolerance(), kDefaultLinearTolerance);
     EXPECT_FALSE(QelModeler::Terminate().Ok());
 
     // Tags are never reused, not even by the next modeller.
@@ -240,12 +245,9 @@ TEST_F(ModelTest, NamedAttributesReadBackByteForByte) {
         int length;
     };
     const Case cases[] = {
-        {"NoxOrgKernEntity", face, &tag, 4},
-        {"OFSTVL", body, &value, 8},
-        {"zf_bend", face, block.data(), 488},
-        {"NoxMaterialName", group, block.data(), 122},
-        {"FRMLPID", frame, block.data(), 1},
-        {"EMPTY", body, nullptr, 0},
+        {"NoxOrgKernEntity", face, &tag, 4},  {"OFSTVL", body, &value, 8},
+        {"zf_bend", face, block.data(), 488}, {"NoxMaterialName", group, block.data(), 122},
+        {"FRMLPID", frame, block.data(), 1},  {"EMPTY", body, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,8 +13,7 @@ namespace qel::testing {
 
 // The fixture's solid as a new free body of the current model.
 inline QelBody ImportFixture(const zrl::testing::FixtureSolid& fixture) {
-    const QelReturn<QelBody> body =
-        qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), fixture.shape().shape);
+    const QelReturn<QelBody> body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), fixture.shape().shape);
     EXPECT_TRUE(body.Ok()) << fixture.name();
     return body.Value();
 }

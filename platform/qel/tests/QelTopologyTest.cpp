@@ -1,14 +1,22 @@
 // Topology as callers see it, on the sheet-metal fixtures: faces by type, loops with the material on the left,
 // edge-vertex pairs, hidden seams and ring edges, winding loops, corner types, front/back pairs and thickness.
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelEdgeLoop.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/QelTestSupport.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -588,6 +596,167 @@ TEST_F(TopologyTest, CountersinkAndHoleAcrossTheBend) {
         freeForm = freeForm || (e.GetType() != kCurveLine && e.GetType() != kCurveCircle);
     }
     EXPECT_TRUE(freeForm);
+}
+
+TEST_F(TopologyTest, CurvesAndSurfacesOfTopology) {
+    const zrl::testing::LBracketParams p;
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket(p));
+    const QelFace cap = FaceAt(bracket, [](const QelPosition& c) { return std::fabs(c.y) < 1e-9; });
+    const QelLoop loop = cap.GetOuterLoop().Value();
+    QelList<QelEdgeVertex> pairs;
+    ASSERT_TRUE(loop.GetEdgeVertexPairs(pairs).Ok());
+    const QelEdge arc =
+        std::find_if(pairs.begin(), pairs.end(), [](const QelEdgeVertex& ev) { return ev.edge.IsArc(); })->edge;
+
+    // The edge's own curve: answered again, not deletable; copies belong to the caller.
+    const QelCurve own = arc.GetCurve().Value();
+    EXPECT_TRUE(own.IsValid());
+    EXPECT_EQ(arc.GetCurve().Value(), own);
+    EXPECT_EQ(own.GetType(), kCurveCircle);
+    EXPECT_FALSE(own.Delete().Ok());
+    const QelCurve trimmed = arc.GetTrimmedCurve().Value();
+    EXPECT_EQ(trimmed.GetType(), kCurveTrimmed);
+    QelPosition s, e;
+    ASSERT_TRUE(trimmed.GetEndPositions(s, e).Ok());
+    EXPECT_TRUE(Near(s, arc.GetStartPos().Value()));
+    EXPECT_TRUE(Near(e, arc.GetEndPos().Value()));
+    EXPECT_TRUE(trimmed.Delete().Ok());
+    QelList<QelCoEdge> sides;
+    ASSERT_TRUE(arc.GetAllCoEdges(sides).Ok());
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_TRUE(sides[0].GetSense());
+    EXPECT_FALSE(sides[1].GetSense());
+    EXPECT_EQ(sides[0].GetCurve()->GetType(), kCurveCircle); // an edge within tolerance: its own curve
+    EXPECT_EQ(sides[1].GetCurve().Value(), sides[1].GetCurve().Value());
+
+    // In a frame: a new curve held in that frame, positions answered in its coordinates.
+    const QelModel model = modeler->GetCurrentModel();
+    const QelFrame frame = model.CreateFrame({1, 2, 3}, {0, 1, 0}, {-1, 0, 0}).Value();
+    const QelPosition midInModel = arc.GetMidPos().Value();
+    model.SetCurrentFrame(frame);
+    EXPECT_FALSE(arc.IsOnCurrentFrame());
+    const QelCurve local = arc.GetCurveInCurrentFrame().Value();
+    EXPECT_TRUE(local.IsCurveInCurrentFrame());
+    QelTransf toFrame, toModel;
+    ASSERT_TRUE(frame.GetTransform(toFrame, toModel).Ok());
+    EXPECT_TRUE(Near(arc.GetMidPos().Value(), midInModel.Multiply(toFrame)));
+    EXPECT_TRUE(local.IsOnCurve(arc.GetMidPos().Value()));
+    EXPECT_TRUE(local.Delete().Ok());
+    // The cap lies in the model's XZ plane: in a frame whose XY plane is that plane every cap edge lies in it.
+    model.SetCurrentFrame(model.GetModelFrame()); // the new frame's axes are given in model coordinates
+    const QelFrame capFrame = model.CreateFrame({0, 0, 0}, {1, 0, 0}, {0, 0, 1}).Value();
+    model.SetCurrentFrame(capFrame);
+    EXPECT_TRUE(arc.IsOnCurrentFrame());
+    model.SetCurrentFrame(model.GetModelFrame());
+
+    // The loop's boundary as copies running along the loop, head to tail.
+    QelList<QelCurve> boundary;
+    ASSERT_TRUE(loop.GetBoundaryCurveSeq(boundary).Ok());
+    ASSERT_EQ(boundary.size(), pairs.size());
+    for (std::size_t i = 0; i < boundary.size(); ++i) {
+        QelPosition s0, e0, s1, e1;
+        ASSERT_TRUE(boundary[i].GetEndPositions(s0, e0).Ok());
+        ASSERT_TRUE(boundary[(i + 1) % boundary.size()].GetEndPositions(s1, e1).Ok());
+        EXPECT_TRUE(Near(e0, s1));
+        EXPECT_TRUE(Near(e0, pairs[i].vertex.GetPoint().Value()));
+    }
+    for (const QelCurve& c : boundary) {
+        EXPECT_TRUE(c.Delete().Ok());
+    }
+
+    // Continuity along the cap's boundary: the arc runs on tangentially into both lines next to it; those
+    // chain with it into one tangent run of three edges.
+    const QelVertex start = arc.GetStartVertex(), end = arc.GetEndVertex();
+    QelList<QelEdge> atStart;
+    ASSERT_TRUE(start.GetAllEdges(atStart).Ok());
+    ASSERT_EQ(atStart.size(), 3u); // the cap's two edges and the bend's width edge
+    int tangent = 0;
+    for (const QelEdge& e2 : atStart) {
+        if (e2 != arc && e2.GetContinuity(arc, start).Value() == kContinuityG1) {
+            ++tangent;
+        }
+    }
+    EXPECT_EQ(tangent, 1);
+    QelList<QelEdge> g1;
+    ASSERT_TRUE(arc.GetG1Edges(g1).Ok());
+    EXPECT_EQ(g1, QelList<QelEdge>{arc}); // three edges meet at each end: no run goes on
+    EXPECT_FALSE(arc.GetContinuity(arc, QelVertex()).Ok());
+    QelVector d0, d1;
+    ASSERT_TRUE(arc.GetDerivatives(d0, d1).Ok());
+    EXPECT_TRUE(d0.IsOrthogonal(d1)); // a quarter circle
+    EXPECT_NE(start, end);
+
+    // A sheet of the cap alone: there the arc's ends join two edges only, and the tangent run is line-arc-line.
+    QelBody sheet;
+    ASSERT_TRUE(cap.CopyFace(sheet).Ok());
+    QelList<QelEdge> sheetEdges;
+    ASSERT_TRUE(sheet.GetAllEdges(sheetEdges).Ok());
+    const QelEdge sheetArc = *std::find_if(sheetEdges.begin(), sheetEdges.end(), [&](const QelEdge& e2) {
+        return e2.IsArc() && std::fabs(e2.GetLength().Value() - arc.GetLength().Value()) < 1e-12;
+    });
+    ASSERT_TRUE(sheetArc.GetG1Edges(g1).Ok());
+    ASSERT_EQ(g1.size(), 3u);
+    EXPECT_TRUE(g1[0].IsLine());
+    EXPECT_EQ(g1[1], sheetArc);
+    EXPECT_TRUE(g1[2].IsLine());
+    EXPECT_TRUE(sheetArc.GetStartVertex().isUnnecessary() == false); // line and arc: a vertex that stays
+
+    // The face's own surface, and a copy in the current frame that keeps the face's area.
+    const QelFace bend = FirstFace(bracket, [](const QelFace& f) { return f.IsCylinder(); });
+    const QelSurface surface = bend.GetSurface().Value();
+    EXPECT_EQ(bend.GetSurface().Value(), surface);
+    EXPECT_FALSE(surface.Delete().Ok());
+    const QelSurface copy = bend.GetSurfaceInCurrentFrame().Value();
+    EXPECT_NE(copy, surface);
+    EXPECT_NEAR(copy.GetArea().Value(), bend.GetArea().Value(), 1e-12);
+    EXPECT_TRUE(copy.Delete().Ok());
+    // Deleting the body takes its edges' and faces' curves and surfaces with it.
+    ASSERT_TRUE(bracket.DeleteBody(true).Ok());
+    EXPECT_FALSE(own.IsValid());
+    EXPECT_FALSE(surface.IsValid());
+}
+
+// An edge whose kernel tolerance was raised (as host models bring them): tolerant, and each side answers the
+// curve of its own face, which stays within that tolerance of the edge.
+TEST_F(TopologyTest, TolerantEdgeAnswersTheCurveOfEachSide) {
+    TopoDS_Shape shape = zrl::testing::LBracket().shape().shape;
+    TopoDS_Edge raised;
+    for (TopExp_Explorer ex(shape, TopAbs_EDGE); ex.More(); ex.Next()) {
+        BRepAdaptor_Curve c(TopoDS::Edge(ex.Current()));
+        if (c.GetType() == GeomAbs_Circle) {
+            raised = TopoDS::Edge(ex.Current());
+            break;
+        }
+    }
+    ASSERT_FALSE(raised.IsNull());
+    BRepBuilderAPI_Copy copy(shape);
+    shape = copy.Shape();
+    BRep_Builder().UpdateEdge(TopoDS::Edge(copy.Modified(raised).First()), 1e-5);
+    const QelBody body = qel::ImportShape(modeler->GetCurrentModel(), shape).Value();
+
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(body.GetAllEdges(edges).Ok());
+    int tolerant = 0;
+    for (const QelEdge& e : edges) {
+        if (!e.IsTolerantEdge()) {
+            continue;
+        }
+        ++tolerant;
+        QelList<QelCoEdge> sides;
+        ASSERT_TRUE(e.GetAllCoEdges(sides).Ok());
+        ASSERT_EQ(sides.size(), 2u);
+        for (const QelCoEdge& side : sides) {
+            const QelCurve c = side.GetCurve().Value();
+            ASSERT_TRUE(c.IsValid());
+            EXPECT_FALSE(c.Delete().Ok()); // it belongs to the coedge
+            QelList<QelPosition> points;
+            ASSERT_TRUE(e.GetPositionsByDivnum(8, points).Ok());
+            for (const QelPosition& pt : points) {
+                EXPECT_LT(c.GetClosestPoint(pt).Value(), 1e-5);
+            }
+        }
+    }
+    EXPECT_EQ(tolerant, 1);
 }
 
 } // namespace

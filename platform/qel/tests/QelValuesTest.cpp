@@ -22,12 +22,9 @@ TEST_F(ValuesTest, ParallelAndOrthogonalFollowTheTolerancesInForce) {
         bool orthogonal;
     };
     const Case cases[] = {
-        {"same sense", {1, 0, 0}, {3, 0, 0}, 1, false},
-        {"opposite sense", {0, 2, 0}, {0, -1, 0}, -1, false},
-        {"oblique", {1, 1, 0}, {1, 0, 0}, 0, false},
-        {"orthogonal", {0, 0, 1}, {5, 0, 0}, 0, true},
-        {"zero vector", {0, 0, 0}, {1, 0, 0}, 0, false},
-        {"off by 1e-6 rad", {1, 1e-6, 0}, {1, 0, 0}, 0, false},
+        {"same sense", {1, 0, 0}, {3, 0, 0}, 1, false},  {"opposite sense", {0, 2, 0}, {0, -1, 0}, -1, false},
+        {"oblique", {1, 1, 0}, {1, 0, 0}, 0, false},     {"orthogonal", {0, 0, 1}, {5, 0, 0}, 0, true},
+        {"zero vector", {0, 0, 0}, {1, 0, 0}, 0, false}, {"off by 1e-6 rad", {1, 1e-6, 0}, {1, 0, 0}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
