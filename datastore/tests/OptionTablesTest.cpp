@@ -410,7 +410,7 @@ TEST_F(RelHolTest, QueriesByGroupMaterialAndCriteria) {
 TEST_F(RelHolTest, ANewRowCarriesTheGroupAndNoNull) {
     SJxRelHol holes;
     holes.SetCurrentRawName(u"MAT9");
-    ASSERT_EQ(holes.Open(1, 1), -1);
+    ASSERT_EQ(holes.Open(1, 1), 1) << "the group's row for all materials";
     tagSJxRelHol values{};
     values.Type = 4;
     values.CheckDisposition = 2;

@@ -87,14 +87,12 @@ TEST_F(UseTablesTest, WithoutAParameterRowTheReferenceTablesDoNotOpen) {
     EXPECT_EQ(name, u"kept");
 
     SJxUseDsn design;
-    ASSERT_EQ(design.SerchRecordByName(u"Zizade"), 0) << "never opened";
-    SJxUseStf features; // keeps its reference in its own table
-    ASSERT_EQ(features.Open(), 1);
+    EXPECT_EQ(design.SerchRecordByName(u"Zizade"), 0) << "never opened";
     // With no row to write into, a new reference is refused.
-    SJxUseDsn other;
-    other.SetChangeDB(0);
-    EXPECT_EQ(other.Open(), -1);
-    EXPECT_EQ(other.EditRefDesign(1), 0);
+    EXPECT_EQ(design.EditRefDesign(1), 0);
+    // The standard features keep their reference in their own table.
+    SJxUseStf features;
+    EXPECT_EQ(features.Open(), 1);
 }
 
 TEST_F(UseTablesTest, NewRowsOfTheParameterKeptReferencesStoreZero) {

@@ -43,13 +43,17 @@ TopoDS_Shape readShapeFile(const std::string& path) {
     }
     if (ext == ".step" || ext == ".stp") {
         STEPControl_Reader reader;
-        // The model's lengths are metres: have the reader convert the file's units to metres.
+        // The model's lengths are metres: have the reader convert the file's units to metres, and give the
+        // process-wide setting back afterwards.
+        const std::string previousUnit = Interface_Static::CVal("xstep.cascade.unit");
         Interface_Static::SetCVal("xstep.cascade.unit", "M");
-        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
-            return TopoDS_Shape();
+        TopoDS_Shape shape;
+        if (reader.ReadFile(path.c_str()) == IFSelect_RetDone) {
+            reader.TransferRoots();
+            shape = reader.OneShape();
         }
-        reader.TransferRoots();
-        return reader.OneShape();
+        Interface_Static::SetCVal("xstep.cascade.unit", previousUnit.c_str());
+        return shape;
     }
     return TopoDS_Shape();
 }

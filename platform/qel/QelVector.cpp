@@ -39,7 +39,7 @@ bool QelVector::IsZero() const {
 }
 
 QelReturn<QelUnitVector> QelVector::Normalize() const {
-    if (len() <= qel::CurrentResAbs() || len() == 0.0) {
+    if (IsZero()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     return QelUnitVector(*this);
@@ -47,7 +47,7 @@ QelReturn<QelUnitVector> QelVector::Normalize() const {
 
 QelReturnStatus QelVector::SelfNormalize() {
     const double l = len();
-    if (l <= qel::CurrentResAbs() || l == 0.0) {
+    if (l <= qel::CurrentResAbs()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     x /= l;

@@ -21,24 +21,24 @@ void FormatFault(std::u16string_view fmt) {
     assert(!"format text does not fit its arguments");
 }
 
-std::string NarrowSpec(const FormatSpec& spec, int width, int precision, const char* length) {
+std::string NarrowSpec(const FormatSpec& conv, int width, int precision, const char* length) {
     std::string out = "%";
-    if (spec.left)
+    if (conv.left)
         out += '-';
-    if (spec.plus)
+    if (conv.plus)
         out += '+';
-    if (spec.space)
+    if (conv.space)
         out += ' ';
-    if (spec.alternate)
+    if (conv.alternate)
         out += '#';
-    if (spec.zero)
+    if (conv.zero)
         out += '0';
     if (width >= 0)
         out += std::to_string(width);
     if (precision >= 0)
         out += '.' + std::to_string(precision);
     out += length;
-    out += static_cast<char>(spec.conversion);
+    out += static_cast<char>(conv.conversion);
     return out;
 }
 
@@ -79,36 +79,36 @@ std::int64_t Signed(const FormatArg& arg, int bits) {
     return static_cast<std::int64_t>(value | ~((std::uint64_t{1} << bits) - 1));
 }
 
-bool AppendConversion(WStr& out, const FormatSpec& spec, const FormatArg& arg, int width, int precision) {
-    if (arg.argClass != ConversionClass(spec.conversion))
+bool AppendConversion(WStr& out, const FormatSpec& conv, const FormatArg& arg, int width, int precision) {
+    if (arg.argClass != ConversionClass(conv.conversion))
         return false;
-    const int bits = spec.lengthBits != 0 ? spec.lengthBits : arg.bits;
-    switch (spec.conversion) {
+    const int bits = conv.lengthBits != 0 ? conv.lengthBits : arg.bits;
+    switch (conv.conversion) {
     case u's': {
         std::u16string_view text = arg.nullText ? u"(null)" : arg.text;
         if (precision >= 0 && static_cast<size_t>(precision) < text.size())
             text = text.substr(0, static_cast<size_t>(precision));
-        AppendPadded(out, text, width, spec.left);
+        AppendPadded(out, text, width, conv.left);
         return true;
     }
     case u'c': {
         const auto ch = static_cast<char16_t>(arg.integer & 0xFFFF);
-        AppendPadded(out, std::u16string_view(&ch, 1), width, spec.left);
+        AppendPadded(out, std::u16string_view(&ch, 1), width, conv.left);
         return true;
     }
     case u'd':
     case u'i':
-        AppendNumber(out, NarrowSpec(spec, width, precision, "ll"), static_cast<long long>(Signed(arg, bits)));
+        AppendNumber(out, NarrowSpec(conv, width, precision, "ll"), static_cast<long long>(Signed(arg, bits)));
         return true;
     case u'u':
     case u'x':
     case u'X':
     case u'o':
-        AppendNumber(out, NarrowSpec(spec, width, precision, "ll"),
+        AppendNumber(out, NarrowSpec(conv, width, precision, "ll"),
                      static_cast<unsigned long long>(Unsigned(arg, bits)));
         return true;
     default:
-        AppendNumber(out, NarrowSpec(spec, width, precision, ""), arg.floating);
+        AppendNumber(out, NarrowSpec(conv, width, precision, ""), arg.floating);
         return true;
     }
 }
@@ -130,17 +130,17 @@ WStr FormatWithArgs(std::u16string_view fmt, const FormatArg* args, size_t count
         out.append(fmt.substr(i, percent == std::u16string_view::npos ? std::u16string_view::npos : percent - i));
         if (percent == std::u16string_view::npos)
             break;
-        const FormatSpec spec = ParseFormatSpec(fmt, percent);
-        i = spec.end;
-        if (spec.percent) {
+        const FormatSpec conv = ParseFormatSpec(fmt, percent);
+        i = conv.end;
+        if (conv.percent) {
             out += u'%';
             continue;
         }
-        bool fits = spec.valid;
-        int width = spec.width;
-        int precision = spec.precision;
-        bool left = spec.left;
-        if (fits && spec.widthStar) {
+        bool fits = conv.valid;
+        int width = conv.width;
+        int precision = conv.precision;
+        bool left = conv.left;
+        if (fits && conv.widthStar) {
             const FormatArg* arg = take(ArgClass::integer);
             fits = arg != nullptr;
             if (fits) {
@@ -149,7 +149,7 @@ WStr FormatWithArgs(std::u16string_view fmt, const FormatArg* args, size_t count
                 width = static_cast<int>(std::min<std::int64_t>(w < 0 ? -w : w, kMaxFormatNumber));
             }
         }
-        if (fits && spec.precisionStar) {
+        if (fits && conv.precisionStar) {
             const FormatArg* arg = take(ArgClass::integer);
             fits = arg != nullptr;
             if (fits) {
@@ -158,7 +158,7 @@ WStr FormatWithArgs(std::u16string_view fmt, const FormatArg* args, size_t count
             }
         }
         if (fits) {
-            FormatSpec effective = spec;
+            FormatSpec effective = conv;
             effective.left = left;
             const FormatArg* arg = next < count ? &args[next++] : nullptr;
             fits = arg != nullptr && AppendConversion(out, effective, *arg, width, precision);

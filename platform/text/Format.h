@@ -52,7 +52,7 @@ inline constexpr std::u16string_view kFloatingConversions = u"fFeEgGaA";
 
 // Parses the conversion that starts at fmt[at] == '%'.
 constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
-    FormatSpec spec;
+    FormatSpec conv;
     size_t i = at + 1;
     const auto peek = [&](size_t k = 0) -> char16_t { return i + k < fmt.size() ? fmt[i + k] : u'\0'; };
     const auto number = [&](int& out) {
@@ -66,38 +66,38 @@ constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
         return true;
     };
     if (peek() == u'%') {
-        spec.valid = spec.percent = true;
-        spec.end = i + 1;
-        return spec;
+        conv.valid = conv.percent = true;
+        conv.end = i + 1;
+        return conv;
     }
     for (char16_t c = peek(); c != u'\0' && kFormatFlags.find(c) != std::u16string_view::npos; c = peek()) {
-        spec.left = spec.left || c == u'-';
-        spec.plus = spec.plus || c == u'+';
-        spec.space = spec.space || c == u' ';
-        spec.alternate = spec.alternate || c == u'#';
-        spec.zero = spec.zero || c == u'0';
+        conv.left = conv.left || c == u'-';
+        conv.plus = conv.plus || c == u'+';
+        conv.space = conv.space || c == u' ';
+        conv.alternate = conv.alternate || c == u'#';
+        conv.zero = conv.zero || c == u'0';
         ++i;
     }
     if (peek() == u'*') {
-        spec.widthStar = true;
+        conv.widthStar = true;
         ++i;
-    } else if (peek() >= u'1' && peek() <= u'9' && !number(spec.width)) {
-        spec.end = i;
-        return spec;
+    } else if (peek() >= u'1' && peek() <= u'9' && !number(conv.width)) {
+        conv.end = i;
+        return conv;
     }
     if (peek() == u'.') {
         ++i;
         if (peek() == u'*') {
-            spec.precisionStar = true;
+            conv.precisionStar = true;
             ++i;
-        } else if (!number(spec.precision)) {
-            spec.end = i;
-            return spec;
+        } else if (!number(conv.precision)) {
+            conv.end = i;
+            return conv;
         }
     }
     if (peek() == u'h') {
-        spec.lengthBits = peek(1) == u'h' ? 8 : 16;
-        i += spec.lengthBits == 8 ? 2 : 1;
+        conv.lengthBits = peek(1) == u'h' ? 8 : 16;
+        i += conv.lengthBits == 8 ? 2 : 1;
     } else if (peek() == u'l') {
         i += peek(1) == u'l' ? 2 : 1;
     } else if (peek() == u'L' || peek() == u'z') {
@@ -105,12 +105,12 @@ constexpr FormatSpec ParseFormatSpec(std::u16string_view fmt, size_t at) {
     } else if (peek() == u'I' && ((peek(1) == u'6' && peek(2) == u'4') || (peek(1) == u'3' && peek(2) == u'2'))) {
         i += 3;
     }
-    spec.conversion = peek();
-    spec.end = i < fmt.size() ? i + 1 : i;
-    spec.valid = spec.conversion != u'\0' &&
-                 (kIntegerConversions.find(spec.conversion) != std::u16string_view::npos ||
-                  kFloatingConversions.find(spec.conversion) != std::u16string_view::npos || spec.conversion == u's');
-    return spec;
+    conv.conversion = peek();
+    conv.end = i < fmt.size() ? i + 1 : i;
+    conv.valid = conv.conversion != u'\0' &&
+                 (kIntegerConversions.find(conv.conversion) != std::u16string_view::npos ||
+                  kFloatingConversions.find(conv.conversion) != std::u16string_view::npos || conv.conversion == u's');
+    return conv;
 }
 
 constexpr ArgClass ConversionClass(char16_t conversion) {
@@ -156,17 +156,17 @@ template <class... Args> consteval void CheckFormat(std::u16string_view fmt) {
     for (size_t i = 0; i < fmt.size(); ++i) {
         if (fmt[i] != u'%')
             continue;
-        const FormatSpec spec = ParseFormatSpec(fmt, i);
-        if (!spec.valid)
+        const FormatSpec conv = ParseFormatSpec(fmt, i);
+        if (!conv.valid)
             FormatConversionIsMalformed();
-        if (!spec.percent) {
-            if (spec.widthStar)
+        if (!conv.percent) {
+            if (conv.widthStar)
                 take(ArgClass::integer);
-            if (spec.precisionStar)
+            if (conv.precisionStar)
                 take(ArgClass::integer);
-            take(ConversionClass(spec.conversion));
+            take(ConversionClass(conv.conversion));
         }
-        i = spec.end - 1;
+        i = conv.end - 1;
     }
 }
 
