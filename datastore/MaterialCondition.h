@@ -2,8 +2,8 @@
 // valid for every material: "(<col> = 'name' OR <col> = 'All Materials')".
 #pragma once
 
-#include "datastore/Query.h"
 #include "datastore/CommonNames.h"
+#include "datastore/Query.h"
 #include "platform/text/WStr.h"
 
 namespace zrl::db {

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 namespace zrl::db::seed {
 

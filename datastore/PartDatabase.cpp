@@ -61,14 +61,28 @@ void PartDbRecordset::Close() {
     open_ = false;
 }
 
-bool PartDbRecordset::IsBOF() const { return rows_.rows.empty() || position_ < 0; }
-bool PartDbRecordset::IsEOF() const { return position_ >= GetRecordCount(); }
+bool PartDbRecordset::IsBOF() const {
+    return rows_.rows.empty() || position_ < 0;
+}
+bool PartDbRecordset::IsEOF() const {
+    return position_ >= GetRecordCount();
+}
 
-void PartDbRecordset::MoveFirst() { position_ = 0; }
-void PartDbRecordset::MoveLast() { position_ = rows_.rows.empty() ? 0 : GetRecordCount() - 1; }
-void PartDbRecordset::MoveNext() { Move(1); }
-void PartDbRecordset::MovePrev() { Move(-1); }
-void PartDbRecordset::Move(int rows) { position_ = std::clamp<long>(position_ + rows, -1, GetRecordCount()); }
+void PartDbRecordset::MoveFirst() {
+    position_ = 0;
+}
+void PartDbRecordset::MoveLast() {
+    position_ = rows_.rows.empty() ? 0 : GetRecordCount() - 1;
+}
+void PartDbRecordset::MoveNext() {
+    Move(1);
+}
+void PartDbRecordset::MovePrev() {
+    Move(-1);
+}
+void PartDbRecordset::Move(int rows) {
+    position_ = std::clamp<long>(position_ + rows, -1, GetRecordCount());
+}
 
 const SqlValue* PartDbRecordset::Cell(std::string_view column) const {
     if (position_ < 0 || position_ >= GetRecordCount())

@@ -45,7 +45,9 @@ ZRL_EXPORT void SetPartDbSource(std::shared_ptr<PartDbSource> source);
 ZRL_EXPORT std::shared_ptr<PartDbSource> GetPartDbSource();
 
 // A length read from the part database in millimetres: inches times 25.4 unless it is metric.
-inline double PartDbMillimetres(double value, bool metric) { return metric ? value : value * 25.4; }
+inline double PartDbMillimetres(double value, bool metric) {
+    return metric ? value : value * 25.4;
+}
 
 // The range condition of the part database: "column BETWEEN from AND to" with the two ends (mm) converted to
 // inches unless the part database is metric; ends closer than the tolerance (0.001 metric, 0.000001 inch)

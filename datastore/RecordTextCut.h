@@ -9,8 +9,7 @@
 namespace zrl::db {
 
 // Copies at most N - 1 units and the terminator, never splitting a surrogate pair; false when cut.
-template <std::size_t N>
-bool CopyTextCut(char16_t (&field)[N], std::u16string_view text) {
+template <std::size_t N> bool CopyTextCut(char16_t (&field)[N], std::u16string_view text) {
     std::size_t keep = text.size() < N ? text.size() : N - 1;
     if (keep > 0 && keep < text.size() && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF)
         --keep;

@@ -26,48 +26,51 @@ constexpr LONG32 kHitsKind = 1;
 const zrl::db::TableDef& SJxBndDat::Table() {
     using R = tagSJxBndDat;
     // The entity and comment conditions are written by the class (an empty entity also finds NULL).
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<R>(zrl::db::DbFile::Matr, "TB_BNDDAT")
-            .column("BNDraw_name", ColType::Text, 61)
-            .real("BNDir", &R::IR)
-            .search(&R::SearchIR, Search::RealRange, &R::IRTo)
-            .real("BNDir2", &R::IR2)
-            .search(&R::SearchIR2, Search::RealRange, &R::IR2To)
-            .real("BNDv_size", &R::VSize)
-            .search(&R::SearchVSize, Search::RealRange, &R::VSizeTo)
-            .int16("BNDin_out", &R::InOut)
-            .search(&R::SearchInOut, Search::Int)
-            .int16("BNDstrch_side", &R::StrchSide)
-            .search(&R::SearchStrchSide, Search::Int)
-            .int16("BNDtype", &R::BndType)
-            .search(&R::SearchBndType, Search::Int)
-            .int32("BNDnum", &R::BndNum)
-            .search(&R::SearchBndNum, Search::Int)
-            .real("BNDangle", &R::BndAngle)
-            .search(&R::SearchBndAngle, Search::RealRange, &R::BndAngleTo)
-            .real("BNDangle2", &R::BndAngle2)
-            .search(&R::SearchBndAngle2, Search::RealRange, &R::BndAngle2To)
-            .real("BNDheight", &R::Height)
-            .search(&R::SearchHeight, Search::RealRange, &R::HeightTo)
-            .real("BNDheight2", &R::Height2)
-            .search(&R::SearchHeight2, Search::RealRange, &R::Height2To)
-            .yesNo("BNDauto_calc", &R::AutoCalc)
-            .search(&R::SearchAutoCalc, Search::YesNo)
-            .real("BNDstretch", &R::StrchSize)
-            .search(&R::SearchStrchSize, Search::RealRange, &R::StrchSizeTo)
-            .real("BNDstretch2", &R::StrchSize2)
-            .search(&R::SearchStrchSize2, Search::RealRange, &R::StrchSize2To)
-            .real("BNDzbend_stretch", &R::ZBendStretch)
-            .search(&R::SearchZBendStretch, Search::RealRange, &R::ZBendStretchTo)
-            .text("BNDentity", &R::Entity)
-            .column("BNDcreate_place", ColType::Text, 129)
-            .text("BNDcomment", &R::Comment)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<R>(zrl::db::DbFile::Matr, "TB_BNDDAT")
+                                             .column("BNDraw_name", ColType::Text, 61)
+                                             .real("BNDir", &R::IR)
+                                             .search(&R::SearchIR, Search::RealRange, &R::IRTo)
+                                             .real("BNDir2", &R::IR2)
+                                             .search(&R::SearchIR2, Search::RealRange, &R::IR2To)
+                                             .real("BNDv_size", &R::VSize)
+                                             .search(&R::SearchVSize, Search::RealRange, &R::VSizeTo)
+                                             .int16("BNDin_out", &R::InOut)
+                                             .search(&R::SearchInOut, Search::Int)
+                                             .int16("BNDstrch_side", &R::StrchSide)
+                                             .search(&R::SearchStrchSide, Search::Int)
+                                             .int16("BNDtype", &R::BndType)
+                                             .search(&R::SearchBndType, Search::Int)
+                                             .int32("BNDnum", &R::BndNum)
+                                             .search(&R::SearchBndNum, Search::Int)
+                                             .real("BNDangle", &R::BndAngle)
+                                             .search(&R::SearchBndAngle, Search::RealRange, &R::BndAngleTo)
+                                             .real("BNDangle2", &R::BndAngle2)
+                                             .search(&R::SearchBndAngle2, Search::RealRange, &R::BndAngle2To)
+                                             .real("BNDheight", &R::Height)
+                                             .search(&R::SearchHeight, Search::RealRange, &R::HeightTo)
+                                             .real("BNDheight2", &R::Height2)
+                                             .search(&R::SearchHeight2, Search::RealRange, &R::Height2To)
+                                             .yesNo("BNDauto_calc", &R::AutoCalc)
+                                             .search(&R::SearchAutoCalc, Search::YesNo)
+                                             .real("BNDstretch", &R::StrchSize)
+                                             .search(&R::SearchStrchSize, Search::RealRange, &R::StrchSizeTo)
+                                             .real("BNDstretch2", &R::StrchSize2)
+                                             .search(&R::SearchStrchSize2, Search::RealRange, &R::StrchSize2To)
+                                             .real("BNDzbend_stretch", &R::ZBendStretch)
+                                             .search(&R::SearchZBendStretch, Search::RealRange, &R::ZBendStretchTo)
+                                             .text("BNDentity", &R::Entity)
+                                             .column("BNDcreate_place", ColType::Text, 129)
+                                             .text("BNDcomment", &R::Comment)
+                                             .build();
     return def;
 }
 
-SJxBndDat::SJxBndDat() : SJxDbBase(Table()) { SetReferVbx(); }
-SJxBndDat::SJxBndDat(const int& ownTable) : SJxDbBase(Table()), ownTable_(ownTable) { SetReferVbx(); }
+SJxBndDat::SJxBndDat() : SJxDbBase(Table()) {
+    SetReferVbx();
+}
+SJxBndDat::SJxBndDat(const int& ownTable) : SJxDbBase(Table()), ownTable_(ownTable) {
+    SetReferVbx();
+}
 SJxBndDat::SJxBndDat(LONG32& result, const tagSJxBndDat* criteria) : SJxDbBase(Table()) {
     SetReferVbx();
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
@@ -91,11 +94,19 @@ void SJxBndDat::SetReferVbx() {
     }
 }
 
-void SJxBndDat::ReloadCreatePlace() { SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, createPlace_); }
+void SJxBndDat::ReloadCreatePlace() {
+    SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, createPlace_);
+}
 
-void SJxBndDat::SetCreatePlace(const WStr& group) { createPlace_ = group; }
-void SJxBndDat::SetOrderByRawName(const int& on) { orderByRawName_ = on; }
-int SJxBndDat::GetOrderByRawName() const { return orderByRawName_; }
+void SJxBndDat::SetCreatePlace(const WStr& group) {
+    createPlace_ = group;
+}
+void SJxBndDat::SetOrderByRawName(const int& on) {
+    orderByRawName_ = on;
+}
+int SJxBndDat::GetOrderByRawName() const {
+    return orderByRawName_;
+}
 
 // --- Queries of the own table -------------------------------------------------------------------------------
 
@@ -253,7 +264,9 @@ void SJxBndDat::OpenStandards(const tagSJxBndDat* criteria) {
     bdstd_.Open(q);
 }
 
-double SJxBndDat::PartDbLength(double value) const { return zrl::db::PartDbMillimetres(value, metric_); }
+double SJxBndDat::PartDbLength(double value) const {
+    return zrl::db::PartDbMillimetres(value, metric_);
+}
 
 double SJxBndDat::PartDbAngle() const {
     if (bdstd_.IsEOF())
@@ -273,7 +286,9 @@ double SJxBndDat::PartDbStretch() const {
     return PartDbLength(stretch);
 }
 
-int SJxBndDat::PartDbAutoCalc() const { return bdstd_.IsEOF() ? 1 : 0; }
+int SJxBndDat::PartDbAutoCalc() const {
+    return bdstd_.IsEOF() ? 1 : 0;
+}
 
 // --- Reading ------------------------------------------------------------------------------------------------
 
@@ -371,12 +386,18 @@ LONG32 SJxBndDat::GetComment(WStr& value) const {
 }
 
 // Columns the part database does not have: there the value is left as it was, texts are empty.
-LONG32 SJxBndDat::GetIR2(double& value) const { return partDb_ ? 1 : GetField(&tagSJxBndDat::IR2, value); }
+LONG32 SJxBndDat::GetIR2(double& value) const {
+    return partDb_ ? 1 : GetField(&tagSJxBndDat::IR2, value);
+}
 LONG32 SJxBndDat::GetBndAngle2(double& value) const {
     return partDb_ ? 1 : GetField(&tagSJxBndDat::BndAngle2, value);
 }
-LONG32 SJxBndDat::GetHeight(double& value) const { return partDb_ ? 1 : GetField(&tagSJxBndDat::Height, value); }
-LONG32 SJxBndDat::GetHeight2(double& value) const { return partDb_ ? 1 : GetField(&tagSJxBndDat::Height2, value); }
+LONG32 SJxBndDat::GetHeight(double& value) const {
+    return partDb_ ? 1 : GetField(&tagSJxBndDat::Height, value);
+}
+LONG32 SJxBndDat::GetHeight2(double& value) const {
+    return partDb_ ? 1 : GetField(&tagSJxBndDat::Height2, value);
+}
 LONG32 SJxBndDat::GetStrchSize2(double& value) const {
     return partDb_ ? 1 : GetField(&tagSJxBndDat::StrchSize2, value);
 }
@@ -486,7 +507,9 @@ std::int16_t SJxBndDat::GetBndTypeByBdstdNo(const std::int16_t& kind) {
 }
 
 // The mapping is its own inverse.
-std::int16_t SJxBndDat::GetBndTypeForBdstdNo(const std::int16_t& type) { return GetBndTypeByBdstdNo(type); }
+std::int16_t SJxBndDat::GetBndTypeForBdstdNo(const std::int16_t& type) {
+    return GetBndTypeByBdstdNo(type);
+}
 
 // --- Moving -------------------------------------------------------------------------------------------------
 
@@ -580,8 +603,8 @@ std::vector<zrl::db::SeedRow> BndDatSeed() {
     std::vector<zrl::db::SeedRow> rows;
     for (const auto& b : zrl::db::seed::BendRows()) {
         const WStr comment = u"K-factor model, K " + zrl::db::seed::FormatK(b.kFactor);
-        rows.push_back({b.rawName, b.innerRadius, 0.0, b.vWidth, 0, 0, 0, 0, b.angle, 0.0, 0.0, 0.0, 0,
-                        b.deduction, 0.0, 0.0, u"", zrl::db::seed::kDefaultGroup, comment});
+        rows.push_back({b.rawName, b.innerRadius, 0.0, b.vWidth, 0, 0, 0, 0, b.angle, 0.0, 0.0, 0.0, 0, b.deduction,
+                        0.0, 0.0, u"", zrl::db::seed::kDefaultGroup, comment});
     }
     return rows;
 }

@@ -166,10 +166,7 @@ private:
     double PartDbAngle() const;
     double PartDbStretch() const;
     int PartDbAutoCalc() const;
-    template <class Write>
-    LONG32 OwnTableWrite(Write write) {
-        return partDb_ ? 0 : write();
-    }
+    template <class Write> LONG32 OwnTableWrite(Write write) { return partDb_ ? 0 : write(); }
 
     int ownTable_ = 0;
     bool partDb_ = false;

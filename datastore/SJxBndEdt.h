@@ -6,8 +6,8 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_BNDEDT_COLUMNS(X)                                                                                    \
-    X(DialogSize, Text, "BEDdialog_size", 129, Plain)                                                          \
+#define ZRL_BNDEDT_COLUMNS(X)                                                                                          \
+    X(DialogSize, Text, "BEDdialog_size", 129, Plain)                                                                  \
     X(ColumnSize, Text, "BEDcolumn_size", 129, Plain)
 
 struct tagSJxBndEdt {

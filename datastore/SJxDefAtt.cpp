@@ -7,9 +7,9 @@
 #define ZRL_COLUMN_RECORD tagSJxDefAtt
 
 const zrl::db::TableDef& SJxDefAtt::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxDefAtt>(zrl::db::DbFile::Optn, "TB_DEFATT") ZRL_DEFATT_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxDefAtt>(zrl::db::DbFile::Optn, "TB_DEFATT")
+                                             ZRL_DEFATT_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 

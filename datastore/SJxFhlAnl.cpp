@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxFhlAnl
 
 const zrl::db::TableDef& SJxFhlAnl::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxFhlAnl>(zrl::db::DbFile::Optn, "TB_FHLANL") ZRL_FHLANL_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxFhlAnl>(zrl::db::DbFile::Optn, "TB_FHLANL")
+                                             ZRL_FHLANL_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -60,8 +60,11 @@ namespace {
 // Automatic analysis on for sheet metal and both tube kinds; holes up to 20 mm (tubes: 50 % of the tube)
 // are analysed; the tube-hole switch B off.
 std::vector<zrl::db::SeedRow> FhlAnlSeed() {
-    return {{1,    20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 1.0, 0, 0, 0.0, 110, 50.0,
-             50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 1,    20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0}};
+    return {{
+        1,   20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 1.0, 0, 0, 0.0, // 1-12: sheet metal
+        110, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0,                 // 13-20: round tubes
+        1,   20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0,                 // 21-28: square tubes
+    }};
 }
 const zrl::db::TableRegistration kRegistration{&SJxFhlAnl::Table, &FhlAnlSeed};
 } // namespace

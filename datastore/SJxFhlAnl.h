@@ -10,34 +10,34 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_FHLANL_COLUMNS(X)                                                                                    \
-    X(AutoAnalyze, Int16, "AutoAnalyze", 0, Plain)                                                             \
-    X(CircleVal, Double, "CircleVal", 0, Plain)                                                                \
-    X(SquareVal, Double, "SquareVal", 0, Plain)                                                                \
-    X(RectangleVal, Double, "RectangleVal", 0, Plain)                                                          \
-    X(OvalVal, Double, "OvalVal", 0, Plain)                                                                    \
-    X(SingledVal, Double, "SingledVal", 0, Plain)                                                              \
-    X(DoubledVal, Double, "DoubledVal", 0, Plain)                                                              \
-    X(RoundrectVal, Double, "RoundrectVal", 0, Plain)                                                          \
-    X(AnalyzeFact, Double, "AnalyzeFact", 0, Plain)                                                            \
-    X(RevHoleOverSurface, YesNo, "RevHoleOverSurface", 0, Plain)                                               \
-    X(RevHoleType, Int16, "RevHoleType", 0, Own)                                                               \
-    X(RevHoleValue, Double, "RevHoleValue", 0, Plain)                                                          \
-    X(AutoAnalyzeCtube, Int16, "AutoAnalyzeCtube", 0, Own)                                                     \
-    X(CircleValCtube, Double, "CircleValCtube", 0, Plain)                                                      \
-    X(SquareValCtube, Double, "SquareValCtube", 0, Plain)                                                      \
-    X(RectangleValCtube, Double, "RectangleValCtube", 0, Plain)                                                \
-    X(OvalValCtube, Double, "OvalValCtube", 0, Plain)                                                          \
-    X(SingledValCtube, Double, "SingledValCtube", 0, Plain)                                                    \
-    X(DoubledValCtube, Double, "DoubledValCtube", 0, Plain)                                                    \
-    X(RoundrectValCtube, Double, "RoundrectValCtube", 0, Plain)                                                \
-    X(AutoAnalyzeStube, Int16, "AutoAnalyzeStube", 0, Plain)                                                   \
-    X(CircleValStube, Double, "CircleValStube", 0, Plain)                                                      \
-    X(SquareValStube, Double, "SquareValStube", 0, Plain)                                                      \
-    X(RectangleValStube, Double, "RectangleValStube", 0, Plain)                                                \
-    X(OvalValStube, Double, "OvalValStube", 0, Plain)                                                          \
-    X(SingledValStube, Double, "SingledValStube", 0, Plain)                                                    \
-    X(DoubledValStube, Double, "DoubledValStube", 0, Plain)                                                    \
+#define ZRL_FHLANL_COLUMNS(X)                                                                                          \
+    X(AutoAnalyze, Int16, "AutoAnalyze", 0, Plain)                                                                     \
+    X(CircleVal, Double, "CircleVal", 0, Plain)                                                                        \
+    X(SquareVal, Double, "SquareVal", 0, Plain)                                                                        \
+    X(RectangleVal, Double, "RectangleVal", 0, Plain)                                                                  \
+    X(OvalVal, Double, "OvalVal", 0, Plain)                                                                            \
+    X(SingledVal, Double, "SingledVal", 0, Plain)                                                                      \
+    X(DoubledVal, Double, "DoubledVal", 0, Plain)                                                                      \
+    X(RoundrectVal, Double, "RoundrectVal", 0, Plain)                                                                  \
+    X(AnalyzeFact, Double, "AnalyzeFact", 0, Plain)                                                                    \
+    X(RevHoleOverSurface, YesNo, "RevHoleOverSurface", 0, Plain)                                                       \
+    X(RevHoleType, Int16, "RevHoleType", 0, Own)                                                                       \
+    X(RevHoleValue, Double, "RevHoleValue", 0, Plain)                                                                  \
+    X(AutoAnalyzeCtube, Int16, "AutoAnalyzeCtube", 0, Own)                                                             \
+    X(CircleValCtube, Double, "CircleValCtube", 0, Plain)                                                              \
+    X(SquareValCtube, Double, "SquareValCtube", 0, Plain)                                                              \
+    X(RectangleValCtube, Double, "RectangleValCtube", 0, Plain)                                                        \
+    X(OvalValCtube, Double, "OvalValCtube", 0, Plain)                                                                  \
+    X(SingledValCtube, Double, "SingledValCtube", 0, Plain)                                                            \
+    X(DoubledValCtube, Double, "DoubledValCtube", 0, Plain)                                                            \
+    X(RoundrectValCtube, Double, "RoundrectValCtube", 0, Plain)                                                        \
+    X(AutoAnalyzeStube, Int16, "AutoAnalyzeStube", 0, Plain)                                                           \
+    X(CircleValStube, Double, "CircleValStube", 0, Plain)                                                              \
+    X(SquareValStube, Double, "SquareValStube", 0, Plain)                                                              \
+    X(RectangleValStube, Double, "RectangleValStube", 0, Plain)                                                        \
+    X(OvalValStube, Double, "OvalValStube", 0, Plain)                                                                  \
+    X(SingledValStube, Double, "SingledValStube", 0, Plain)                                                            \
+    X(DoubledValStube, Double, "DoubledValStube", 0, Plain)                                                            \
     X(RoundrectValStube, Double, "RoundrectValStube", 0, Plain)
 
 struct tagSJxFhlAnl {

@@ -5,8 +5,8 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_FMCSET_COLUMNS(X)                                                                                    \
-    X(Header, Text, "FMCheader", 129, Plain)                                                                   \
+#define ZRL_FMCSET_COLUMNS(X)                                                                                          \
+    X(Header, Text, "FMCheader", 129, Plain)                                                                           \
     X(CurrentGroup, Text, "FMCcurrent_group", 129, Plain)
 
 struct tagSJxFmcSet {

@@ -7,9 +7,9 @@
 #define ZRL_COLUMN_RECORD tagSJxFrmSep
 
 const zrl::db::TableDef& SJxFrmSep::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxFrmSep>(zrl::db::DbFile::Optn, "TB_FRMSEP") ZRL_FRMSEP_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxFrmSep>(zrl::db::DbFile::Optn, "TB_FRMSEP")
+                                             ZRL_FRMSEP_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 

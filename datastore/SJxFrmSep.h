@@ -5,9 +5,9 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_FRMSEP_COLUMNS(X)                                                                                    \
-    X(SelectedColor, Int32, "SelectedColor", 0, Plain)                                                         \
-    X(SeparatedFormColor, Int32, "SeparatedFormColor", 0, Plain)                                               \
+#define ZRL_FRMSEP_COLUMNS(X)                                                                                          \
+    X(SelectedColor, Int32, "SelectedColor", 0, Plain)                                                                 \
+    X(SeparatedFormColor, Int32, "SeparatedFormColor", 0, Plain)                                                       \
     X(SelectedEchoWidth, Int32, "SelectedEchoWidth", 0, Plain)
 
 struct tagSJxFrmSep {

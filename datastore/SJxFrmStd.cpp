@@ -67,86 +67,87 @@ WStr CurrentTimeText() {
 }
 
 // A text set by a user, not a placeholder: not empty, not starting with a blank or an ideographic space.
-bool IsSetName(const WStr& name) { return !name.empty() && name.front() != u' ' && name.front() != u'\u3000'; }
+bool IsSetName(const WStr& name) {
+    return !name.empty() && name.front() != u' ' && name.front() != u'\u3000';
+}
 } // namespace
 
 const zrl::db::TableDef& SJxFrmStd::Table() {
     using R = tagSJxFrmStd;
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<R>(zrl::db::DbFile::Form, "TB_FRMSTD")
-            .column("FMSraw_name", ColType::Text, 61)
-            .text("FMSform_name", &R::FormName)
-            .search(&R::SearchFormName, Search::Text)
-            .text("FMScall_name", &R::CallName)
-            .search(&R::SearchCallName, Search::Text)
-            .text("FMSfeature_name", &R::FeatureName, 64)
-            .search(&R::SearchFeatureName, Search::Text)
-            .text("FMS2d_shape_file", &R::_2dShapeFile)
-            .search(&R::Search2dShapeFile, Search::Text)
-            .text("FMSdown_symbol_file", &R::DownSymbolFile)
-            .search(&R::SearchDownSymbolFile, Search::Text)
-            .text("FMSstudy_file", &R::StudyFile)
-            .search(&R::SearchStudyFile, Search::Text)
-            .yesNo("FMSlearn_pos", &R::LearnPos)
-            .search(&R::SearchLearnPos, Search::YesNo)
-            .int32("FMSedge_num", &R::EdgeNum)
-            .search(&R::SearchEdgeNum, Search::IntRange, &R::EdgeNumTo)
-            .int32("FMSloop_num", &R::LoopNum)
-            .search(&R::SearchLoopNum, Search::IntRange, &R::LoopNumTo)
-            .real("FMSarea", &R::Area)
-            .search(&R::SearchArea, Search::RealRange, &R::AreaTo)
-            .real("FMShight", &R::Hight)
-            .search(&R::SearchHight, Search::RealRange, &R::HightTo)
-            .int16("FMSbase_direc", &R::BaseDirec)
-            .search(&R::SearchBaseDirec, Search::Int)
-            .real("FMSrev_angle", &R::RevAngle)
-            .search(&R::SearchRevAngle, Search::RealRange, &R::RevAngleTo)
-            .int16("FMSbase_pos", &R::BasePos)
-            .search(&R::SearchBasePos, Search::Int)
-            .real("FMSbase_rev_x", &R::BaseRevX)
-            .search(&R::SearchBaseRevX, Search::RealRange, &R::BaseRevXTo)
-            .real("FMSbase_rev_y", &R::BaseRevY)
-            .search(&R::SearchBaseRevY, Search::RealRange, &R::BaseRevYTo)
-            .column("FMScreate_place", ColType::Text, 129)
-            .text("FMScomment", &R::Comment)
-            .search(&R::SearchComment, Search::Text)
-            .yesNo("FMSspecial", &R::Special)
-            .search(&R::SearchSpecial, Search::YesNo)
-            .real("FMSnormal_angle", &R::NormalAngle)
-            .search(&R::SearchNormalAngle, Search::RealRange, &R::NormalAngleTo)
-            .text("FMSmodify_date", &R::ModifyDate)
-            .search(&R::SearchModifyDate, Search::Text)
-            .int16("FMSform_type", &R::FormType)
-            .search(&R::SearchFormType, Search::Int)
-            .yesNo("FMSchange_symbol_file", &R::ChangeSymbolFile)
-            .search(&R::SearchChangeSymbolFile, Search::YesNo)
-            .text("FMSsymbol_file_name", &R::SymbolFileName)
-            .search(&R::SearchSymbolFileName, Search::Text)
-            .yesNo("FMSinsert_note_tag", &R::InsertNoteTag)
-            .search(&R::SearchInsertNoteTag, Search::YesNo)
-            .text("FMStag", &R::Tag)
-            .search(&R::SearchTag, Search::Text)
-            .yesNo("FMSchange_note_tag", &R::ChangeNoteTag)
-            .search(&R::SearchChangeNoteTag, Search::YesNo)
-            .text("FMSerror_tag", &R::ErrorTag)
-            .search(&R::SearchErrorTag, Search::Text)
-            .text("FMSerror_suffix", &R::ErrorSuffix)
-            .search(&R::SearchErrorSuffix, Search::Text)
-            .yesNo("FMSchange_down_symbol_file", &R::ChangeDownSymbolFile)
-            .search(&R::SearchChangeDownSymbolFile, Search::YesNo)
-            .text("FMSdown_symbol_file_name", &R::DownSymbolFileName)
-            .search(&R::SearchDownSymbolFileName, Search::Text)
-            .yesNo("FMSprocess_suppress", &R::ProcessSuppress)
-            .search(&R::SearchProcessSuppress, Search::YesNo)
-            .yesNo("FMSflip_updown_direction", &R::FlipUpDownDirection)
-            .search(&R::SearchFlipUpDownDirection, Search::YesNo)
-            .yesNo("FMSinsert_forming_name", &R::InsertFormingName)
-            .search(&R::SearchInsertFormingName, Search::YesNo)
-            .text("FMSerror_suffix_forming", &R::ErrorSuffixForming)
-            .search(&R::SearchErrorSuffixForming, Search::Text)
-            .yesNo("FMSadd_leader_line", &R::AddLeaderLine)
-            .search(&R::SearchAddLeaderLine, Search::YesNo)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<R>(zrl::db::DbFile::Form, "TB_FRMSTD")
+                                             .column("FMSraw_name", ColType::Text, 61)
+                                             .text("FMSform_name", &R::FormName)
+                                             .search(&R::SearchFormName, Search::Text)
+                                             .text("FMScall_name", &R::CallName)
+                                             .search(&R::SearchCallName, Search::Text)
+                                             .text("FMSfeature_name", &R::FeatureName, 64)
+                                             .search(&R::SearchFeatureName, Search::Text)
+                                             .text("FMS2d_shape_file", &R::_2dShapeFile)
+                                             .search(&R::Search2dShapeFile, Search::Text)
+                                             .text("FMSdown_symbol_file", &R::DownSymbolFile)
+                                             .search(&R::SearchDownSymbolFile, Search::Text)
+                                             .text("FMSstudy_file", &R::StudyFile)
+                                             .search(&R::SearchStudyFile, Search::Text)
+                                             .yesNo("FMSlearn_pos", &R::LearnPos)
+                                             .search(&R::SearchLearnPos, Search::YesNo)
+                                             .int32("FMSedge_num", &R::EdgeNum)
+                                             .search(&R::SearchEdgeNum, Search::IntRange, &R::EdgeNumTo)
+                                             .int32("FMSloop_num", &R::LoopNum)
+                                             .search(&R::SearchLoopNum, Search::IntRange, &R::LoopNumTo)
+                                             .real("FMSarea", &R::Area)
+                                             .search(&R::SearchArea, Search::RealRange, &R::AreaTo)
+                                             .real("FMShight", &R::Hight)
+                                             .search(&R::SearchHight, Search::RealRange, &R::HightTo)
+                                             .int16("FMSbase_direc", &R::BaseDirec)
+                                             .search(&R::SearchBaseDirec, Search::Int)
+                                             .real("FMSrev_angle", &R::RevAngle)
+                                             .search(&R::SearchRevAngle, Search::RealRange, &R::RevAngleTo)
+                                             .int16("FMSbase_pos", &R::BasePos)
+                                             .search(&R::SearchBasePos, Search::Int)
+                                             .real("FMSbase_rev_x", &R::BaseRevX)
+                                             .search(&R::SearchBaseRevX, Search::RealRange, &R::BaseRevXTo)
+                                             .real("FMSbase_rev_y", &R::BaseRevY)
+                                             .search(&R::SearchBaseRevY, Search::RealRange, &R::BaseRevYTo)
+                                             .column("FMScreate_place", ColType::Text, 129)
+                                             .text("FMScomment", &R::Comment)
+                                             .search(&R::SearchComment, Search::Text)
+                                             .yesNo("FMSspecial", &R::Special)
+                                             .search(&R::SearchSpecial, Search::YesNo)
+                                             .real("FMSnormal_angle", &R::NormalAngle)
+                                             .search(&R::SearchNormalAngle, Search::RealRange, &R::NormalAngleTo)
+                                             .text("FMSmodify_date", &R::ModifyDate)
+                                             .search(&R::SearchModifyDate, Search::Text)
+                                             .int16("FMSform_type", &R::FormType)
+                                             .search(&R::SearchFormType, Search::Int)
+                                             .yesNo("FMSchange_symbol_file", &R::ChangeSymbolFile)
+                                             .search(&R::SearchChangeSymbolFile, Search::YesNo)
+                                             .text("FMSsymbol_file_name", &R::SymbolFileName)
+                                             .search(&R::SearchSymbolFileName, Search::Text)
+                                             .yesNo("FMSinsert_note_tag", &R::InsertNoteTag)
+                                             .search(&R::SearchInsertNoteTag, Search::YesNo)
+                                             .text("FMStag", &R::Tag)
+                                             .search(&R::SearchTag, Search::Text)
+                                             .yesNo("FMSchange_note_tag", &R::ChangeNoteTag)
+                                             .search(&R::SearchChangeNoteTag, Search::YesNo)
+                                             .text("FMSerror_tag", &R::ErrorTag)
+                                             .search(&R::SearchErrorTag, Search::Text)
+                                             .text("FMSerror_suffix", &R::ErrorSuffix)
+                                             .search(&R::SearchErrorSuffix, Search::Text)
+                                             .yesNo("FMSchange_down_symbol_file", &R::ChangeDownSymbolFile)
+                                             .search(&R::SearchChangeDownSymbolFile, Search::YesNo)
+                                             .text("FMSdown_symbol_file_name", &R::DownSymbolFileName)
+                                             .search(&R::SearchDownSymbolFileName, Search::Text)
+                                             .yesNo("FMSprocess_suppress", &R::ProcessSuppress)
+                                             .search(&R::SearchProcessSuppress, Search::YesNo)
+                                             .yesNo("FMSflip_updown_direction", &R::FlipUpDownDirection)
+                                             .search(&R::SearchFlipUpDownDirection, Search::YesNo)
+                                             .yesNo("FMSinsert_forming_name", &R::InsertFormingName)
+                                             .search(&R::SearchInsertFormingName, Search::YesNo)
+                                             .text("FMSerror_suffix_forming", &R::ErrorSuffixForming)
+                                             .search(&R::SearchErrorSuffixForming, Search::Text)
+                                             .yesNo("FMSadd_leader_line", &R::AddLeaderLine)
+                                             .search(&R::SearchAddLeaderLine, Search::YesNo)
+                                             .build();
     return def;
 }
 
@@ -282,11 +283,21 @@ void SJxFrmStd::SetInitCreatePlace() {
     learning.GetRefAnalyzeName(activeCreatePlace_);
 }
 
-void SJxFrmStd::SetCreatePlace(const WStr& group) { activeCreatePlace_ = group; }
-WStr SJxFrmStd::GetActiveCreatePlace() const { return activeCreatePlace_; }
-void SJxFrmStd::SetCheckFolder(const int& on) { folderCheck_ = on; }
-void SJxFrmStd::SetOrderByRawName(const int& on) { orderByRawName_ = on; }
-int SJxFrmStd::GetOrderByRawName() const { return orderByRawName_; }
+void SJxFrmStd::SetCreatePlace(const WStr& group) {
+    activeCreatePlace_ = group;
+}
+WStr SJxFrmStd::GetActiveCreatePlace() const {
+    return activeCreatePlace_;
+}
+void SJxFrmStd::SetCheckFolder(const int& on) {
+    folderCheck_ = on;
+}
+void SJxFrmStd::SetOrderByRawName(const int& on) {
+    orderByRawName_ = on;
+}
+int SJxFrmStd::GetOrderByRawName() const {
+    return orderByRawName_;
+}
 
 void SJxFrmStd::SetSortOrder(const std::int16_t& order, const int& ascending, const int& secondAscending) {
     sortOrder_ = order;
@@ -312,16 +323,15 @@ LONG32 SJxFrmStd::GetRecord(tagSJxFrmStd& record) const {
         WStr path;
         (this->*file.get)(path);
         if (!zrl::db::CopyTextCut(file.field, path))
-            zrl::db::internal::Trace(u"ADO:  + a file path does not fit its record field and is cut: " + path +
-                                     u"\n");
+            zrl::db::internal::Trace(u"ADO:  + a file path does not fit its record field and is cut: " + path + u"\n");
     }
     return 1;
 }
 
 LONG32 SJxFrmStd::AddRecord(const tagSJxFrmStd& record, const char16_t* materialName) {
     tagSJxFrmStd row = record;
-    for (auto* field : {&row._2dShapeFile, &row.DownSymbolFile, &row.StudyFile, &row.SymbolFileName,
-                        &row.DownSymbolFileName})
+    for (auto* field :
+         {&row._2dShapeFile, &row.DownSymbolFile, &row.StudyFile, &row.SymbolFileName, &row.DownSymbolFileName})
         zrl::db::CopyText(*field, BareName(zrl::db::TextOf(*field)));
     zrl::db::CopyText(row.ModifyDate, CurrentTimeText());
     const WStr raw = materialName ? WStr(materialName) : GetCurrentRawName();
@@ -378,57 +388,155 @@ LONG32 SJxFrmStd::EditRecord(const tagSJxFrmStd& r) {
 
 // --- Accessors ----------------------------------------------------------------------------------------------
 
-LONG32 SJxFrmStd::GetFormName(WStr& value) const { return GetField(&tagSJxFrmStd::FormName, value); }
-LONG32 SJxFrmStd::GetCallName(WStr& value) const { return GetField(&tagSJxFrmStd::CallName, value); }
-LONG32 SJxFrmStd::GetFeatureName(WStr& value) const { return GetField(&tagSJxFrmStd::FeatureName, value); }
-LONG32 SJxFrmStd::GetLearnPos(int& value) const { return GetField(&tagSJxFrmStd::LearnPos, value); }
-LONG32 SJxFrmStd::GetEdgeNum(LONG32& value) const { return GetField(&tagSJxFrmStd::EdgeNum, value); }
-LONG32 SJxFrmStd::GetLoopNum(LONG32& value) const { return GetField(&tagSJxFrmStd::LoopNum, value); }
-LONG32 SJxFrmStd::GetArea(double& value) const { return GetField(&tagSJxFrmStd::Area, value); }
-LONG32 SJxFrmStd::GetHight(double& value) const { return GetField(&tagSJxFrmStd::Hight, value); }
-LONG32 SJxFrmStd::GetBaseDirec(std::int16_t& value) const { return GetField(&tagSJxFrmStd::BaseDirec, value); }
-LONG32 SJxFrmStd::GetRevAngle(double& value) const { return GetField(&tagSJxFrmStd::RevAngle, value); }
-LONG32 SJxFrmStd::GetBasePos(std::int16_t& value) const { return GetField(&tagSJxFrmStd::BasePos, value); }
-LONG32 SJxFrmStd::GetBaseRevX(double& value) const { return GetField(&tagSJxFrmStd::BaseRevX, value); }
-LONG32 SJxFrmStd::GetBaseRevY(double& value) const { return GetField(&tagSJxFrmStd::BaseRevY, value); }
-LONG32 SJxFrmStd::GetComment(WStr& value) const { return GetField(&tagSJxFrmStd::Comment, value); }
-LONG32 SJxFrmStd::GetSpecial(int& value) const { return GetField(&tagSJxFrmStd::Special, value); }
-LONG32 SJxFrmStd::GetNormalAngle(double& value) const { return GetField(&tagSJxFrmStd::NormalAngle, value); }
-LONG32 SJxFrmStd::GetModifyDate(WStr& value) const { return GetField(&tagSJxFrmStd::ModifyDate, value); }
-LONG32 SJxFrmStd::GetFormType(std::int16_t& value) const { return GetField(&tagSJxFrmStd::FormType, value); }
-LONG32 SJxFrmStd::GetChangeSymbolFile(int& value) const { return GetField(&tagSJxFrmStd::ChangeSymbolFile, value); }
-LONG32 SJxFrmStd::GetInsertNoteTag(int& value) const { return GetField(&tagSJxFrmStd::InsertNoteTag, value); }
-LONG32 SJxFrmStd::GetTag(WStr& value) const { return GetField(&tagSJxFrmStd::Tag, value); }
-LONG32 SJxFrmStd::GetChangeNoteTag(int& value) const { return GetField(&tagSJxFrmStd::ChangeNoteTag, value); }
-LONG32 SJxFrmStd::GetErrorTag(WStr& value) const { return GetField(&tagSJxFrmStd::ErrorTag, value); }
-LONG32 SJxFrmStd::GetErrorSuffix(WStr& value) const { return GetField(&tagSJxFrmStd::ErrorSuffix, value); }
-LONG32 SJxFrmStd::GetChangeDownSymbolFile(int& value) const { return GetField(&tagSJxFrmStd::ChangeDownSymbolFile, value); }
-LONG32 SJxFrmStd::GetProcessSuppress(int& value) const { return GetField(&tagSJxFrmStd::ProcessSuppress, value); }
-LONG32 SJxFrmStd::GetFlipUpDownDirection(int& value) const { return GetField(&tagSJxFrmStd::FlipUpDownDirection, value); }
-LONG32 SJxFrmStd::GetInsertFormingName(int& value) const { return GetField(&tagSJxFrmStd::InsertFormingName, value); }
-LONG32 SJxFrmStd::GetErrorSuffixForming(WStr& value) const { return GetField(&tagSJxFrmStd::ErrorSuffixForming, value); }
-LONG32 SJxFrmStd::GetAddLeaderLine(int& value) const { return GetField(&tagSJxFrmStd::AddLeaderLine, value); }
-LONG32 SJxFrmStd::GetRawName(WStr& value) const { return GetField(kRawNameColumn, value); }
-LONG32 SJxFrmStd::GetCreatePlace(WStr& value) const { return GetField(kCreatePlaceColumn, value); }
+LONG32 SJxFrmStd::GetFormName(WStr& value) const {
+    return GetField(&tagSJxFrmStd::FormName, value);
+}
+LONG32 SJxFrmStd::GetCallName(WStr& value) const {
+    return GetField(&tagSJxFrmStd::CallName, value);
+}
+LONG32 SJxFrmStd::GetFeatureName(WStr& value) const {
+    return GetField(&tagSJxFrmStd::FeatureName, value);
+}
+LONG32 SJxFrmStd::GetLearnPos(int& value) const {
+    return GetField(&tagSJxFrmStd::LearnPos, value);
+}
+LONG32 SJxFrmStd::GetEdgeNum(LONG32& value) const {
+    return GetField(&tagSJxFrmStd::EdgeNum, value);
+}
+LONG32 SJxFrmStd::GetLoopNum(LONG32& value) const {
+    return GetField(&tagSJxFrmStd::LoopNum, value);
+}
+LONG32 SJxFrmStd::GetArea(double& value) const {
+    return GetField(&tagSJxFrmStd::Area, value);
+}
+LONG32 SJxFrmStd::GetHight(double& value) const {
+    return GetField(&tagSJxFrmStd::Hight, value);
+}
+LONG32 SJxFrmStd::GetBaseDirec(std::int16_t& value) const {
+    return GetField(&tagSJxFrmStd::BaseDirec, value);
+}
+LONG32 SJxFrmStd::GetRevAngle(double& value) const {
+    return GetField(&tagSJxFrmStd::RevAngle, value);
+}
+LONG32 SJxFrmStd::GetBasePos(std::int16_t& value) const {
+    return GetField(&tagSJxFrmStd::BasePos, value);
+}
+LONG32 SJxFrmStd::GetBaseRevX(double& value) const {
+    return GetField(&tagSJxFrmStd::BaseRevX, value);
+}
+LONG32 SJxFrmStd::GetBaseRevY(double& value) const {
+    return GetField(&tagSJxFrmStd::BaseRevY, value);
+}
+LONG32 SJxFrmStd::GetComment(WStr& value) const {
+    return GetField(&tagSJxFrmStd::Comment, value);
+}
+LONG32 SJxFrmStd::GetSpecial(int& value) const {
+    return GetField(&tagSJxFrmStd::Special, value);
+}
+LONG32 SJxFrmStd::GetNormalAngle(double& value) const {
+    return GetField(&tagSJxFrmStd::NormalAngle, value);
+}
+LONG32 SJxFrmStd::GetModifyDate(WStr& value) const {
+    return GetField(&tagSJxFrmStd::ModifyDate, value);
+}
+LONG32 SJxFrmStd::GetFormType(std::int16_t& value) const {
+    return GetField(&tagSJxFrmStd::FormType, value);
+}
+LONG32 SJxFrmStd::GetChangeSymbolFile(int& value) const {
+    return GetField(&tagSJxFrmStd::ChangeSymbolFile, value);
+}
+LONG32 SJxFrmStd::GetInsertNoteTag(int& value) const {
+    return GetField(&tagSJxFrmStd::InsertNoteTag, value);
+}
+LONG32 SJxFrmStd::GetTag(WStr& value) const {
+    return GetField(&tagSJxFrmStd::Tag, value);
+}
+LONG32 SJxFrmStd::GetChangeNoteTag(int& value) const {
+    return GetField(&tagSJxFrmStd::ChangeNoteTag, value);
+}
+LONG32 SJxFrmStd::GetErrorTag(WStr& value) const {
+    return GetField(&tagSJxFrmStd::ErrorTag, value);
+}
+LONG32 SJxFrmStd::GetErrorSuffix(WStr& value) const {
+    return GetField(&tagSJxFrmStd::ErrorSuffix, value);
+}
+LONG32 SJxFrmStd::GetChangeDownSymbolFile(int& value) const {
+    return GetField(&tagSJxFrmStd::ChangeDownSymbolFile, value);
+}
+LONG32 SJxFrmStd::GetProcessSuppress(int& value) const {
+    return GetField(&tagSJxFrmStd::ProcessSuppress, value);
+}
+LONG32 SJxFrmStd::GetFlipUpDownDirection(int& value) const {
+    return GetField(&tagSJxFrmStd::FlipUpDownDirection, value);
+}
+LONG32 SJxFrmStd::GetInsertFormingName(int& value) const {
+    return GetField(&tagSJxFrmStd::InsertFormingName, value);
+}
+LONG32 SJxFrmStd::GetErrorSuffixForming(WStr& value) const {
+    return GetField(&tagSJxFrmStd::ErrorSuffixForming, value);
+}
+LONG32 SJxFrmStd::GetAddLeaderLine(int& value) const {
+    return GetField(&tagSJxFrmStd::AddLeaderLine, value);
+}
+LONG32 SJxFrmStd::GetRawName(WStr& value) const {
+    return GetField(kRawNameColumn, value);
+}
+LONG32 SJxFrmStd::GetCreatePlace(WStr& value) const {
+    return GetField(kCreatePlaceColumn, value);
+}
 
 // The editors of columns 1 to 21 and of the form type stamp the time of change first.
-LONG32 SJxFrmStd::EditFormName(const WStr& value) { return EditStamped(&tagSJxFrmStd::FormName, value); }
-LONG32 SJxFrmStd::EditCallName(const WStr& value) { return EditStamped(&tagSJxFrmStd::CallName, value); }
-LONG32 SJxFrmStd::EditFeatureName(const WStr& value) { return EditStamped(&tagSJxFrmStd::FeatureName, value); }
-LONG32 SJxFrmStd::EditLearnPos(const int& value) { return EditStamped(&tagSJxFrmStd::LearnPos, value); }
-LONG32 SJxFrmStd::EditEdgeNum(const LONG32& value) { return EditStamped(&tagSJxFrmStd::EdgeNum, value); }
-LONG32 SJxFrmStd::EditLoopNum(const LONG32& value) { return EditStamped(&tagSJxFrmStd::LoopNum, value); }
-LONG32 SJxFrmStd::EditArea(const double& value) { return EditStamped(&tagSJxFrmStd::Area, value); }
-LONG32 SJxFrmStd::EditHight(const double& value) { return EditStamped(&tagSJxFrmStd::Hight, value); }
-LONG32 SJxFrmStd::EditBaseDirec(const std::int16_t& value) { return EditStamped(&tagSJxFrmStd::BaseDirec, value); }
-LONG32 SJxFrmStd::EditRevAngle(const double& value) { return EditStamped(&tagSJxFrmStd::RevAngle, value); }
-LONG32 SJxFrmStd::EditBasePos(const std::int16_t& value) { return EditStamped(&tagSJxFrmStd::BasePos, value); }
-LONG32 SJxFrmStd::EditBaseRevX(const double& value) { return EditStamped(&tagSJxFrmStd::BaseRevX, value); }
-LONG32 SJxFrmStd::EditBaseRevY(const double& value) { return EditStamped(&tagSJxFrmStd::BaseRevY, value); }
-LONG32 SJxFrmStd::EditComment(const WStr& value) { return EditStamped(&tagSJxFrmStd::Comment, value); }
-LONG32 SJxFrmStd::EditSpecial(const int& value) { return EditStamped(&tagSJxFrmStd::Special, value); }
-LONG32 SJxFrmStd::EditNormalAngle(const double& value) { return EditStamped(&tagSJxFrmStd::NormalAngle, value); }
-LONG32 SJxFrmStd::EditFormType(const std::int16_t& value) { return EditStamped(&tagSJxFrmStd::FormType, value); }
+LONG32 SJxFrmStd::EditFormName(const WStr& value) {
+    return EditStamped(&tagSJxFrmStd::FormName, value);
+}
+LONG32 SJxFrmStd::EditCallName(const WStr& value) {
+    return EditStamped(&tagSJxFrmStd::CallName, value);
+}
+LONG32 SJxFrmStd::EditFeatureName(const WStr& value) {
+    return EditStamped(&tagSJxFrmStd::FeatureName, value);
+}
+LONG32 SJxFrmStd::EditLearnPos(const int& value) {
+    return EditStamped(&tagSJxFrmStd::LearnPos, value);
+}
+LONG32 SJxFrmStd::EditEdgeNum(const LONG32& value) {
+    return EditStamped(&tagSJxFrmStd::EdgeNum, value);
+}
+LONG32 SJxFrmStd::EditLoopNum(const LONG32& value) {
+    return EditStamped(&tagSJxFrmStd::LoopNum, value);
+}
+LONG32 SJxFrmStd::EditArea(const double& value) {
+    return EditStamped(&tagSJxFrmStd::Area, value);
+}
+LONG32 SJxFrmStd::EditHight(const double& value) {
+    return EditStamped(&tagSJxFrmStd::Hight, value);
+}
+LONG32 SJxFrmStd::EditBaseDirec(const std::int16_t& value) {
+    return EditStamped(&tagSJxFrmStd::BaseDirec, value);
+}
+LONG32 SJxFrmStd::EditRevAngle(const double& value) {
+    return EditStamped(&tagSJxFrmStd::RevAngle, value);
+}
+LONG32 SJxFrmStd::EditBasePos(const std::int16_t& value) {
+    return EditStamped(&tagSJxFrmStd::BasePos, value);
+}
+LONG32 SJxFrmStd::EditBaseRevX(const double& value) {
+    return EditStamped(&tagSJxFrmStd::BaseRevX, value);
+}
+LONG32 SJxFrmStd::EditBaseRevY(const double& value) {
+    return EditStamped(&tagSJxFrmStd::BaseRevY, value);
+}
+LONG32 SJxFrmStd::EditComment(const WStr& value) {
+    return EditStamped(&tagSJxFrmStd::Comment, value);
+}
+LONG32 SJxFrmStd::EditSpecial(const int& value) {
+    return EditStamped(&tagSJxFrmStd::Special, value);
+}
+LONG32 SJxFrmStd::EditNormalAngle(const double& value) {
+    return EditStamped(&tagSJxFrmStd::NormalAngle, value);
+}
+LONG32 SJxFrmStd::EditFormType(const std::int16_t& value) {
+    return EditStamped(&tagSJxFrmStd::FormType, value);
+}
 LONG32 SJxFrmStd::EditRawName(const WStr& value) {
     StampModifyDate();
     return EditField(kRawNameColumn, value);
@@ -437,27 +545,54 @@ LONG32 SJxFrmStd::EditCreatePlace(const WStr& value) {
     StampModifyDate();
     return EditField(kCreatePlaceColumn, value);
 }
-LONG32 SJxFrmStd::EditModifyDate(const WStr& value) { return EditField(&tagSJxFrmStd::ModifyDate, value); }
-LONG32 SJxFrmStd::EditChangeSymbolFile(const int& value) { return EditField(&tagSJxFrmStd::ChangeSymbolFile, value); }
-LONG32 SJxFrmStd::EditInsertNoteTag(const int& value) { return EditField(&tagSJxFrmStd::InsertNoteTag, value); }
-LONG32 SJxFrmStd::EditTag(const WStr& value) { return EditField(&tagSJxFrmStd::Tag, value); }
-LONG32 SJxFrmStd::EditChangeNoteTag(const int& value) { return EditField(&tagSJxFrmStd::ChangeNoteTag, value); }
-LONG32 SJxFrmStd::EditErrorTag(const WStr& value) { return EditField(&tagSJxFrmStd::ErrorTag, value); }
-LONG32 SJxFrmStd::EditErrorSuffix(const WStr& value) { return EditField(&tagSJxFrmStd::ErrorSuffix, value); }
-LONG32 SJxFrmStd::EditChangeDownSymbolFile(const int& value) { return EditField(&tagSJxFrmStd::ChangeDownSymbolFile, value); }
-LONG32 SJxFrmStd::EditProcessSuppress(const int& value) { return EditField(&tagSJxFrmStd::ProcessSuppress, value); }
-LONG32 SJxFrmStd::EditFlipUpDownDirection(const int& value) { return EditField(&tagSJxFrmStd::FlipUpDownDirection, value); }
-LONG32 SJxFrmStd::EditInsertFormingName(const int& value) { return EditField(&tagSJxFrmStd::InsertFormingName, value); }
-LONG32 SJxFrmStd::EditErrorSuffixForming(const WStr& value) { return EditField(&tagSJxFrmStd::ErrorSuffixForming, value); }
-LONG32 SJxFrmStd::EditAddLeaderLine(const int& value) { return EditField(&tagSJxFrmStd::AddLeaderLine, value); }
+LONG32 SJxFrmStd::EditModifyDate(const WStr& value) {
+    return EditField(&tagSJxFrmStd::ModifyDate, value);
+}
+LONG32 SJxFrmStd::EditChangeSymbolFile(const int& value) {
+    return EditField(&tagSJxFrmStd::ChangeSymbolFile, value);
+}
+LONG32 SJxFrmStd::EditInsertNoteTag(const int& value) {
+    return EditField(&tagSJxFrmStd::InsertNoteTag, value);
+}
+LONG32 SJxFrmStd::EditTag(const WStr& value) {
+    return EditField(&tagSJxFrmStd::Tag, value);
+}
+LONG32 SJxFrmStd::EditChangeNoteTag(const int& value) {
+    return EditField(&tagSJxFrmStd::ChangeNoteTag, value);
+}
+LONG32 SJxFrmStd::EditErrorTag(const WStr& value) {
+    return EditField(&tagSJxFrmStd::ErrorTag, value);
+}
+LONG32 SJxFrmStd::EditErrorSuffix(const WStr& value) {
+    return EditField(&tagSJxFrmStd::ErrorSuffix, value);
+}
+LONG32 SJxFrmStd::EditChangeDownSymbolFile(const int& value) {
+    return EditField(&tagSJxFrmStd::ChangeDownSymbolFile, value);
+}
+LONG32 SJxFrmStd::EditProcessSuppress(const int& value) {
+    return EditField(&tagSJxFrmStd::ProcessSuppress, value);
+}
+LONG32 SJxFrmStd::EditFlipUpDownDirection(const int& value) {
+    return EditField(&tagSJxFrmStd::FlipUpDownDirection, value);
+}
+LONG32 SJxFrmStd::EditInsertFormingName(const int& value) {
+    return EditField(&tagSJxFrmStd::InsertFormingName, value);
+}
+LONG32 SJxFrmStd::EditErrorSuffixForming(const WStr& value) {
+    return EditField(&tagSJxFrmStd::ErrorSuffixForming, value);
+}
+LONG32 SJxFrmStd::EditAddLeaderLine(const int& value) {
+    return EditField(&tagSJxFrmStd::AddLeaderLine, value);
+}
 
-template <class M, class V>
-LONG32 SJxFrmStd::EditStamped(M tagSJxFrmStd::*member, const V& value) {
+template <class M, class V> LONG32 SJxFrmStd::EditStamped(M tagSJxFrmStd::*member, const V& value) {
     StampModifyDate();
     return EditField(member, value);
 }
 
-LONG32 SJxFrmStd::StampModifyDate() { return EditModifyDate(CurrentTimeText()); }
+LONG32 SJxFrmStd::StampModifyDate() {
+    return EditModifyDate(CurrentTimeText());
+}
 
 // --- Files and folders --------------------------------------------------------------------------------------
 
@@ -466,9 +601,15 @@ LONG32 SJxFrmStd::EditFile(std::size_t column, const WStr& file) {
     return EditField(column, BareName(file));
 }
 
-LONG32 SJxFrmStd::Edit2dShapeFile(const WStr& file) { return EditFile(k2dShapeFileColumn, file); }
-LONG32 SJxFrmStd::EditDownSymbolFile(const WStr& file) { return EditFile(kDownSymbolFileColumn, file); }
-LONG32 SJxFrmStd::EditStudyFile(const WStr& file) { return EditFile(kStudyFileColumn, file); }
+LONG32 SJxFrmStd::Edit2dShapeFile(const WStr& file) {
+    return EditFile(k2dShapeFileColumn, file);
+}
+LONG32 SJxFrmStd::EditDownSymbolFile(const WStr& file) {
+    return EditFile(kDownSymbolFileColumn, file);
+}
+LONG32 SJxFrmStd::EditStudyFile(const WStr& file) {
+    return EditFile(kStudyFileColumn, file);
+}
 // The replacement symbol files are of the annotation options, whose editors do not stamp the time.
 LONG32 SJxFrmStd::EditSymbolFileName(const WStr& file) {
     return EditField(kSymbolFileNameColumn, BareName(file));
@@ -534,7 +675,9 @@ LONG32 SJxFrmStd::GetStudyFile(WStr& path) const {
     return 1;
 }
 
-WStr SJxFrmStd::Get2dShapeFolderName() const { return symbolFolder_ + Trimmed(activeCreatePlace_) + kSeparator; }
+WStr SJxFrmStd::Get2dShapeFolderName() const {
+    return symbolFolder_ + Trimmed(activeCreatePlace_) + kSeparator;
+}
 
 WStr SJxFrmStd::GetStudyFolderName() const {
     return studyFolder_ + Trimmed(activeCreatePlace_) + kSeparator + GetCurrentRawName() + kSeparator;
@@ -594,7 +737,7 @@ LONG32 SJxFrmStd::LookUp(const tagSJxFrmStd& criteria, WStr* formName, std::int1
 LONG32 SJxFrmStd::IsExistFormName(const WStr& formName) const {
     tagSJxFrmStd c;
     return SearchOn(c, &tagSJxFrmStd::FormName, &tagSJxFrmStd::SearchFormName, formName) ? LookUp(c, nullptr, nullptr)
-                                                                                          : 0;
+                                                                                         : 0;
 }
 
 LONG32 SJxFrmStd::IsExistStudyFile(const WStr& file) const {
@@ -630,8 +773,12 @@ std::int16_t SJxFrmStd::GetFormTypeFromFormName(const WStr& formName) const {
     return type;
 }
 
-LONG32 SJxFrmStd::IsForming(const WStr& formName) const { return GetFormTypeFromFormName(formName) == 1 ? 1 : 0; }
-LONG32 SJxFrmStd::IsSpecial(const WStr& formName) const { return GetFormTypeFromFormName(formName) == 2 ? 1 : 0; }
+LONG32 SJxFrmStd::IsForming(const WStr& formName) const {
+    return GetFormTypeFromFormName(formName) == 1 ? 1 : 0;
+}
+LONG32 SJxFrmStd::IsSpecial(const WStr& formName) const {
+    return GetFormTypeFromFormName(formName) == 2 ? 1 : 0;
+}
 LONG32 SJxFrmStd::IsCrossSectionPress(const WStr& formName) const {
     return GetFormTypeFromFormName(formName) == 4 ? 1 : 0;
 }
@@ -668,13 +815,17 @@ std::vector<zrl::db::SeedRow> FrmStdSeed() {
         {u"Bead-W8", u"Bead W8", u"Bead", u"Stiffening bead, 8 mm wide", 4},
     };
     std::vector<zrl::db::SeedRow> rows;
+    // clang-format off
     for (const SeedTool& t : tools)
-        rows.push_back({zrl::db::kAllMaterials, t.formName, t.callName, t.featureName, u"", u"", u"", 0, 0, 0, 0.0,
-                        0.0, 0, 0.0, 0, 0.0, 0.0, zrl::db::seed::kDefaultGroup, t.comment, t.formType == 2 ? 1 : 0,
-                        0.0, u"2025/01/01 00:00:00", t.formType, 0, u"", 0, u"", 0, u"", u"", 0, u"", 0, 0, 0, u"",
-                        0});
+        rows.push_back({
+            zrl::db::kAllMaterials, t.formName, t.callName, t.featureName, u"", u"", u"", // 1-7: names, files
+            0, 0, 0, 0.0, 0.0, 0, 0.0, 0, 0.0, 0.0,                                     // 8-17: nothing learned
+            zrl::db::seed::kDefaultGroup, t.comment, t.formType == 2 ? 1 : 0, 0.0,        // 18-21
+            u"2025/01/01 00:00:00", t.formType,                                          // 22-23
+            0, u"", 0, u"", 0, u"", u"", 0, u"", 0, 0, 0, u"", 0,                         // 24-37: annotations
+        });
+    // clang-format on
     return rows;
 }
 const zrl::db::TableRegistration kRegistration{&SJxFrmStd::Table, &FrmStdSeed};
 } // namespace
-

@@ -259,8 +259,7 @@ private:
     zrl::WStr SymbolPath(std::size_t fileColumn) const;
     void CheckFolder(const zrl::WStr& path) const;
     LONG32 StampModifyDate();
-    template <class M, class V>
-    LONG32 EditStamped(M tagSJxFrmStd::*member, const V& value);
+    template <class M, class V> LONG32 EditStamped(M tagSJxFrmStd::*member, const V& value);
     LONG32 EditFile(std::size_t column, const zrl::WStr& file);
     // A search on one field with both switches on, through a second object: 1 with the first row's form
     // name and form type, else 0.

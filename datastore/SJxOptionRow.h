@@ -9,8 +9,7 @@
 #include "platform/base/Export.h"
 #include "platform/base/Types.h"
 
-template <class Rec>
-class ZRL_EXPORT SJxOptionRow : public SJxDbBase {
+template <class Rec> class ZRL_EXPORT SJxOptionRow : public SJxDbBase {
 public:
     // 1 on the row; -1 or -2 when the table is empty; 0 when the file is missing or the query fails.
     LONG32 Open() { return OpenBound(CreateSelect(0)); }

@@ -1,7 +1,7 @@
 #include "datastore/SJxParam.h"
 
-#include "datastore/RecordText.h"
 #include "datastore/CommonNames.h"
+#include "datastore/RecordText.h"
 #include "datastore/TableRegistry.h"
 
 #define ZRL_COLUMN_CLASS SJxParam
@@ -14,9 +14,9 @@ constexpr const char16_t* kVbx = u"Vbx";
 }
 
 const zrl::db::TableDef& SJxParam::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxParam>(zrl::db::DbFile::Optn, "TB_PARAM") ZRL_PARAM_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxParam>(zrl::db::DbFile::Optn, "TB_PARAM")
+                                             ZRL_PARAM_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -42,7 +42,9 @@ LONG32 SJxParam::GetVbxName(WStr& value) const {
     return 1;
 }
 
-LONG32 SJxParam::EditVbxName(const WStr&) { return EditField(&tagSJxParam::VbxName, WStr(kVbx)); }
+LONG32 SJxParam::EditVbxName(const WStr&) {
+    return EditField(&tagSJxParam::VbxName, WStr(kVbx));
+}
 
 LONG32 SJxParam::EditBndAndZbdGroupName(const WStr& group) {
     const std::size_t bnd = ColumnIndex("BndGroupName");
@@ -64,7 +66,9 @@ LONG32 SJxParam::GetDistFromEdge2(double& value) const {
     return 1;
 }
 
-LONG32 SJxParam::EditDistFromEdge2(const double&) { return 1; }
+LONG32 SJxParam::EditDistFromEdge2(const double&) {
+    return 1;
+}
 
 LONG32 SJxParam::ReadGroup(const SJxDbBase* choice, LONG32 (SJxParam::*get)(WStr&) const, WStr& group) {
     SJxParam param;
@@ -90,26 +94,17 @@ namespace {
 std::vector<zrl::db::SeedRow> ParamSeed() {
     using zrl::db::seed::kDefaultGroup;
     const WStr g = kDefaultGroup;
+    const WStr frmStd = u"200,200,200,77,100,60,60,100,150,150,60,60,60,120,60,120,60,120,120,60,60,60,60,60";
+    // clang-format off
     return {{
-        u"16.0.0.1",                                                                        // SysVersion
-        u"60,60,130,240",                                                                   // ZqDrivHeader
-        u"", u"",                                                                           // BndDat, FrmBas
-        u"200,200,200,77,100,60,60,100,150,150,60,60,60,120,60,120,60,120,120,60,60,60,60,60", // FrmStdHeader
-        u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",                         // FrmTyp ... AdvChk
-        u"100,100,100,100,100,100,100,100,100,100",                                         // RelHolHeader
-        u"/tmp/",                                                                           // TempFolder
-        0, 0, 0,                                                                            // ZqTypeDef, ReferenceType, UserDefType
-        kVbx,                                                                               // VbxName
-        g, g, g, g, g,                                                                      // Dsn, Lrn, Mnf, Bnd, Mck groups
-        0, 2, 3,                                                                            // UnitType, decimal places
-        0,                                                                                  // OutsideBendAngle
-        g, g,                                                                               // Zbd, Rhl groups
-        u"", u"", u"",                                                                      // ZbdDat, ZbdDct, CnvBdl headers
-        g,                                                                                  // CnvBdlGroupName
-        u"100,100,60,60,60,60,60,60,80",                                                    // StsViwHeader
-        u"132,100,78,85,60,81,74,87",                                                       // UnfSltHeader
-        g,                                                                                  // UnfSltGroupName
+        u"16.0.0.1", u"60,60,130,240", u"", u"", frmStd, u"",                       // 1-6: version, lists
+        u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",                      // 7-17: lists
+        u"100,100,100,100,100,100,100,100,100,100", u"/tmp/",                       // 18-19: relief holes, temp
+        0, 0, 0, kVbx, g, g, g, g, g,                                               // 20-28: choices, groups
+        0, 2, 3, 0, g, g,                                                           // 29-34: unit, groups
+        u"", u"", u"", g, u"100,100,60,60,60,60,60,60,80", u"132,100,78,85,60,81,74,87", g, // 35-41
     }};
+    // clang-format on
 }
 const zrl::db::TableRegistration kRegistration{&SJxParam::Table, &ParamSeed};
 } // namespace

@@ -9,47 +9,47 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_PARAM_COLUMNS(X)                                                                                     \
-    X(SysVersion, Text, "SysVersion", 11, Plain)                                                               \
-    X(ZqDrivHeader, Text, "ZqDrivHeader", 101, Plain)                                                          \
-    X(BndDatHeader, Text, "BndDatHeader", 101, Plain)                                                          \
-    X(FrmBasHeader, Text, "FrmBasHeader", 101, Plain)                                                          \
-    X(FrmStdHeader, Text, "FrmStdHeader", 101, Plain)                                                          \
-    X(FrmTypHeader, Text, "FrmTypHeader", 101, Plain)                                                          \
-    X(MnfDatHeader, Text, "MnfDatHeader", 256, Plain)                                                          \
-    X(RawMstHeader, Text, "RawMstHeader", 101, Plain)                                                          \
-    X(RawTrnHeader, Text, "RawTrnHeader", 101, Plain)                                                          \
-    X(ItrRngHeader, Text, "ItrRngHeader", 101, Plain)                                                          \
-    X(UdpOutHeader, Text, "UdpOutHeader", 101, Plain)                                                          \
-    X(UdpRgtHeader, Text, "UdpRgtHeader", 101, Plain)                                                          \
-    X(UsrMngHeader, Text, "UsrMngHeader", 101, Plain)                                                          \
-    X(PosRctHeader, Text, "PosRctHeader", 101, Plain)                                                          \
-    X(SizeIRHeader, Text, "SizeIRHeader", 101, Plain)                                                          \
-    X(DimFrmHeader, Text, "DimFrmHeader", 101, Plain)                                                          \
-    X(AdvChkHeader, Text, "AdvChkHeader", 101, Plain)                                                          \
-    X(RelHolHeader, Text, "RelHolHeader", 101, Plain)                                                          \
-    X(TempFolder, Text, "TempFolder", 257, Plain)                                                              \
-    X(ZqTypeDef, Int16, "ZqTypeDef", 0, Plain)                                                                 \
-    X(ReferenceType, Int16, "ReferenceType", 0, Plain)                                                         \
-    X(UserDefType, Int16, "UserDefType", 0, Plain)                                                             \
-    X(VbxName, Text, "VbxName", 21, Own)                                                                       \
-    X(DsnGroupName, Text, "DsnGroupName", 129, Plain)                                                          \
-    X(LrnGroupName, Text, "LrnGroupName", 129, Plain)                                                          \
-    X(MnfGroupName, Text, "MnfGroupName", 129, Plain)                                                          \
-    X(BndGroupName, Text, "BndGroupName", 129, Plain)                                                          \
-    X(MckGroupName, Text, "MckGroupName", 129, Plain)                                                          \
-    X(UnitType, Int16, "UnitType", 0, Plain)                                                                   \
-    X(DecimalPlacesMm, Int16, "DecimalPlacesMm", 0, Plain)                                                     \
-    X(DecimalPlacesInch, Int16, "DecimalPlacesInch", 0, Plain)                                                 \
-    X(OutsideBendAngle, YesNo, "OutsideBendAngle", 0, Plain)                                                   \
-    X(ZbdGroupName, Text, "ZbdGroupName", 129, Plain)                                                          \
-    X(RhlGroupName, Text, "RhlGroupName", 129, Plain)                                                          \
-    X(ZbdDatHeader, Text, "ZbdDatHeader", 101, Plain)                                                          \
-    X(ZbdDctHeader, Text, "ZbdDctHeader", 101, Plain)                                                          \
-    X(CnvBdlHeader, Text, "CnvBdlHeader", 129, Plain)                                                          \
-    X(CnvBdlGroupName, Text, "CnvBdlGroupName", 129, Plain)                                                    \
-    X(StsViwHeader, Text, "StsViwHeader", 129, Plain)                                                          \
-    X(UnfSltHeader, Text, "UnfSltHeader", 129, Plain)                                                          \
+#define ZRL_PARAM_COLUMNS(X)                                                                                           \
+    X(SysVersion, Text, "SysVersion", 11, Plain)                                                                       \
+    X(ZqDrivHeader, Text, "ZqDrivHeader", 101, Plain)                                                                  \
+    X(BndDatHeader, Text, "BndDatHeader", 101, Plain)                                                                  \
+    X(FrmBasHeader, Text, "FrmBasHeader", 101, Plain)                                                                  \
+    X(FrmStdHeader, Text, "FrmStdHeader", 101, Plain)                                                                  \
+    X(FrmTypHeader, Text, "FrmTypHeader", 101, Plain)                                                                  \
+    X(MnfDatHeader, Text, "MnfDatHeader", 256, Plain)                                                                  \
+    X(RawMstHeader, Text, "RawMstHeader", 101, Plain)                                                                  \
+    X(RawTrnHeader, Text, "RawTrnHeader", 101, Plain)                                                                  \
+    X(ItrRngHeader, Text, "ItrRngHeader", 101, Plain)                                                                  \
+    X(UdpOutHeader, Text, "UdpOutHeader", 101, Plain)                                                                  \
+    X(UdpRgtHeader, Text, "UdpRgtHeader", 101, Plain)                                                                  \
+    X(UsrMngHeader, Text, "UsrMngHeader", 101, Plain)                                                                  \
+    X(PosRctHeader, Text, "PosRctHeader", 101, Plain)                                                                  \
+    X(SizeIRHeader, Text, "SizeIRHeader", 101, Plain)                                                                  \
+    X(DimFrmHeader, Text, "DimFrmHeader", 101, Plain)                                                                  \
+    X(AdvChkHeader, Text, "AdvChkHeader", 101, Plain)                                                                  \
+    X(RelHolHeader, Text, "RelHolHeader", 101, Plain)                                                                  \
+    X(TempFolder, Text, "TempFolder", 257, Plain)                                                                      \
+    X(ZqTypeDef, Int16, "ZqTypeDef", 0, Plain)                                                                         \
+    X(ReferenceType, Int16, "ReferenceType", 0, Plain)                                                                 \
+    X(UserDefType, Int16, "UserDefType", 0, Plain)                                                                     \
+    X(VbxName, Text, "VbxName", 21, Own)                                                                               \
+    X(DsnGroupName, Text, "DsnGroupName", 129, Plain)                                                                  \
+    X(LrnGroupName, Text, "LrnGroupName", 129, Plain)                                                                  \
+    X(MnfGroupName, Text, "MnfGroupName", 129, Plain)                                                                  \
+    X(BndGroupName, Text, "BndGroupName", 129, Plain)                                                                  \
+    X(MckGroupName, Text, "MckGroupName", 129, Plain)                                                                  \
+    X(UnitType, Int16, "UnitType", 0, Plain)                                                                           \
+    X(DecimalPlacesMm, Int16, "DecimalPlacesMm", 0, Plain)                                                             \
+    X(DecimalPlacesInch, Int16, "DecimalPlacesInch", 0, Plain)                                                         \
+    X(OutsideBendAngle, YesNo, "OutsideBendAngle", 0, Plain)                                                           \
+    X(ZbdGroupName, Text, "ZbdGroupName", 129, Plain)                                                                  \
+    X(RhlGroupName, Text, "RhlGroupName", 129, Plain)                                                                  \
+    X(ZbdDatHeader, Text, "ZbdDatHeader", 101, Plain)                                                                  \
+    X(ZbdDctHeader, Text, "ZbdDctHeader", 101, Plain)                                                                  \
+    X(CnvBdlHeader, Text, "CnvBdlHeader", 129, Plain)                                                                  \
+    X(CnvBdlGroupName, Text, "CnvBdlGroupName", 129, Plain)                                                            \
+    X(StsViwHeader, Text, "StsViwHeader", 129, Plain)                                                                  \
+    X(UnfSltHeader, Text, "UnfSltHeader", 129, Plain)                                                                  \
     X(UnfSltGroupName, Text, "UnfSltGroupName", 129, Plain)
 
 struct tagSJxParam {

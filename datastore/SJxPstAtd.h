@@ -5,8 +5,8 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_PSTATD_COLUMNS(X)                                                                                    \
-    X(FlatSizeXY, YesNo, "PSDflat_size_xy", 0, Plain)                                                          \
+#define ZRL_PSTATD_COLUMNS(X)                                                                                          \
+    X(FlatSizeXY, YesNo, "PSDflat_size_xy", 0, Plain)                                                                  \
     X(PartName, YesNo, "PSDpart_name", 0, Plain)
 
 struct tagSJxPstAtd {

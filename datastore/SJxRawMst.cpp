@@ -77,7 +77,9 @@ void SJxRawMst::SetReferVbx() {
     }
 }
 
-double SJxRawMst::PartDbLength(double value) const { return zrl::db::PartDbMillimetres(value, metric_); }
+double SJxRawMst::PartDbLength(double value) const {
+    return zrl::db::PartDbMillimetres(value, metric_);
+}
 
 // --- Queries ------------------------------------------------------------------------------------------------
 
@@ -118,7 +120,9 @@ LONG32 SJxRawMst::Open(const tagSJxRawMst& criteria) {
     return partDb_ ? OpenPartDb(&criteria) : OpenBound(CreateSelect(criteria));
 }
 
-LONG32 SJxRawMst::SerchRecord() { return partDb_ ? OpenPartDb(nullptr) : SerchBound(CreateSelect(1)); }
+LONG32 SJxRawMst::SerchRecord() {
+    return partDb_ ? OpenPartDb(nullptr) : SerchBound(CreateSelect(1));
+}
 
 LONG32 SJxRawMst::SerchRecord(const tagSJxRawMst& criteria) {
     return partDb_ ? OpenPartDb(&criteria) : SerchBound(CreateSelect(criteria));
@@ -390,8 +394,12 @@ LONG32 SJxRawMst::MovePrev() {
     return 1;
 }
 
-LONG32 SJxRawMst::IsBOF() { return partDb_ ? (rawma_.IsBOF() ? 1 : 0) : SJxDbBase::IsBOF(); }
-LONG32 SJxRawMst::IsEOF() { return partDb_ ? (rawma_.IsEOF() ? 1 : 0) : SJxDbBase::IsEOF(); }
+LONG32 SJxRawMst::IsBOF() {
+    return partDb_ ? (rawma_.IsBOF() ? 1 : 0) : SJxDbBase::IsBOF();
+}
+LONG32 SJxRawMst::IsEOF() {
+    return partDb_ ? (rawma_.IsEOF() ? 1 : 0) : SJxDbBase::IsEOF();
+}
 
 namespace {
 std::vector<zrl::db::SeedRow> RawMstSeed() {

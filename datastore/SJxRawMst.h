@@ -18,7 +18,7 @@ struct tagSJxRawMst {
     double Thickness;
     double ThicknessTo; // range end of Thickness in searches
     double Density;
-    double DensityTo;   // range end of Density in searches
+    double DensityTo; // range end of Density in searches
     WCHAR SWMaterial[101];
     WCHAR SWMaterialDB[511];
     LONG32 SearchRawName;
@@ -105,10 +105,7 @@ private:
     double PartDbDensity(const zrl::WStr& code) const;
     double PartDbLength(double value) const;
     // The result of a write: 0 in the part-database mode, else `write()`.
-    template <class Write>
-    LONG32 OwnTableWrite(Write write) {
-        return partDb_ ? 0 : write();
-    }
+    template <class Write> LONG32 OwnTableWrite(Write write) { return partDb_ ? 0 : write(); }
 
     int ownTable_ = 0;
     bool partDb_ = false;

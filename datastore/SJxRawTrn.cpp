@@ -27,18 +27,40 @@ SJxRawTrn::SJxRawTrn(LONG32& result, const tagSJxRawTrn* criteria) : SJxDbBase(T
 
 SJxRawTrn::~SJxRawTrn() = default;
 
-LONG32 SJxRawTrn::Open() { return OpenBound(CreateSelect(1)); }
-LONG32 SJxRawTrn::Open(const tagSJxRawTrn& criteria) { return OpenBound(CreateSelect(criteria)); }
-LONG32 SJxRawTrn::SerchRecord() { return SerchBound(CreateSelect(1)); }
-LONG32 SJxRawTrn::SerchRecord(const tagSJxRawTrn& criteria) { return SerchBound(CreateSelect(criteria)); }
+LONG32 SJxRawTrn::Open() {
+    return OpenBound(CreateSelect(1));
+}
+LONG32 SJxRawTrn::Open(const tagSJxRawTrn& criteria) {
+    return OpenBound(CreateSelect(criteria));
+}
+LONG32 SJxRawTrn::SerchRecord() {
+    return SerchBound(CreateSelect(1));
+}
+LONG32 SJxRawTrn::SerchRecord(const tagSJxRawTrn& criteria) {
+    return SerchBound(CreateSelect(criteria));
+}
 
-LONG32 SJxRawTrn::GetRecord(tagSJxRawTrn& record) const { return ReadRecord(record); }
-LONG32 SJxRawTrn::AddRecord(const tagSJxRawTrn& record) { return AddFromRecord(record); }
-LONG32 SJxRawTrn::EditRecord(const tagSJxRawTrn& record) { return EditFromRecord(record); }
-LONG32 SJxRawTrn::GetRawNameSrc(WStr& value) const { return GetField(&tagSJxRawTrn::RawNameSrc, value); }
-LONG32 SJxRawTrn::GetRawNameDst(WStr& value) const { return GetField(&tagSJxRawTrn::RawNameDst, value); }
-LONG32 SJxRawTrn::EditRawNameSrc(const WStr& value) { return EditField(&tagSJxRawTrn::RawNameSrc, value); }
-LONG32 SJxRawTrn::EditRawNameDst(const WStr& value) { return EditField(&tagSJxRawTrn::RawNameDst, value); }
+LONG32 SJxRawTrn::GetRecord(tagSJxRawTrn& record) const {
+    return ReadRecord(record);
+}
+LONG32 SJxRawTrn::AddRecord(const tagSJxRawTrn& record) {
+    return AddFromRecord(record);
+}
+LONG32 SJxRawTrn::EditRecord(const tagSJxRawTrn& record) {
+    return EditFromRecord(record);
+}
+LONG32 SJxRawTrn::GetRawNameSrc(WStr& value) const {
+    return GetField(&tagSJxRawTrn::RawNameSrc, value);
+}
+LONG32 SJxRawTrn::GetRawNameDst(WStr& value) const {
+    return GetField(&tagSJxRawTrn::RawNameDst, value);
+}
+LONG32 SJxRawTrn::EditRawNameSrc(const WStr& value) {
+    return EditField(&tagSJxRawTrn::RawNameSrc, value);
+}
+LONG32 SJxRawTrn::EditRawNameDst(const WStr& value) {
+    return EditField(&tagSJxRawTrn::RawNameDst, value);
+}
 
 namespace {
 // Finds `name` in one column through a second object on the database file of `self`.
@@ -63,5 +85,9 @@ std::vector<zrl::db::SeedRow> RawTrnSeed() {
 const zrl::db::TableRegistration kRegistration{&SJxRawTrn::Table, &RawTrnSeed};
 } // namespace
 
-LONG32 SJxRawTrn::IsExistRawName(const WStr& name) const { return Exists(*this, name, false); }
-LONG32 SJxRawTrn::IsExistRawNameDst(const WStr& name) const { return Exists(*this, name, true); }
+LONG32 SJxRawTrn::IsExistRawName(const WStr& name) const {
+    return Exists(*this, name, false);
+}
+LONG32 SJxRawTrn::IsExistRawNameDst(const WStr& name) const {
+    return Exists(*this, name, true);
+}

@@ -6,9 +6,9 @@
 #define ZRL_COLUMN_RECORD tagSJxRefRaw
 
 const zrl::db::TableDef& SJxRefRaw::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxRefRaw>(zrl::db::DbFile::Optn, "TB_REFRAW") ZRL_REFRAW_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxRefRaw>(zrl::db::DbFile::Optn, "TB_REFRAW")
+                                             ZRL_REFRAW_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -19,6 +19,8 @@ ZRL_REFRAW_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {
 // Both switches off: a fresh installation reads its own raw-material and bend-data tables.
-std::vector<zrl::db::SeedRow> RefRawSeed() { return {{0, 0, 0}}; }
+std::vector<zrl::db::SeedRow> RefRawSeed() {
+    return {{0, 0, 0}};
+}
 const zrl::db::TableRegistration kRegistration{&SJxRefRaw::Table, &RefRawSeed};
 } // namespace

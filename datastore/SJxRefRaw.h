@@ -6,9 +6,9 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_REFRAW_COLUMNS(X)                                                                                    \
-    X(RefRawmt, YesNo, "RefRawmt", 0, Plain)                                                                   \
-    X(RefBdinf, YesNo, "RefBdinf", 0, Plain)                                                                   \
+#define ZRL_REFRAW_COLUMNS(X)                                                                                          \
+    X(RefRawmt, YesNo, "RefRawmt", 0, Plain)                                                                           \
+    X(RefBdinf, YesNo, "RefBdinf", 0, Plain)                                                                           \
     X(RefActResult, YesNo, "RefActResult", 0, Plain)
 
 struct tagSJxRefRaw {

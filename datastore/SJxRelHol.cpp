@@ -1,7 +1,6 @@
 #include "datastore/SJxRelHol.h"
 
 #include "datastore/CommonNames.h"
-#include "datastore/MaterialCondition.h"
 #include "datastore/SJxParam.h"
 #include "datastore/TableRegistry.h"
 
@@ -10,12 +9,6 @@
 
 using zrl::WStr;
 using zrl::db::ColType;
-using zrl::db::Query;
-
-namespace {
-constexpr std::size_t kRawNameColumn = 0;
-constexpr std::size_t kGroupColumn = 8;
-} // namespace
 
 const zrl::db::TableDef& SJxRelHol::Table() {
     static const zrl::db::TableDef def =
@@ -26,9 +19,23 @@ const zrl::db::TableDef& SJxRelHol::Table() {
     return def;
 }
 
-SJxRelHol::SJxRelHol() : SJxDbBase(Table()) {}
+const SJxGroupKeyedTable::Layout& SJxRelHol::KeyLayout() {
+    static const Layout layout{.rawNameColumn = 0,
+                               .groupColumn = 8,
+                               .groupName = "RHLgroup_name",
+                               .rawName = "RHLraw_name",
+                               .withAllMaterials = true,
+                               .materialOpen = "(RHLraw_name = ",
+                               .materialOrAll = " OR RHLraw_name = ",
+                               .order = " ORDER BY RHLtype ASC",
+                               .orderByRawName = " ORDER BY RHLraw_name ASC",
+                               .groupOfParam = &SJxParam::GetRhlGroupName};
+    return layout;
+}
 
-SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria) : SJxDbBase(Table()) {
+SJxRelHol::SJxRelHol() : SJxGroupKeyedTable(Table(), KeyLayout()) {}
+
+SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria) : SJxGroupKeyedTable(Table(), KeyLayout()) {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
 }
 
@@ -36,43 +43,9 @@ SJxRelHol::~SJxRelHol() = default;
 
 // --- Queries ------------------------------------------------------------------------------------------------
 
-Query SJxRelHol::CreateSQL(const int& byRawName, const int& byGroup) const {
-    Query q = CreateSelect(0);
-    if (byGroup != 0)
-        q.equals("RHLgroup_name", group_);
-    const WStr raw = GetCurrentRawName();
-    if (byRawName != 0 && !raw.empty())
-        zrl::db::AppendMaterialOrAll(q, "(RHLraw_name = ", " OR RHLraw_name = ", raw);
-    return q;
-}
-
-Query SJxRelHol::CreateSQL(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) const {
-    Query q = CreateSQL(byRawName, byGroup);
-    AppendSearch(q, criteria);
-    AppendOrderClause(q);
-    return q;
-}
-
-Query SJxRelHol::CreateSQL(const tagSJxRelHol& criteria, const WStr& rawName) const {
-    Query q = CreateSQL(0, 1);
-    zrl::db::AppendMaterialOrAll(q, "(RHLraw_name = ", " OR RHLraw_name = ", rawName);
-    AppendSearch(q, criteria);
-    AppendOrderClause(q);
-    return q;
-}
-
-void SJxRelHol::AppendOrderClause(Query& q) const {
-    if (orderByRawName_ != 0)
-        q.orderBy(" ORDER BY RHLraw_name ASC");
-    else
-        q.orderBy(" ORDER BY RHLtype ASC");
-}
-
 LONG32 SJxRelHol::Open(const int& byRawName, const int& byGroup) {
     SetInitCreatePlace();
-    Query q = CreateSQL(byRawName, byGroup);
-    AppendOrderClause(q);
-    return OpenBound(q);
+    return OpenBound(CreateSQL(byRawName, byGroup, 1));
 }
 
 LONG32 SJxRelHol::Open(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) {
@@ -86,9 +59,7 @@ LONG32 SJxRelHol::Open(const tagSJxRelHol& criteria, const WStr& rawName) {
 }
 
 LONG32 SJxRelHol::SerchRecord(const int& byRawName, const int& byGroup) {
-    Query q = CreateSQL(byRawName, byGroup);
-    AppendOrderClause(q);
-    return SerchBound(q);
+    return SerchBound(CreateSQL(byRawName, byGroup, 1));
 }
 
 LONG32 SJxRelHol::SerchRecord(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) {
@@ -99,30 +70,21 @@ LONG32 SJxRelHol::SerchRecord(const tagSJxRelHol& criteria, const WStr& rawName)
     return SerchBound(CreateSQL(criteria, rawName));
 }
 
-void SJxRelHol::SetOrderByRawName(const int& on) { orderByRawName_ = on; }
-int SJxRelHol::GetOrderByRawName() const { return orderByRawName_; }
-void SJxRelHol::SetCreatePlace(const WStr& group) { group_ = group; }
-void SJxRelHol::SetInitCreatePlace() { SJxParam::ReadGroup(this, &SJxParam::GetRhlGroupName, group_); }
-
 // --- Rows ---------------------------------------------------------------------------------------------------
 
-LONG32 SJxRelHol::GetRecord(tagSJxRelHol& record) const { return ReadRecord(record); }
-LONG32 SJxRelHol::EditRecord(const tagSJxRelHol& record) { return EditFromRecord(record); }
+LONG32 SJxRelHol::GetRecord(tagSJxRelHol& record) const {
+    return ReadRecord(record);
+}
+LONG32 SJxRelHol::EditRecord(const tagSJxRelHol& record) {
+    return EditFromRecord(record);
+}
 
 LONG32 SJxRelHol::AddRecord(const tagSJxRelHol& values, const char16_t* rawName) {
-    const WStr raw = rawName ? WStr(rawName) : GetCurrentRawName();
-    if (!FillBuffer(values) || !RowBuf().setText(kRawNameColumn, raw) || !RowBuf().setText(kGroupColumn, group_))
-        return 0;
-    return SJxDbBase::AddRecord(RowBuf());
+    return FillBuffer(values) ? AddKeyedRow(rawName) : 0;
 }
 
 ZRL_RELHOL_VALUES_A(ZRL_COLUMN_DEFINE)
 ZRL_RELHOL_VALUES_B(ZRL_COLUMN_DEFINE)
-
-LONG32 SJxRelHol::GetRawName(WStr& value) const { return GetField(kRawNameColumn, value); }
-LONG32 SJxRelHol::EditRawName(const WStr& value) { return EditField(kRawNameColumn, value); }
-LONG32 SJxRelHol::GetCreatePlace(WStr& value) const { return GetField(kGroupColumn, value); }
-LONG32 SJxRelHol::EditCreatePlace(const WStr& value) { return EditField(kGroupColumn, value); }
 
 namespace {
 // One round relief hole of 2 mm for every material in the default group, its disposition checked.

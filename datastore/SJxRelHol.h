@@ -5,23 +5,24 @@
 // raised flags of a search record.
 #pragma once
 
+#include "datastore/SJxGroupKeyedTable.h"
 #include "datastore/TableColumns.h"
 
 // Columns 2 to 8 and 10 to 14; column 1 is the raw-material name and column 9 the group, neither in the
 // record. The relief-arc kind is a 16-bit value in a 32-bit column.
-#define ZRL_RELHOL_VALUES_A(X)                                                                                   \
-    X(Type, Int16, "RHLtype", 0, Plain)                                                                        \
-    X(AssistAcuteAngle, YesNo, "RHLassist_acute_angle", 0, Plain)                                              \
-    X(CenterPos, Double, "RHLcenter_pos", 0, Plain)                                                            \
-    X(DiameterValType, Int16, "RHLdiameter_val_type", 0, Plain)                                                \
-    X(Diameter, Double, "RHLdiameter", 0, Plain)                                                               \
-    X(ConnerR1, Double, "RHLconner_r1", 0, Plain)                                                              \
+#define ZRL_RELHOL_VALUES_A(X)                                                                                         \
+    X(Type, Int16, "RHLtype", 0, Plain)                                                                                \
+    X(AssistAcuteAngle, YesNo, "RHLassist_acute_angle", 0, Plain)                                                      \
+    X(CenterPos, Double, "RHLcenter_pos", 0, Plain)                                                                    \
+    X(DiameterValType, Int16, "RHLdiameter_val_type", 0, Plain)                                                        \
+    X(Diameter, Double, "RHLdiameter", 0, Plain)                                                                       \
+    X(ConnerR1, Double, "RHLconner_r1", 0, Plain)                                                                      \
     X(ConnerR2, Double, "RHLconner_r2", 0, Plain)
-#define ZRL_RELHOL_VALUES_B(X)                                                                                   \
-    X(ReliefArcInfo, Int16, "RHLrelief_arc_info", 0, Plain)                                                    \
-    X(PositionType, Int16, "RHLposition_type", 0, Plain)                                                       \
-    X(XPos, Double, "RHLx_pos", 0, Plain)                                                                      \
-    X(YPos, Double, "RHLy_pos", 0, Plain)                                                                      \
+#define ZRL_RELHOL_VALUES_B(X)                                                                                         \
+    X(ReliefArcInfo, Int16, "RHLrelief_arc_info", 0, Plain)                                                            \
+    X(PositionType, Int16, "RHLposition_type", 0, Plain)                                                               \
+    X(XPos, Double, "RHLx_pos", 0, Plain)                                                                              \
+    X(YPos, Double, "RHLy_pos", 0, Plain)                                                                              \
     X(CheckDisposition, YesNo, "RHLcheck_disposition", 0, Plain)
 
 struct tagSJxRelHol {
@@ -31,7 +32,7 @@ struct tagSJxRelHol {
     ZRL_RELHOL_VALUES_B(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxRelHol : public SJxDbBase {
+class ZRL_EXPORT SJxRelHol : public SJxGroupKeyedTable {
 public:
     SJxRelHol();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
@@ -50,12 +51,8 @@ public:
     LONG32 SerchRecord(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup);
     LONG32 SerchRecord(const tagSJxRelHol& criteria, const zrl::WStr& rawName);
 
-    void SetOrderByRawName(const int& on);
-    int GetOrderByRawName() const;
-    // The group of the queries and of new rows.
-    void SetCreatePlace(const zrl::WStr& group);
-    // The group from the relief-hole group of TB_PARAM; kept as it was when that row cannot be read.
-    void SetInitCreatePlace();
+    // The group: `SetCreatePlace`, `SetInitCreatePlace` (the relief-hole group of TB_PARAM); the order
+    // switch: `SetOrderByRawName`; raw name and group: `GetRawName`, `GetCreatePlace` and their editors.
 
     LONG32 GetRecord(tagSJxRelHol& record) const;
     // The twelve value editors in column order; 1, or 0 when one failed.
@@ -65,19 +62,9 @@ public:
 
     ZRL_RELHOL_VALUES_A(ZRL_COLUMN_DECLARE)
     ZRL_RELHOL_VALUES_B(ZRL_COLUMN_DECLARE)
-    LONG32 GetRawName(zrl::WStr& value) const;
-    LONG32 EditRawName(const zrl::WStr& value);
-    LONG32 GetCreatePlace(zrl::WStr& value) const;
-    LONG32 EditCreatePlace(const zrl::WStr& value);
 
     static const zrl::db::TableDef& Table();
 
 private:
-    zrl::db::Query CreateSQL(const int& byRawName, const int& byGroup) const;
-    zrl::db::Query CreateSQL(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) const;
-    zrl::db::Query CreateSQL(const tagSJxRelHol& criteria, const zrl::WStr& rawName) const;
-    void AppendOrderClause(zrl::db::Query& query) const;
-
-    zrl::WStr group_;
-    int orderByRawName_ = 0;
+    static const Layout& KeyLayout();
 };

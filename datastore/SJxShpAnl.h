@@ -6,40 +6,40 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_SHPANL_COLUMNS(X)                                                                                    \
-    X(Permit, YesNo, "Permit", 0, Plain)                                                                       \
-    X(PermitVal, Double, "PermitVal", 0, Plain)                                                                \
-    X(FrontColor, Int32, "FrontColor", 0, Plain)                                                               \
-    X(BackColor, Int32, "BackColor", 0, Plain)                                                                 \
-    X(ThickColor, Int32, "ThickColor", 0, Plain)                                                               \
-    X(UnrecColor, Int32, "UnrecColor", 0, Plain)                                                               \
-    X(RecFormColor, Int32, "RecFormColor", 0, Plain)                                                           \
-    X(SmllibStdfetColor, Int32, "SmllibStdfetColor", 0, Plain)                                                 \
-    X(ManualSelectedColor, Int32, "ManualSelectedColor", 0, Plain)                                             \
-    X(UnrecFormColor, Int32, "UnrecFormColor", 0, Plain)                                                       \
-    X(ManualSelectedEchoWidth, Int32, "ManualSelectedEchoWidth", 0, Plain)                                     \
-    X(NonPointSymmetry, YesNo, "NonPointSymmetry", 0, Plain)                                                   \
-    X(TriangleSize, Double, "TriangleSize", 0, Plain)                                                          \
-    X(CheckModelFaceColor, Int32, "CheckModelFaceColor", 0, Plain)                                             \
-    X(AutoChamfer, YesNo, "AutoChamfer", 0, Plain)                                                             \
-    X(ChamferColor, Int32, "ChamferColor", 0, Plain)                                                           \
-    X(UseSymbolLineInfo, YesNo, "UseSymbolLineInfo", 0, Plain)                                                 \
-    X(SpecifyBendPermit, YesNo, "SpecifyBendPermit", 0, Plain)                                                 \
-    X(BendPermitValue, Double, "BendPermitValue", 0, Plain)                                                    \
-    X(PressFormDepth, Double, "PressFormDepth", 0, Plain)                                                      \
-    X(PressFormDiameter, Double, "PressFormDiameter", 0, Plain)                                                \
-    X(SeparateMaxDiameter, Double, "SeparateMaxDiameter", 0, Plain)                                            \
-    X(RecFormHeight, Double, "RecFormHeight", 0, Plain)                                                        \
-    X(RecFormSize, Double, "RecFormSize", 0, Plain)                                                            \
-    X(FormAutoAnalyze, YesNo, "FormAutoAnalyze", 0, Plain)                                                     \
-    X(AnlDecimalPlaces, Int16, "AnlDecimalPlaces", 0, Plain)                                                   \
-    X(SameSurfaceForm, YesNo, "SameSurfaceForm", 0, Plain)                                                     \
-    X(HoleColor, Int32, "HoleColor", 0, Plain)                                                                 \
-    X(DelReservedColor, Int32, "DelReservedColor", 0, Plain)                                                   \
-    X(AutoDevide, YesNo, "AutoDevide", 0, Plain)                                                               \
-    X(ProcessSuppress, YesNo, "ProcessSuppress", 0, Plain)                                                     \
-    X(CrossSectionPress, YesNo, "CrossSectionPress", 0, Plain)                                                 \
-    X(AnalyzeFormByColor, YesNo, "AnalyzeFormByColor", 0, Plain)                                               \
+#define ZRL_SHPANL_COLUMNS(X)                                                                                          \
+    X(Permit, YesNo, "Permit", 0, Plain)                                                                               \
+    X(PermitVal, Double, "PermitVal", 0, Plain)                                                                        \
+    X(FrontColor, Int32, "FrontColor", 0, Plain)                                                                       \
+    X(BackColor, Int32, "BackColor", 0, Plain)                                                                         \
+    X(ThickColor, Int32, "ThickColor", 0, Plain)                                                                       \
+    X(UnrecColor, Int32, "UnrecColor", 0, Plain)                                                                       \
+    X(RecFormColor, Int32, "RecFormColor", 0, Plain)                                                                   \
+    X(SmllibStdfetColor, Int32, "SmllibStdfetColor", 0, Plain)                                                         \
+    X(ManualSelectedColor, Int32, "ManualSelectedColor", 0, Plain)                                                     \
+    X(UnrecFormColor, Int32, "UnrecFormColor", 0, Plain)                                                               \
+    X(ManualSelectedEchoWidth, Int32, "ManualSelectedEchoWidth", 0, Plain)                                             \
+    X(NonPointSymmetry, YesNo, "NonPointSymmetry", 0, Plain)                                                           \
+    X(TriangleSize, Double, "TriangleSize", 0, Plain)                                                                  \
+    X(CheckModelFaceColor, Int32, "CheckModelFaceColor", 0, Plain)                                                     \
+    X(AutoChamfer, YesNo, "AutoChamfer", 0, Plain)                                                                     \
+    X(ChamferColor, Int32, "ChamferColor", 0, Plain)                                                                   \
+    X(UseSymbolLineInfo, YesNo, "UseSymbolLineInfo", 0, Plain)                                                         \
+    X(SpecifyBendPermit, YesNo, "SpecifyBendPermit", 0, Plain)                                                         \
+    X(BendPermitValue, Double, "BendPermitValue", 0, Plain)                                                            \
+    X(PressFormDepth, Double, "PressFormDepth", 0, Plain)                                                              \
+    X(PressFormDiameter, Double, "PressFormDiameter", 0, Plain)                                                        \
+    X(SeparateMaxDiameter, Double, "SeparateMaxDiameter", 0, Plain)                                                    \
+    X(RecFormHeight, Double, "RecFormHeight", 0, Plain)                                                                \
+    X(RecFormSize, Double, "RecFormSize", 0, Plain)                                                                    \
+    X(FormAutoAnalyze, YesNo, "FormAutoAnalyze", 0, Plain)                                                             \
+    X(AnlDecimalPlaces, Int16, "AnlDecimalPlaces", 0, Plain)                                                           \
+    X(SameSurfaceForm, YesNo, "SameSurfaceForm", 0, Plain)                                                             \
+    X(HoleColor, Int32, "HoleColor", 0, Plain)                                                                         \
+    X(DelReservedColor, Int32, "DelReservedColor", 0, Plain)                                                           \
+    X(AutoDevide, YesNo, "AutoDevide", 0, Plain)                                                                       \
+    X(ProcessSuppress, YesNo, "ProcessSuppress", 0, Plain)                                                             \
+    X(CrossSectionPress, YesNo, "CrossSectionPress", 0, Plain)                                                         \
+    X(AnalyzeFormByColor, YesNo, "AnalyzeFormByColor", 0, Plain)                                                       \
     X(AnalyzeFormColor, Int32, "AnalyzeFormColor", 0, Plain)
 
 struct tagSJxShpAnl {

@@ -9,9 +9,9 @@
 using zrl::WStr;
 
 const zrl::db::TableDef& SJxUnfCon::Table() {
-    static const zrl::db::TableDef def =
-        zrl::db::TableBuilder<tagSJxUnfCon>(zrl::db::DbFile::Optn, "TB_UNFCON") ZRL_UNFCON_COLUMNS(ZRL_COLUMN_BUILD)
-            .build();
+    static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxUnfCon>(zrl::db::DbFile::Optn, "TB_UNFCON")
+                                             ZRL_UNFCON_COLUMNS(ZRL_COLUMN_BUILD)
+                                                 .build();
     return def;
 }
 
@@ -65,10 +65,18 @@ LONG32 SJxUnfCon::GetReflinePitch(double& value) const {
     value = 0.0;
     return 1;
 }
-LONG32 SJxUnfCon::EditAutoDimension(const int&) { return 1; }
-LONG32 SJxUnfCon::EditOutputDrawing(const int&) { return 1; }
-LONG32 SJxUnfCon::EditReflineSylinderAndCone(const int&) { return 1; }
-LONG32 SJxUnfCon::EditReflinePitch(const double&) { return 1; }
+LONG32 SJxUnfCon::EditAutoDimension(const int&) {
+    return 1;
+}
+LONG32 SJxUnfCon::EditOutputDrawing(const int&) {
+    return 1;
+}
+LONG32 SJxUnfCon::EditReflineSylinderAndCone(const int&) {
+    return 1;
+}
+LONG32 SJxUnfCon::EditReflinePitch(const double&) {
+    return 1;
+}
 
 namespace {
 // Deductions shown as outside dimensions over the whole bend (the form of the delivered bend data, see
@@ -77,14 +85,14 @@ namespace {
 std::vector<zrl::db::SeedRow> UnfConSeed() {
     using namespace zrl::db::seed;
     return {{
-        0,    0,    0.1,  0,    0,    0.1,  0.1,    0,    0,   0,      // 1-10
-        1,    1,    0,    1,    0,    0.0,  0.0,    1.0,  kRed, kBlue, // 11-20
-        1,    u"",  0,    0,    0,    0.0,  0,      0.5,  0,   0,      // 21-30
-        0,    u"",  0,    0,    0,    0,    0,      0,    0.0, 0.0,    // 31-40
-        0,    0,    0,    0,    0,    4,    0,      5.0,  0,   0,      // 41-50
-        1,    5.0,  0,    0,    0.0,  0,    5.0,    0.0,  2,   0,      // 51-60
-        0.5,  0,    0.0,  4,    0,    0,    u"",    0,    2.0, 0,      // 61-70
-        0,    0,                                                       // 71-72
+        0,   0,   0.1, 0, 0,   0.1, 0.1, 0,   0,    0,     // 1-10
+        1,   1,   0,   1, 0,   0.0, 0.0, 1.0, kRed, kBlue, // 11-20
+        1,   u"", 0,   0, 0,   0.0, 0,   0.5, 0,    0,     // 21-30
+        0,   u"", 0,   0, 0,   0,   0,   0,   0.0,  0.0,   // 31-40
+        0,   0,   0,   0, 0,   4,   0,   5.0, 0,    0,     // 41-50
+        1,   5.0, 0,   0, 0.0, 0,   5.0, 0.0, 2,    0,     // 51-60
+        0.5, 0,   0.0, 4, 0,   0,   u"", 0,   2.0,  0,     // 61-70
+        0,   0,                                            // 71-72
     }};
 }
 const zrl::db::TableRegistration kRegistration{&SJxUnfCon::Table, &UnfConSeed};

@@ -1,6 +1,6 @@
-// SJxUseDsn: TB_USEDSN (forming-tool database), the groups of the base-shape forming tools (design). The reference group is kept per
-// user, as the design group of TB_PARAM: a row's `RefDesign` is 1 when its name is that group (as loaded by the last
-// `Open`), and the flag column USDref_design is read by no operation (new rows store 0 in it).
+// SJxUseDsn: TB_USEDSN (forming-tool database), the groups of the base-shape forming tools (design). The reference
+// group is kept per user, as the design group of TB_PARAM: a row's `RefDesign` is 1 when its name is that group (as
+// loaded by the last `Open`), and the flag column USDref_design is read by no operation (new rows store 0 in it).
 #pragma once
 
 #include "datastore/SJxUseTable.h"

@@ -1,6 +1,7 @@
-// SJxUseLrn: TB_USELRN (forming-tool database), the groups of the learned and standard forming tools (analysis). The reference group is kept per
-// user, as the learning group of TB_PARAM: a row's `RefAnalyze` is 1 when its name is that group (as loaded by the last
-// `Open`), and the flag column USLref_analyze is read by no operation (new rows store 0 in it).
+// SJxUseLrn: TB_USELRN (forming-tool database), the groups of the learned and standard forming tools (analysis). The
+// reference group is kept per user, as the learning group of TB_PARAM: a row's `RefAnalyze` is 1 when its name is that
+// group (as loaded by the last `Open`), and the flag column USLref_analyze is read by no operation (new rows store 0 in
+// it).
 #pragma once
 
 #include "datastore/SJxUseTable.h"

@@ -1,6 +1,6 @@
-// SJxUseMnf: TB_USEMNF (forming-tool database), the groups of the manufacturing and unfold data. The reference group is kept per
-// user, as the manufacturing group of TB_PARAM: a row's `RefMnft` is 1 when its name is that group (as loaded by the last
-// `Open`), and the flag column USMoutput_proc is read by no operation (new rows store 0 in it).
+// SJxUseMnf: TB_USEMNF (forming-tool database), the groups of the manufacturing and unfold data. The reference group is
+// kept per user, as the manufacturing group of TB_PARAM: a row's `RefMnft` is 1 when its name is that group (as loaded
+// by the last `Open`), and the flag column USMoutput_proc is read by no operation (new rows store 0 in it).
 #pragma once
 
 #include "datastore/SJxUseTable.h"

@@ -19,14 +19,30 @@ Query SJxUseTable::ByName(const WStr& name) const {
     return CreateSelect(0).equals(Table().columns[kNameColumn].name, name);
 }
 
-LONG32 SJxUseTable::OpenAll() { return OpenBound(CreateSelect(1)); }
-LONG32 SJxUseTable::OpenByReference(const int& ref) { return OpenBound(ByReference(ref)); }
-LONG32 SJxUseTable::OpenByName(const WStr& name) { return OpenBound(ByName(name)); }
-LONG32 SJxUseTable::SerchRecord() { return SerchBound(CreateSelect(1)); }
-LONG32 SJxUseTable::SerchRecord(const int& ref) { return SerchBound(ByReference(ref)); }
-LONG32 SJxUseTable::SerchRecordByName(const WStr& name) { return SerchBound(ByName(name)); }
-LONG32 SJxUseTable::GetName(WStr& name) const { return GetField(kNameColumn, name); }
-LONG32 SJxUseTable::EditName(const WStr& name) { return EditField(kNameColumn, name); }
+LONG32 SJxUseTable::OpenAll() {
+    return OpenBound(CreateSelect(1));
+}
+LONG32 SJxUseTable::OpenByReference(const int& ref) {
+    return OpenBound(ByReference(ref));
+}
+LONG32 SJxUseTable::OpenByName(const WStr& name) {
+    return OpenBound(ByName(name));
+}
+LONG32 SJxUseTable::SerchRecord() {
+    return SerchBound(CreateSelect(1));
+}
+LONG32 SJxUseTable::SerchRecord(const int& ref) {
+    return SerchBound(ByReference(ref));
+}
+LONG32 SJxUseTable::SerchRecordByName(const WStr& name) {
+    return SerchBound(ByName(name));
+}
+LONG32 SJxUseTable::GetName(WStr& name) const {
+    return GetField(kNameColumn, name);
+}
+LONG32 SJxUseTable::EditName(const WStr& name) {
+    return EditField(kNameColumn, name);
+}
 
 SJxUseRefTable::SJxUseRefTable(const zrl::db::TableDef& table, ParamGet get, ParamEdit edit)
     : SJxUseTable(table), get_(get), edit_(edit) {}

@@ -31,8 +31,7 @@ protected:
     LONG32 EditName(const zrl::WStr& name);
     // 1 when a row of that name exists in the database file of `self`; 0 when none does or the file cannot
     // be read. `self` is not touched.
-    template <class Table>
-    static LONG32 Exists(const Table& self, const zrl::WStr& name) {
+    template <class Table> static LONG32 Exists(const Table& self, const zrl::WStr& name) {
         Table other;
         other.ReflectChangeDB(&self);
         return other.OpenByName(name) == 1 ? 1 : 0;

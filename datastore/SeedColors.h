@@ -4,7 +4,9 @@
 
 namespace zrl::db::seed {
 
-constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int Rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 inline constexpr int kRed = Rgb(255, 0, 0);
 inline constexpr int kGreen = Rgb(0, 255, 0);

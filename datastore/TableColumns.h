@@ -39,25 +39,25 @@
 
 // The accessor declarations of an entry, inside the class.
 #define ZRL_COLUMN_DECLARE(Member, Kind, Name, Chars, Accessors) ZRL_COLUMN_DECLARE_##Accessors(Member, Kind)
-#define ZRL_COLUMN_DECLARE_Plain(Member, Kind)                                                                  \
-    LONG32 Get##Member(ZRL_COLUMN_VALUE_##Kind& value) const;                                                  \
+#define ZRL_COLUMN_DECLARE_Plain(Member, Kind)                                                                         \
+    LONG32 Get##Member(ZRL_COLUMN_VALUE_##Kind& value) const;                                                          \
     LONG32 Edit##Member(const ZRL_COLUMN_VALUE_##Kind& value);
 #define ZRL_COLUMN_DECLARE_Own(Member, Kind)
 
 // The accessor definitions of an entry, in the class's source file, which names the class and its record
 // first: `#define ZRL_COLUMN_CLASS SJxFrmSep` and `#define ZRL_COLUMN_RECORD tagSJxFrmSep`.
 #define ZRL_COLUMN_DEFINE(Member, Kind, Name, Chars, Accessors) ZRL_COLUMN_DEFINE_##Accessors(Member, Kind)
-#define ZRL_COLUMN_DEFINE_Plain(Member, Kind)                                                                   \
-    LONG32 ZRL_COLUMN_CLASS::Get##Member(ZRL_COLUMN_VALUE_##Kind& value) const {                               \
-        return GetField(&ZRL_COLUMN_RECORD::Member, value);                                                    \
-    }                                                                                                          \
-    LONG32 ZRL_COLUMN_CLASS::Edit##Member(const ZRL_COLUMN_VALUE_##Kind& value) {                              \
-        return EditField(&ZRL_COLUMN_RECORD::Member, value);                                                   \
+#define ZRL_COLUMN_DEFINE_Plain(Member, Kind)                                                                          \
+    LONG32 ZRL_COLUMN_CLASS::Get##Member(ZRL_COLUMN_VALUE_##Kind& value) const {                                       \
+        return GetField(&ZRL_COLUMN_RECORD::Member, value);                                                            \
+    }                                                                                                                  \
+    LONG32 ZRL_COLUMN_CLASS::Edit##Member(const ZRL_COLUMN_VALUE_##Kind& value) {                                      \
+        return EditField(&ZRL_COLUMN_RECORD::Member, value);                                                           \
     }
 #define ZRL_COLUMN_DEFINE_Own(Member, Kind)
 
 // One column of the column table, after `TableBuilder<ZRL_COLUMN_RECORD>(...)`.
-#define ZRL_COLUMN_BUILD(Member, Kind, Name, Chars, Accessors)                                                  \
+#define ZRL_COLUMN_BUILD(Member, Kind, Name, Chars, Accessors)                                                         \
     .ZRL_COLUMN_BUILDER_##Kind(Name, &ZRL_COLUMN_RECORD::Member)
 #define ZRL_COLUMN_BUILDER_Text text
 #define ZRL_COLUMN_BUILDER_Int16 int16
@@ -67,8 +67,8 @@
 
 // The same with the column's search flag, by the kind's rule of the option tables: text 'value', whole
 // numbers %d, Yes/No -1 or 0, reals within 0.001 either way.
-#define ZRL_COLUMN_BUILD_SEARCHED(Member, Kind, Name, Chars, Accessors)                                         \
-    ZRL_COLUMN_BUILD(Member, Kind, Name, Chars, Accessors)                                                     \
+#define ZRL_COLUMN_BUILD_SEARCHED(Member, Kind, Name, Chars, Accessors)                                                \
+    ZRL_COLUMN_BUILD(Member, Kind, Name, Chars, Accessors)                                                             \
         .search(&ZRL_COLUMN_RECORD::Search##Member, ZRL_COLUMN_SEARCH_##Kind)
 #define ZRL_COLUMN_SEARCH_Text zrl::db::Search::Text
 #define ZRL_COLUMN_SEARCH_Int16 zrl::db::Search::Int

@@ -55,7 +55,7 @@ protected:
     }
 };
 
-// The piece's request end to end: the group comes from TB_PARAM, the material from the object.
+// The model core's request end to end: the group comes from TB_PARAM, the material from the object.
 TEST_F(BendDataTest, RowsOfOneMaterialAndGroupComeBackInRadiusEntityAngleOrder) {
     Insert({
         {"SPCC1.0", 2.0, 0, nullptr, 90, "G"},
@@ -93,15 +93,24 @@ TEST_F(BendDataTest, SwitchesAndOrderChooseTheRows) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {u"", 1, 1, 0, // no raw name: the group only
+        {u"",
+         1,
+         1,
+         0, // no raw name: the group only
          u"SELECT * FROM TB_BNDDAT WHERE BNDcreate_place = 'G' "
          u"ORDER BY BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC",
          {"SUS1.0 1.0  90", "SPCC1.0 2.0  90"}},
-        {u"SPCC1.0", 1, 0, 1,
+        {u"SPCC1.0",
+         1,
+         0,
+         1,
          u"SELECT * FROM TB_BNDDAT WHERE BNDraw_name = 'SPCC1.0' "
          u"ORDER BY BNDraw_name ASC, BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC",
          {"SPCC1.0 1.0  90", "SPCC1.0 2.0  90"}},
-        {u"SPCC1.0", 0, 1, 1,
+        {u"SPCC1.0",
+         0,
+         1,
+         1,
          u"SELECT * FROM TB_BNDDAT "
          u"WHERE BNDcreate_place = 'G' "
          u"ORDER BY BNDraw_name ASC, BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC",
@@ -119,7 +128,7 @@ TEST_F(BendDataTest, SwitchesAndOrderChooseTheRows) {
     }
 }
 
-TEST_F(BendDataTest, SearchRecordsGiveThePartsConditionsAndFindTheirRows) {
+TEST_F(BendDataTest, SearchRecordsGiveTheirConditionsAndFindTheirRows) {
     Insert({
         {"SPCC1.0", 1.0, 0, nullptr, 90, "G"},
         {"SPCC1.0", 1.0, 0, "", 120, "G"},
@@ -142,8 +151,8 @@ TEST_F(BendDataTest, SearchRecordsGiveThePartsConditionsAndFindTheirRows) {
         // An unset range end of 0 still takes what lies between the two.
         {"range upside down", [](tagSJxBndDat& c) { c.IR = 1.5, c.SearchIR = 1; },
          u"BNDir BETWEEN 1.500000 AND 0.000000", 4},
-        {"empty entity finds NULL and empty",
-         [](tagSJxBndDat& c) { c.SearchEntity = 1; }, u"(BNDentity Is Null OR BNDentity = \"\")", 2},
+        {"empty entity finds NULL and empty", [](tagSJxBndDat& c) { c.SearchEntity = 1; },
+         u"(BNDentity Is Null OR BNDentity = \"\")", 2},
         {"entity with a quote", [](tagSJxBndDat& c) { zrl::db::CopyText(c.Entity, u"it's"), c.SearchEntity = 1; },
          u"BNDentity = 'it''s'", 1},
         {"yes/no", [](tagSJxBndDat& c) { c.AutoCalc = 1, c.SearchAutoCalc = 1; }, u"BNDauto_calc = -1", 0},
@@ -252,12 +261,10 @@ TEST_F(BendDataTest, WithoutAParameterRowTheCreatePlaceStaysAsItWas) {
     SJxBndDat bends;
     ASSERT_EQ(bends.Open(1, 1), 1);
     const WStr order = u" ORDER BY BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC";
-    EXPECT_EQ(log.Last(),
-              u"SELECT * FROM TB_BNDDAT WHERE BNDcreate_place = '' AND BNDraw_name = 'SPCC1.0'" + order);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_BNDDAT WHERE BNDcreate_place = '' AND BNDraw_name = 'SPCC1.0'" + order);
     bends.SetCreatePlace(u"G");
     ASSERT_EQ(bends.Open(1, 1), 1);
-    EXPECT_EQ(log.Last(),
-              u"SELECT * FROM TB_BNDDAT WHERE BNDcreate_place = 'G' AND BNDraw_name = 'SPCC1.0'" + order);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_BNDDAT WHERE BNDcreate_place = 'G' AND BNDraw_name = 'SPCC1.0'" + order);
 }
 
 // --- The maker's part database ------------------------------------------------------------------------------

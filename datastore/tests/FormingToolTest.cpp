@@ -22,7 +22,8 @@ protected:
         // Learning group "L" (referenced for analysis) with tools of SPCC1.0, of every material and of
         // SUS1.0; another group with the same names.
         Sql(DbFile::Optn, "UPDATE TB_PARAM SET LrnGroupName = 'L'");
-        Sql(DbFile::Form, "DELETE FROM TB_FRMSTD; INSERT INTO TB_USELRN VALUES ('L', 0);" + Tool("SPCC1.0", "Emboss-A", "Call B", "Emb", 1, "L") +
+        Sql(DbFile::Form, "DELETE FROM TB_FRMSTD; INSERT INTO TB_USELRN VALUES ('L', 0);" +
+                              Tool("SPCC1.0", "Emboss-A", "Call B", "Emb", 1, "L") +
                               Tool("All Materials", "Louver-C", "Call A", "Louv", 2, "L") +
                               Tool("SUS1.0", "Emboss-D", "Call C", "Emb", 4, "L") +
                               Tool("SPCC1.0", "Plain", "O'Call", "Hole", 3, "L") +
@@ -36,8 +37,8 @@ protected:
             return "'" + text + "'";
         };
         return "INSERT INTO TB_FRMSTD VALUES (" + quoted(raw) + ", " + quoted(form) + ", " + quoted(call) + ", " +
-               quoted(feature) + ", '2d.dxf', 'down.dxf', 'study.dat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, " +
-               quoted(group) + ", 'c', 0, 0, '2000/01/01 00:00:00', " + std::to_string(type) +
+               quoted(feature) + ", '2d.dxf', 'down.dxf', 'study.dat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, " + quoted(group) +
+               ", 'c', 0, 0, '2000/01/01 00:00:00', " + std::to_string(type) +
                ", 0, 'sym.dxf', 0, '', 0, '', '', 0, 'downsym.dxf', 0, 0, 0, '', 0);";
     }
     static std::vector<std::string> Calls(SJxFrmStd& table) {
@@ -98,21 +99,66 @@ TEST_F(FormingToolTest, SwitchesMaterialAndOrder) {
     };
     const WStr select = u"SELECT * FROM TB_FRMSTD";
     const Case cases[] = {
-        {"both switches", u"SPCC1.0", 1, 1, 0, 0, 1, 1,
+        {"both switches",
+         u"SPCC1.0",
+         1,
+         1,
+         0,
+         0,
+         1,
+         1,
          u" WHERE FMScreate_place = 'L' AND (FMSraw_name = 'SPCC1.0' OR FMSraw_name = 'All Materials') "
          u"ORDER BY FMScall_name ASC",
          {"Call A", "Call B", "O'Call"}},
-        {"no current material", u"", 1, 1, 0, 0, 1, 1, u" WHERE FMScreate_place = 'L' ORDER BY FMScall_name ASC",
+        {"no current material",
+         u"",
+         1,
+         1,
+         0,
+         0,
+         1,
+         1,
+         u" WHERE FMScreate_place = 'L' ORDER BY FMScall_name ASC",
          {"Call A", "Call B", "Call C", "O'Call"}},
-        {"raw name first", u"", 0, 1, 1, 0, 1, 1,
+        {"raw name first",
+         u"",
+         0,
+         1,
+         1,
+         0,
+         1,
+         1,
          u" WHERE FMScreate_place = 'L' ORDER BY FMSraw_name ASC, FMScall_name ASC",
          {"Call A", "Call B", "O'Call", "Call C"}},
-        {"descending", u"", 0, 1, 0, 1, 0, 1, u" WHERE FMScreate_place = 'L' ORDER BY FMScall_name DESC",
+        {"descending",
+         u"",
+         0,
+         1,
+         0,
+         1,
+         0,
+         1,
+         u" WHERE FMScreate_place = 'L' ORDER BY FMScall_name DESC",
          {"O'Call", "Call C", "Call B", "Call A"}},
-        {"call then time, both down", u"", 0, 1, 0, 3, 0, 0,
+        {"call then time, both down",
+         u"",
+         0,
+         1,
+         0,
+         3,
+         0,
+         0,
          u" WHERE FMScreate_place = 'L' ORDER BY FMScall_name DESC, FMSmodify_date DESC",
          {"O'Call", "Call C", "Call B", "Call A"}},
-        {"time then call", u"", 0, 0, 0, 4, 1, 0, u" ORDER BY FMSmodify_date ASC, FMScall_name DESC",
+        {"time then call",
+         u"",
+         0,
+         0,
+         0,
+         4,
+         1,
+         0,
+         u" ORDER BY FMSmodify_date ASC, FMScall_name DESC",
          {"O'Call", "Call C", "Call B", "Call B", "Call A"}},
         {"no order", u"", 0, 1, 0, 7, 1, 1, u" WHERE FMScreate_place = 'L'", {"Call B", "Call A", "Call C", "O'Call"}},
     };
@@ -129,7 +175,7 @@ TEST_F(FormingToolTest, SwitchesMaterialAndOrder) {
     }
 }
 
-TEST_F(FormingToolTest, SearchRecordsGiveThePartsConditions) {
+TEST_F(FormingToolTest, SearchRecordsGiveTheirConditions) {
     const WStr prefix = u"SELECT * FROM TB_FRMSTD WHERE FMScreate_place = 'L' AND (FMSraw_name = 'SPCC1.0' OR "
                         u"FMSraw_name = 'All Materials') AND ";
     struct Case {
@@ -139,10 +185,11 @@ TEST_F(FormingToolTest, SearchRecordsGiveThePartsConditions) {
         LONG32 result;
     };
     const Case cases[] = {
-        {"the Part's example", [](tagSJxFrmStd& c) { zrl::db::CopyText(c.CallName, u"O'Call"), c.SearchCallName = 1; },
+        {"call name with a quote",
+         [](tagSJxFrmStd& c) { zrl::db::CopyText(c.CallName, u"O'Call"), c.SearchCallName = 1; },
          u"FMScall_name = 'O''Call'", 1},
-        {"equal counts", [](tagSJxFrmStd& c) { c.EdgeNum = c.EdgeNumTo = 3, c.SearchEdgeNum = 1; },
-         u"FMSedge_num = 3", -1},
+        {"equal counts", [](tagSJxFrmStd& c) { c.EdgeNum = c.EdgeNumTo = 3, c.SearchEdgeNum = 1; }, u"FMSedge_num = 3",
+         -1},
         {"count range", [](tagSJxFrmStd& c) { c.EdgeNum = 0, c.EdgeNumTo = 3, c.SearchEdgeNum = 1; },
          u"FMSedge_num BETWEEN 0 AND 3", 1},
         {"nearly equal area", [](tagSJxFrmStd& c) { c.Area = 2.0, c.AreaTo = 2.0005, c.SearchArea = 1; },
@@ -275,7 +322,12 @@ TEST_F(FormingToolTest, FolderNamesOfTheCreatePlaceAndTestsOfTheRow) {
         const char* file; // SQL literal
         LONG32 set2d, setStudy;
     };
-    const Case cases[] = {{"''", 0, 0}, {"NULL", 0, 0}, {"' a.dxf'", 0, 1}, {"'\xE3\x80\x80" "a.dxf'", 0, 1},
+    const Case cases[] = {{"''", 0, 0},
+                          {"NULL", 0, 0},
+                          {"' a.dxf'", 0, 1},
+                          {"'\xE3\x80\x80"
+                           "a.dxf'",
+                           0, 1},
                           {"'a.dxf'", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -306,7 +358,9 @@ TEST_F(FormingToolTest, NameLookupsFindTheRowsOfTheMaterialAndTheLearningGroup) 
         std::int16_t type;
         LONG32 forming, special, press;
     };
-    const Case cases[] = {{u"Emboss-A", 1, 1, 0, 0}, {u"Louver-C", 2, 0, 1, 0}, {u"Plain", 3, 0, 0, 0},
+    const Case cases[] = {{u"Emboss-A", 1, 1, 0, 0},
+                          {u"Louver-C", 2, 0, 1, 0},
+                          {u"Plain", 3, 0, 0, 0},
                           {u"Emboss-D", 0, 0, 0, 0}, // stainless only
                           {u"Nothing", 0, 0, 0, 0}};
     for (const Case& c : cases) {
@@ -335,7 +389,10 @@ TEST_F(FormingToolTest, FeatureNamesAreFoundWithoutTheirTrailingDigits) {
         const char16_t* converted;
         LONG32 found;
     };
-    const Case cases[] = {{u"Emb12", u"Emb", 1}, {u"Emb", u"Emb", 1}, {u"1Emb", u"1Emb", 0}, {u"123", u"", 0},
+    const Case cases[] = {{u"Emb12", u"Emb", 1},
+                          {u"Emb", u"Emb", 1},
+                          {u"1Emb", u"1Emb", 0},
+                          {u"123", u"", 0},
                           {u"Louv2x3", u"Louv2x", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.name));

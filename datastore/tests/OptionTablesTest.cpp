@@ -260,18 +260,90 @@ TEST_F(OptionTablesTest, TextsUpToTheColumnWidthSurviveAndLongerOnesAreRefused) 
     };
     // Each case edits one column of the delivered row, commits, and reads it with a new object.
     const Case cases[] = {
-        {"width list of 100", [](const WStr& v) { SJxParam t; t.Open(); return t.EditRelHolHeader(v) * t.Commit(); },
-         [] { SJxParam t; t.Open(); WStr v; t.GetRelHolHeader(v); return v; }, 100},
-        {"width list of 255", [](const WStr& v) { SJxParam t; t.Open(); return t.EditMnfDatHeader(v) * t.Commit(); },
-         [] { SJxParam t; t.Open(); WStr v; t.GetMnfDatHeader(v); return v; }, 255},
-        {"width list of 128", [](const WStr& v) { SJxParam t; t.Open(); return t.EditUnfSltHeader(v) * t.Commit(); },
-         [] { SJxParam t; t.Open(); WStr v; t.GetUnfSltHeader(v); return v; }, 128},
-        {"temporary folder", [](const WStr& v) { SJxParam t; t.Open(); return t.EditTempFolder(v) * t.Commit(); },
-         [] { SJxParam t; t.Open(); WStr v; t.GetTempFolder(v); return v; }, 256},
-        {"suffix", [](const WStr& v) { SJxSmlSld t; t.Open(); return t.EditSuffixChar(v) * t.Commit(); },
-         [] { SJxSmlSld t; t.Open(); WStr v; t.GetSuffixChar(v); return v; }, 16},
-        {"dialog size", [](const WStr& v) { SJxBndEdt t; t.Open(); return t.EditDialogSize(v) * t.Commit(); },
-         [] { SJxBndEdt t; t.Open(); WStr v; t.GetDialogSize(v); return v; }, 127},
+        {"width list of 100",
+         [](const WStr& v) {
+             SJxParam t;
+             t.Open();
+             return t.EditRelHolHeader(v) * t.Commit();
+         },
+         [] {
+             SJxParam t;
+             t.Open();
+             WStr v;
+             t.GetRelHolHeader(v);
+             return v;
+         },
+         100},
+        {"width list of 255",
+         [](const WStr& v) {
+             SJxParam t;
+             t.Open();
+             return t.EditMnfDatHeader(v) * t.Commit();
+         },
+         [] {
+             SJxParam t;
+             t.Open();
+             WStr v;
+             t.GetMnfDatHeader(v);
+             return v;
+         },
+         255},
+        {"width list of 128",
+         [](const WStr& v) {
+             SJxParam t;
+             t.Open();
+             return t.EditUnfSltHeader(v) * t.Commit();
+         },
+         [] {
+             SJxParam t;
+             t.Open();
+             WStr v;
+             t.GetUnfSltHeader(v);
+             return v;
+         },
+         128},
+        {"temporary folder",
+         [](const WStr& v) {
+             SJxParam t;
+             t.Open();
+             return t.EditTempFolder(v) * t.Commit();
+         },
+         [] {
+             SJxParam t;
+             t.Open();
+             WStr v;
+             t.GetTempFolder(v);
+             return v;
+         },
+         256},
+        {"suffix",
+         [](const WStr& v) {
+             SJxSmlSld t;
+             t.Open();
+             return t.EditSuffixChar(v) * t.Commit();
+         },
+         [] {
+             SJxSmlSld t;
+             t.Open();
+             WStr v;
+             t.GetSuffixChar(v);
+             return v;
+         },
+         16},
+        {"dialog size",
+         [](const WStr& v) {
+             SJxBndEdt t;
+             t.Open();
+             return t.EditDialogSize(v) * t.Commit();
+         },
+         [] {
+             SJxBndEdt t;
+             t.Open();
+             WStr v;
+             t.GetDialogSize(v);
+             return v;
+         },
+         127},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,12 +403,13 @@ class RelHolTest : public SeededHomeTest {
 protected:
     void SetUp() override {
         SeededHomeTest::SetUp();
-        Sql(DbFile::Optn, "DELETE FROM TB_RELHOL; UPDATE TB_PARAM SET RhlGroupName = 'G1';"
-                          "INSERT INTO TB_RELHOL VALUES ('MAT1', 1, -1, 0, 0, 5.001, 0, 0, 'G1', 0, 0, 0, 0, -1);"
-                          "INSERT INTO TB_RELHOL VALUES ('All Materials', 0, 0, 0, 0, 4.999, 0, 0, 'G1', 0, 0, 0, 0, 0);"
-                          "INSERT INTO TB_RELHOL VALUES ('SPCC1.0', 2, 0, 0, 0, 5.0011, 0, 0, 'G1', 0, 0, 0, 0, 0);"
-                          "INSERT INTO TB_RELHOL VALUES ('MAT1', 1, 0, 0, 0, 5.0, 0, 0, 'G2', 0, 0, 0, 0, 0);"
-                          "INSERT INTO TB_RELHOL VALUES ('O''Hara', 3, 0, 0, 0, 5.0, 0, 0, 'G''s', 0, 0, 0, 0, 0);");
+        Sql(DbFile::Optn,
+            "DELETE FROM TB_RELHOL; UPDATE TB_PARAM SET RhlGroupName = 'G1';"
+            "INSERT INTO TB_RELHOL VALUES ('MAT1', 1, -1, 0, 0, 5.001, 0, 0, 'G1', 0, 0, 0, 0, -1);"
+            "INSERT INTO TB_RELHOL VALUES ('All Materials', 0, 0, 0, 0, 4.999, 0, 0, 'G1', 0, 0, 0, 0, 0);"
+            "INSERT INTO TB_RELHOL VALUES ('SPCC1.0', 2, 0, 0, 0, 5.0011, 0, 0, 'G1', 0, 0, 0, 0, 0);"
+            "INSERT INTO TB_RELHOL VALUES ('MAT1', 1, 0, 0, 0, 5.0, 0, 0, 'G2', 0, 0, 0, 0, 0);"
+            "INSERT INTO TB_RELHOL VALUES ('O''Hara', 3, 0, 0, 0, 5.0, 0, 0, 'G''s', 0, 0, 0, 0, 0);");
     }
     static std::vector<std::string> Walk(SJxRelHol& table) {
         std::vector<std::string> rows;
@@ -362,7 +435,9 @@ TEST_F(RelHolTest, QueriesByGroupMaterialAndCriteria) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"the Part's example", u"MAT1", 0,
+        {"group, material, type and diameter",
+         u"MAT1",
+         0,
          [](SJxRelHol& t) {
              tagSJxRelHol c{};
              c.Type = 1, c.SearchType = 1, c.Diameter = 5.0, c.SearchDiameter = 1;
@@ -371,22 +446,38 @@ TEST_F(RelHolTest, QueriesByGroupMaterialAndCriteria) {
          u" WHERE RHLgroup_name = 'G1' AND (RHLraw_name = 'MAT1' OR RHLraw_name = 'All Materials') AND RHLtype = 1 "
          u"AND RHLdiameter BETWEEN 4.999000 AND 5.001000 ORDER BY RHLtype ASC",
          {"MAT1 1"}},
-        {"all rows", u"MAT1", 0, [](SJxRelHol& t) { return t.Open(0, 0); }, u" ORDER BY RHLtype ASC",
+        {"all rows",
+         u"MAT1",
+         0,
+         [](SJxRelHol& t) { return t.Open(0, 0); },
+         u" ORDER BY RHLtype ASC",
          {"All Materials 0", "MAT1 1", "MAT1 1", "SPCC1.0 2", "O'Hara 3"}},
-        {"default raw name", u"SPCC1.0", 0, [](SJxRelHol& t) { return t.Open(1, 1); },
+        {"default raw name",
+         u"SPCC1.0",
+         0,
+         [](SJxRelHol& t) { return t.Open(1, 1); },
          u" WHERE RHLgroup_name = 'G1' AND (RHLraw_name = 'SPCC1.0' OR RHLraw_name = 'All Materials') "
          u"ORDER BY RHLtype ASC",
          {"All Materials 0", "SPCC1.0 2"}},
-        {"empty raw name", u"", 1, [](SJxRelHol& t) { return t.Open(1, 1); },
-         u" WHERE RHLgroup_name = 'G1' ORDER BY RHLraw_name ASC", {"All Materials 0", "MAT1 1", "SPCC1.0 2"}},
-        {"yes/no criterion", u"", 0,
+        {"empty raw name",
+         u"",
+         1,
+         [](SJxRelHol& t) { return t.Open(1, 1); },
+         u" WHERE RHLgroup_name = 'G1' ORDER BY RHLraw_name ASC",
+         {"All Materials 0", "MAT1 1", "SPCC1.0 2"}},
+        {"yes/no criterion",
+         u"",
+         0,
          [](SJxRelHol& t) {
              tagSJxRelHol c{};
              c.AssistAcuteAngle = 3, c.SearchAssistAcuteAngle = 1;
              return t.Open(c, 0, 0);
          },
-         u" WHERE RHLassist_acute_angle = -1 ORDER BY RHLtype ASC", {"MAT1 1"}},
-        {"named material", u"", 1,
+         u" WHERE RHLassist_acute_angle = -1 ORDER BY RHLtype ASC",
+         {"MAT1 1"}},
+        {"named material",
+         u"",
+         1,
          [](SJxRelHol& t) {
              tagSJxRelHol c{};
              return t.Open(c, WStr(u"O'Hara"));

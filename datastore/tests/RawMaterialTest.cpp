@@ -21,12 +21,9 @@ TEST_F(RawMaterialTest, ARawNameExistsInTheMasterOrThroughItsTranslation) {
         const char16_t* after; // the name handed back
     };
     const Case cases[] = {
-        {u"SPCC1.0", 1, u"SPCC1.0"},
-        {u"spcc1.0", 1, u"spcc1.0"},  // letter case does not count
-        {u"SPCC-1.0", 1, u"SPCC1.0"}, // a translation source becomes its destination
-        {u"SS400", 0, u"SS400"},
-        {u"it's", 0, u"it's"},
-        {u"x' OR '1'='1", 0, u"x' OR '1'='1"},
+        {u"SPCC1.0", 1, u"SPCC1.0"},  {u"spcc1.0", 1, u"spcc1.0"}, // letter case does not count
+        {u"SPCC-1.0", 1, u"SPCC1.0"},                              // a translation source becomes its destination
+        {u"SS400", 0, u"SS400"},      {u"it's", 0, u"it's"},       {u"x' OR '1'='1", 0, u"x' OR '1'='1"},
     };
     SJxRawMst master;
     ASSERT_EQ(master.Open(), 1);

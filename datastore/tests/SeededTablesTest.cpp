@@ -37,14 +37,12 @@ namespace {
 using SeededTablesTest = SeededHomeTest;
 
 // A new object of the class, opened without arguments (or with both switches of a grouped table).
-template <class Table>
-std::unique_ptr<SJxDbBase> Opened(LONG32& result) {
+template <class Table> std::unique_ptr<SJxDbBase> Opened(LONG32& result) {
     auto table = std::make_unique<Table>();
     result = table->Open();
     return table;
 }
-template <class Table>
-std::unique_ptr<SJxDbBase> OpenedByGroupAndMaterial(LONG32& result) {
+template <class Table> std::unique_ptr<SJxDbBase> OpenedByGroupAndMaterial(LONG32& result) {
     auto table = std::make_unique<Table>();
     result = table->Open(1, 1);
     return table;
@@ -142,8 +140,8 @@ TEST_F(SeededTablesTest, DeliveredDeductionsFollowTheKFactorModel) {
         double thickness, radius, k; // the values of seed/README.md
     };
     const Case cases[] = {
-        {u"SPCC1.0", 90, 1.0, 1.3, 0.43},  {u"SPCC1.0", 135, 1.0, 1.3, 0.43}, {u"SPCC2.0", 90, 2.0, 2.6, 0.43},
-        {u"SUS1.5", 90, 1.5, 2.5, 0.45},   {u"AL3.0", 120, 3.0, 3.5, 0.40},   {u"SPCC1.0", 0, 1.0, 0.0, 0.38},
+        {u"SPCC1.0", 90, 1.0, 1.3, 0.43}, {u"SPCC1.0", 135, 1.0, 1.3, 0.43}, {u"SPCC2.0", 90, 2.0, 2.6, 0.43},
+        {u"SUS1.5", 90, 1.5, 2.5, 0.45},  {u"AL3.0", 120, 3.0, 3.5, 0.40},   {u"SPCC1.0", 0, 1.0, 0.0, 0.38},
         {u"AL1.0", 0, 1.0, 0.0, 0.33},
     };
     for (const Case& c : cases) {

@@ -21,7 +21,9 @@
 
 namespace zrl::db::testing {
 
-inline std::string Narrow(const WStr& text) { return zrl::text::ToUtf8(text); }
+inline std::string Narrow(const WStr& text) {
+    return zrl::text::ToUtf8(text);
+}
 
 // Every SQL text that table objects ran while alive (from the trace), in order.
 class SqlLog {

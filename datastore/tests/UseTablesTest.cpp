@@ -156,7 +156,8 @@ TEST_F(UseTablesTest, NamesAreFoundWithTheirQuotesByTheSearchAndTheExistenceTest
         LONG32 dsn, lrn, stf;
     };
     const Case cases[] = {
-        {u"O'Neil", 1, 0, 0}, {u"Zizade", 1, 1, 1}, {u"ZIZADE", 1, 1, 1}, {u"Other", 0, 1, 0}, {u"x' OR '1'='1", 0, 0, 0},
+        {u"O'Neil", 1, 0, 0}, {u"Zizade", 1, 1, 1},       {u"ZIZADE", 1, 1, 1},
+        {u"Other", 0, 1, 0},  {u"x' OR '1'='1", 0, 0, 0},
     };
     SJxUseLrn learning;
     SJxUseStf features;

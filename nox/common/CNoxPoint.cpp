@@ -10,7 +10,9 @@ CNoxPoint::CNoxPoint(const double place[3], CNoxSMModel* owner)
 
 CNoxPoint::~CNoxPoint() = default;
 
-noxpoint_type CNoxPoint::GetPointType() const { return 0; }
+noxpoint_type CNoxPoint::GetPointType() const {
+    return 0;
+}
 
 void CNoxPoint::SetUnfoldPosition(const QelPosition& place) {
     unfoldPosition = place;
@@ -31,6 +33,10 @@ CNoxPoint3DSkt::CNoxPoint3DSkt(const QelPosition& place, CNoxSMModel* owner) : C
 
 CNoxPoint3DSkt::CNoxPoint3DSkt(const double place[3], CNoxSMModel* owner) : CNoxPoint(place, owner) {}
 
-noxpoint_type CNoxPoint3DSkt::GetPointType() const { return 1; }
+noxpoint_type CNoxPoint3DSkt::GetPointType() const {
+    return 1;
+}
 
-noxsktpoint_type CNoxPoint3DSkt::GetSktPointType() const { return 0; }
+noxsktpoint_type CNoxPoint3DSkt::GetSktPointType() const {
+    return 0;
+}

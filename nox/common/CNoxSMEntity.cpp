@@ -71,7 +71,9 @@ CNoxSMEntity::CNoxSMEntity(const CNoxSMEntity* source, CNoxSMModel* owner)
 
 CNoxSMEntity::~CNoxSMEntity() = default;
 
-emSMEntyType CNoxSMEntity::GetType() const { return 0; }
+emSMEntyType CNoxSMEntity::GetType() const {
+    return 0;
+}
 
 void CNoxSMEntity::AddFace(const QelEntity& entity) {
     if (entity.GetEntityType() != qel::kEntityFace) {
@@ -104,9 +106,13 @@ bool CNoxSMEntity::SetShapeTypeAttributeToAllFaces() {
     return true;
 }
 
-void CNoxSMEntity::GetFaces(QelList<QelFace>& list) const { list.insert(list.end(), faces.begin(), faces.end()); }
+void CNoxSMEntity::GetFaces(QelList<QelFace>& list) const {
+    list.insert(list.end(), faces.begin(), faces.end());
+}
 
-void CNoxSMEntity::GetZSF_SHAPE_TYPE(zsf_shape_type& record) const { nox::CopyShapeType(record, shapeType); }
+void CNoxSMEntity::GetZSF_SHAPE_TYPE(zsf_shape_type& record) const {
+    nox::CopyShapeType(record, shapeType);
+}
 
 void CNoxSMEntity::SetZSF_SHAPE_TYPE(const zsf_shape_type& record) {
     nox::CopyShapeType(shapeType, record);
@@ -117,9 +123,15 @@ bool CNoxSMEntity::HasFace(const QelFace& face) const {
     return std::find(faces.begin(), faces.end(), face) != faces.end();
 }
 
-emSMEntyType CNoxSMFront::GetType() const { return 1; }
-emSMEntyType CNoxSMBack::GetType() const { return 2; }
-emSMEntyType CNoxSMThick::GetType() const { return 3; }
+emSMEntyType CNoxSMFront::GetType() const {
+    return 1;
+}
+emSMEntyType CNoxSMBack::GetType() const {
+    return 2;
+}
+emSMEntyType CNoxSMThick::GetType() const {
+    return 3;
+}
 
 CNoxSMChamfer::CNoxSMChamfer(const QelList<QelFace>& faceList, CNoxSMModel* owner) : CNoxSMEntity(faceList, owner) {}
 
@@ -131,8 +143,12 @@ CNoxSMChamfer::CNoxSMChamfer(const CNoxSMChamfer* source, CNoxSMModel* owner) : 
     }
 }
 
-emSMEntyType CNoxSMChamfer::GetType() const { return 5; }
-bool CNoxSMChamfer::IsDeleteFilletFace() const { return false; }
+emSMEntyType CNoxSMChamfer::GetType() const {
+    return 5;
+}
+bool CNoxSMChamfer::IsDeleteFilletFace() const {
+    return false;
+}
 
 bool CNoxSMChamfer::GetChamferData(const QelFace& face, zsf_chamfer_data& data) const {
     if (!HasFace(face)) {
@@ -161,8 +177,12 @@ bool CNoxSMChamfer::SetChamferData(const QelFace& face, const zsf_chamfer_data& 
     return true;
 }
 
-emSMEntyType CNoxSMDelFillet::GetType() const { return 7; }
-bool CNoxSMDelFillet::IsDeleteFilletFace() const { return true; }
+emSMEntyType CNoxSMDelFillet::GetType() const {
+    return 7;
+}
+bool CNoxSMDelFillet::IsDeleteFilletFace() const {
+    return true;
+}
 
 CNoxSMProjectionHole::CNoxSMProjectionHole(const QelList<QelFace>& faceList, CNoxSMModel* owner)
     : CNoxSMEntity(faceList, owner) {}
@@ -174,4 +194,6 @@ CNoxSMProjectionHole::CNoxSMProjectionHole(const CNoxSMProjectionHole* source, C
     }
 }
 
-emSMEntyType CNoxSMProjectionHole::GetType() const { return 6; }
+emSMEntyType CNoxSMProjectionHole::GetType() const {
+    return 6;
+}

@@ -1,7 +1,7 @@
 #include "nox/common/CNoxSMFormInfo.h"
 
-#include "nox/common/CNoxScopeGuards.h"
 #include "nox/common/CNoxSMForming.h"
+#include "nox/common/CNoxScopeGuards.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 
@@ -83,9 +83,13 @@ void CNoxSMFormInfo::EmptySketches() {
     sketchTable.clear();
 }
 
-CNoxSMFormInfo::CurveSeqTable& CNoxSMFormInfo::GetCvsqtab_skt() { return sketchTable; }
+CNoxSMFormInfo::CurveSeqTable& CNoxSMFormInfo::GetCvsqtab_skt() {
+    return sketchTable;
+}
 
-bool CNoxSMFormInfo::IsScriberSketch() const { return false; }
+bool CNoxSMFormInfo::IsScriberSketch() const {
+    return false;
+}
 
 bool CNoxSMFormInfo::GetBasePosition(QelPosition& position, QelUnitVector& x, QelUnitVector& y) const {
     position = basePosition;
@@ -179,10 +183,18 @@ void CNoxSMFormInfo::CopyTable(const CurveSeqTable& table, CurveSeqTable& field)
     MarkOwner();
 }
 
-void CNoxSMFormInfo::SetCvsqtab_skt(const CurveSeqTable& table) { CopyTable(table, sketchTable); }
-void CNoxSMFormInfo::SetCvsqtab_f(const CurveSeqTable& table) { CopyTable(table, frontTable); }
-void CNoxSMFormInfo::SetCvsqtab_b(const CurveSeqTable& table) { CopyTable(table, backTable); }
-void CNoxSMFormInfo::SetCvseqTab_BoundFill(const CurveSeqTable& table) { CopyTable(table, boundFillTable); }
+void CNoxSMFormInfo::SetCvsqtab_skt(const CurveSeqTable& table) {
+    CopyTable(table, sketchTable);
+}
+void CNoxSMFormInfo::SetCvsqtab_f(const CurveSeqTable& table) {
+    CopyTable(table, frontTable);
+}
+void CNoxSMFormInfo::SetCvsqtab_b(const CurveSeqTable& table) {
+    CopyTable(table, backTable);
+}
+void CNoxSMFormInfo::SetCvseqTab_BoundFill(const CurveSeqTable& table) {
+    CopyTable(table, boundFillTable);
+}
 
 template <class Replace> bool CNoxSMFormInfo::ReplaceCurvesInFormingFrame(Replace replace) {
     CNoxSetCurrentFrame frameScope(formingFrame);

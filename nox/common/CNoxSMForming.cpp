@@ -1,6 +1,7 @@
 #include "nox/common/CNoxSMForming.h"
 
 #include "nox/common/internal/NoxAttrBytes.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <new>
@@ -14,6 +15,11 @@ struct PressKind {
 
 // The shape kinds and names of the press form types 2 to 6.
 constexpr PressKind kPressKinds[] = {{5, u"PRESS"}, {8, u"PRESS2"}, {10, u"PRESS3"}, {11, u"PRESS4"}, {14, u"PRESS5"}};
+
+// The framework's report of an allocation that failed; the forming then lives on without a description.
+void ReportOutOfMemory() {
+    zrl::ui::MessageBox(nullptr, u"Out of memory.", u"", zrl::ui::MB_OK | zrl::ui::MB_ICONERROR);
+}
 
 } // namespace
 
@@ -40,8 +46,7 @@ CNoxSMForming::CNoxSMForming(const CNoxSMForming* source, CNoxSMModel* owner) : 
     try {
         formInfo = std::make_unique<CNoxSMFormInfo>(source->formInfo.get(), this);
     } catch (const std::bad_alloc&) {
-        // The forming lives on without a description; every use of it tests that it exists.
-        formInfo.reset();
+        ReportOutOfMemory();
     }
 }
 
@@ -54,11 +59,13 @@ void CNoxSMForming::Init() {
     try {
         formInfo = std::make_unique<CNoxSMFormInfo>(this);
     } catch (const std::bad_alloc&) {
-        formInfo.reset();
+        ReportOutOfMemory();
     }
 }
 
-emSMEntyType CNoxSMForming::GetType() const { return 4; }
+emSMEntyType CNoxSMForming::GetType() const {
+    return 4;
+}
 
 void CNoxSMForming::DeleteFace(const QelEntity& entity) {
     const int type = entity.GetEntityType();
@@ -79,8 +86,7 @@ bool CNoxSMForming::SetShapeTypeAttributeToAllFaces() {
 
 void CNoxSMForming::SetFormInfo(const zrl::WStr& formName, const QelPosition& basePosition,
                                 const QelUnitVector& xDirection, const QelUnitVector& yDirection,
-                                const CNoxSMFormInfo::CurveSeqTable& sketch,
-                                const CNoxSMFormInfo::CurveSeqTable& front,
+                                const CNoxSMFormInfo::CurveSeqTable& sketch, const CNoxSMFormInfo::CurveSeqTable& front,
                                 const CNoxSMFormInfo::CurveSeqTable& back, std::int32_t formingType,
                                 std::int32_t upDown, std::int32_t baseCalculated, std::int32_t press,
                                 std::int32_t afterBend, bool autoAnalyze) {

@@ -34,7 +34,9 @@ CNoxSMModel::CNoxSMModel(const QelModel& modellerModel) : CNoxSMModel() {
     }
 }
 
-CNoxSMModel::CNoxSMModel(CNoxSMModel* source) : CNoxSMModel() { SetModel(source); }
+CNoxSMModel::CNoxSMModel(CNoxSMModel* source) : CNoxSMModel() {
+    SetModel(source);
+}
 
 CNoxSMModel::~CNoxSMModel() {
     entities.clear();
@@ -55,14 +57,28 @@ void CNoxSMModel::Init() {
     s_pModel = this;
 }
 
-CNoxSMModel* CNoxSMModel::Instance() { return s_pModel; }
+CNoxSMModel* CNoxSMModel::Instance() {
+    return s_pModel;
+}
 
-bool CNoxSMModel::FillBoundaryOfFrontFaces(QelBody&, bool&) { return true; }
-bool CNoxSMModel::FillBoundaryForJogForming(QelBodyGroup&) { return true; }
-bool CNoxSMModel::DeleteBodiesWithoutBaseBody(QelModel&) { return true; }
-bool CNoxSMModel::call_AnalyzeProjectionHole() { return true; }
-bool CNoxSMModel::ProgMgrStart() { return true; }
-double CNoxSMModel::GetThickness() { return thickness; }
+bool CNoxSMModel::FillBoundaryOfFrontFaces(QelBody&, bool&) {
+    return true;
+}
+bool CNoxSMModel::FillBoundaryForJogForming(QelBodyGroup&) {
+    return true;
+}
+bool CNoxSMModel::DeleteBodiesWithoutBaseBody(QelModel&) {
+    return true;
+}
+bool CNoxSMModel::call_AnalyzeProjectionHole() {
+    return true;
+}
+bool CNoxSMModel::ProgMgrStart() {
+    return true;
+}
+double CNoxSMModel::GetThickness() {
+    return thickness;
+}
 
 void CNoxSMModel::SetModel(CNoxSMModel* source) {
     if (source == nullptr || source == this) {
@@ -91,8 +107,7 @@ void CNoxSMModel::SetModel(CNoxSMModel* source) {
             copy = std::make_unique<CNoxSMChamfer>(static_cast<const CNoxSMChamfer*>(entity.get()), this);
             break;
         case 6:
-            copy = std::make_unique<CNoxSMProjectionHole>(static_cast<const CNoxSMProjectionHole*>(entity.get()),
-                                                          this);
+            copy = std::make_unique<CNoxSMProjectionHole>(static_cast<const CNoxSMProjectionHole*>(entity.get()), this);
             break;
         case 7:
             copy = std::make_unique<CNoxSMDelFillet>(static_cast<const CNoxSMDelFillet*>(entity.get()), this);
@@ -200,8 +215,7 @@ bool CNoxSMModel::GenerateForming(const QelList<QelFace>& faceList, CNoxSMFormin
     return true;
 }
 
-CNoxSMEntity* CNoxSMModel::GenerateSMEntity(const QelList<QelEntity>& modellerEntities,
-                                            const zsf_shape_type& record) {
+CNoxSMEntity* CNoxSMModel::GenerateSMEntity(const QelList<QelEntity>& modellerEntities, const zsf_shape_type& record) {
     QelList<QelFace> faceList;
     QelList<QelBody> tapBodies;
     for (const QelEntity& entity : modellerEntities) {
@@ -262,13 +276,27 @@ template <class Entity> void CNoxSMModel::CollectEntities(std::vector<Entity*>& 
     }
 }
 
-void CNoxSMModel::GetFront(std::vector<CNoxSMFront*>& list) const { CollectEntities(list, 1); }
-void CNoxSMModel::GetBack(std::vector<CNoxSMBack*>& list) const { CollectEntities(list, 2); }
-void CNoxSMModel::GetThick(std::vector<CNoxSMThick*>& list) const { CollectEntities(list, 3); }
-void CNoxSMModel::GetForming(std::vector<CNoxSMForming*>& list) const { CollectEntities(list, 4); }
-void CNoxSMModel::GetChamfer(std::vector<CNoxSMChamfer*>& list) const { CollectEntities(list, 5); }
-void CNoxSMModel::GetProjectionHole(std::vector<CNoxSMProjectionHole*>& list) const { CollectEntities(list, 6); }
-void CNoxSMModel::GetDeleteFillet(std::vector<CNoxSMDelFillet*>& list) const { CollectEntities(list, 7); }
+void CNoxSMModel::GetFront(std::vector<CNoxSMFront*>& list) const {
+    CollectEntities(list, 1);
+}
+void CNoxSMModel::GetBack(std::vector<CNoxSMBack*>& list) const {
+    CollectEntities(list, 2);
+}
+void CNoxSMModel::GetThick(std::vector<CNoxSMThick*>& list) const {
+    CollectEntities(list, 3);
+}
+void CNoxSMModel::GetForming(std::vector<CNoxSMForming*>& list) const {
+    CollectEntities(list, 4);
+}
+void CNoxSMModel::GetChamfer(std::vector<CNoxSMChamfer*>& list) const {
+    CollectEntities(list, 5);
+}
+void CNoxSMModel::GetProjectionHole(std::vector<CNoxSMProjectionHole*>& list) const {
+    CollectEntities(list, 6);
+}
+void CNoxSMModel::GetDeleteFillet(std::vector<CNoxSMDelFillet*>& list) const {
+    CollectEntities(list, 7);
+}
 
 CNoxSMEntity* CNoxSMModel::GetSMEntity(const QelFace& face) const {
     for (const std::unique_ptr<CNoxSMEntity>& entity : entities) {
@@ -386,8 +414,12 @@ bool CNoxSMModel::DeletePoint(const CNoxPoint* point) {
 
 // ---- holes
 
-bool CNoxSMModel::SetAttributeForHoleDelete() { return true; }
-bool CNoxSMModel::EditHole() { return true; }
+bool CNoxSMModel::SetAttributeForHoleDelete() {
+    return true;
+}
+bool CNoxSMModel::EditHole() {
+    return true;
+}
 
 // ---- messages and progress
 
@@ -415,7 +447,8 @@ emNoxErrorLevel CNoxSMModel::GetErrorLevel() const {
     if (resourceMgr) {
         resourceMgr->GetLogs(logs);
     }
-    for (const emNoxErrorLevel level : {NoxLevelCritical, NoxLevelFatal, NoxLevelError, NoxLevelWarning, NoxLevelInfo}) {
+    for (const emNoxErrorLevel level :
+         {NoxLevelCritical, NoxLevelFatal, NoxLevelError, NoxLevelWarning, NoxLevelInfo}) {
         if (std::any_of(logs.begin(), logs.end(), [&](const stOutputLog& log) { return log.level == level; })) {
             return level;
         }
@@ -444,7 +477,9 @@ void CNoxSMModel::ProgMgrSetSubStatus(const zrl::WStr& text) {
     }
 }
 
-bool CNoxSMModel::ProgMgrChkCancel() { return progressMgr ? NoxProgMgrChkCancel(*progressMgr) : false; }
+bool CNoxSMModel::ProgMgrChkCancel() {
+    return progressMgr ? NoxProgMgrChkCancel(*progressMgr) : false;
+}
 
 double CNoxSMModel::ProgMgrSetPosByPoint(std::int32_t point) {
     ProgMgrChkCancel();
@@ -455,7 +490,9 @@ double CNoxSMModel::ProgMgrGetPosByPoint(std::int32_t point) {
     return progressMgr ? progressMgr->GetProgRangeAtPoint(point) : 100.0;
 }
 
-bool CNoxSMModel::ProgMgrSetIgnore(bool ignore) { return progressMgr ? progressMgr->SetIgnoreProgress(ignore) : false; }
+bool CNoxSMModel::ProgMgrSetIgnore(bool ignore) {
+    return progressMgr ? progressMgr->SetIgnoreProgress(ignore) : false;
+}
 
 void CNoxSMModel::PrgMgrSetPointList(const std::map<std::int32_t, double>& pointList) {
     if (progressMgr) {

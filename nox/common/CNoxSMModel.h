@@ -190,6 +190,8 @@ protected:
     CNoxSMEntity* GetSMEntity(const zsf_shape_type& record) const;
     // Empties the message log at the start of a command; true.
     bool CommandInit();
+    // For the models that open their progress display in `ProgMgrStart`; still owned by the model.
+    CNox_ProgressMgr* GetProgressMgr() const { return progressMgr.get(); }
     // The hole steps of the pre-processing. The model holds no holes yet, so both answer true.
     bool SetAttributeForHoleDelete();
     bool EditHole();
@@ -202,8 +204,8 @@ private:
     // steps Refused (not logged).
     PreProcessResult RunPreProcessSteps(bool& boundaryFailed);
     // Creates a fixed-kind entity, writes its shape-type record and registers it.
-    template <class Entity> Entity* RegisterEntity(const QelList<QelFace>& faceList, std::int32_t kind,
-                                                   std::int32_t group);
+    template <class Entity>
+    Entity* RegisterEntity(const QelList<QelFace>& faceList, std::int32_t kind, std::int32_t group);
     template <class Entity> void CollectEntities(std::vector<Entity*>& list, emSMEntyType type) const;
     // `GenerateFront`'s gathering of the faces' bodies into the base face's body group.
     void GatherBodiesIntoBaseGroup(const QelList<QelFace>& faceList);

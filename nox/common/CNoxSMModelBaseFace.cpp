@@ -83,8 +83,11 @@ bool CNoxSMModel::FindBodyGroup(const zrl::WStr& name, QelBodyGroup& group) cons
     return false;
 }
 
+// A name whose ANSI form does not fit the field (double-byte characters) is refused like a long one, so that a
+// stored name is always found again by the name it was given.
 void CNoxSMModel::SetBodyGroupName(const QelBodyGroup& group, const zrl::WStr& name) {
-    if (name.size() > static_cast<size_t>(nox::kBodyNameBytes)) {
+    const size_t limit = nox::kBodyNameBytes;
+    if (name.size() > limit || zrl::text::AnsiLength(name) > limit) {
         return;
     }
     char field[nox::kBodyNameBytes];

@@ -17,7 +17,9 @@ void PutTriple(unsigned char* at, double x, double y, double z) {
     PutF64(at + 16, z);
 }
 
-template <class Point> Point GetTriple(const unsigned char* at) { return Point(GetF64(at), GetF64(at + 8), GetF64(at + 16)); }
+template <class Point> Point GetTriple(const unsigned char* at) {
+    return Point(GetF64(at), GetF64(at + 8), GetF64(at + 16));
+}
 
 int SetEntityName(const QelEntity& entity, const char* name) {
     if (name != nullptr) {
@@ -26,7 +28,9 @@ int SetEntityName(const QelEntity& entity, const char* name) {
     return 0;
 }
 
-bool HasEntityName(const QelEntity& entity) { return entity.IsAttributeExist(nox::kAttrEntityName); }
+bool HasEntityName(const QelEntity& entity) {
+    return entity.IsAttributeExist(nox::kAttrEntityName);
+}
 
 bool GetEntityName(const QelEntity& entity, char* name) {
     std::memset(name, 0, nox::kEntityNameBytes);
@@ -123,14 +127,28 @@ int zjx_GetAttCylindricalParam(const QelFace& face, QelPosition& axisPoint, doub
     return 0;
 }
 
-int zjx_atset_EntityNameLoop(const QelFace& face, const char* name) { return SetEntityName(face, name); }
-int zjx_atset_EntityNameEdge(const QelEdge& edge, const char* name) { return SetEntityName(edge, name); }
-bool zjx_atchk_EntityNameLoop(const QelFace& face) { return HasEntityName(face); }
-bool zjx_atchk_EntityNameEdge(const QelEdge& edge) { return HasEntityName(edge); }
-bool zjx_atget_EntityNameLoop(const QelFace& face, char* name) { return GetEntityName(face, name); }
-bool zjx_atget_EntityNameEdge(const QelEdge& edge, char* name) { return GetEntityName(edge, name); }
+int zjx_atset_EntityNameLoop(const QelFace& face, const char* name) {
+    return SetEntityName(face, name);
+}
+int zjx_atset_EntityNameEdge(const QelEdge& edge, const char* name) {
+    return SetEntityName(edge, name);
+}
+bool zjx_atchk_EntityNameLoop(const QelFace& face) {
+    return HasEntityName(face);
+}
+bool zjx_atchk_EntityNameEdge(const QelEdge& edge) {
+    return HasEntityName(edge);
+}
+bool zjx_atget_EntityNameLoop(const QelFace& face, char* name) {
+    return GetEntityName(face, name);
+}
+bool zjx_atget_EntityNameEdge(const QelEdge& edge, char* name) {
+    return GetEntityName(edge, name);
+}
 
-bool zjx_chk_Baseloop(const QelFace& face) { return face.IsAttributeExist(nox::kAttrBaseFace); }
+bool zjx_chk_Baseloop(const QelFace& face) {
+    return face.IsAttributeExist(nox::kAttrBaseFace);
+}
 
 int zjx_getbaseloop(const QelBodyGroup& group, QelFace& face) {
     QelList<QelFace> faces;

@@ -53,7 +53,9 @@ const char* MarkOfKind(int kind) {
 
 } // namespace
 
-bool zjx_atIsName_NoxCOMPLEMETEEDGE(const QelEdge& edge) { return edge.IsAttributeExist(nox::kAttrComplementEdge); }
+bool zjx_atIsName_NoxCOMPLEMETEEDGE(const QelEdge& edge) {
+    return edge.IsAttributeExist(nox::kAttrComplementEdge);
+}
 
 int zjx_atSet_NoxCOMPLEMETEEDGE(const QelEdge& edge, const frame_id_inf& record) {
     nox::WriteFrameIdAttribute(edge, nox::kAttrComplementEdge, record);
@@ -65,9 +67,13 @@ int zjx_atGet_NoxCOMPLEMETEEDGE(const QelEdge& edge, frame_id_inf& record) {
     return 0;
 }
 
-int zjx_atDelete_NoxCOMPLEMETEEDGE(const QelEdge& edge) { return DeleteMark(edge, nox::kAttrComplementEdge); }
+int zjx_atDelete_NoxCOMPLEMETEEDGE(const QelEdge& edge) {
+    return DeleteMark(edge, nox::kAttrComplementEdge);
+}
 
-bool zjx_atIsName_NoxSOLIDSHAPE(const QelEdge& edge) { return edge.IsAttributeExist(nox::kAttrSolidShapeEdge); }
+bool zjx_atIsName_NoxSOLIDSHAPE(const QelEdge& edge) {
+    return edge.IsAttributeExist(nox::kAttrSolidShapeEdge);
+}
 
 int zjx_atSet_NoxSOLIDSHAPE(const QelEdge& edge, const frame_id_inf& record) {
     nox::WriteFrameIdAttribute(edge, nox::kAttrSolidShapeEdge, record);
@@ -80,7 +86,9 @@ int zjx_atGet_NoxSOLIDSHAPE(const QelEdge& edge, frame_id_inf& record) {
     return 0;
 }
 
-int zjx_atDelete_NoxSOLIDSHAPE(const QelEdge& edge) { return DeleteMark(edge, nox::kAttrSolidShapeEdge); }
+int zjx_atDelete_NoxSOLIDSHAPE(const QelEdge& edge) {
+    return DeleteMark(edge, nox::kAttrSolidShapeEdge);
+}
 
 bool zjx_atIsName_NoxCOMPLEMETEXTLPEDGE(const QelEdge& edge) {
     return edge.IsAttributeExist(nox::kAttrExtendedLoopEdge);
@@ -103,15 +111,17 @@ int zjx_atSet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf* record)
     return 0;
 }
 
-bool zjx_atIsName_PRESSOUTLINE(const QelFrame& frame) { return frame.IsAttributeExist(nox::kAttrPressOutline); }
+bool zjx_atIsName_PRESSOUTLINE(const QelFrame& frame) {
+    return frame.IsAttributeExist(nox::kAttrPressOutline);
+}
 
 bool zjx_atGet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf** record) {
     unsigned char block[8];
     if (!frame.GetAttribute(nox::kAttrPressOutline, 8, block).Ok()) {
         return false;
     }
-    const std::uint64_t address = static_cast<std::uint64_t>(GetU32(block)) |
-                                  (static_cast<std::uint64_t>(GetU32(block + 4)) << 32);
+    const std::uint64_t address =
+        static_cast<std::uint64_t>(GetU32(block)) | (static_cast<std::uint64_t>(GetU32(block + 4)) << 32);
     *record = reinterpret_cast<zsf_press_outline_inf*>(static_cast<std::uintptr_t>(address));
     return true;
 }

@@ -84,5 +84,5 @@ ZRL_EXPORT int zjx_solidshape_inloops(const QelList<QelFace>& faces, bool& found
 // edge-vertex pairs; from position 0 the run may continue backwards past the end of the loop. The run's edges
 // and the vertices at its ends and joints (one more than the edges) are appended; `last` is the position of the
 // last pair of the run. -1 for another kind.
-ZRL_EXPORT int zjx_get_outlineedvtid(const QelList<QelEdgeVertex>& pairs, int start, int kind,
-                                     QelList<QelEdge>& edges, QelList<QelVertex>& vertices, int* last);
+ZRL_EXPORT int zjx_get_outlineedvtid(const QelList<QelEdgeVertex>& pairs, int start, int kind, QelList<QelEdge>& edges,
+                                     QelList<QelVertex>& vertices, int* last);

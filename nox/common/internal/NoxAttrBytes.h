@@ -25,8 +25,12 @@ inline std::uint32_t GetU32(const unsigned char* at) {
     return value;
 }
 
-inline void PutI32(unsigned char* at, std::int32_t value) { PutU32(at, static_cast<std::uint32_t>(value)); }
-inline std::int32_t GetI32(const unsigned char* at) { return static_cast<std::int32_t>(GetU32(at)); }
+inline void PutI32(unsigned char* at, std::int32_t value) {
+    PutU32(at, static_cast<std::uint32_t>(value));
+}
+inline std::int32_t GetI32(const unsigned char* at) {
+    return static_cast<std::int32_t>(GetU32(at));
+}
 
 inline void PutF64(unsigned char* at, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -35,7 +39,8 @@ inline void PutF64(unsigned char* at, double value) {
 }
 
 inline double GetF64(const unsigned char* at) {
-    const std::uint64_t bits = static_cast<std::uint64_t>(GetU32(at)) | (static_cast<std::uint64_t>(GetU32(at + 4)) << 32);
+    const std::uint64_t bits =
+        static_cast<std::uint64_t>(GetU32(at)) | (static_cast<std::uint64_t>(GetU32(at + 4)) << 32);
     return std::bit_cast<double>(bits);
 }
 

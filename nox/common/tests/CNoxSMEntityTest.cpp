@@ -137,9 +137,9 @@ TEST_F(CNoxSMEntityTest, AssignFormingRewritesKindAndName) {
         const char* name;
     };
     const Case cases[] = {
-        {"press", 2, 5, 2, "PRESS"},     {"press 2", 3, 8, 2, "PRESS2"},   {"press 3", 4, 10, 2, "PRESS3"},
-        {"press 4", 5, 11, 2, "PRESS4"}, {"named", 8, 6, 0, "Louver"},     {"none keeps kind", 0, 4, 0, "Louver"},
-        {"type 1", 1, 4, 3, "Louver"},   {"type 7", 7, 4, 2, "Louver"},    {"unknown type", 9, 4, 0, "Louver"},
+        {"press", 2, 5, 2, "PRESS"},     {"press 2", 3, 8, 2, "PRESS2"}, {"press 3", 4, 10, 2, "PRESS3"},
+        {"press 4", 5, 11, 2, "PRESS4"}, {"named", 8, 6, 0, "Louver"},   {"none keeps kind", 0, 4, 0, "Louver"},
+        {"type 1", 1, 4, 3, "Louver"},   {"type 7", 7, 4, 2, "Louver"},  {"unknown type", 9, 4, 0, "Louver"},
     };
     const QelBody tap = ImportWireOf(zrl::testing::LBracket());
     for (const Case& c : cases) {
@@ -183,8 +183,8 @@ TEST_F(CNoxSMEntityTest, TapBodiesCarryTheFormingAndLeaveAsBodies) {
 
 TEST_F(CNoxSMEntityTest, RemoveFormInfoStartsAFreshDescription) {
     CNoxSMForming* forming = MakeForming({faces_[0]}, 2);
-    forming->SetFormInfo(u"Press", {0.01, 0.02, 0.0}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {}, {}, 4,
-                         1, 1, 3, 1, true);
+    forming->SetFormInfo(u"Press", {0.01, 0.02, 0.0}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {}, {}, 4, 1,
+                         1, 3, 1, true);
     CNoxSMFormInfo* old = forming->GetFormInfo();
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->GetPressFlag(), 3);

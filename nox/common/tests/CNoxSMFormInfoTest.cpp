@@ -152,15 +152,23 @@ TEST_F(CNoxSMFormInfoTest, MovesCarryBasePositionFrameAndCurves) {
         QelPosition curveStart;
     };
     const Case cases[] = {
-        {"translate", [](CNoxSMFormInfo& i) { return i.Translate(QelVector(0, 0, 0.005)); }, {0.02, 0.01, 0.005},
-         {1, 0, 0}, {0.02, 0.01, 0.005}},
+        {"translate",
+         [](CNoxSMFormInfo& i) { return i.Translate(QelVector(0, 0, 0.005)); },
+         {0.02, 0.01, 0.005},
+         {1, 0, 0},
+         {0.02, 0.01, 0.005}},
         {"rotate a quarter turn about z",
-         [](CNoxSMFormInfo& i) { return i.Rotate(std::numbers::pi / 2, {0, 0, 0}, QelVector(0, 0, 1)); },
+         [](CNoxSMFormInfo& i) {
+             return i.Rotate(std::numbers::pi / 2, {0, 0, 0}, QelVector(0, 0, 1));
+         },
          {-0.01, 0.02, 0},
          {0, 1, 0},
          {-0.01, 0.02, 0}},
-        {"transform", [](CNoxSMFormInfo& i) { return i.Transform(QelTransf::Translation(QelVector(0.001, 0, 0))); },
-         {0.021, 0.01, 0}, {1, 0, 0}, {0.021, 0.01, 0}},
+        {"transform",
+         [](CNoxSMFormInfo& i) { return i.Transform(QelTransf::Translation(QelVector(0.001, 0, 0))); },
+         {0.021, 0.01, 0},
+         {1, 0, 0},
+         {0.021, 0.01, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -99,8 +99,9 @@ TEST_F(CNoxSMModelTest, EachGeneratorRegistersItsKindWithItsShapeType) {
     model.GenerateProjectionHole({faces[5]}, hole);
     model.GenerateDeleteFillet({faces[6]}, fillet);
     const Case cases[] = {
-        {"front", front, 1, 1, 1},   {"back", back, 2, 2, 2},           {"thick", thick, 3, 3, 3},
-        {"chamfer", chamfer, 5, 9, 4}, {"projection hole", hole, 6, 12, 5}, {"deleted fillet", fillet, 7, 13, 6},
+        {"front", front, 1, 1, 1},           {"back", back, 2, 2, 2},
+        {"thick", thick, 3, 3, 3},           {"chamfer", chamfer, 5, 9, 4},
+        {"projection hole", hole, 6, 12, 5}, {"deleted fillet", fillet, 7, 13, 6},
     };
     std::int32_t number = 0;
     for (const Case& c : cases) {
@@ -152,8 +153,8 @@ TEST_F(CNoxSMModelTest, FormingRecordFollowsFormAndRecognitionType) {
         ++groupNumber;
         WStr name = c.name;
         CNoxSMForming* forming = nullptr;
-        ASSERT_TRUE(model.GenerateForming({faces[static_cast<size_t>(groupNumber)]}, forming, groupNumber,
-                                          c.recogType, c.formType, name));
+        ASSERT_TRUE(model.GenerateForming({faces[static_cast<size_t>(groupNumber)]}, forming, groupNumber, c.recogType,
+                                          c.formType, name));
         EXPECT_EQ(forming->GetType(), 4);
         EXPECT_EQ(forming->GetFormType(), c.formType);
         EXPECT_EQ(forming->GetFormGroupNumber(), groupNumber);
@@ -292,8 +293,8 @@ TEST_F(CNoxSMModelTest, CopyOfAModelRenumbersEntitiesAndKeepsTheirRecords) {
     hole->SetProjectDirection(QelUnitVector(0, 0, -1));
     source->GenerateForming({faces[4]}, forming, 1, 0, 0, name);
     const QelCurve line = qel::testing::Made(modeler->CreateLineSegment({0, 0, 0}, {0.01, 0, 0}));
-    forming->SetFormInfo(u"Boss", {0.05, 0.025, 0.002}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {},
-                         {{line}}, {}, 3, 1, 1, 2, 0, true);
+    forming->SetFormInfo(u"Boss", {0.05, 0.025, 0.002}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {{line}},
+                         {}, 3, 1, 1, 2, 0, true);
     line.Delete();
 
     CNoxSMModel copy(source.get());

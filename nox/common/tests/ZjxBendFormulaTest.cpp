@@ -52,7 +52,8 @@ TEST(BendConversion, KnownConversions) {
         {"outside to inside at 90", 90, 1, 0, 11, 0, -(1.7 - t)},
         {"inside to outside at 90", 90, 11, 0, 1, 0, -1.7 + t},
         {"closed: outside to inside", 0, 1, 0, 11, 0, -(1.7 - t)},
-        {"closed: outside to inner tangent", 0, 1, 0, 12, 0, (-1.7) - (t + r)},
+        {"closed: outside to the inner mould lines", 0, 1, 0, 13, 0, -(1.7 - (t + r))},
+        {"closed: no shift between these two", 0, 1, 0, 12, 0, 1.7},
         {"unknown target kind", 90, 1, 0, 11, 2, 1.7},
         {"unknown source kind", 90, 1, 3, 11, 0, 1.7},
         {"angles are taken modulo 180", 240, 1, 0, 2, 0, 1.7 - g * (c60 - 1)},
@@ -128,14 +129,15 @@ TEST_F(BendFormulaTest, ShippedFactorsReproduceTheKFactorModel) {
         const double r = m.share * 8.0 * t;
         ASSERT_EQ(Load("NO-SUCH-MATERIAL", m.material, t), 0);
         EXPECT_NEAR(zjx_bd_current().k, 1.0 / m.share, 1e-12);
-        for (const double angle : {0.0, 10.0, 30.0, 45.0, 60.0, 89.0, 90.0, 120.0, 150.0, 180.0}) {
+        // Exact up to 90 degrees, where the model is a straight line in the angle, and at the band starts.
+        for (const double angle : {0.0, 10.0, 30.0, 45.0, 60.0, 89.0, 90.0, 103.0, 119.0, 137.0, 157.0, 180.0}) {
             SCOPED_TRACE(testing::Message() << "class " << m.material << ", " << angle << " degrees");
             EXPECT_NEAR(zjx_bd_formula_deduction(angle, r), ClassicHalfDeduction(t, r, m.k, angle), 1e-9);
         }
         // Between the band starts above 90 degrees the bands are straight lines through the model.
-        for (const double angle : {100.0, 135.0, 165.0}) {
+        for (const double angle : {95.0, 111.0, 128.0, 147.0, 168.0}) {
             SCOPED_TRACE(testing::Message() << "class " << m.material << ", " << angle << " degrees");
-            EXPECT_NEAR(zjx_bd_formula_deduction(angle, r), ClassicHalfDeduction(t, r, m.k, angle), 0.02 * t);
+            EXPECT_NEAR(zjx_bd_formula_deduction(angle, r), ClassicHalfDeduction(t, r, m.k, angle), 0.015 * t);
         }
     }
 }

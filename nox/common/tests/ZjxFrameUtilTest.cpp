@@ -108,9 +108,14 @@ TEST_F(ZjxFrameUtilTest, ReferenceVertexOnTheOffsetFace) {
         QelVertex expected;
     };
     const Case cases[] = {
-        {"offset face found", {bottom, FaceFacing(over, QelVector(0, 0, 1))}, 0.002, VertexAt(over, {0.1, 0.05, 0.004})},
+        {"offset face found",
+         {bottom, FaceFacing(over, QelVector(0, 0, 1))},
+         0.002,
+         VertexAt(over, {0.1, 0.05, 0.004})},
         {"opposite sense never qualifies: nearest of the set", {bottom}, -0.002, VertexAt(sheet, {0.1, 0.05, 0.0})},
-        {"a face not over the sheet: nearest of the set", {FaceFacing(aside, QelVector(0, 0, 1))}, 0.002,
+        {"a face not over the sheet: nearest of the set",
+         {FaceFacing(aside, QelVector(0, 0, 1))},
+         0.002,
          VertexAt(aside, {0.15, 0.05, 0.004})},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,385 @@
+// The kernel side of the sheet edits: rebinding after a reshape, face merging, joining edges and removing open
+// edges of flat faces.
+#include "platform/qel/internal/SheetEditKernel.h"
+
+#include "platform/qel/internal/CurveGeom.h"
+#include "platform/qel/internal/IntersectGeom.h"
+#include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SurfaceGeom.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomConvert_CompCurveToBSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BoundedCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace qel::internal::sheet {
+namespace {
+
+const void* keyOf(const TopoDS_Shape& s) {
+    return s.TShape().get();
+}
+
+// The faces of an edge's sides, by tag.
+std::set<int> faceTagsOf(const EdgeRec& e) {
+    std::set<int> faces;
+    for (const int c : e.coedges) {
+        faces.insert(LoopAt(CoEdgeAt(c).loopTag).faceTag);
+    }
+    return faces;
+}
+
+// True when the two faces lie on one surface and face the same way at the point.
+bool sameDomain(const TopoDS_Face& a, const TopoDS_Face& b, const gp_Pnt& at) {
+    const geom::Tolerances tol{std::max(ContactTol(), 1e-6), std::max(AngularTolerance(), 1e-9)};
+    if (!geom::SurfacesCoincident(FaceSurface(a), FaceSurface(b), tol)) {
+        return false;
+    }
+    const std::optional<gp_Dir> na = FaceNormalNear(a, at);
+    const std::optional<gp_Dir> nb = FaceNormalNear(b, at);
+    return na && nb && na->Dot(*nb) > 0.0;
+}
+
+TopoDS_Vertex vertexShape(int tag) {
+    const VertexRec* v = FindVertex(tag);
+    return v != nullptr ? v->vertex : TopoDS_Vertex();
+}
+
+// The edge's curve running from `from` (one of its ends) to its other end.
+geom::Curve curveFrom(const EdgeRec& e, int from) {
+    const geom::Curve c = EdgeCurve(e.edge);
+    return e.startVertex == from ? c : geom::Reversed(c);
+}
+
+// The carrier that continues `a` over `b` when both lie on one line or one circle (null otherwise).
+geom::Curve sameCarrierJoin(const geom::Curve& a, const geom::Curve& b, double tol) {
+    gp_Pnt pa, pb;
+    gp_Dir da, db;
+    if (geom::LineParams(a, tol, pa, da) && geom::LineParams(b, tol, pb, db)) {
+        const gp_Lin line(pa, da);
+        if (line.Distance(geom::EndPoint(b)) <= tol && da.Dot(db) > 0.0) {
+            return geom::MakeLine(geom::StartPoint(a), geom::EndPoint(b), true, tol);
+        }
+        return {};
+    }
+    const std::optional<gp_Circ> ca = geom::CircleOf(a);
+    const std::optional<gp_Circ> cb = geom::CircleOf(b);
+    if (!ca || !cb || ca->Location().Distance(cb->Location()) > tol || std::abs(ca->Radius() - cb->Radius()) > tol) {
+        return {};
+    }
+    const double sweep = (a.last - a.first) + (b.last - b.first);
+    if (sweep >= 2.0 * M_PI - Precision::PConfusion()) {
+        return {};
+    }
+    geom::Curve joined = a;
+    joined.last = a.first + sweep;
+    // Both arcs must turn the same way about the carrier.
+    return geom::IsOn(joined, geom::Value(b, 0.5 * (b.first + b.last)), tol) ? joined : geom::Curve();
+}
+
+geom::Curve splineJoin(const geom::Curve& a, const geom::Curve& b, double tol) {
+    const Handle(Geom_BoundedCurve) first = Handle(Geom_BoundedCurve)::DownCast(geom::ToOcct(a));
+    const Handle(Geom_BoundedCurve) second = Handle(Geom_BoundedCurve)::DownCast(geom::ToOcct(b));
+    if (first.IsNull() || second.IsNull()) {
+        return {};
+    }
+    GeomConvert_CompCurveToBSplineCurve joiner(first);
+    if (!joiner.Add(second, tol, Standard_True)) {
+        return {};
+    }
+    return geom::FromOcct(joiner.BSplineCurve());
+}
+
+// Parameter of the point on the curve's carrier, within the curve's range for periodic carriers.
+double paramOn(const Handle(Geom_Curve) & carrier, const gp_Pnt& p) {
+    const geom::ClosestPoint cp = geom::Closest(geom::FromOcct(carrier), p);
+    return cp.param;
+}
+
+// A copy of the edge (own sense) on the same carrier with the vertex `from` replaced by `to` at point `at`.
+// Null when the new end would pass the other end.
+TopoDS_Edge moveEnd(const TopoDS_Edge& edge, const TopoDS_Vertex& from, const TopoDS_Vertex& to, const gp_Pnt& at) {
+    double f = 0.0, l = 0.0;
+    const Handle(Geom_Curve) carrier = BRep_Tool::Curve(edge, f, l);
+    if (carrier.IsNull()) {
+        return {};
+    }
+    TopoDS_Vertex v1 = TopExp::FirstVertex(edge), v2 = TopExp::LastVertex(edge);
+    double t = paramOn(carrier, at);
+    if (v1.IsSame(from)) {
+        v1 = to;
+        if (carrier->IsPeriodic()) {
+            while (t >= l) {
+                t -= carrier->Period();
+            }
+        }
+        f = t;
+    } else {
+        v2 = to;
+        if (carrier->IsPeriodic()) {
+            while (t <= f) {
+                t += carrier->Period();
+            }
+        }
+        l = t;
+    }
+    if (l - f <= Precision::PConfusion()) {
+        return {};
+    }
+    BRepBuilderAPI_MakeEdge make(carrier, TopoDS::Vertex(v1.Oriented(TopAbs_FORWARD)),
+                                 TopoDS::Vertex(v2.Oriented(TopAbs_REVERSED)), f, l);
+    return make.IsDone() ? make.Edge() : TopoDS_Edge();
+}
+
+} // namespace
+
+double ContactTol() {
+    return std::max(LinearTolerance(), Precision::Confusion());
+}
+
+BodyRec* BodyOf(int bodyTag) {
+    return FindBody(bodyTag);
+}
+
+EdgeRec* EdgeOfBody(const BodyRec& body, int edgeTag) {
+    EdgeRec* e = FindEdge(edgeTag);
+    return e != nullptr && e->bodyTag == body.tag ? e : nullptr;
+}
+
+void Rebind(Session& session, BodyRec& body, const TopoDS_Shape& shape, const Handle(BRepTools_History) & history,
+            const ExtraImages& extra) {
+    const ShapeImages images = [&history, &extra](const TopoDS_Shape& s) {
+        TopTools_ListOfShape out;
+        if (!history.IsNull() && BRepTools_History::IsSupportedType(s)) {
+            out = history->Modified(s);
+        }
+        const auto [lo, hi] = extra.equal_range(keyOf(s));
+        for (auto it = lo; it != hi; ++it) {
+            out.Append(it->second);
+        }
+        return out;
+    };
+    BindBody(session, body, shape, images);
+}
+
+void ApplyReShape(Session& session, BodyRec& body, const Handle(BRepTools_ReShape) & reshape,
+                  const ExtraImages& extra) {
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    Rebind(session, body, shape, reshape->History(), extra);
+}
+
+std::vector<TopoDS_Face> FacesOfEdge(const TopoDS_Shape& shape, const TopoDS_Edge& edge) {
+    std::vector<TopoDS_Face> faces;
+    for (TopExp_Explorer fx(shape, TopAbs_FACE); fx.More(); fx.Next()) {
+        for (TopExp_Explorer ex(fx.Current(), TopAbs_EDGE); ex.More(); ex.Next()) {
+            if (ex.Current().IsSame(edge)) {
+                faces.push_back(TopoDS::Face(fx.Current()));
+                break;
+            }
+        }
+    }
+    return faces;
+}
+
+void FixCurvesOnFaces(const TopoDS_Shape& shape, const TopoDS_Edge& edge) {
+    ShapeFix_Edge fix;
+    for (const TopoDS_Face& face : FacesOfEdge(shape, edge)) {
+        if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face)).IsNull()) {
+            double f = 0.0, l = 0.0;
+            if (BRep_Tool::CurveOnSurface(edge, face, f, l).IsNull()) {
+                fix.FixAddPCurve(edge, face, Standard_False, ContactTol());
+            }
+        }
+    }
+    BRepLib::SameParameter(edge, Precision::Confusion());
+}
+
+int MergeFacesAcross(Session& session, BodyRec& body, const std::vector<int>& edgeTags) {
+    std::set<const void*> merging;
+    std::vector<int> mergingTags;
+    for (const int tag : edgeTags) {
+        const EdgeRec* e = EdgeOfBody(body, tag);
+        if (e == nullptr || e->coedges.size() != 2) {
+            continue;
+        }
+        const std::set<int> faces = faceTagsOf(*e);
+        if (faces.size() != 2) {
+            continue;
+        }
+        const geom::Curve c = EdgeCurve(e->edge);
+        if (c.IsNull()) {
+            continue;
+        }
+        const gp_Pnt mid = geom::Value(c, 0.5 * (c.first + c.last));
+        if (sameDomain(FaceAt(*faces.begin()).face, FaceAt(*faces.rbegin()).face, mid)) {
+            merging.insert(keyOf(e->edge));
+            mergingTags.push_back(tag);
+        }
+    }
+    if (merging.empty()) {
+        return 0;
+    }
+    ShapeUpgrade_UnifySameDomain unify(body.shape, Standard_False, Standard_True, Standard_False);
+    unify.SetLinearTolerance(std::max(ContactTol(), 1e-6));
+    unify.SetAngularTolerance(1e-6);
+    unify.AllowInternalEdges(Standard_False);
+    for (TopExp_Explorer ex(body.shape, TopAbs_EDGE); ex.More(); ex.Next()) {
+        if (merging.count(keyOf(ex.Current())) == 0) {
+            unify.KeepShape(ex.Current());
+        }
+    }
+    for (TopExp_Explorer ex(body.shape, TopAbs_VERTEX); ex.More(); ex.Next()) {
+        unify.KeepShape(ex.Current());
+    }
+    unify.Build();
+    Rebind(session, body, unify.Shape(), unify.History());
+    return static_cast<int>(std::count_if(mergingTags.begin(), mergingTags.end(),
+                                          [](int tag) { return FindEdge(tag) == nullptr; }));
+}
+
+QelReturnStatus JoinEdges(Session& session, BodyRec& body, const std::vector<int>& edgeTags, bool allowKink) {
+    if (edgeTags.empty()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    int current = edgeTags.front();
+    for (std::size_t i = 1; i < edgeTags.size(); ++i) {
+        const EdgeRec* a = EdgeOfBody(body, current);
+        const EdgeRec* b = EdgeOfBody(body, edgeTags[i]);
+        if (a == nullptr || b == nullptr || a == b) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        // The vertex the two edges share, where nothing else meets.
+        int joint = 0;
+        for (const int v : {a->startVertex, a->endVertex}) {
+            if (v != 0 && (v == b->startVertex || v == b->endVertex)) {
+                joint = joint == 0 ? v : -1;
+            }
+        }
+        const VertexRec* jv = joint > 0 ? FindVertex(joint) : nullptr;
+        if (jv == nullptr || jv->edges.size() != 2 || faceTagsOf(*a) != faceTagsOf(*b)) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        const int farA = a->startVertex == joint ? a->endVertex : a->startVertex;
+        const int farB = b->startVertex == joint ? b->endVertex : b->startVertex;
+        const geom::Curve ca = geom::Reversed(curveFrom(*a, joint)); // runs far A -> joint
+        const geom::Curve cb = curveFrom(*b, joint);                 // runs joint -> far B
+        if (ca.IsNull() || cb.IsNull() || farA == 0 || farB == 0 || farA == farB) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        const double tol = ContactTol();
+        geom::Curve joined = sameCarrierJoin(ca, cb, tol);
+        if (joined.IsNull()) {
+            const geom::Tolerances angles{tol, std::max(AngularTolerance(), 1e-9)};
+            if (!allowKink && geom::Continuity(ca, cb, angles) < qel::kContinuityG1) {
+                return QelReturnStatus::Failure(qel::kErrorBadArgument);
+            }
+            joined = splineJoin(ca, cb, std::max(tol, BRep_Tool::Tolerance(jv->vertex)));
+        }
+        if (joined.IsNull()) {
+            return QelReturnStatus::Failure(qel::kErrorInternal);
+        }
+        const TopoDS_Vertex va = vertexShape(farA), vb = vertexShape(farB);
+        BRepBuilderAPI_MakeEdge make(joined.carrier, TopoDS::Vertex(va.Oriented(TopAbs_FORWARD)),
+                                     TopoDS::Vertex(vb.Oriented(TopAbs_REVERSED)), joined.first, joined.last);
+        if (!make.IsDone()) {
+            return QelReturnStatus::Failure(qel::kErrorInternal);
+        }
+        const bool sameSense = a->startVertex == farA;
+        const TopoDS_Edge product = TopoDS::Edge(make.Edge().Oriented(sameSense ? TopAbs_FORWARD : TopAbs_REVERSED));
+        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+        TopTools_ListOfShape parts;
+        parts.Append(a->edge);
+        parts.Append(b->edge);
+        reshape->Merge(parts, product);
+        const int tagA = a->tag, tagB = b->tag;
+        const TopoDS_Shape shape = reshape->Apply(body.shape);
+        FixCurvesOnFaces(shape, product);
+        BRepLib::UpdateTolerances(shape);
+        Rebind(session, body, shape, reshape->History());
+        current = FindEdge(tagA) != nullptr ? tagA : tagB;
+    }
+    return {};
+}
+
+QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag) {
+    const EdgeRec* e = EdgeOfBody(body, edgeTag);
+    if (e == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (e->coedges.size() != 1 || e->startVertex == 0 || e->endVertex == 0) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const CoEdgeRec& side = CoEdgeAt(e->coedges.front());
+    const LoopRec& loop = LoopAt(side.loopTag);
+    const FaceRec& face = FaceAt(loop.faceTag);
+    if (!geom::PlaneOf(FaceSurface(face.face), ContactTol()) || loop.coedges.size() < 3) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const auto at = std::find(loop.coedges.begin(), loop.coedges.end(), side.tag);
+    const std::size_t i = static_cast<std::size_t>(at - loop.coedges.begin());
+    const std::size_t n = loop.coedges.size();
+    const CoEdgeRec& prev = CoEdgeAt(loop.coedges[(i + n - 1) % n]);
+    const CoEdgeRec& next = CoEdgeAt(loop.coedges[(i + 1) % n]);
+    // The ends of the removed edge must be met by their neighbours alone.
+    const int startV = CoEdgeStartVertex(side), endV = CoEdgeEndVertex(side);
+    for (const int v : {startV, endV}) {
+        const VertexRec* rec = FindVertex(v);
+        if (rec == nullptr || rec->edges.size() != 2) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+    }
+    if (CoEdgeEndVertex(prev) != startV || CoEdgeStartVertex(next) != endV || prev.edgeTag == next.edgeTag) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const EdgeRec& pe = EdgeAt(prev.edgeTag);
+    const EdgeRec& ne = EdgeAt(next.edgeTag);
+    double f = 0.0, l = 0.0;
+    const Handle(Geom_Curve) pc = BRep_Tool::Curve(pe.edge, f, l);
+    const Handle(Geom_Curve) nc = BRep_Tool::Curve(ne.edge, f, l);
+    if (pc.IsNull() || nc.IsNull()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const geom::Tolerances tol{ContactTol(), std::max(AngularTolerance(), 1e-9)};
+    const std::optional<geom::Hits> hits = geom::IntersectCurves(geom::FromOcct(pc), geom::FromOcct(nc), tol);
+    if (!hits || hits->type != qel::kIntersectCross || hits->points.empty()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    const geom::Curve removed = EdgeCurve(e->edge);
+    const gp_Pnt mid = geom::Value(removed, 0.5 * (removed.first + removed.last));
+    const gp_Pnt meet = *std::min_element(hits->points.begin(), hits->points.end(), [&mid](const gp_Pnt& x, const gp_Pnt& y) {
+        return x.Distance(mid) < y.Distance(mid);
+    });
+    const TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(meet).Vertex();
+    const TopoDS_Edge newPrev = moveEnd(pe.edge, vertexShape(startV), corner, meet);
+    const TopoDS_Edge newNext = moveEnd(ne.edge, vertexShape(endV), corner, meet);
+    if (newPrev.IsNull() || newNext.IsNull()) {
+        return QelReturnStatus::Failure(qel::kErrorBadArgument);
+    }
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    reshape->Replace(pe.edge, newPrev);
+    reshape->Replace(ne.edge, newNext);
+    reshape->Remove(e->edge);
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    FixCurvesOnFaces(shape, newPrev);
+    FixCurvesOnFaces(shape, newNext);
+    BRepLib::UpdateTolerances(shape);
+    Rebind(session, body, shape, reshape->History());
+    return {};
+}
+
+} // namespace qel::internal::sheet
