@@ -116,60 +116,25 @@ namespace {
 // The default group: holes two thicknesses from a bend line (inner radius added) draw a warning and one and a
 // half an error; one and a half and one thickness from the outline or from another hole. No length limits.
 std::vector<SeedRow> PosHolSeed() {
-    const WStr nearBend = u"The hole is close to the bend line.";
-    const WStr tooNearBend = u"The hole is too close to the bend line.";
-    const WStr nearOutline = u"The hole is close to the outline.";
-    const WStr tooNearOutline = u"The hole is too close to the outline.";
-    return {{
-        seed::kDefaultGroup,
-        1, // group, hole to bend line on
-        2.0,
-        1.5,
-        0.0,
-        0.0,
-        nearBend,
-        u"",
-        tooNearBend,
-        u"", // circular holes
-        2.0,
-        1.5,
-        0.0,
-        0.0,
-        nearBend,
-        u"",
-        tooNearBend,
-        u"", // other holes
-        1,
-        u"", // inner radius added, guide
-        1,   // hole to outline on
-        1.5,
-        1.0,
-        0.0,
-        0.0,
-        nearOutline,
-        u"",
-        tooNearOutline,
-        u"", // circular holes
-        1.5,
-        1.0,
-        0.0,
-        0.0,
-        nearOutline,
-        u"",
-        tooNearOutline,
-        u"", // other holes
-        u"", // guide
-        1,   // hole to hole on
-        1.5,
-        1.0,
-        0.0,
-        0.0,
-        u"The holes are close to each other.",
-        u"", // limits, warning
-        u"The holes are too close to each other.",
-        u"",
-        u"", // error, guide
-    }};
+    // The limits of one distance of one kind of hole: warning and error factor, no lengths, texts, no URLs.
+    const auto limits = [](double warning, double error, const char16_t* near, const char16_t* tooNear) {
+        return SeedRow{warning, error, 0.0, 0.0, near, u"", tooNear, u""};
+    };
+    const char16_t* nearBend = u"The hole is close to the bend line.";
+    const char16_t* tooNearBend = u"The hole is too close to the bend line.";
+    const char16_t* nearOutline = u"The hole is close to the outline.";
+    const char16_t* tooNearOutline = u"The hole is too close to the outline.";
+    SeedRow row{seed::kDefaultGroup, 1}; // hole to bend line on
+    const auto add = [&row](const SeedRow& part) { row.insert(row.end(), part.begin(), part.end()); };
+    add(limits(2.0, 1.5, nearBend, tooNearBend)); // circular holes
+    add(limits(2.0, 1.5, nearBend, tooNearBend)); // other holes
+    add({1, u"", 1});                             // inner radius added, no guide; hole to outline on
+    add(limits(1.5, 1.0, nearOutline, tooNearOutline));
+    add(limits(1.5, 1.0, nearOutline, tooNearOutline));
+    add({u"", 1}); // no guide; hole to hole on
+    add(limits(1.5, 1.0, u"The holes are close to each other.", u"The holes are too close to each other."));
+    add({u""}); // no guide
+    return {row};
 }
 const TableRegistration kRegistration{&PosHolTable, &PosHolSeed};
 } // namespace

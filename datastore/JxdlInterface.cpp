@@ -398,6 +398,9 @@ JXDL_API int32_t JxdlAddRecord(void* handle, const void* record) {
     JXDL_API int32_t JxdlEdit##Field(void* handle, CType value) {                                                      \
         return Visit<__VA_ARGS__>(handle, [&](auto& t) { return t.Edit##Field(value); });                              \
     }
+#define JXDL_NUMBER(Field, CType, ...)                                                                                 \
+    JXDL_GET_NUMBER(Field, CType, __VA_ARGS__)                                                                         \
+    JXDL_EDIT_NUMBER(Field, CType, __VA_ARGS__)
 #define JXDL_GET_TEXT(Field, ...)                                                                                      \
     JXDL_API int32_t JxdlGet##Field(void* handle, char16_t* buffer) {                                                  \
         return GetText<__VA_ARGS__>(handle, buffer, kUnsized, [](auto& t, WStr& s) { return t.Get##Field(s); });       \
@@ -416,10 +419,8 @@ JXDL_API int32_t JxdlAddRecord(void* handle, const void* record) {
 
 JXDL_GET_TEXT(Material, Width<SJxRawMst, 21>)
 JXDL_EDIT_TEXT(Material, SJxRawMst)
-JXDL_GET_NUMBER(Thickness, double, SJxRawMst)
-JXDL_EDIT_NUMBER(Thickness, double, SJxRawMst)
-JXDL_GET_NUMBER(Density, double, SJxRawMst)
-JXDL_EDIT_NUMBER(Density, double, SJxRawMst)
+JXDL_NUMBER(Thickness, double, SJxRawMst)
+JXDL_NUMBER(Density, double, SJxRawMst)
 JXDL_GET_TEXT(RawName, Width<SJxRawMst, JXDL_FIELD(tagSJxRawMst, RawName)>, Width<SJxFrmStd, 61>)
 JXDL_EDIT_TEXT(RawName, SJxRawMst)
 JXDL_GET_TEXT(RawNameSrc, Width<SJxRawTrn, JXDL_FIELD(tagSJxRawTrn, RawNameSrc)>)
@@ -429,16 +430,14 @@ JXDL_EDIT_TEXT(RawNameDst, SJxRawTrn)
 
 // --- Forming types (kind 3)
 
-JXDL_GET_TEXT(FormCmnt)                // + SJxFrmTyp (129) when written
-JXDL_EDIT_TEXT(FormCmnt)               // + SJxFrmTyp when written
-JXDL_GET_TEXT(GuideFile)               // + SJxFrmTyp (129) when written
-JXDL_EDIT_TEXT(GuideFile)              // + SJxFrmTyp when written
-JXDL_GET_NUMBER(CheckTool, int16_t)    // + SJxFrmTyp when written
-JXDL_EDIT_NUMBER(CheckTool, int16_t)   // + SJxFrmTyp when written
-JXDL_GET_NUMBER(FeatureType, int16_t)  // + SJxFrmTyp when written
-JXDL_EDIT_NUMBER(FeatureType, int16_t) // + SJxFrmTyp when written
-JXDL_GET_TEXT(StandardInfo)            // + SJxFrmTyp (511) when written
-JXDL_EDIT_TEXT(StandardInfo)           // + SJxFrmTyp when written
+JXDL_GET_TEXT(FormCmnt)           // + SJxFrmTyp (129) when written
+JXDL_EDIT_TEXT(FormCmnt)          // + SJxFrmTyp when written
+JXDL_GET_TEXT(GuideFile)          // + SJxFrmTyp (129) when written
+JXDL_EDIT_TEXT(GuideFile)         // + SJxFrmTyp when written
+JXDL_NUMBER(CheckTool, int16_t)   // + SJxFrmTyp when written
+JXDL_NUMBER(FeatureType, int16_t) // + SJxFrmTyp when written
+JXDL_GET_TEXT(StandardInfo)       // + SJxFrmTyp (511) when written
+JXDL_EDIT_TEXT(StandardInfo)      // + SJxFrmTyp when written
 
 // --- Fields several tables share
 
@@ -453,160 +452,98 @@ JXDL_GET_TEXT(Comment, Width<SJxBndDat, JXDL_FIELD(tagSJxBndDat, Comment)>,
 JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmStd)                      // + SJxFrmBas, SJxMnfDat when written
 JXDL_GET_TEXT(Address)                                             // + SJxFrmTyp (21), SJxChkTol (21) when written
 JXDL_EDIT_TEXT(Address)                                            // + SJxFrmTyp, SJxChkTol when written
-JXDL_GET_NUMBER(FormType, int16_t)                                 // + SJxFrmTyp, SJxFrmBas when written
-JXDL_EDIT_NUMBER(FormType, int16_t)                                // + SJxFrmTyp, SJxFrmBas when written
-JXDL_GET_NUMBER(NormalAngle, double, SJxFrmStd)                    // + SJxFrmTyp when written
-JXDL_EDIT_NUMBER(NormalAngle, double, SJxFrmStd)                   // + SJxFrmTyp when written
-JXDL_GET_NUMBER(RevAngle, double, SJxFrmStd)                       // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(RevAngle, double, SJxFrmStd)                      // + SJxMnfDat when written
+JXDL_NUMBER(FormType, int16_t)                                     // + SJxFrmTyp, SJxFrmBas when written
+JXDL_NUMBER(NormalAngle, double, SJxFrmStd)                        // + SJxFrmTyp when written
+JXDL_NUMBER(RevAngle, double, SJxFrmStd)                           // + SJxMnfDat when written
 JXDL_EDIT_TEXT(3dShapeFile)                                        // + SJxFrmBas when written
 
 // --- Standard forming tools (kind 12, SJxFrmStd)
 
 JXDL_GET_TEXT(2dShapeFile, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, _2dShapeFile)>)
 JXDL_EDIT_TEXT(2dShapeFile, SJxFrmStd)
-JXDL_GET_NUMBER(Special, int32_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(Special, int32_t, SJxFrmStd)
+JXDL_NUMBER(Special, int32_t, SJxFrmStd)
 JXDL_GET_TEXT(FeatureName, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, FeatureName)>)
 JXDL_EDIT_TEXT(FeatureName, SJxFrmStd)
 JXDL_GET_TEXT(StudyFile, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, StudyFile)>)
 JXDL_EDIT_TEXT(StudyFile, SJxFrmStd)
-JXDL_GET_NUMBER(LearnPos, int32_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(LearnPos, int32_t, SJxFrmStd)
-JXDL_GET_NUMBER(EdgeNum, int32_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(EdgeNum, int32_t, SJxFrmStd)
-JXDL_GET_NUMBER(LoopNum, int32_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(LoopNum, int32_t, SJxFrmStd)
-JXDL_GET_NUMBER(Area, double, SJxFrmStd)
-JXDL_EDIT_NUMBER(Area, double, SJxFrmStd)
-JXDL_GET_NUMBER(Hight, double, SJxFrmStd)
-JXDL_EDIT_NUMBER(Hight, double, SJxFrmStd)
-JXDL_GET_NUMBER(BaseDirec, int16_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(BaseDirec, int16_t, SJxFrmStd)
-JXDL_GET_NUMBER(BasePos, int16_t, SJxFrmStd)
-JXDL_EDIT_NUMBER(BasePos, int16_t, SJxFrmStd)
-JXDL_GET_NUMBER(BaseRevX, double, SJxFrmStd)
-JXDL_EDIT_NUMBER(BaseRevX, double, SJxFrmStd)
-JXDL_GET_NUMBER(BaseRevY, double, SJxFrmStd)
-JXDL_EDIT_NUMBER(BaseRevY, double, SJxFrmStd)
+JXDL_NUMBER(LearnPos, int32_t, SJxFrmStd)
+JXDL_NUMBER(EdgeNum, int32_t, SJxFrmStd)
+JXDL_NUMBER(LoopNum, int32_t, SJxFrmStd)
+JXDL_NUMBER(Area, double, SJxFrmStd)
+JXDL_NUMBER(Hight, double, SJxFrmStd)
+JXDL_NUMBER(BaseDirec, int16_t, SJxFrmStd)
+JXDL_NUMBER(BasePos, int16_t, SJxFrmStd)
+JXDL_NUMBER(BaseRevX, double, SJxFrmStd)
+JXDL_NUMBER(BaseRevY, double, SJxFrmStd)
 JXDL_GET_TEXT(ModifyDate, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, ModifyDate)>)
 JXDL_EDIT_TEXT(ModifyDate, SJxFrmStd)
 
 // --- Unfold factors (kind 14, SJxUnfDat)
 
-JXDL_GET_NUMBER(RFactor, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RFactor, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrFrFactor, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrFrFactor, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrRange1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrRange1, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrRange2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrRange2, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrPunch1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrPunch1, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrPunch2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrPunch2, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrNeutFact1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrNeutFact1, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrNeutFact2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrNeutFact2, double, SJxUnfDat)
-JXDL_GET_NUMBER(RrNeutFact3, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(RrNeutFact3, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrRange1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrRange1, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrRange2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrRange2, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrPunch1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrPunch1, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrPunch2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrPunch2, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrNeutFact1, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrNeutFact1, double, SJxUnfDat)
-JXDL_GET_NUMBER(FrNeutFact2, double, SJxUnfDat)
-JXDL_EDIT_NUMBER(FrNeutFact2, double, SJxUnfDat)
+JXDL_NUMBER(RFactor, double, SJxUnfDat)
+JXDL_NUMBER(RrFrFactor, double, SJxUnfDat)
+JXDL_NUMBER(RrRange1, double, SJxUnfDat)
+JXDL_NUMBER(RrRange2, double, SJxUnfDat)
+JXDL_NUMBER(RrPunch1, double, SJxUnfDat)
+JXDL_NUMBER(RrPunch2, double, SJxUnfDat)
+JXDL_NUMBER(RrNeutFact1, double, SJxUnfDat)
+JXDL_NUMBER(RrNeutFact2, double, SJxUnfDat)
+JXDL_NUMBER(RrNeutFact3, double, SJxUnfDat)
+JXDL_NUMBER(FrRange1, double, SJxUnfDat)
+JXDL_NUMBER(FrRange2, double, SJxUnfDat)
+JXDL_NUMBER(FrPunch1, double, SJxUnfDat)
+JXDL_NUMBER(FrPunch2, double, SJxUnfDat)
+JXDL_NUMBER(FrNeutFact1, double, SJxUnfDat)
+JXDL_NUMBER(FrNeutFact2, double, SJxUnfDat)
 
 // --- Bend data (kind 15, SJxBndDat) and inner-radius ranges (kind 21, SJxItrRng)
 
-JXDL_GET_NUMBER(IR2, double, SJxBndDat)
-JXDL_EDIT_NUMBER(IR2, double, SJxBndDat)
-JXDL_GET_NUMBER(VSize, double, SJxBndDat)
-JXDL_EDIT_NUMBER(VSize, double, SJxBndDat)
-JXDL_GET_NUMBER(InOut, int16_t, SJxBndDat)
-JXDL_EDIT_NUMBER(InOut, int16_t, SJxBndDat)
-JXDL_GET_NUMBER(BndType, int16_t, SJxBndDat)
-JXDL_EDIT_NUMBER(BndType, int16_t, SJxBndDat)
-JXDL_GET_NUMBER(BndNum, int32_t, SJxBndDat)
-JXDL_EDIT_NUMBER(BndNum, int32_t, SJxBndDat)
-JXDL_GET_NUMBER(BndAngle, double, SJxBndDat)
-JXDL_EDIT_NUMBER(BndAngle, double, SJxBndDat)
-JXDL_GET_NUMBER(BndAngle2, double, SJxBndDat)
-JXDL_EDIT_NUMBER(BndAngle2, double, SJxBndDat)
-JXDL_GET_NUMBER(Height, double, SJxBndDat)
-JXDL_EDIT_NUMBER(Height, double, SJxBndDat)
-JXDL_GET_NUMBER(Height2, double, SJxBndDat)
-JXDL_EDIT_NUMBER(Height2, double, SJxBndDat)
-JXDL_GET_NUMBER(AutoCalc, int32_t, SJxBndDat)
-JXDL_EDIT_NUMBER(AutoCalc, int32_t, SJxBndDat)
-JXDL_GET_NUMBER(StrchSize, double, SJxBndDat)
-JXDL_EDIT_NUMBER(StrchSize, double, SJxBndDat)
-JXDL_GET_NUMBER(StrchSize2, double, SJxBndDat)
-JXDL_EDIT_NUMBER(StrchSize2, double, SJxBndDat)
-JXDL_GET_NUMBER(ZBendStretch, double, SJxBndDat)
-JXDL_EDIT_NUMBER(ZBendStretch, double, SJxBndDat)
-JXDL_GET_NUMBER(IR, double, SJxBndDat, SJxItrRng)
-JXDL_EDIT_NUMBER(IR, double, SJxBndDat, SJxItrRng)
+JXDL_NUMBER(IR2, double, SJxBndDat)
+JXDL_NUMBER(VSize, double, SJxBndDat)
+JXDL_NUMBER(InOut, int16_t, SJxBndDat)
+JXDL_NUMBER(BndType, int16_t, SJxBndDat)
+JXDL_NUMBER(BndNum, int32_t, SJxBndDat)
+JXDL_NUMBER(BndAngle, double, SJxBndDat)
+JXDL_NUMBER(BndAngle2, double, SJxBndDat)
+JXDL_NUMBER(Height, double, SJxBndDat)
+JXDL_NUMBER(Height2, double, SJxBndDat)
+JXDL_NUMBER(AutoCalc, int32_t, SJxBndDat)
+JXDL_NUMBER(StrchSize, double, SJxBndDat)
+JXDL_NUMBER(StrchSize2, double, SJxBndDat)
+JXDL_NUMBER(ZBendStretch, double, SJxBndDat)
+JXDL_NUMBER(IR, double, SJxBndDat, SJxItrRng)
 
 // --- Manufacturing data (kind 16)
 
-JXDL_GET_NUMBER(Apply, int16_t)         // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(Apply, int16_t)        // + SJxMnfDat when written
-JXDL_GET_NUMBER(PrcNo, int16_t)         // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PrcNo, int16_t)        // + SJxMnfDat when written
-JXDL_GET_NUMBER(PrcType, int16_t)       // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PrcType, int16_t)      // + SJxMnfDat when written
-JXDL_GET_NUMBER(DimX, double)           // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DimX, double)          // + SJxMnfDat when written
-JXDL_GET_NUMBER(DimY, double)           // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DimY, double)          // + SJxMnfDat when written
-JXDL_GET_NUMBER(DimR, double)           // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DimR, double)          // + SJxMnfDat when written
-JXDL_GET_NUMBER(DimZ, double)           // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DimZ, double)          // + SJxMnfDat when written
-JXDL_GET_NUMBER(LowerHoleSize, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(LowerHoleSize, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternType, int16_t)   // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternType, int16_t)  // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternParam1, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternParam1, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternParam2, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternParam2, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternParam3, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternParam3, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternParam4, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternParam4, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(PatternParam5, double)  // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(PatternParam5, double) // + SJxMnfDat when written
-JXDL_GET_NUMBER(DistX, double)          // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DistX, double)         // + SJxMnfDat when written
-JXDL_GET_NUMBER(DistY, double)          // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(DistY, double)         // + SJxMnfDat when written
-JXDL_GET_NUMBER(RoteAngle, double)      // + SJxMnfDat when written
-JXDL_EDIT_NUMBER(RoteAngle, double)     // + SJxMnfDat when written
-JXDL_GET_TEXT(ManageName)               // + SJxMnfDat (65) when written
-JXDL_EDIT_TEXT(ManageName)              // + SJxMnfDat when written
-JXDL_EDIT_TEXT(ShapeFile)               // + SJxMnfDat when written
+JXDL_NUMBER(Apply, int16_t)        // + SJxMnfDat when written
+JXDL_NUMBER(PrcNo, int16_t)        // + SJxMnfDat when written
+JXDL_NUMBER(PrcType, int16_t)      // + SJxMnfDat when written
+JXDL_NUMBER(DimX, double)          // + SJxMnfDat when written
+JXDL_NUMBER(DimY, double)          // + SJxMnfDat when written
+JXDL_NUMBER(DimR, double)          // + SJxMnfDat when written
+JXDL_NUMBER(DimZ, double)          // + SJxMnfDat when written
+JXDL_NUMBER(LowerHoleSize, double) // + SJxMnfDat when written
+JXDL_NUMBER(PatternType, int16_t)  // + SJxMnfDat when written
+JXDL_NUMBER(PatternParam1, double) // + SJxMnfDat when written
+JXDL_NUMBER(PatternParam2, double) // + SJxMnfDat when written
+JXDL_NUMBER(PatternParam3, double) // + SJxMnfDat when written
+JXDL_NUMBER(PatternParam4, double) // + SJxMnfDat when written
+JXDL_NUMBER(PatternParam5, double) // + SJxMnfDat when written
+JXDL_NUMBER(DistX, double)         // + SJxMnfDat when written
+JXDL_NUMBER(DistY, double)         // + SJxMnfDat when written
+JXDL_NUMBER(RoteAngle, double)     // + SJxMnfDat when written
+JXDL_GET_TEXT(ManageName)          // + SJxMnfDat (65) when written
+JXDL_EDIT_TEXT(ManageName)         // + SJxMnfDat when written
+JXDL_EDIT_TEXT(ShapeFile)          // + SJxMnfDat when written
 
 // --- Inner-radius ranges (kind 21, SJxItrRng)
 
-JXDL_GET_NUMBER(PlusRange, double, SJxItrRng)
-JXDL_EDIT_NUMBER(PlusRange, double, SJxItrRng)
-JXDL_GET_NUMBER(MinusRange, double, SJxItrRng)
-JXDL_EDIT_NUMBER(MinusRange, double, SJxItrRng)
+JXDL_NUMBER(PlusRange, double, SJxItrRng)
+JXDL_NUMBER(MinusRange, double, SJxItrRng)
 
 // --- Group usage
 
-JXDL_GET_NUMBER(RefGroup, int32_t, SJxUseStf)
-JXDL_EDIT_NUMBER(RefGroup, int32_t, SJxUseStf)
+JXDL_NUMBER(RefGroup, int32_t, SJxUseStf)
 JXDL_EDIT_TEXT(GrpName, SJxUseStf)
 JXDL_EDIT_TEXT(DsnName, SJxUseDsn)
 JXDL_EDIT_NUMBER(RefDesign, int32_t, SJxUseDsn)
@@ -619,198 +556,115 @@ JXDL_GET_TEXT(RefAnalyzeName, Width<SJxUseLrn, 129>)
 
 // --- Check tools (kind 24)
 
-JXDL_GET_NUMBER(Id, int16_t)  // + SJxChkTol when written
-JXDL_EDIT_NUMBER(Id, int16_t) // + SJxChkTol when written
-JXDL_GET_TEXT(Type)           // + SJxChkTol (25) when written
-JXDL_EDIT_TEXT(Type)          // + SJxChkTol when written
-JXDL_GET_TEXT(Name)           // + SJxChkTol (129) when written
-JXDL_EDIT_TEXT(Name)          // + SJxChkTol when written
-JXDL_GET_TEXT(ChkAddress)     // + SJxChkTol (21) when written
-JXDL_EDIT_TEXT(ChkAddress)    // + SJxChkTol when written
-JXDL_GET_TEXT(AngAddress)     // + SJxChkTol (21) when written
-JXDL_EDIT_TEXT(AngAddress)    // + SJxChkTol when written
+JXDL_NUMBER(Id, int16_t)   // + SJxChkTol when written
+JXDL_GET_TEXT(Type)        // + SJxChkTol (25) when written
+JXDL_EDIT_TEXT(Type)       // + SJxChkTol when written
+JXDL_GET_TEXT(Name)        // + SJxChkTol (129) when written
+JXDL_EDIT_TEXT(Name)       // + SJxChkTol when written
+JXDL_GET_TEXT(ChkAddress)  // + SJxChkTol (21) when written
+JXDL_EDIT_TEXT(ChkAddress) // + SJxChkTol when written
+JXDL_GET_TEXT(AngAddress)  // + SJxChkTol (21) when written
+JXDL_EDIT_TEXT(AngAddress) // + SJxChkTol when written
 
 // --- Unfold conditions (kind 6, SJxUnfCon)
 
-JXDL_GET_NUMBER(RevShape, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(RevShape, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(RevType, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(RevType, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(RevValue, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(RevValue, double, SJxUnfCon)
-JXDL_GET_NUMBER(ArcRadiusType, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(ArcRadiusType, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(SplineLenType, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SplineLenType, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(ArcRadius, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(ArcRadius, double, SJxUnfCon)
-JXDL_GET_NUMBER(SplineLen, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(SplineLen, double, SJxUnfCon)
-JXDL_GET_NUMBER(Kegaki, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(Kegaki, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(Sketch, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(Sketch, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(PressToRefline, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(PressToRefline, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(ChkInt, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(ChkInt, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(DelDuplicateProc, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(DelDuplicateProc, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(SplineToArc, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SplineToArc, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(StrchSide, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(StrchSide, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(StrchType, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(StrchType, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(SlitDepth, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(SlitDepth, double, SJxUnfCon)
-JXDL_GET_NUMBER(SlitWidth, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(SlitWidth, double, SJxUnfCon)
-JXDL_GET_NUMBER(HemingAngle, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(HemingAngle, double, SJxUnfCon)
-JXDL_GET_NUMBER(SymbolColorUp, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SymbolColorUp, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(SymbolColorDown, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SymbolColorDown, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(SplineApprox, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SplineApprox, int16_t, SJxUnfCon)
+JXDL_NUMBER(RevShape, int16_t, SJxUnfCon)
+JXDL_NUMBER(RevType, int16_t, SJxUnfCon)
+JXDL_NUMBER(RevValue, double, SJxUnfCon)
+JXDL_NUMBER(ArcRadiusType, int16_t, SJxUnfCon)
+JXDL_NUMBER(SplineLenType, int16_t, SJxUnfCon)
+JXDL_NUMBER(ArcRadius, double, SJxUnfCon)
+JXDL_NUMBER(SplineLen, double, SJxUnfCon)
+JXDL_NUMBER(Kegaki, int32_t, SJxUnfCon)
+JXDL_NUMBER(Sketch, int32_t, SJxUnfCon)
+JXDL_NUMBER(PressToRefline, int32_t, SJxUnfCon)
+JXDL_NUMBER(ChkInt, int32_t, SJxUnfCon)
+JXDL_NUMBER(DelDuplicateProc, int32_t, SJxUnfCon)
+JXDL_NUMBER(SplineToArc, int32_t, SJxUnfCon)
+JXDL_NUMBER(StrchSide, int16_t, SJxUnfCon)
+JXDL_NUMBER(StrchType, int16_t, SJxUnfCon)
+JXDL_NUMBER(SlitDepth, double, SJxUnfCon)
+JXDL_NUMBER(SlitWidth, double, SJxUnfCon)
+JXDL_NUMBER(HemingAngle, double, SJxUnfCon)
+JXDL_NUMBER(SymbolColorUp, int32_t, SJxUnfCon)
+JXDL_NUMBER(SymbolColorDown, int32_t, SJxUnfCon)
+JXDL_NUMBER(SplineApprox, int16_t, SJxUnfCon)
 JXDL_GET_TEXT(SketchName, Width<SJxUnfCon, JXDL_FIELD(tagSJxUnfCon, SketchName)>)
 JXDL_EDIT_TEXT(SketchName, SJxUnfCon)
-JXDL_GET_NUMBER(CreateRelHole, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(CreateRelHole, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(RelHoleType, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(RelHoleType, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(RelHoleRadius, int16_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(RelHoleRadius, int16_t, SJxUnfCon)
-JXDL_GET_NUMBER(RelHoleValue, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(RelHoleValue, double, SJxUnfCon)
-JXDL_GET_NUMBER(SpecifyBendIR, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SpecifyBendIR, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(BendIR, double, SJxUnfCon)
-JXDL_EDIT_NUMBER(BendIR, double, SJxUnfCon)
-JXDL_GET_NUMBER(SpecifyForAllBending, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(SpecifyForAllBending, int32_t, SJxUnfCon)
-JXDL_GET_NUMBER(AddRelationToElem, int32_t, SJxUnfCon)
-JXDL_EDIT_NUMBER(AddRelationToElem, int32_t, SJxUnfCon)
+JXDL_NUMBER(CreateRelHole, int32_t, SJxUnfCon)
+JXDL_NUMBER(RelHoleType, int16_t, SJxUnfCon)
+JXDL_NUMBER(RelHoleRadius, int16_t, SJxUnfCon)
+JXDL_NUMBER(RelHoleValue, double, SJxUnfCon)
+JXDL_NUMBER(SpecifyBendIR, int32_t, SJxUnfCon)
+JXDL_NUMBER(BendIR, double, SJxUnfCon)
+JXDL_NUMBER(SpecifyForAllBending, int32_t, SJxUnfCon)
+JXDL_NUMBER(AddRelationToElem, int32_t, SJxUnfCon)
 
 // --- Formed-hole analysis options (kind 7, SJxFhlAnl)
 
-JXDL_GET_NUMBER(AutoAnalyze, int16_t, SJxFhlAnl)
-JXDL_EDIT_NUMBER(AutoAnalyze, int16_t, SJxFhlAnl)
-JXDL_GET_NUMBER(CircleVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(CircleVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(SquareVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(SquareVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(RectangleVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(RectangleVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(OvalVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(OvalVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(SingledVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(SingledVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(DoubledVal, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(DoubledVal, double, SJxFhlAnl)
-JXDL_GET_NUMBER(AnalyzeFact, double, SJxFhlAnl)
-JXDL_EDIT_NUMBER(AnalyzeFact, double, SJxFhlAnl)
+JXDL_NUMBER(AutoAnalyze, int16_t, SJxFhlAnl)
+JXDL_NUMBER(CircleVal, double, SJxFhlAnl)
+JXDL_NUMBER(SquareVal, double, SJxFhlAnl)
+JXDL_NUMBER(RectangleVal, double, SJxFhlAnl)
+JXDL_NUMBER(OvalVal, double, SJxFhlAnl)
+JXDL_NUMBER(SingledVal, double, SJxFhlAnl)
+JXDL_NUMBER(DoubledVal, double, SJxFhlAnl)
+JXDL_NUMBER(AnalyzeFact, double, SJxFhlAnl)
 
 // --- Shape-analysis options (kind 10, SJxShpAnl)
 
-JXDL_GET_NUMBER(Permit, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(Permit, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(PermitVal, double, SJxShpAnl)
-JXDL_EDIT_NUMBER(PermitVal, double, SJxShpAnl)
-JXDL_GET_NUMBER(FrontColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(FrontColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(BackColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(BackColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(ThickColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(ThickColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(UnrecColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(UnrecColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(RecFormColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(RecFormColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(SmllibStdfetColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(SmllibStdfetColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(ManualSelectedColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(ManualSelectedColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(UnrecFormColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(UnrecFormColor, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(NonPointSymmetry, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(NonPointSymmetry, int32_t, SJxShpAnl)
-JXDL_GET_NUMBER(TriangleSize, double, SJxShpAnl)
-JXDL_EDIT_NUMBER(TriangleSize, double, SJxShpAnl)
-JXDL_GET_NUMBER(CheckModelFaceColor, int32_t, SJxShpAnl)
-JXDL_EDIT_NUMBER(CheckModelFaceColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(Permit, int32_t, SJxShpAnl)
+JXDL_NUMBER(PermitVal, double, SJxShpAnl)
+JXDL_NUMBER(FrontColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(BackColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(ThickColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(UnrecColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(RecFormColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(SmllibStdfetColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(ManualSelectedColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(UnrecFormColor, int32_t, SJxShpAnl)
+JXDL_NUMBER(NonPointSymmetry, int32_t, SJxShpAnl)
+JXDL_NUMBER(TriangleSize, double, SJxShpAnl)
+JXDL_NUMBER(CheckModelFaceColor, int32_t, SJxShpAnl)
 JXDL_GET_NUMBER(ManualSelectedEchoWidth, int32_t, SJxShpAnl)
 
 // --- Sheet-metal solid options (kind 17, SJxSmlSld)
 
-JXDL_GET_NUMBER(CommonEdge, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(CommonEdge, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(ChangeSmlSolid, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(ChangeSmlSolid, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(InsertSmlSolid, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(InsertSmlSolid, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(RevInt, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(RevInt, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackGapType, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackGapType, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(SingleSideGapType, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SingleSideGapType, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(MinLineRemoveType, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(MinLineRemoveType, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(BendEdgeSlitType, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(BendEdgeSlitType, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackGapValue, double, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackGapValue, double, SJxSmlSld)
-JXDL_GET_NUMBER(SingleSideGapValue, double, SJxSmlSld)
-JXDL_EDIT_NUMBER(SingleSideGapValue, double, SJxSmlSld)
-JXDL_GET_NUMBER(MinLineRemoveValue, double, SJxSmlSld)
-JXDL_EDIT_NUMBER(MinLineRemoveValue, double, SJxSmlSld)
-JXDL_GET_NUMBER(BendEdgeSlitValue, double, SJxSmlSld)
-JXDL_EDIT_NUMBER(BendEdgeSlitValue, double, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackGapZero, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackGapZero, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(DeleteTrans, double, SJxSmlSld)
-JXDL_EDIT_NUMBER(DeleteTrans, double, SJxSmlSld)
-JXDL_GET_NUMBER(DeleteColor, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(DeleteColor, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(DeleteEchoWidth, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(DeleteEchoWidth, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(BendColor, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(BendColor, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(BendEchoWidth, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(BendEchoWidth, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackColor, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackColor, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackEchoWidth, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackEchoWidth, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(SetBackArrowLength, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(SetBackArrowLength, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(ThickDirColor, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(ThickDirColor, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(ThickDirArrowLength, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(ThickDirArrowLength, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(MultiPartsSelectedColor, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(MultiPartsSelectedColor, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(MultiPartsSelectedEchoWidth, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(MultiPartsSelectedEchoWidth, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(InsertAfterSmlsld, int16_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(InsertAfterSmlsld, int16_t, SJxSmlSld)
-JXDL_GET_NUMBER(RestoreLibraryFeature, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(RestoreLibraryFeature, int32_t, SJxSmlSld)
-JXDL_GET_NUMBER(RestoreSmlsldModel, int32_t, SJxSmlSld)
-JXDL_EDIT_NUMBER(RestoreSmlsldModel, int32_t, SJxSmlSld)
+JXDL_NUMBER(CommonEdge, int16_t, SJxSmlSld)
+JXDL_NUMBER(ChangeSmlSolid, int32_t, SJxSmlSld)
+JXDL_NUMBER(InsertSmlSolid, int32_t, SJxSmlSld)
+JXDL_NUMBER(RevInt, int32_t, SJxSmlSld)
+JXDL_NUMBER(SetBackGapType, int16_t, SJxSmlSld)
+JXDL_NUMBER(SingleSideGapType, int16_t, SJxSmlSld)
+JXDL_NUMBER(MinLineRemoveType, int16_t, SJxSmlSld)
+JXDL_NUMBER(BendEdgeSlitType, int16_t, SJxSmlSld)
+JXDL_NUMBER(SetBackGapValue, double, SJxSmlSld)
+JXDL_NUMBER(SingleSideGapValue, double, SJxSmlSld)
+JXDL_NUMBER(MinLineRemoveValue, double, SJxSmlSld)
+JXDL_NUMBER(BendEdgeSlitValue, double, SJxSmlSld)
+JXDL_NUMBER(SetBackGapZero, int32_t, SJxSmlSld)
+JXDL_NUMBER(DeleteTrans, double, SJxSmlSld)
+JXDL_NUMBER(DeleteColor, int32_t, SJxSmlSld)
+JXDL_NUMBER(DeleteEchoWidth, int32_t, SJxSmlSld)
+JXDL_NUMBER(BendColor, int32_t, SJxSmlSld)
+JXDL_NUMBER(BendEchoWidth, int32_t, SJxSmlSld)
+JXDL_NUMBER(SetBackColor, int32_t, SJxSmlSld)
+JXDL_NUMBER(SetBackEchoWidth, int32_t, SJxSmlSld)
+JXDL_NUMBER(SetBackArrowLength, int32_t, SJxSmlSld)
+JXDL_NUMBER(ThickDirColor, int32_t, SJxSmlSld)
+JXDL_NUMBER(ThickDirArrowLength, int32_t, SJxSmlSld)
+JXDL_NUMBER(MultiPartsSelectedColor, int32_t, SJxSmlSld)
+JXDL_NUMBER(MultiPartsSelectedEchoWidth, int32_t, SJxSmlSld)
+JXDL_NUMBER(InsertAfterSmlsld, int16_t, SJxSmlSld)
+JXDL_NUMBER(RestoreLibraryFeature, int32_t, SJxSmlSld)
+JXDL_NUMBER(RestoreSmlsldModel, int32_t, SJxSmlSld)
 
 // --- Define-attribute defaults (kind 18, SJxDefAtt) and forming-separation display (kind 20, SJxFrmSep)
 
-JXDL_GET_NUMBER(BaseColor, int32_t, SJxDefAtt)
-JXDL_EDIT_NUMBER(BaseColor, int32_t, SJxDefAtt)
-JXDL_GET_NUMBER(SelectedColor, int32_t, SJxFrmSep)
-JXDL_EDIT_NUMBER(SelectedColor, int32_t, SJxFrmSep)
-JXDL_GET_NUMBER(SeparatedFormColor, int32_t, SJxFrmSep)
-JXDL_EDIT_NUMBER(SeparatedFormColor, int32_t, SJxFrmSep)
-JXDL_GET_NUMBER(SelectedEchoWidth, int32_t, SJxFrmSep)
-JXDL_EDIT_NUMBER(SelectedEchoWidth, int32_t, SJxFrmSep)
+JXDL_NUMBER(BaseColor, int32_t, SJxDefAtt)
+JXDL_NUMBER(SelectedColor, int32_t, SJxFrmSep)
+JXDL_NUMBER(SeparatedFormColor, int32_t, SJxFrmSep)
+JXDL_NUMBER(SelectedEchoWidth, int32_t, SJxFrmSep)
 
 // --- Fields with their own rules ----------------------------------------------------------------------------
 

@@ -95,17 +95,17 @@ void SJxBndDat::SetReferVbx() {
 }
 
 void SJxBndDat::ReloadCreatePlace() {
-    SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, createPlace_);
+    SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, CreatePlace);
 }
 
 void SJxBndDat::SetCreatePlace(const WStr& group) {
-    createPlace_ = group;
+    CreatePlace = group;
 }
 void SJxBndDat::SetOrderByRawName(const int& on) {
-    orderByRawName_ = on;
+    OrderByRawName = on;
 }
 int SJxBndDat::GetOrderByRawName() const {
-    return orderByRawName_;
+    return OrderByRawName;
 }
 
 // --- Queries of the own table -------------------------------------------------------------------------------
@@ -113,7 +113,7 @@ int SJxBndDat::GetOrderByRawName() const {
 Query SJxBndDat::CreateSQL(const int& byRawName, const int& byGroup) const {
     Query q = CreateSelect(0);
     if (byGroup != 0)
-        q.equals("BNDcreate_place", createPlace_);
+        q.equals("BNDcreate_place", CreatePlace);
     const WStr raw = GetCurrentRawName();
     if (byRawName != 0 && !raw.empty())
         q.equals("BNDraw_name", raw);
@@ -149,7 +149,7 @@ void SJxBndDat::AppendCriteria(Query& q, const tagSJxBndDat& criteria) const {
 }
 
 void SJxBndDat::AppendOrderClause(Query& q) const {
-    if (orderByRawName_ != 0)
+    if (OrderByRawName != 0)
         q.orderBy(" ORDER BY BNDraw_name ASC, BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC");
     else
         q.orderBy(" ORDER BY BNDir ASC, BNDir2 ASC, BNDentity ASC, BNDangle ASC, BNDangle2 ASC");
@@ -202,52 +202,59 @@ LONG32 SJxBndDat::SerchRecord(const tagSJxBndDat& criteria, const WStr& rawName)
 
 // --- The part database --------------------------------------------------------------------------------------
 
-Query SJxBndDat::CreatePartDbSQL(const tagSJxBndDat* criteria, const WStr* rawName, int byRawName) const {
+Query SJxBndDat::CreateSQLforBdstd(const WStr* rawName, int byRawName) const {
     // The part database has no groups.
     Query q = Query::SelectAll("TB_BDINF");
     const WStr raw = rawName ? *rawName : GetCurrentRawName();
     if (rawName || (byRawName != 0 && !raw.empty()))
         q.equals("BDIcrmk", raw);
-    if (criteria) {
-        const tagSJxBndDat& c = *criteria;
-        if (c.SearchIR)
-            zrl::db::AppendPartDbRange(q, "BDIrszk", c.IR, c.IRTo, metric_);
-        if (c.SearchVSize)
-            zrl::db::AppendPartDbRange(q, "BDIvszx", c.VSize, c.VSizeTo, metric_);
-        if (c.SearchInOut)
-            q.equals("BDIoiflgx", static_cast<int>(c.InOut));
-        if (c.SearchStrchSide)
-            q.equals("BDIbflgx", static_cast<int>(c.StrchSide));
-        if (c.SearchBndType)
-            q.equals("BDIbkindx", static_cast<int>(GetBndTypeForBdstdNo(c.BndType)));
-        if (c.SearchBndNum)
-            q.equals("BDIbnumberx", static_cast<int>(c.BndNum));
-        if (c.SearchComment)
-            q.equals("BDIcmtx", zrl::db::TextOf(c.Comment));
-    }
-    if (orderByRawName_ != 0)
-        q.orderBy(" ORDER BY BDIcrmk ASC, BDIrszk ASC");
-    else
-        q.orderBy(" ORDER BY BDIrszk ASC");
     return q;
 }
 
+void SJxBndDat::CreateParamforBdstd(Query& query, const tagSJxBndDat& c) const {
+    if (c.SearchIR)
+        zrl::db::AppendPartDbRange(query, "BDIrszk", c.IR, c.IRTo, metric_);
+    if (c.SearchVSize)
+        zrl::db::AppendPartDbRange(query, "BDIvszx", c.VSize, c.VSizeTo, metric_);
+    if (c.SearchInOut)
+        query.equals("BDIoiflgx", static_cast<int>(c.InOut));
+    if (c.SearchStrchSide)
+        query.equals("BDIbflgx", static_cast<int>(c.StrchSide));
+    if (c.SearchBndType)
+        query.equals("BDIbkindx", static_cast<int>(GetBndTypeForBdstdNo(c.BndType)));
+    if (c.SearchBndNum)
+        query.equals("BDIbnumberx", static_cast<int>(c.BndNum));
+    if (c.SearchComment)
+        query.equals("BDIcmtx", zrl::db::TextOf(c.Comment));
+}
+
+void SJxBndDat::CreateOrderforBdstd(Query& query) const {
+    if (OrderByRawName != 0)
+        query.orderBy(" ORDER BY BDIcrmk ASC, BDIrszk ASC");
+    else
+        query.orderBy(" ORDER BY BDIrszk ASC");
+}
+
 LONG32 SJxBndDat::OpenPartDb(const tagSJxBndDat* criteria, const WStr* rawName, int byRawName) {
-    bdstd_.Close();
-    if (!bdinf_.Open(CreatePartDbSQL(criteria, rawName, byRawName)))
+    BdstdRecSet.Close();
+    Query q = CreateSQLforBdstd(rawName, byRawName);
+    if (criteria)
+        CreateParamforBdstd(q, *criteria);
+    CreateOrderforBdstd(q);
+    if (!BdinfRecSet.Open(q))
         return 0;
-    if (bdinf_.IsEOF())
+    if (BdinfRecSet.IsEOF())
         return -2;
-    if (bdinf_.IsBOF())
+    if (BdinfRecSet.IsBOF())
         return -1;
-    OpenStandards(criteria);
+    OpenBdstd(criteria);
     return 1;
 }
 
 // The standards of the current bend information row; the angle and stretch conditions of a search record
 // apply to the first row's standards only.
-void SJxBndDat::OpenStandards(const tagSJxBndDat* criteria) {
-    Query q = Query::SelectAll("TB_BDSTD").equals("BDSnumberk", static_cast<int>(bdinf_.GetLong("BDInumberk")));
+void SJxBndDat::OpenBdstd(const tagSJxBndDat* criteria) {
+    Query q = Query::SelectAll("TB_BDSTD").equals("BDSnumberk", static_cast<int>(BdinfRecSet.GetLong("BDInumberk")));
     if (criteria && criteria->SearchBndAngle) {
         const double v = criteria->BndAngle;
         const double to = criteria->BndAngleTo;
@@ -261,7 +268,7 @@ void SJxBndDat::OpenStandards(const tagSJxBndDat* criteria) {
         std::fabs(v - to) < kTolerance ? q.equals("BDSstretchx", v * scale)
                                        : q.between("BDSstretchx", v * scale, to * scale);
     }
-    bdstd_.Open(q);
+    BdstdRecSet.Open(q);
 }
 
 double SJxBndDat::PartDbLength(double value) const {
@@ -269,25 +276,25 @@ double SJxBndDat::PartDbLength(double value) const {
 }
 
 double SJxBndDat::PartDbAngle() const {
-    if (bdstd_.IsEOF())
+    if (BdstdRecSet.IsEOF())
         return 0.0;
-    const double angle = bdstd_.GetDouble("BDSbangk");
-    if (bdinf_.GetLong("BDIbkindx") == kHitsKind)
-        return 180.0 - (180.0 - angle) * bdinf_.GetLong("BDIbnumberx");
+    const double angle = BdstdRecSet.GetDouble("BDSbangk");
+    if (BdinfRecSet.GetLong("BDIbkindx") == kHitsKind)
+        return 180.0 - (180.0 - angle) * BdinfRecSet.GetLong("BDIbnumberx");
     return angle;
 }
 
 double SJxBndDat::PartDbStretch() const {
-    if (bdstd_.IsEOF())
+    if (BdstdRecSet.IsEOF())
         return 0.0;
-    double stretch = bdstd_.GetDouble("BDSstretchx");
-    if (bdinf_.GetLong("BDIbkindx") == kHitsKind)
-        stretch *= bdinf_.GetLong("BDIbnumberx");
+    double stretch = BdstdRecSet.GetDouble("BDSstretchx");
+    if (BdinfRecSet.GetLong("BDIbkindx") == kHitsKind)
+        stretch *= BdinfRecSet.GetLong("BDIbnumberx");
     return PartDbLength(stretch);
 }
 
 int SJxBndDat::PartDbAutoCalc() const {
-    return bdstd_.IsEOF() ? 1 : 0;
+    return BdstdRecSet.IsEOF() ? 1 : 0;
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
@@ -295,65 +302,65 @@ int SJxBndDat::PartDbAutoCalc() const {
 LONG32 SJxBndDat::GetRecord(tagSJxBndDat& record) const {
     if (!partDb_)
         return ReadRecord(record);
-    record.IR = PartDbLength(bdinf_.GetDouble("BDIrszk"));
-    record.VSize = PartDbLength(bdinf_.GetDouble("BDIvszx"));
-    record.InOut = static_cast<std::int16_t>(bdinf_.GetLong("BDIoiflgx"));
-    record.StrchSide = static_cast<std::int16_t>(bdinf_.GetLong("BDIbflgx"));
-    record.BndType = GetBndTypeByBdstdNo(static_cast<std::int16_t>(bdinf_.GetLong("BDIbkindx")));
-    record.BndNum = bdinf_.GetLong("BDIbnumberx");
+    record.IR = PartDbLength(BdinfRecSet.GetDouble("BDIrszk"));
+    record.VSize = PartDbLength(BdinfRecSet.GetDouble("BDIvszx"));
+    record.InOut = static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIoiflgx"));
+    record.StrchSide = static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIbflgx"));
+    record.BndType = GetBndTypeByBdstdNo(static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIbkindx")));
+    record.BndNum = BdinfRecSet.GetLong("BDIbnumberx");
     record.BndAngle = PartDbAngle();
     record.AutoCalc = PartDbAutoCalc();
     record.StrchSize = PartDbStretch();
-    zrl::db::CopyTextCut(record.Comment, bdinf_.GetText("BDIcmtx"));
+    zrl::db::CopyTextCut(record.Comment, BdinfRecSet.GetText("BDIcmtx"));
     return 1;
 }
 
 LONG32 SJxBndDat::GetRawName(WStr& value) const {
     if (!partDb_)
         return GetField(kRawNameColumn, value);
-    value = bdinf_.GetText("BDIcrmk");
+    value = BdinfRecSet.GetText("BDIcrmk");
     return 1;
 }
 
 LONG32 SJxBndDat::GetIR(double& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::IR, value);
-    value = PartDbLength(bdinf_.GetDouble("BDIrszk"));
+    value = PartDbLength(BdinfRecSet.GetDouble("BDIrszk"));
     return 1;
 }
 
 LONG32 SJxBndDat::GetVSize(double& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::VSize, value);
-    value = PartDbLength(bdinf_.GetDouble("BDIvszx"));
+    value = PartDbLength(BdinfRecSet.GetDouble("BDIvszx"));
     return 1;
 }
 
 LONG32 SJxBndDat::GetInOut(std::int16_t& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::InOut, value);
-    value = static_cast<std::int16_t>(bdinf_.GetLong("BDIoiflgx"));
+    value = static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIoiflgx"));
     return 1;
 }
 
 LONG32 SJxBndDat::GetStrchSide(std::int16_t& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::StrchSide, value);
-    value = static_cast<std::int16_t>(bdinf_.GetLong("BDIbflgx"));
+    value = static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIbflgx"));
     return 1;
 }
 
 LONG32 SJxBndDat::GetBndType(std::int16_t& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::BndType, value);
-    value = GetBndTypeByBdstdNo(static_cast<std::int16_t>(bdinf_.GetLong("BDIbkindx")));
+    value = GetBndTypeByBdstdNo(static_cast<std::int16_t>(BdinfRecSet.GetLong("BDIbkindx")));
     return 1;
 }
 
 LONG32 SJxBndDat::GetBndNum(LONG32& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::BndNum, value);
-    value = bdinf_.GetLong("BDIbnumberx");
+    value = BdinfRecSet.GetLong("BDIbnumberx");
     return 1;
 }
 
@@ -381,7 +388,7 @@ LONG32 SJxBndDat::GetStrchSize(double& value) const {
 LONG32 SJxBndDat::GetComment(WStr& value) const {
     if (!partDb_)
         return GetField(&tagSJxBndDat::Comment, value);
-    value = bdinf_.GetText("BDIcmtx");
+    value = BdinfRecSet.GetText("BDIcmtx");
     return 1;
 }
 
@@ -425,7 +432,7 @@ LONG32 SJxBndDat::AddRecord(const tagSJxBndDat& record, const char16_t* rawName)
     return OwnTableWrite([&]() -> LONG32 {
         const WStr raw = rawName ? WStr(rawName) : GetCurrentRawName();
         if (!FillBuffer(record) || !RowBuf().setText(kRawNameColumn, raw) ||
-            !RowBuf().setText(kCreatePlaceColumn, createPlace_))
+            !RowBuf().setText(kCreatePlaceColumn, CreatePlace))
             return 0;
         return SJxDbBase::AddRecord(RowBuf());
     });
@@ -514,8 +521,8 @@ std::int16_t SJxBndDat::GetBndTypeForBdstdNo(const std::int16_t& type) {
 // --- Moving -------------------------------------------------------------------------------------------------
 
 LONG32 SJxBndDat::Close() {
-    bdinf_.Close();
-    bdstd_.Close();
+    BdinfRecSet.Close();
+    BdstdRecSet.Close();
     return SJxDbBase::Close();
 }
 
@@ -523,78 +530,78 @@ int SJxBndDat::GetRecordCount() {
     if (!partDb_)
         return SJxDbBase::GetRecordCount();
     int count = 0;
-    for (bdinf_.MoveFirst(); !bdinf_.IsEOF(); bdinf_.MoveNext()) {
-        OpenStandards(nullptr);
-        count += bdstd_.GetRecordCount() > 0 ? bdstd_.GetRecordCount() : 1;
+    for (BdinfRecSet.MoveFirst(); !BdinfRecSet.IsEOF(); BdinfRecSet.MoveNext()) {
+        OpenBdstd(nullptr);
+        count += BdstdRecSet.GetRecordCount() > 0 ? BdstdRecSet.GetRecordCount() : 1;
     }
-    bdinf_.MoveFirst();
-    OpenStandards(nullptr);
+    BdinfRecSet.MoveFirst();
+    OpenBdstd(nullptr);
     return count;
 }
 
 LONG32 SJxBndDat::Move(const int& rows) {
     if (!partDb_)
         return SJxDbBase::Move(rows);
-    bdstd_.Move(rows);
+    BdstdRecSet.Move(rows);
     return 1;
 }
 
 LONG32 SJxBndDat::MoveFirst() {
     if (!partDb_)
         return SJxDbBase::MoveFirst();
-    bdinf_.MoveFirst();
-    OpenStandards(nullptr);
+    BdinfRecSet.MoveFirst();
+    OpenBdstd(nullptr);
     return 1;
 }
 
 LONG32 SJxBndDat::MoveLast() {
     if (!partDb_)
         return SJxDbBase::MoveLast();
-    bdinf_.MoveLast();
-    OpenStandards(nullptr);
+    BdinfRecSet.MoveLast();
+    OpenBdstd(nullptr);
     return 1;
 }
 
 LONG32 SJxBndDat::MoveNext() {
     if (!partDb_)
         return SJxDbBase::MoveNext();
-    if (!bdstd_.IsEOF()) {
-        bdstd_.MoveNext();
-        if (!bdstd_.IsEOF())
+    if (!BdstdRecSet.IsEOF()) {
+        BdstdRecSet.MoveNext();
+        if (!BdstdRecSet.IsEOF())
             return 1;
     }
-    if (bdinf_.IsEOF())
+    if (BdinfRecSet.IsEOF())
         return -2;
-    bdinf_.MoveNext();
-    if (!bdinf_.IsEOF())
-        OpenStandards(nullptr);
+    BdinfRecSet.MoveNext();
+    if (!BdinfRecSet.IsEOF())
+        OpenBdstd(nullptr);
     return 1;
 }
 
 LONG32 SJxBndDat::MovePrev() {
     if (!partDb_)
         return SJxDbBase::MovePrev();
-    bdstd_.MovePrev();
-    if (!bdstd_.IsBOF())
+    BdstdRecSet.MovePrev();
+    if (!BdstdRecSet.IsBOF())
         return 1;
-    if (bdinf_.IsBOF())
+    if (BdinfRecSet.IsBOF())
         return -1;
-    bdinf_.MovePrev();
-    if (!bdinf_.IsBOF())
-        OpenStandards(nullptr);
+    BdinfRecSet.MovePrev();
+    if (!BdinfRecSet.IsBOF())
+        OpenBdstd(nullptr);
     return 1;
 }
 
 LONG32 SJxBndDat::IsBOF() {
     if (!partDb_)
         return SJxDbBase::IsBOF();
-    return bdinf_.IsBOF() && bdstd_.IsBOF() ? 1 : 0;
+    return BdinfRecSet.IsBOF() && BdstdRecSet.IsBOF() ? 1 : 0;
 }
 
 LONG32 SJxBndDat::IsEOF() {
     if (!partDb_)
         return SJxDbBase::IsEOF();
-    return bdinf_.IsEOF() && bdstd_.IsEOF() ? 1 : 0;
+    return BdinfRecSet.IsEOF() && BdstdRecSet.IsEOF() ? 1 : 0;
 }
 
 namespace {

@@ -159,9 +159,13 @@ private:
     void AppendCriteria(zrl::db::Query& query, const tagSJxBndDat& criteria) const;
     void AppendOrderClause(zrl::db::Query& query) const;
 
-    zrl::db::Query CreatePartDbSQL(const tagSJxBndDat* criteria, const zrl::WStr* rawName, int byRawName) const;
+    // The part database's query: the raw-name condition (`rawName`, or the current raw name when asked for),
+    // the conditions of the criteria it has columns for, the order clause.
+    zrl::db::Query CreateSQLforBdstd(const zrl::WStr* rawName, int byRawName) const;
+    void CreateParamforBdstd(zrl::db::Query& query, const tagSJxBndDat& criteria) const;
+    void CreateOrderforBdstd(zrl::db::Query& query) const;
     LONG32 OpenPartDb(const tagSJxBndDat* criteria, const zrl::WStr* rawName, int byRawName);
-    void OpenStandards(const tagSJxBndDat* criteria);
+    void OpenBdstd(const tagSJxBndDat* criteria);
     double PartDbLength(double value) const;
     double PartDbAngle() const;
     double PartDbStretch() const;
@@ -171,8 +175,8 @@ private:
     int ownTable_ = 0;
     bool partDb_ = false;
     bool metric_ = true;
-    zrl::WStr createPlace_;
-    int orderByRawName_ = 0;
-    zrl::db::PartDbRecordset bdinf_;
-    zrl::db::PartDbRecordset bdstd_;
+    zrl::WStr CreatePlace;
+    int OrderByRawName = 0;
+    zrl::db::PartDbRecordset BdinfRecSet;
+    zrl::db::PartDbRecordset BdstdRecSet;
 };

@@ -37,12 +37,13 @@ LONG32 SJxCheckGroupTable::SerchRecord() {
 }
 
 LONG32 SJxCheckGroupTable::SerchRecord(const int&) {
-    LONG32 result = SJxDbBase::SerchRecord(CreateSQLforMaterial());
+    return OrCurrentGroup(SJxDbBase::SerchRecord(CreateSQLforMaterial()));
+}
+
+LONG32 SJxCheckGroupTable::OrCurrentGroup(LONG32 result) {
     if (result == -1 || result == -2)
         result = SJxDbBase::SerchRecord(CreateSQLforCurrent());
-    if (result == 0 || RecBinding(RowBuf()) != 1)
-        return 0;
-    return result;
+    return result == 0 || RecBinding(RowBuf()) != 1 ? 0 : result;
 }
 
 LONG32 SJxCheckGroupTable::GetGroupName(WStr& value) const {

@@ -77,6 +77,9 @@ protected:
     zrl::db::Query CreateSQLforMaterial() const;
     // The rows of the current check group (also when its name is empty).
     zrl::db::Query CreateSQLforCurrent() const;
+    // After a query for a group's rows (its answer `result`): when it found none, the rows of the current
+    // check group instead; then the row buffer bound. The last answer, or 0.
+    LONG32 OrCurrentGroup(LONG32 result);
 };
 
 class ZRL_EXPORT SJxCheckRuleTable : public SJxCheckGroupTable {

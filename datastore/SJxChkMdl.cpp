@@ -57,21 +57,16 @@ LONG32 SJxChkMdl::SerchRecord(const tagSJxChkMdl& criteria) {
 }
 
 LONG32 SJxChkMdl::Open(const int&) {
-    LONG32 result = SJxDbBase::Open(CreateSQLforMaterial());
-    if (result == -1 || result == -2)
-        result = SJxDbBase::SerchRecord(CreateSQLforCurrent());
-    if (result == 0 || RecBinding(RowBuf()) != 1)
-        return 0;
-    return result;
+    return OrCurrentGroup(SJxDbBase::Open(CreateSQLforMaterial()));
+}
+LONG32 SJxChkMdl::SerchRecord(const int&) {
+    return OrCurrentGroup(SJxDbBase::SerchRecord(CreateSQLforMaterial()));
 }
 
-LONG32 SJxChkMdl::SerchRecord(const int&) {
-    LONG32 result = SJxDbBase::SerchRecord(CreateSQLforMaterial());
+LONG32 SJxChkMdl::OrCurrentGroup(LONG32 result) {
     if (result == -1 || result == -2)
         result = SJxDbBase::SerchRecord(CreateSQLforCurrent());
-    if (result == 0 || RecBinding(RowBuf()) != 1)
-        return 0;
-    return result;
+    return result == 0 || RecBinding(RowBuf()) != 1 ? 0 : result;
 }
 
 // --- Rows ---------------------------------------------------------------------------------------------------

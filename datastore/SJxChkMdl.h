@@ -98,4 +98,6 @@ public:
 private:
     zrl::db::Query CreateSQLforMaterial() const;
     zrl::db::Query CreateSQLforCurrent() const;
+    // After the material's query: the current group's rows when it found none; the buffer bound.
+    LONG32 OrCurrentGroup(LONG32 result);
 };

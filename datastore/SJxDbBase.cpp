@@ -124,7 +124,7 @@ struct SJxDbBase::Impl {
     WStr rawName = u"SPCC1.0";
     int adminGroup = 0;
     int unit = 0;
-    int changeDb = 0;
+    int ChangeDB = 0;
     std::array<WStr, 8> paths;
 
     std::unique_ptr<Connection> connection;
@@ -166,7 +166,7 @@ WStr SJxDbBase::GetDatabasePath() const {
     const auto file = zrl::db::DbFileFromName(name);
     if (!file)
         return {};
-    if (impl_->changeDb != 0)
+    if (impl_->ChangeDB != 0)
         return impl_->paths[static_cast<std::size_t>(*file)];
     // No folder value: the file is not looked for relative to whatever the working folder is.
     return zrl::db::PathInFolder(GetFolderName(zrl::db::FolderOf(*file)), *file);
@@ -613,10 +613,10 @@ void SJxDbBase::SetEditFlag() {
 // --- Explicit-file mode -----------------------------------------------------------------------------------
 
 void SJxDbBase::SetChangeDB(const int& on) {
-    impl_->changeDb = on;
+    impl_->ChangeDB = on;
 }
 int SJxDbBase::GetChangeDB() const {
-    return impl_->changeDb;
+    return impl_->ChangeDB;
 }
 
 namespace {
@@ -677,8 +677,8 @@ WStr SJxDbBase::GetMchkDbName() const {
 void SJxDbBase::ReflectChangeDB(const SJxDbBase* other) {
     if (!other)
         return;
-    impl_->changeDb = other->GetChangeDB();
-    if (impl_->changeDb != 0)
+    impl_->ChangeDB = other->GetChangeDB();
+    if (impl_->ChangeDB != 0)
         impl_->paths = other->impl_->paths;
 }
 

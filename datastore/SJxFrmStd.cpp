@@ -152,8 +152,8 @@ const zrl::db::TableDef& SJxFrmStd::Table() {
 }
 
 SJxFrmStd::SJxFrmStd()
-    : SJxDbBase(Table()), symbolFolder_(FolderValue(GetSymbolShapeFolderR())),
-      studyFolder_(FolderValue(GetStudyFolder())) {}
+    : SJxDbBase(Table()), SymbolFolder(FolderValue(GetSymbolShapeFolderR())),
+      StudyFolder(FolderValue(GetStudyFolder())) {}
 
 SJxFrmStd::SJxFrmStd(LONG32& result, const tagSJxFrmStd* criteria) : SJxFrmStd() {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
@@ -166,7 +166,7 @@ SJxFrmStd::~SJxFrmStd() = default;
 Query SJxFrmStd::CreateSQL(const int& byMaterial, const int& byCreatePlace) const {
     Query q = CreateSelect(0);
     if (byCreatePlace != 0)
-        q.equals("FMScreate_place", activeCreatePlace_);
+        q.equals("FMScreate_place", ActiveCreatePlace);
     const WStr raw = GetCurrentRawName();
     if (byMaterial != 0 && !raw.empty())
         zrl::db::AppendMaterialOrAll(q, "(FMSraw_name = ", " OR FMSraw_name = ", raw);
@@ -200,11 +200,11 @@ void SJxFrmStd::AppendCriteria(Query& q, const tagSJxFrmStd& criteria) const {
 }
 
 void SJxFrmStd::AppendOrderClause(Query& q) const {
-    const bool first = sortAscending_ != 0;
-    const bool second = secondSortAscending_ != 0;
-    switch (sortOrder_) {
+    const bool first = SortAscending != 0;
+    const bool second = SecondSortAscending != 0;
+    switch (SortOrder) {
     case 0:
-        if (orderByRawName_ != 0)
+        if (OrderByRawName != 0)
             q.orderBy(" ORDER BY FMSraw_name ASC, FMScall_name ASC");
         else
             q.orderBy(" ORDER BY FMScall_name ASC");
@@ -280,29 +280,29 @@ LONG32 SJxFrmStd::SerchRecord(const tagSJxFrmStd& criteria, const WStr& material
 void SJxFrmStd::SetInitCreatePlace() {
     SJxUseLrn learning;
     learning.ReflectChangeDB(this);
-    learning.GetRefAnalyzeName(activeCreatePlace_);
+    learning.GetRefAnalyzeName(ActiveCreatePlace);
 }
 
 void SJxFrmStd::SetCreatePlace(const WStr& group) {
-    activeCreatePlace_ = group;
+    ActiveCreatePlace = group;
 }
 WStr SJxFrmStd::GetActiveCreatePlace() const {
-    return activeCreatePlace_;
+    return ActiveCreatePlace;
 }
 void SJxFrmStd::SetCheckFolder(const int& on) {
-    folderCheck_ = on;
+    FolderCheck = on;
 }
 void SJxFrmStd::SetOrderByRawName(const int& on) {
-    orderByRawName_ = on;
+    OrderByRawName = on;
 }
 int SJxFrmStd::GetOrderByRawName() const {
-    return orderByRawName_;
+    return OrderByRawName;
 }
 
 void SJxFrmStd::SetSortOrder(const std::int16_t& order, const int& ascending, const int& secondAscending) {
-    sortOrder_ = order;
-    sortAscending_ = ascending;
-    secondSortAscending_ = secondAscending;
+    SortOrder = order;
+    SortAscending = ascending;
+    SecondSortAscending = secondAscending;
 }
 
 // --- Rows ---------------------------------------------------------------------------------------------------
@@ -336,7 +336,7 @@ LONG32 SJxFrmStd::AddRecord(const tagSJxFrmStd& record, const char16_t* material
     zrl::db::CopyText(row.ModifyDate, CurrentTimeText());
     const WStr raw = materialName ? WStr(materialName) : GetCurrentRawName();
     if (!FillBuffer(row) || !RowBuf().setText(kRawNameColumn, raw) ||
-        !RowBuf().setText(kCreatePlaceColumn, activeCreatePlace_))
+        !RowBuf().setText(kCreatePlaceColumn, ActiveCreatePlace))
         return 0;
     return SJxDbBase::AddRecord(RowBuf());
 }
@@ -619,7 +619,7 @@ LONG32 SJxFrmStd::EditDownSymbolFileName(const WStr& file) {
 }
 
 void SJxFrmStd::CheckFolder(const WStr& path) const {
-    if (folderCheck_ == 0 || path.empty() || path.back() == kSeparator || path.back() == u'\\')
+    if (FolderCheck == 0 || path.empty() || path.back() == kSeparator || path.back() == u'\\')
         return;
     std::error_code ec;
     const std::filesystem::path folder(path);
@@ -631,7 +631,7 @@ void SJxFrmStd::CheckFolder(const WStr& path) const {
 WStr SJxFrmStd::SymbolPath(std::size_t fileColumn) const {
     WStr place;
     GetCreatePlace(place);
-    WStr path = symbolFolder_ + Trimmed(place);
+    WStr path = SymbolFolder + Trimmed(place);
     CheckFolder(path);
     WStr file;
     GetField(fileColumn, file);
@@ -661,10 +661,9 @@ LONG32 SJxFrmStd::GetDownSymbolFileName(WStr& path) const {
 LONG32 SJxFrmStd::GetStudyFile(WStr& path) const {
     WStr place;
     GetCreatePlace(place);
-    path = studyFolder_ + Trimmed(place);
+    path = StudyFolder + Trimmed(place);
     CheckFolder(path);
-    WStr raw;
-    GetRawName(raw);
+    const WStr raw = GetRawNameFilePath(1);
     if (!raw.empty()) {
         path += kSeparator + raw;
         CheckFolder(path);
@@ -676,11 +675,19 @@ LONG32 SJxFrmStd::GetStudyFile(WStr& path) const {
 }
 
 WStr SJxFrmStd::Get2dShapeFolderName() const {
-    return symbolFolder_ + Trimmed(activeCreatePlace_) + kSeparator;
+    return SymbolFolder + Trimmed(ActiveCreatePlace) + kSeparator;
 }
 
 WStr SJxFrmStd::GetStudyFolderName() const {
-    return studyFolder_ + Trimmed(activeCreatePlace_) + kSeparator + GetCurrentRawName() + kSeparator;
+    return StudyFolder + Trimmed(ActiveCreatePlace) + kSeparator + GetRawNameFilePath(0) + kSeparator;
+}
+
+WStr SJxFrmStd::GetRawNameFilePath(int fromRow) const {
+    if (fromRow == 0)
+        return GetCurrentRawName();
+    WStr raw;
+    GetRawName(raw);
+    return raw;
 }
 
 LONG32 SJxFrmStd::IsAlreadySet2dShapeFile() const {

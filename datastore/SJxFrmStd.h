@@ -257,6 +257,8 @@ private:
     void AppendOrderClause(zrl::db::Query& query) const;
 
     zrl::WStr SymbolPath(std::size_t fileColumn) const;
+    // The material of a study-file path: the current row's raw name (`fromRow` not 0) or the current one.
+    zrl::WStr GetRawNameFilePath(int fromRow) const;
     void CheckFolder(const zrl::WStr& path) const;
     LONG32 StampModifyDate();
     template <class M, class V> LONG32 EditStamped(M tagSJxFrmStd::*member, const V& value);
@@ -265,12 +267,12 @@ private:
     // name and form type, else 0.
     LONG32 LookUp(const tagSJxFrmStd& criteria, zrl::WStr* formName, std::int16_t* formType) const;
 
-    zrl::WStr activeCreatePlace_;
-    zrl::WStr symbolFolder_;
-    zrl::WStr studyFolder_;
-    int folderCheck_ = 1;
-    int orderByRawName_ = 0;
-    std::int16_t sortOrder_ = 0;
-    int sortAscending_ = 1;
-    int secondSortAscending_ = 1;
+    zrl::WStr ActiveCreatePlace;
+    zrl::WStr SymbolFolder;
+    zrl::WStr StudyFolder;
+    int FolderCheck = 1;
+    int OrderByRawName = 0;
+    std::int16_t SortOrder = 0;
+    int SortAscending = 1;
+    int SecondSortAscending = 1;
 };

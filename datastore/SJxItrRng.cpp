@@ -50,57 +50,41 @@ Query SJxItrRng::CreateSQL(const int& byRawName) const {
 Query SJxItrRng::CreateSQL(const tagSJxItrRng& criteria, const int& byRawName) const {
     Query q = CreateSQL(byRawName);
     AppendSearch(q, criteria);
-    return q;
+    return Ordered(q);
 }
 
 Query SJxItrRng::CreateSQL(const tagSJxItrRng& criteria, const WStr& rawName) const {
     Query q = CreateSelect(0);
     zrl::db::AppendMaterialOrAll(q, "(ITRraw_name = ", " OR ITRraw_name = ", rawName);
     AppendSearch(q, criteria);
-    return q;
+    return Ordered(q);
 }
 
-void SJxItrRng::AppendOrderClause(Query& q) const {
+Query SJxItrRng::Ordered(Query q) const {
     if (orderByRawName_ != 0)
         q.orderBy(" ORDER BY ITRraw_name ASC, ITRir ASC");
     else
         AppendOrder(q);
+    return q;
 }
 
 LONG32 SJxItrRng::Open(const int& byRawName) {
-    Query q = CreateSQL(byRawName);
-    AppendOrderClause(q);
-    return OpenBound(q);
+    return OpenBound(Ordered(CreateSQL(byRawName)));
 }
-
-LONG32 SJxItrRng::Open(const tagSJxItrRng& criteria, const int& byRawName) {
-    Query q = CreateSQL(criteria, byRawName);
-    AppendOrderClause(q);
-    return OpenBound(q);
+LONG32 SJxItrRng::Open(const tagSJxItrRng& c, const int& byRawName) {
+    return OpenBound(CreateSQL(c, byRawName));
 }
-
-LONG32 SJxItrRng::Open(const tagSJxItrRng& criteria, const WStr& rawName) {
-    Query q = CreateSQL(criteria, rawName);
-    AppendOrderClause(q);
-    return OpenBound(q);
+LONG32 SJxItrRng::Open(const tagSJxItrRng& c, const WStr& rawName) {
+    return OpenBound(CreateSQL(c, rawName));
 }
-
 LONG32 SJxItrRng::SerchRecord(const int& byRawName) {
-    Query q = CreateSQL(byRawName);
-    AppendOrderClause(q);
-    return SerchBound(q);
+    return SerchBound(Ordered(CreateSQL(byRawName)));
 }
-
-LONG32 SJxItrRng::SerchRecord(const tagSJxItrRng& criteria, const int& byRawName) {
-    Query q = CreateSQL(criteria, byRawName);
-    AppendOrderClause(q);
-    return SerchBound(q);
+LONG32 SJxItrRng::SerchRecord(const tagSJxItrRng& c, const int& byRawName) {
+    return SerchBound(CreateSQL(c, byRawName));
 }
-
-LONG32 SJxItrRng::SerchRecord(const tagSJxItrRng& criteria, const WStr& rawName) {
-    Query q = CreateSQL(criteria, rawName);
-    AppendOrderClause(q);
-    return SerchBound(q);
+LONG32 SJxItrRng::SerchRecord(const tagSJxItrRng& c, const WStr& rawName) {
+    return SerchBound(CreateSQL(c, rawName));
 }
 
 void SJxItrRng::SetOrderByRawName(const int& on) {

@@ -65,10 +65,12 @@ public:
     static const zrl::db::TableDef& Table();
 
 private:
+    // The conditions without the order clause; the record forms with it.
     zrl::db::Query CreateSQL(const int& byRawName) const;
     zrl::db::Query CreateSQL(const tagSJxItrRng& criteria, const int& byRawName) const;
     zrl::db::Query CreateSQL(const tagSJxItrRng& criteria, const zrl::WStr& rawName) const;
-    void AppendOrderClause(zrl::db::Query& query) const;
+    // The query with the order clause of the order switch.
+    zrl::db::Query Ordered(zrl::db::Query query) const;
 
     int orderByRawName_ = 0;
 };

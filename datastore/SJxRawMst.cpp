@@ -101,11 +101,11 @@ Query SJxRawMst::CreatePartDbSQL(const tagSJxRawMst* criteria) const {
 }
 
 LONG32 SJxRawMst::OpenPartDb(const tagSJxRawMst* criteria) {
-    if (!rawma_.Open(CreatePartDbSQL(criteria)))
+    if (!RawmaRecSet.Open(CreatePartDbSQL(criteria)))
         return 0;
-    if (rawma_.IsEOF())
+    if (RawmaRecSet.IsEOF())
         return -2;
-    if (rawma_.IsBOF())
+    if (RawmaRecSet.IsBOF())
         return -1;
     return 1;
 }
@@ -133,11 +133,11 @@ LONG32 SJxRawMst::SerchRecord(const tagSJxRawMst& criteria) {
 LONG32 SJxRawMst::GetRecord(tagSJxRawMst& record) const {
     if (!partDb_)
         return ReadRecord(record);
-    const WStr code = rawma_.GetText("RAWmtlx");
-    zrl::db::CopyTextCut(record.RawName, rawma_.GetText("RAWcrmk"));
+    const WStr code = RawmaRecSet.GetText("RAWmtlx");
+    zrl::db::CopyTextCut(record.RawName, RawmaRecSet.GetText("RAWcrmk"));
     zrl::db::CopyTextCut(record.MaterialName, code);
     record.Material = GetMaterialNoByString(code);
-    record.Thickness = PartDbLength(rawma_.GetDouble("RAWthnx"));
+    record.Thickness = PartDbLength(RawmaRecSet.GetDouble("RAWthnx"));
     record.Density = PartDbDensity(code);
     record.SWMaterial[0] = u'\0';
     record.SWMaterialDB[0] = u'\0';
@@ -146,7 +146,7 @@ LONG32 SJxRawMst::GetRecord(tagSJxRawMst& record) const {
 
 LONG32 SJxRawMst::GetRawName(WStr& value) const {
     if (partDb_) {
-        value = rawma_.GetText("RAWcrmk");
+        value = RawmaRecSet.GetText("RAWcrmk");
         return 1;
     }
     return GetField(&tagSJxRawMst::RawName, value);
@@ -154,7 +154,7 @@ LONG32 SJxRawMst::GetRawName(WStr& value) const {
 
 LONG32 SJxRawMst::GetMaterialName(WStr& value) const {
     if (partDb_) {
-        value = rawma_.GetText("RAWmtlx");
+        value = RawmaRecSet.GetText("RAWmtlx");
         return 1;
     }
     return GetField(&tagSJxRawMst::MaterialName, value);
@@ -162,7 +162,7 @@ LONG32 SJxRawMst::GetMaterialName(WStr& value) const {
 
 LONG32 SJxRawMst::GetMaterial(std::int16_t& value) const {
     if (partDb_) {
-        value = GetMaterialNoByString(rawma_.GetText("RAWmtlx"));
+        value = GetMaterialNoByString(RawmaRecSet.GetText("RAWmtlx"));
         return 1;
     }
     return GetField(&tagSJxRawMst::Material, value);
@@ -170,7 +170,7 @@ LONG32 SJxRawMst::GetMaterial(std::int16_t& value) const {
 
 LONG32 SJxRawMst::GetMaterial(WStr& value) const {
     if (partDb_) {
-        value = rawma_.GetText("RAWmtlx");
+        value = RawmaRecSet.GetText("RAWmtlx");
         return 1;
     }
     std::int16_t kind = 0;
@@ -199,7 +199,7 @@ LONG32 SJxRawMst::GetMaterial(WStr& value) const {
 
 LONG32 SJxRawMst::GetThickness(double& value) const {
     if (partDb_) {
-        value = PartDbLength(rawma_.GetDouble("RAWthnx"));
+        value = PartDbLength(RawmaRecSet.GetDouble("RAWthnx"));
         return 1;
     }
     return GetField(&tagSJxRawMst::Thickness, value);
@@ -207,7 +207,7 @@ LONG32 SJxRawMst::GetThickness(double& value) const {
 
 LONG32 SJxRawMst::GetDensity(double& value) const {
     if (partDb_) {
-        value = PartDbDensity(rawma_.GetText("RAWmtlx"));
+        value = PartDbDensity(RawmaRecSet.GetText("RAWmtlx"));
         return 1;
     }
     return GetField(&tagSJxRawMst::Density, value);
@@ -276,20 +276,20 @@ LONG32 SJxRawMst::SetUnitMode(const std::int16_t& style) {
 }
 
 std::int16_t SJxRawMst::GetMaterialNoByString(const WStr& code) const {
-    if (!matrl_.Open(Query::SelectAll("TB_MATRL").equals("MTLmtlk", code)))
+    if (!MatrlRecSet.Open(Query::SelectAll("TB_MATRL").equals("MTLmtlk", code)))
         return -1;
-    const std::int16_t kind = matrl_.IsEOF() ? std::int16_t{-1} : KindOfPartDbKind(matrl_.GetLong("MTLkind"));
-    matrl_.Close();
+    const std::int16_t kind = MatrlRecSet.IsEOF() ? std::int16_t{-1} : KindOfPartDbKind(MatrlRecSet.GetLong("MTLkind"));
+    MatrlRecSet.Close();
     return kind;
 }
 
 double SJxRawMst::PartDbDensity(const WStr& code) const {
-    if (!matrl_.Open(Query::SelectAll("TB_MATRL").equals("MTLmtlk", code)))
+    if (!MatrlRecSet.Open(Query::SelectAll("TB_MATRL").equals("MTLmtlk", code)))
         return 0.0;
     double density = 0.0;
-    if (!matrl_.IsEOF())
-        density = matrl_.GetDouble("MTLdensity") / (metric_ ? 1000.0 : kPoundsPerCubicInch);
-    matrl_.Close();
+    if (!MatrlRecSet.IsEOF())
+        density = MatrlRecSet.GetDouble("MTLdensity") / (metric_ ? 1000.0 : kPoundsPerCubicInch);
+    MatrlRecSet.Close();
     return density;
 }
 
@@ -347,58 +347,58 @@ LONG32 SJxRawMst::IsExistRawName(WStr& name) const {
 // --- Moving -------------------------------------------------------------------------------------------------
 
 LONG32 SJxRawMst::Close() {
-    rawma_.Close();
+    RawmaRecSet.Close();
     return SJxDbBase::Close();
 }
 
 int SJxRawMst::GetRecordCount() {
     if (!partDb_)
         return SJxDbBase::GetRecordCount();
-    const int count = rawma_.GetRecordCount();
-    rawma_.MoveFirst();
+    const int count = RawmaRecSet.GetRecordCount();
+    RawmaRecSet.MoveFirst();
     return count;
 }
 
 LONG32 SJxRawMst::Move(const int& rows) {
     if (!partDb_)
         return SJxDbBase::Move(rows);
-    rawma_.Move(rows);
+    RawmaRecSet.Move(rows);
     return 1;
 }
 
 LONG32 SJxRawMst::MoveFirst() {
     if (!partDb_)
         return SJxDbBase::MoveFirst();
-    rawma_.MoveFirst();
+    RawmaRecSet.MoveFirst();
     return 1;
 }
 
 LONG32 SJxRawMst::MoveLast() {
     if (!partDb_)
         return SJxDbBase::MoveLast();
-    rawma_.MoveLast();
+    RawmaRecSet.MoveLast();
     return 1;
 }
 
 LONG32 SJxRawMst::MoveNext() {
     if (!partDb_)
         return SJxDbBase::MoveNext();
-    rawma_.MoveNext();
+    RawmaRecSet.MoveNext();
     return 1;
 }
 
 LONG32 SJxRawMst::MovePrev() {
     if (!partDb_)
         return SJxDbBase::MovePrev();
-    rawma_.MovePrev();
+    RawmaRecSet.MovePrev();
     return 1;
 }
 
 LONG32 SJxRawMst::IsBOF() {
-    return partDb_ ? (rawma_.IsBOF() ? 1 : 0) : SJxDbBase::IsBOF();
+    return partDb_ ? (RawmaRecSet.IsBOF() ? 1 : 0) : SJxDbBase::IsBOF();
 }
 LONG32 SJxRawMst::IsEOF() {
-    return partDb_ ? (rawma_.IsEOF() ? 1 : 0) : SJxDbBase::IsEOF();
+    return partDb_ ? (RawmaRecSet.IsEOF() ? 1 : 0) : SJxDbBase::IsEOF();
 }
 
 namespace {

@@ -111,6 +111,6 @@ private:
     bool partDb_ = false;
     bool metric_ = true;
     std::int16_t namingStyle_ = 0;
-    zrl::db::PartDbRecordset rawma_;
-    mutable zrl::db::PartDbRecordset matrl_; // opened and closed again by each material lookup
+    zrl::db::PartDbRecordset RawmaRecSet;
+    mutable zrl::db::PartDbRecordset MatrlRecSet; // opened and closed again by each material lookup
 };

@@ -49,10 +49,14 @@ SJxUseRefTable::SJxUseRefTable(const zrl::db::TableDef& table, ParamGet get, Par
 SJxUseRefTable::~SJxUseRefTable() = default;
 
 LONG32 SJxUseRefTable::Open() {
-    const LONG32 param = SJxParam::ReadGroup(this, get_, reference_);
+    const LONG32 param = SetCurGroupName();
     if (param != 1)
         return param;
     return OpenAll();
+}
+
+LONG32 SJxUseRefTable::SetCurGroupName() {
+    return SJxParam::ReadGroup(this, get_, reference_);
 }
 
 LONG32 SJxUseRefTable::GetRef(int& ref) const {

@@ -56,6 +56,10 @@ protected:
     using ParamEdit = LONG32 (SJxParam::*)(const zrl::WStr&);
     SJxUseRefTable(const zrl::db::TableDef& table, ParamGet get, ParamEdit edit);
 
+    // Loads the reference group from TB_PARAM; answers the result of opening its row (the group is kept as it
+    // was unless that is 1).
+    LONG32 SetCurGroupName();
+
     // 1 when the current row's name equals the reference group loaded by the last `Open` (letter case
     // counts), else 0; 1.
     LONG32 GetRef(int& ref) const;

@@ -41,12 +41,7 @@ LONG32 SJxVwtTbl::Open(const int& byGroup) {
     if (byGroup == 0)
         return OpenBound(CreateSQL());
     const WStr material = GetMaterialName(GetCurrentRawName());
-    LONG32 result = SJxDbBase::Open(material.empty() ? CreateSQLforCurrent() : CreateSQLforGroup(material));
-    if (result == -1 || result == -2)
-        result = SJxDbBase::SerchRecord(CreateSQLforCurrent());
-    if (result == 0 || RecBinding(RowBuf()) != 1)
-        return 0;
-    return result;
+    return OrCurrentGroup(SJxDbBase::Open(material.empty() ? CreateSQLforCurrent() : CreateSQLforGroup(material)));
 }
 
 LONG32 SJxVwtTbl::Open(const tagSJxVwtTbl& criteria) {

@@ -87,6 +87,19 @@ bool IsPartNameCharacter(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'-' || c == u'+';
 }
 
+// The column table of a layout: the older one has a text column between `DelPartOverwrite` and
+// `ClosePartWindow`.
+template <class Rec> TableDef ZqInfoTable(bool olderLayout) {
+#define ZRL_COLUMN_RECORD Rec
+    auto columns = TableBuilder<Rec>(zrl::db::DbFile::Optn, "TB_ZQINFO") ZRL_ZQINFO_HEAD(ZRL_COLUMN_BUILD)
+                       .column("Reserved16", ColType::Int32)
+                       .column("Reserved17", ColType::Int32) ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_BUILD);
+    if (olderLayout)
+        columns.column("Reserved19", ColType::Text, 101);
+    return columns ZRL_ZQINFO_TAIL(ZRL_COLUMN_BUILD).build();
+#undef ZRL_COLUMN_RECORD
+}
+
 } // namespace
 
 // --- SJxZqInfoBase ------------------------------------------------------------------------------------------
@@ -211,74 +224,27 @@ WStr SJxZqInfoBase::GetNewComment(const WStr& comment) {
     return comment.substr(0, kept);
 }
 
-// --- SJxZqInfo ----------------------------------------------------------------------------------------------
-
-#define ZRL_COLUMN_CLASS SJxZqInfo
-#define ZRL_COLUMN_RECORD tagSJxZqInfo
+// --- The two layouts ---------------------------------------------------------------------------------------
 
 const TableDef& SJxZqInfo::Table() {
-    static const TableDef def =
-        TableBuilder<tagSJxZqInfo>(zrl::db::DbFile::Optn, "TB_ZQINFO") ZRL_ZQINFO_HEAD(ZRL_COLUMN_BUILD)
-            .column("Reserved16", ColType::Int32)
-            .column("Reserved17", ColType::Int32) ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_BUILD) ZRL_ZQINFO_TAIL(ZRL_COLUMN_BUILD)
-            .build();
+    static const TableDef def = ZqInfoTable<tagSJxZqInfo>(false);
     return def;
 }
-
-SJxZqInfo::SJxZqInfo() : SJxZqInfoBase(Table()) {}
+SJxZqInfo::SJxZqInfo() : SJxZqInfoLayout(Table()) {}
 SJxZqInfo::~SJxZqInfo() = default;
 std::unique_ptr<SJxZqInfoBase> SJxZqInfo::NewOfSameLayout() const {
     return std::make_unique<SJxZqInfo>();
 }
 
-LONG32 SJxZqInfo::GetRecord(tagSJxZqInfo& record) const {
-    return ReadZqRecord(record);
-}
-LONG32 SJxZqInfo::EditRecord(const tagSJxZqInfo& record) {
-    return EditZqRecord(record);
-}
-
-ZRL_ZQINFO_HEAD(ZRL_COLUMN_DEFINE)
-ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_DEFINE)
-ZRL_ZQINFO_TAIL(ZRL_COLUMN_DEFINE)
-
-#undef ZRL_COLUMN_CLASS
-#undef ZRL_COLUMN_RECORD
-
-// --- SJxZqInfo_v12 ------------------------------------------------------------------------------------------
-
-#define ZRL_COLUMN_CLASS SJxZqInfo_v12
-#define ZRL_COLUMN_RECORD tagSJxZqInfo_v12
-
 const TableDef& SJxZqInfo_v12::Table() {
-    static const TableDef def = TableBuilder<tagSJxZqInfo_v12>(zrl::db::DbFile::Optn, "TB_ZQINFO")
-                                    ZRL_ZQINFO_HEAD(ZRL_COLUMN_BUILD)
-                                        .column("Reserved16", ColType::Int32)
-                                        .column("Reserved17", ColType::Int32) ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_BUILD)
-                                        .column("Reserved19", ColType::Text, 101) ZRL_ZQINFO_TAIL(ZRL_COLUMN_BUILD)
-                                        .build();
+    static const TableDef def = ZqInfoTable<tagSJxZqInfo_v12>(true);
     return def;
 }
-
-SJxZqInfo_v12::SJxZqInfo_v12() : SJxZqInfoBase(Table()) {}
+SJxZqInfo_v12::SJxZqInfo_v12() : SJxZqInfoLayout(Table()) {}
 SJxZqInfo_v12::~SJxZqInfo_v12() = default;
 std::unique_ptr<SJxZqInfoBase> SJxZqInfo_v12::NewOfSameLayout() const {
     return std::make_unique<SJxZqInfo_v12>();
 }
-
-LONG32 SJxZqInfo_v12::GetRecord(tagSJxZqInfo_v12& record) const {
-    return ReadZqRecord(record);
-}
-LONG32 SJxZqInfo_v12::EditRecord(const tagSJxZqInfo_v12& record) {
-    return EditZqRecord(record);
-}
-
-ZRL_ZQINFO_HEAD(ZRL_COLUMN_DEFINE)
-ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_DEFINE)
-ZRL_ZQINFO_TAIL(ZRL_COLUMN_DEFINE)
-
-#undef ZRL_COLUMN_CLASS
-#undef ZRL_COLUMN_RECORD
 
 namespace {
 // Part names as they are written (no prefix, suffix or conversion), custom properties not used, the Ost

@@ -122,35 +122,44 @@ protected:
     }
 };
 
-class ZRL_EXPORT SJxZqInfo : public SJxZqInfoBase {
+// The accessors of a layout's columns, over its record.
+#define ZRL_ZQINFO_ACCESSORS(Member, Kind, Name, Chars, Accessors) ZRL_ZQINFO_ACCESSORS_##Accessors(Member, Kind)
+#define ZRL_ZQINFO_ACCESSORS_Plain(Member, Kind)                                                                       \
+    LONG32 Get##Member(ZRL_COLUMN_VALUE_##Kind& value) const {                                                         \
+        return GetField(&Rec::Member, value);                                                                          \
+    }                                                                                                                  \
+    LONG32 Edit##Member(const ZRL_COLUMN_VALUE_##Kind& value) {                                                        \
+        return EditField(&Rec::Member, value);                                                                         \
+    }
+#define ZRL_ZQINFO_ACCESSORS_Own(Member, Kind)
+
+template <class Rec> class SJxZqInfoLayout : public SJxZqInfoBase {
+public:
+    LONG32 GetRecord(Rec& record) const { return ReadZqRecord(record); }
+    LONG32 EditRecord(const Rec& record) { return EditZqRecord(record); }
+    ZRL_ZQINFO_HEAD(ZRL_ZQINFO_ACCESSORS)
+    ZRL_ZQINFO_MIDDLE(ZRL_ZQINFO_ACCESSORS)
+    ZRL_ZQINFO_TAIL(ZRL_ZQINFO_ACCESSORS)
+
+protected:
+    explicit SJxZqInfoLayout(const zrl::db::TableDef& table) : SJxZqInfoBase(table) {}
+};
+
+class ZRL_EXPORT SJxZqInfo : public SJxZqInfoLayout<tagSJxZqInfo> {
 public:
     SJxZqInfo();
     ~SJxZqInfo() override;
-
-    LONG32 GetRecord(tagSJxZqInfo& record) const;
-    LONG32 EditRecord(const tagSJxZqInfo& record);
-    ZRL_ZQINFO_HEAD(ZRL_COLUMN_DECLARE)
-    ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_DECLARE)
-    ZRL_ZQINFO_TAIL(ZRL_COLUMN_DECLARE)
-
     static const zrl::db::TableDef& Table();
 
 protected:
     std::unique_ptr<SJxZqInfoBase> NewOfSameLayout() const override;
 };
 
-class ZRL_EXPORT SJxZqInfo_v12 : public SJxZqInfoBase {
+// `Unused` stays as the caller left it.
+class ZRL_EXPORT SJxZqInfo_v12 : public SJxZqInfoLayout<tagSJxZqInfo_v12> {
 public:
     SJxZqInfo_v12();
     ~SJxZqInfo_v12() override;
-
-    // `Unused` stays as the caller left it.
-    LONG32 GetRecord(tagSJxZqInfo_v12& record) const;
-    LONG32 EditRecord(const tagSJxZqInfo_v12& record);
-    ZRL_ZQINFO_HEAD(ZRL_COLUMN_DECLARE)
-    ZRL_ZQINFO_MIDDLE(ZRL_COLUMN_DECLARE)
-    ZRL_ZQINFO_TAIL(ZRL_COLUMN_DECLARE)
-
     static const zrl::db::TableDef& Table();
 
 protected:

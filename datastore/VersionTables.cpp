@@ -1,5 +1,5 @@
 // The one-row version tables of the databases, for the schema: each holds the layout version "16.0.0.1"
-// in a fresh database.
+// in a fresh database. The version row of the options database is registered by its class (SJxOptSys.cpp).
 #include "datastore/TableRegistry.h"
 #include "platform/base/Types.h"
 
@@ -26,8 +26,7 @@ struct VersionTableSpec {
 constexpr VersionTableSpec kVersionTables[] = {
     {DbFile::Form, "TB_JXLSYS", "JXSdb_version"}, {DbFile::Matr, "TB_MATSYS", "MTSdb_version"},
     {DbFile::Mchk, "TB_MCKSYS", "MCSdb_version"}, {DbFile::Prop, "TB_PRPSYS", "PRSdb_version"},
-    {DbFile::Optn, "TB_OPTSYS", "OPSdb_version"}, {DbFile::Tool, "TB_CTLSYS", "CTSdb_version"},
-    {DbFile::Estm, "System", "SYSdb_version"},
+    {DbFile::Tool, "TB_CTLSYS", "CTSdb_version"}, {DbFile::Estm, "System", "SYSdb_version"},
 };
 
 template <std::size_t I> const TableDef& VersionTable() {

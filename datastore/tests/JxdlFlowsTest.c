@@ -3,10 +3,10 @@
  * other than 1 (the unfold-factor reader also takes -1 and -2 as "no row for the material") and destroys
  * every handle it made. JxdlInterfaceTest.cpp runs them on a database set of the test and checks the layouts
  * of the records below against the table classes'. */
-#include "datastore/JxdlInterface.h"
-
 #include <stddef.h>
+#include <stdint.h>
 #include <string.h>
+#include <uchar.h>
 
 /* The records as a C caller declares them. */
 struct tagSJxSmlSld {
@@ -47,6 +47,8 @@ struct tagSJxUnfDat {
     double RFactor, RrFrFactor, RrRange1, RrRange2, RrPunch1, RrPunch2, RrNeutFact1, RrNeutFact2, RrNeutFact3, FrRange1,
         FrRange2, FrPunch1, FrPunch2, FrNeutFact1, FrNeutFact2;
 };
+
+#include "datastore/tests/JxdlFlows.h"
 
 struct tagSJxFrmStd {
     char16_t FormName[143];
@@ -144,19 +146,6 @@ static void CopyName(char16_t* field, size_t chars, const char16_t* text) {
     }
     field[n] = 0;
 }
-
-/* What the flows read. */
-struct JxdlFlowResult {
-    int16_t setBackGapType;
-    double setBackGapValue;
-    int32_t revInt;
-    int16_t commonEdge;
-    char16_t rawName[61];
-    int16_t material;
-    double thickness;
-    int32_t unfoldFactorsFound;
-    struct tagSJxUnfDat factors;
-};
 
 /* One raw material by name (kind 4): the first row found. 1, or the answer that stopped the flow. */
 static int32_t LookUpRawMaterial(const char16_t* rawName, struct JxdlFlowResult* out) {

@@ -8,6 +8,7 @@
 #include "datastore/SJxSmlSld.h"
 #include "datastore/SJxUnfDat.h"
 #include "datastore/SJxUseStf.h"
+#include "datastore/tests/JxdlFlows.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +18,6 @@
 using zrl::WStr;
 using zrl::db::DbFile;
 using namespace zrl::db::testing;
-
-extern "C" {
-// What the C flows read (JxdlFlowsTest.c declares the same).
-struct JxdlFlowResult {
-    int16_t setBackGapType;
-    double setBackGapValue;
-    int32_t revInt;
-    int16_t commonEdge;
-    char16_t rawName[61];
-    int16_t material;
-    double thickness;
-    int32_t unfoldFactorsFound;
-    tagSJxUnfDat factors;
-};
-size_t JxdlFlowRecordSize(int kind);
-size_t JxdlFlowFieldOffset(int kind, int field);
-int32_t JxdlFlowSolidBuilder(const char16_t* rawName, JxdlFlowResult* out);
-int32_t JxdlFlowModelCoreRead(const char16_t* rawName, JxdlFlowResult* out);
-int32_t JxdlFlowUnfoldFactors(const char16_t* rawName, JxdlFlowResult* out);
-int32_t JxdlFlowModelCoreLearn(const char16_t* rawName, const char16_t* formName, const char16_t* studyFile,
-                               int32_t edges, int32_t loops, double area, double height);
-}
 
 namespace {
 
@@ -358,18 +337,18 @@ TEST_F(JxdlInterfaceTest, RowsAddedThroughTheInterfaceBelongToTheCurrentRawMater
     ASSERT_EQ(JxdlSetCurrentRawName(ranges.get(), u"SUS2.0"), 1);
     ASSERT_EQ(JxdlOpen(ranges.get(), nullptr), 1);
     tagSJxItrRng row{};
-    row.IR = 7.0;
+    row.IR = 20.0;
     row.PlusRange = 0.5;
     row.MinusRange = 0.5;
     ASSERT_EQ(JxdlAddRecord(ranges.get(), &row), 1);
 
     double nominal = 0.0;
-    EXPECT_EQ(JxdlGetNominalIR(ranges.get(), 6.8, &nominal), 1);
-    EXPECT_DOUBLE_EQ(nominal, 7.0);
+    EXPECT_EQ(JxdlGetNominalIR(ranges.get(), 19.8, &nominal), 1);
+    EXPECT_DOUBLE_EQ(nominal, 20.0);
     EXPECT_EQ(JxdlGetNominalIR(ranges.get(), 6.8, nullptr), 0);
     SJxItrRng check;
     check.SetCurrentRawName(u"AL2.0");
-    EXPECT_EQ(check.GetNominalIR(6.8, nominal), -1) << "the range is not one of every material";
+    EXPECT_EQ(check.GetNominalIR(19.8, nominal), -1) << "the range is not one of every material";
 }
 
 TEST_F(JxdlInterfaceTest, ARawNameExistsAlikeForTheMasterAndTheTranslationHandles) {

@@ -23,9 +23,9 @@ namespace {
 inline constexpr std::size_t kMaxPathBytes = 255;
 
 // Upper limits of the thickness bands 1 to 13 (band 14 has none).
-inline constexpr std::array<double, 13> kBandLimits{0.55, 0.65, 0.75, 0.9, 1.1, 1.35, 1.55, 1.8,
-                                                    2.15, 2.4,  2.55, 2.8,  3.1};
-inline constexpr long kClassBlockBytes = 14 * 3 * 8;       // one class of section A
+inline constexpr std::array<double, 13> kBandLimits{0.55, 0.65, 0.75, 0.9,  1.1, 1.35, 1.55,
+                                                    1.8,  2.15, 2.4,  2.55, 2.8, 3.1};
+inline constexpr long kClassBlockBytes = 14 * 3 * 8;           // one class of section A
 inline constexpr long kAngleBandOffset = 3 * kClassBlockBytes; // section B
 inline constexpr long kAngleBandBlockBytes = 18 * 8;
 
@@ -78,14 +78,6 @@ bool ParseVWidthLine(const std::string& line, double& thickness, int (&widths)[k
     return true;
 }
 
-int ClampToInt(double x) {
-    if (!(x > INT_MIN))
-        return INT_MIN;
-    if (!(x < INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(x);
-}
-
 } // namespace
 
 std::string Folder(const char* name) {
@@ -102,7 +94,9 @@ std::string FilePath(const std::string& folder, const std::string& file) {
     return path;
 }
 
-std::string WorkFilePath() { return FilePath(Folder("WRK"), "v_ir.dat"); }
+std::string WorkFilePath() {
+    return FilePath(Folder("WRK"), "v_ir.dat");
+}
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     if (path.empty())

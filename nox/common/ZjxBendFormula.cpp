@@ -13,35 +13,60 @@ using zjx::bd::Rad;
 namespace {
 
 // Length comparisons that allow the kernel's absolute resolution.
-bool AtLeast(double a, double b) { return a >= b - FR_KERN_RESABS; }
-bool Below(double a, double b) { return !AtLeast(a, b); }
+bool AtLeast(double a, double b) {
+    return a >= b - FR_KERN_RESABS;
+}
+bool Below(double a, double b) {
+    return !AtLeast(a, b);
+}
 
 // The deduction between two dimension types at the angle `a` (radians, strictly between 0 and 180 degrees).
 double AngleConversion(double value, int src, int dst, double a, double t, double r) {
     const double c = 1.0 / std::tan(a / 2.0);
     const double g = t + r;
     switch (src * 100 + dst) {
-    case 102: return value - g * (c - 1.0);
-    case 111: return value - c * t;
-    case 112: return value - (g * c - r);
-    case 113: return value - g * c;
-    case 201: return value + g * (c - 1.0);
-    case 211: return value + c * r - g;
-    case 212: return value - t;
-    case 213: return value - g;
-    case 1101: return value + c * t;
-    case 1102: return value - (c * r - g);
-    case 1112: return value - (c - 1.0) * r;
-    case 1113: return value - c * r;
-    case 1201: return value + g * c - r;
-    case 1202: return value + t;
-    case 1211: return value + (c - 1.0) * r;
-    case 1213: return value - r;
-    case 1301: return value + g * c;
-    case 1302: return value + g;
-    case 1311: return value + c * r;
-    case 1312: return value + r;
-    default: return value;
+    case 102:
+        return value - g * (c - 1.0);
+    case 111:
+        return value - c * t;
+    case 112:
+        return value - (g * c - r);
+    case 113:
+        return value - g * c;
+    case 201:
+        return value + g * (c - 1.0);
+    case 211:
+        return value + c * r - g;
+    case 212:
+        return value - t;
+    case 213:
+        return value - g;
+    case 1101:
+        return value + c * t;
+    case 1102:
+        return value - (c * r - g);
+    case 1112:
+        return value - (c - 1.0) * r;
+    case 1113:
+        return value - c * r;
+    case 1201:
+        return value + g * c - r;
+    case 1202:
+        return value + t;
+    case 1211:
+        return value + (c - 1.0) * r;
+    case 1213:
+        return value - r;
+    case 1301:
+        return value + g * c;
+    case 1302:
+        return value + g;
+    case 1311:
+        return value + c * r;
+    case 1312:
+        return value + r;
+    default:
+        return value;
     }
 }
 
@@ -50,10 +75,14 @@ double FlatConversion(double value, int src, int dst, double t, double r) {
     const int d = src - dst;
     const double sign = d > 0 ? 1.0 : -1.0;
     switch (std::abs(d)) {
-    case 2: return value + sign * r;
-    case 10: return value + sign * t;
-    case 12: return value + sign * (t + r);
-    default: return value;
+    case 2:
+        return value + sign * r;
+    case 10:
+        return value + sign * t;
+    case 12:
+        return value + sign * (t + r);
+    default:
+        return value;
     }
 }
 
@@ -206,9 +235,13 @@ double zjx_bd_ir_from_v(double v, double t, int material) {
     }
 }
 
-int zjx_bd_step_count(double ir, double angle) { return StepCountOfSpan(ir, 180.0 - (angle + 0.005)); }
+int zjx_bd_step_count(double ir, double angle) {
+    return StepCountOfSpan(ir, 180.0 - (angle + 0.005));
+}
 
-int zjx_irtoangle_rn2(double ir, double angle) { return StepCountOfSpan(ir, angle + 0.005); }
+int zjx_irtoangle_rn2(double ir, double angle) {
+    return StepCountOfSpan(ir, angle + 0.005);
+}
 
 int zjx_cal_mage(double ir, double angle) {
     if (std::fabs(angle) < 0.01)
@@ -236,10 +269,17 @@ double zjx_cal_v(double ir, double angle, int kind) {
         const double q = ir / t;
         double e = 0.0;
         switch (cur.material) {
-        case 0: e = 0.92 * std::pow(q, 0.854); break;
-        case 1: e = 1.602 * std::pow(q, 0.683); break;
-        case 2: e = 1.24 * std::pow(q, 0.835); break;
-        default: break;
+        case 0:
+            e = 0.92 * std::pow(q, 0.854);
+            break;
+        case 1:
+            e = 1.602 * std::pow(q, 0.683);
+            break;
+        case 2:
+            e = 1.24 * std::pow(q, 0.835);
+            break;
+        default:
+            break;
         }
         v = t * ir * (180.0 - angle) / (180.0 - angle + e) * (e > 5.0 ? 2.5 : 2.2);
     } else {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+using zjx::bd::ClampToInt;
+using zjx::bd::CopyText;
 using zjx::bd::kPi;
 using zjx::bd::Rad;
 
@@ -33,22 +35,14 @@ struct LoadedRecord {
 
 LoadedRecord g_loaded{};
 
-bool SameRadius(double a, double b) { return std::fabs(a - b) < 0.0005; }
-bool SameAngle(double a, double b) { return std::fabs(a - b) < 0.005; }
-bool SameLength(double a, double b) { return std::fabs(a - b) <= FR_KERN_RESABS; }
-
-void CopyText(char* to, const char* from, std::size_t size) {
-    std::strncpy(to, from, size - 1);
-    to[size - 1] = '\0';
+bool SameRadius(double a, double b) {
+    return std::fabs(a - b) < 0.0005;
 }
-
-// The truncation of a count, kept within the range of an int.
-int TruncCount(double x) {
-    if (!(x > INT_MIN))
-        return INT_MIN;
-    if (!(x < INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(x);
+bool SameAngle(double a, double b) {
+    return std::fabs(a - b) < 0.005;
+}
+bool SameLength(double a, double b) {
+    return std::fabs(a - b) <= FR_KERN_RESABS;
 }
 
 // Record `index` of the current block into the record state.
@@ -89,7 +83,9 @@ void CollectAngles(double ir, const char* entity) {
         g_loaded.angles[n] = kBdEmptyAngle;
 }
 
-bool Usable(int i) { return g_loaded.autoFlag[i] == 0; }
+bool Usable(int i) {
+    return g_loaded.autoFlag[i] == 0;
+}
 
 // The measured value at angle 0.
 bool AngleZeroValue(double& value) {
@@ -121,10 +117,9 @@ bool SteppedValue(double angle, double& value, int& steps) {
         const double e = std::tan(Rad(d));
         const double r = g_loaded.ir;
         const double t = zjx_bd_current().thickness;
-        const int m = TruncCount((180.0 - angle) / ((180.0 - c) / n) + 0.5);
+        const int m = ClampToInt((180.0 - angle) / ((180.0 - c) / n) + 0.5);
         const double x = (180.0 - angle) / 2.0;
-        value = std::tan(Rad(x)) * (t + r) - r * kPi * x / 180.0 +
-                (s - e * (t + r) + r * kPi * d / 180.0) / n * m;
+        value = std::tan(Rad(x)) * (t + r) - r * kPi * x / 180.0 + (s - e * (t + r) + r * kPi * d / 180.0) / n * m;
         steps = m;
         return true;
     }
@@ -161,8 +156,7 @@ bool InterpolatedValue(double angle, double& value) {
 }
 
 // The first line of "v_ir.dat" that the test accepts; its record index, or -1.
-template <class Test>
-int FindLine(std::FILE* file, const Test& accepts) {
+template <class Test> int FindLine(std::FILE* file, const Test& accepts) {
     std::rewind(file);
     char line[zjx::bd::kVirLineBytes + 1];
     zjx::bd::VirLine parsed;
@@ -190,9 +184,8 @@ int LookupTable(double ir, double angle, std::int32_t& kind, double& vSize, std:
     if (entity[0] != '\0') {
         GetCStringSpanInclude(entity, "0123456789", entity);
         const std::string cut = entity;
-        index = FindLine(file, [&](const zjx::bd::VirLine& l) {
-            return !isNull(l) && l.name == cut && SameRadius(l.ir, r);
-        });
+        index = FindLine(file,
+                         [&](const zjx::bd::VirLine& l) { return !isNull(l) && l.name == cut && SameRadius(l.ir, r); });
     }
     if (index < 0) {
         index = FindLine(file, [&](const zjx::bd::VirLine& l) {
@@ -224,8 +217,8 @@ int LookupTable(double ir, double angle, std::int32_t& kind, double& vSize, std:
         found = InterpolatedValue(angle, measured);
     }
 
-    bd_nobi_type conversion{zjx_bd_current().thickness, angle, g_loaded.ir, measured, g_loaded.dimType,
-                            g_loaded.stretchKind, 1, 0};
+    bd_nobi_type conversion{
+        zjx_bd_current().thickness, angle, g_loaded.ir, measured, g_loaded.dimType, g_loaded.stretchKind, 1, 0};
     value = zjx_bd_change_nobi2(&conversion);
     g_loaded.lastIr = g_loaded.ir;
     return found ? 1 : 2;
@@ -317,7 +310,7 @@ void FillFromMode(bd_nobi_cond& q) {
         mode = 4;
     }
 
-    if (TruncCount(q.vSize) <= 0 && mode > 2)
+    if (ClampToInt(q.vSize) <= 0 && mode > 2)
         mode = 2;
     if (q.kind == 1 && q.steps < 2 && mode > 3)
         mode = 3;
@@ -340,7 +333,9 @@ void FillFromMode(bd_nobi_cond& q) {
 
 namespace zjx::bd {
 
-void ClearLoadedRecord() { g_loaded = LoadedRecord{}; }
+void ClearLoadedRecord() {
+    g_loaded = LoadedRecord{};
+}
 
 } // namespace zjx::bd
 

@@ -18,12 +18,12 @@ struct bd_nobi_cond {
     // 0: inner radius, kind, V, steps and deduction from the table (radius out); 1: kind, V, steps and
     // deduction; 2: V, steps and deduction; 3: steps and deduction; 4: the deduction only.
     std::int32_t mode = 0;
-    std::int32_t kind = 0; // 0 ordinary, 1 stepped, 2 radius bend, 3 angle 0 (4 is read as 0); in and out
-    double angle = 0.0;    // degrees
-    double ir = 0.0;       // mm; out in mode 0
-    double vSize = 0.0;    // mm; in and out
-    std::int32_t steps = 0; // in and out
-    double deduction = 0.0; // mm; out
+    std::int32_t kind = 0;              // 0 ordinary, 1 stepped, 2 radius bend, 3 angle 0 (4 is read as 0); in and out
+    double angle = 0.0;                 // degrees
+    double ir = 0.0;                    // mm; out in mode 0
+    double vSize = 0.0;                 // mm; in and out
+    std::int32_t steps = 0;             // in and out
+    double deduction = 0.0;             // mm; out
     char entity[kBdEntityBytes] = {};   // in and out
     char comment[kBdCommentBytes] = {}; // out
 };

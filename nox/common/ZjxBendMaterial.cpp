@@ -1,5 +1,6 @@
-// The database side of the bend-deduction tables: the raw-material record, the unfold factors and the bend-data
-// rows of one raw material.
+// The database side of the bend-deduction tables: the raw-material record and the unfold factors through the
+// database's C interface, and the bend-data rows of one raw material through its table class.
+#include "datastore/JxdlInterface.h"
 #include "datastore/RecordText.h"
 #include "datastore/SJxBndDat.h"
 #include "datastore/SJxRawMst.h"
@@ -10,11 +11,38 @@
 #include "platform/qel/QelResolution.h"
 #include "platform/text/CodePage.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// A table object of the database's C interface, destroyed at the end of the scope.
+class JxdlTable {
+public:
+    explicit JxdlTable(int kind) {
+        if (JxdlCreate(kind, &handle_) != 1)
+            handle_ = nullptr;
+    }
+    ~JxdlTable() {
+        if (handle_ != nullptr)
+            JxdlDestroy(handle_);
+    }
+    JxdlTable(const JxdlTable&) = delete;
+    JxdlTable& operator=(const JxdlTable&) = delete;
+
+    void* Get() const { return handle_; }
+    // Destroys the table object now; false when it cannot be released.
+    bool Release() {
+        void* handle = handle_;
+        handle_ = nullptr;
+        return handle != nullptr && JxdlDestroy(handle) == 1;
+    }
+
+private:
+    void* handle_ = nullptr;
+};
 
 // One bend-data row as the tables take it.
 struct BendRow {
@@ -39,7 +67,9 @@ template <std::size_t N> void ToField(const char16_t (&text)[N], char* field, st
     ToField(zrl::db::TextOf(text), field, size);
 }
 
-bool SameLength(double a, double b) { return a - b <= FR_KERN_RESABS && b - a <= FR_KERN_RESABS; }
+bool SameLength(double a, double b) {
+    return a - b <= FR_KERN_RESABS && b - a <= FR_KERN_RESABS;
+}
 
 // The order of the records: inner radius, then entity name (bytes), then angle.
 bool Smaller(const BendRow& a, const BendRow& b) {
@@ -145,11 +175,10 @@ int zjx_getmaterialinf(const char* name, char* rawName, int& material, double& t
     if (!zrl::db::CopyText(criteria.RawName, zrl::text::FromAnsi(name)))
         return -1;
     criteria.SearchRawName = 1;
-    SJxRawMst table;
-    if (table.Open(criteria) != 1)
-        return -1;
+    JxdlTable table(4);
     tagSJxRawMst record{};
-    if (table.GetRecord(record) == 0 || table.Close() != 1)
+    if (table.Get() == nullptr || JxdlOpen(table.Get(), &criteria) != 1 || JxdlGetRecord(table.Get(), &record) != 1 ||
+        !table.Release())
         return -1;
     ToField(record.RawName, rawName, kBdNameBytes);
     material = record.Material;
@@ -163,14 +192,18 @@ int zjx_getthickness(const char* name, double& thickness) {
     return zjx_getmaterialinf(name, rawName, material, thickness);
 }
 
-int zjx_getautounfdt(const char* name, int /*material*/, double* factors) {
-    SJxUnfDat table;
-    table.SetCurrentRawName(zrl::text::FromAnsi(name));
-    const LONG32 opened = table.Open(1, 1);
+int zjx_getautounfdt(const char* name, int material, double* factors) {
+    JxdlTable table(14);
+    const zrl::WStr rawName = zrl::text::FromAnsi(name);
+    if (table.Get() == nullptr || JxdlSetCurrentRawName(table.Get(), rawName.c_str()) != 1)
+        return -1;
+    tagSJxUnfDat filter{};
+    filter.Material = static_cast<std::int16_t>(material);
+    const std::int32_t opened = JxdlOpen(table.Get(), &filter);
     if (opened == -1 || opened == -2)
-        return 0;
+        return table.Release() ? 0 : -1;
     tagSJxUnfDat record{};
-    if (opened != 1 || table.GetRecord(record) != 1 || table.Close() != 1)
+    if (opened != 1 || JxdlGetRecord(table.Get(), &record) != 1 || !table.Release())
         return -1;
     const double values[16] = {record.RFactor,     record.RrFrFactor,  record.RrRange1,    record.RrRange2,
                                record.RrPunch1,    record.RrPunch2,    record.RrNeutFact1, record.RrNeutFact2,

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+using zjx::bd::CopyText;
+
 namespace {
 
 // The tables: static, zero at load time, replaced by every load.
@@ -15,16 +17,14 @@ PC_MATE_TABLE g_table;
 PC_ANGLE_INDEX_S g_index[kBdAngleIndexSize];
 PC_BD_CURRENT_S g_current;
 
-void CopyText(char* to, const char* from, std::size_t size) {
-    std::strncpy(to, from, size - 1);
-    to[size - 1] = '\0';
-}
-
 const char* ClassName(int material) {
     switch (material) {
-    case 1: return "AL";
-    case 2: return "SUS";
-    default: return "SPCC";
+    case 1:
+        return "AL";
+    case 2:
+        return "SUS";
+    default:
+        return "SPCC";
     }
 }
 
@@ -32,7 +32,9 @@ bool IsEmptyEntry(const PC_BENDPT_S& pt) {
     return pt.angle == kBdEmptyAngle && pt.stretch == kBdEmptyStretch && pt.autoCalc == 1;
 }
 
-bool EndsRecords(const PC_BEND_S& record) { return record.vSize <= FR_KERN_RESABS && record.vSize >= -FR_KERN_RESABS; }
+bool EndsRecords(const PC_BEND_S& record) {
+    return record.vSize <= FR_KERN_RESABS && record.vSize >= -FR_KERN_RESABS;
+}
 
 double AngularTolerance() {
     const QelModeler* modeler = QelModeler::Instance();
@@ -157,15 +159,27 @@ void TrimTrailing(char* text) {
 
 namespace zjx::bd {
 
-PC_MATE_TABLE& MaterialTable() { return g_table; }
-PC_ANGLE_INDEX_S* AngleIndex() { return g_index; }
-PC_BD_CURRENT_S& Current() { return g_current; }
+PC_MATE_TABLE& MaterialTable() {
+    return g_table;
+}
+PC_ANGLE_INDEX_S* AngleIndex() {
+    return g_index;
+}
+PC_BD_CURRENT_S& Current() {
+    return g_current;
+}
 
 } // namespace zjx::bd
 
-const PC_MATE_TABLE& zjx_bd_material_table() { return g_table; }
-const PC_ANGLE_INDEX_S* zjx_bd_angle_index() { return g_index; }
-const PC_BD_CURRENT_S& zjx_bd_current() { return g_current; }
+const PC_MATE_TABLE& zjx_bd_material_table() {
+    return g_table;
+}
+const PC_ANGLE_INDEX_S* zjx_bd_angle_index() {
+    return g_index;
+}
+const PC_BD_CURRENT_S& zjx_bd_current() {
+    return g_current;
+}
 
 int zjx_bd_mat_init(bd_material* request) {
     zjx::bd::ClearLoadedRecord();

@@ -11,16 +11,16 @@
 
 #include <cstdint>
 
-inline constexpr int kBdNameBytes = 122;     // raw-material name, terminator included
-inline constexpr int kBdClassNameBytes = 9;  // "SPCC", "AL", "SUS"
-inline constexpr int kBdEntityBytes = 129;   // entity name of a bend record
-inline constexpr int kBdCommentBytes = 257;  // comment of a bend record
-inline constexpr int kBdMaxAngles = 72;      // measured angles of one bend record
-inline constexpr int kBdMaxBends = 200;      // bend records of one material block
-inline constexpr int kBdMaxMaterials = 100;  // material blocks of the material table
+inline constexpr int kBdNameBytes = 122;    // raw-material name, terminator included
+inline constexpr int kBdClassNameBytes = 9; // "SPCC", "AL", "SUS"
+inline constexpr int kBdEntityBytes = 129;  // entity name of a bend record
+inline constexpr int kBdCommentBytes = 257; // comment of a bend record
+inline constexpr int kBdMaxAngles = 72;     // measured angles of one bend record
+inline constexpr int kBdMaxBends = 200;     // bend records of one material block
+inline constexpr int kBdMaxMaterials = 100; // material blocks of the material table
 inline constexpr int kBdAngleIndexSize = kBdMaxAngles * kBdMaxBends;
-inline constexpr int kBdVListSize = 8;       // V-die widths of the current thickness
-inline constexpr int kBdAngleBands = 6;      // angle-band rows of a material class
+inline constexpr int kBdVListSize = 8;  // V-die widths of the current thickness
+inline constexpr int kBdAngleBands = 6; // angle-band rows of a material class
 
 // The empty marker of a bend entry without a value.
 inline constexpr double kBdEmptyAngle = -1.0;
@@ -28,16 +28,16 @@ inline constexpr double kBdEmptyStretch = -9.99;
 
 // The request of `zjx_bd_mat_init`.
 struct bd_material {
-    std::int32_t material = 0; // 0 steel "SPCC", 1 aluminium "AL", 2 stainless "SUS"; in and out
-    double thickness = 0.0;    // mm; in and out
-    double third = 0.0;        // in and out; 0 after a successful load
+    std::int32_t material = 0;    // 0 steel "SPCC", 1 aluminium "AL", 2 stainless "SUS"; in and out
+    double thickness = 0.0;       // mm; in and out
+    double third = 0.0;           // in and out; 0 after a successful load
     char name[kBdNameBytes] = {}; // raw-material name
 };
 
 // One measured angle of a bend record.
 struct PC_BENDPT_S {
-    double angle;        // degrees
-    double stretch;      // mm
+    double angle;          // degrees
+    double stretch;        // mm
     std::int32_t autoCalc; // 1: the value is to be calculated, not read
 };
 
@@ -45,11 +45,11 @@ struct PC_BENDPT_S {
 struct PC_BEND_S {
     double ir; // mm
     PC_BENDPT_S pt[kBdMaxAngles];
-    double vSize;            // mm; 0 ends the record list of a block
-    std::int32_t inOut;      // dimension reference 0, 1, 2
-    std::int32_t strchSide;  // stretch side; 0 means the value is that of the whole bend
-    std::int32_t bndType;    // 1 stepped bend, 2 radius bend, 0 ordinary
-    std::int32_t bndNum;     // step count
+    double vSize;           // mm; 0 ends the record list of a block
+    std::int32_t inOut;     // dimension reference 0, 1, 2
+    std::int32_t strchSide; // stretch side; 0 means the value is that of the whole bend
+    std::int32_t bndType;   // 1 stepped bend, 2 radius bend, 0 ordinary
+    std::int32_t bndNum;    // step count
     char entity[kBdEntityBytes];
     char comment[kBdCommentBytes];
 };

@@ -21,6 +21,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <set>
 
@@ -335,11 +336,18 @@ QelReturnStatus qel::AttachSurface(const QelFace& face, const QelSurface& surfac
         if (facesAlong == sense) {
             return {};
         }
-        // Turn the face over within its body.
+        // Turn the face over within its body: the sheet's faces again, this one the other way round.
         BodyRec& b = BodyAt(f->bodyTag);
-        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
-        reshape->Replace(f->face, f->face.Reversed());
-        ApplyReShape(*CurrentSession(), b, reshape);
+        if (BodyTypeOf(b.shape) != kBodySheet) {
+            return fail(kErrorBadArgument);
+        }
+        BRep_Builder builder;
+        TopoDS_Shell shell;
+        builder.MakeShell(shell);
+        for (TopExp_Explorer ex(b.shape, TopAbs_FACE); ex.More(); ex.Next()) {
+            builder.Add(shell, ex.Current().IsSame(f->face) ? ex.Current().Reversed() : ex.Current());
+        }
+        BindBody(*CurrentSession(), b, shell);
         return {};
     });
 }

@@ -12,9 +12,9 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomConvert.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
-#include <Geom_BoundedCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -93,13 +93,15 @@ geom::Curve sameCarrierJoin(const geom::Curve& a, const geom::Curve& b, double t
 }
 
 geom::Curve splineJoin(const geom::Curve& a, const geom::Curve& b, double tol) {
-    const Handle(Geom_BoundedCurve) first = Handle(Geom_BoundedCurve)::DownCast(geom::ToOcct(a));
-    const Handle(Geom_BoundedCurve) second = Handle(Geom_BoundedCurve)::DownCast(geom::ToOcct(b));
+    const Handle(Geom_BSplineCurve) first = GeomConvert::CurveToBSplineCurve(geom::ToOcct(a));
+    const Handle(Geom_BSplineCurve) second = GeomConvert::CurveToBSplineCurve(geom::ToOcct(b));
     if (first.IsNull() || second.IsNull()) {
         return {};
     }
+    // The joint keeps its full multiplicity, so that a kink stays exactly where it was.
+    const int keep = std::max(first->Degree(), second->Degree());
     GeomConvert_CompCurveToBSplineCurve joiner(first);
-    if (!joiner.Add(second, tol, Standard_True)) {
+    if (!joiner.Add(second, tol, Standard_True, Standard_True, keep)) {
         return {};
     }
     return geom::FromOcct(joiner.BSplineCurve());

@@ -5,7 +5,9 @@
 
 #include "nox/common/ZjxBendTable.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace zjx::bd {
@@ -13,7 +15,24 @@ namespace zjx::bd {
 inline constexpr double kPi = 3.14159265358979323846;
 
 // Degrees to radians.
-inline double Rad(double degrees) { return degrees * kPi / 180.0; }
+inline double Rad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
+// The truncation of a number to an int, held at the ends of the int range (no number gives INT_MIN).
+inline int ClampToInt(double x) {
+    if (!(x > INT_MIN))
+        return INT_MIN;
+    if (!(x < INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(x);
+}
+
+// Copies a narrow text into a field of `size` bytes, cut to fit, with its terminator.
+inline void CopyText(char* to, const char* from, std::size_t size) {
+    std::strncpy(to, from, size - 1);
+    to[size - 1] = '\0';
+}
 
 // The inner radius the formulas take for a V-die width: V / k of the current material (0 when k is not
 // positive).

@@ -28,7 +28,7 @@
 namespace nox::testing {
 
 // One row of the bend-data table.
-struct BendRowSpec {
+struct BendRowValues {
     double ir;
     double angle;
     double stretch;
@@ -86,11 +86,11 @@ protected:
         table.Close();
     }
 
-    void AddBendRows(const std::u16string& rawName, const std::vector<BendRowSpec>& rows) {
+    void AddBendRows(const std::u16string& rawName, const std::vector<BendRowValues>& rows) {
         SJxBndDat table;
         table.SetCurrentRawName(rawName);
         table.Open(1, 1);
-        for (const BendRowSpec& row : rows) {
+        for (const BendRowValues& row : rows) {
             tagSJxBndDat record{};
             record.IR = row.ir;
             record.VSize = row.vSize;
@@ -108,7 +108,7 @@ protected:
     }
 
     // A raw material of its own with the given rows.
-    void AddMaterial(const std::u16string& name, double thickness, const std::vector<BendRowSpec>& rows,
+    void AddMaterial(const std::u16string& name, double thickness, const std::vector<BendRowValues>& rows,
                      std::int16_t material = 0) {
         AddRawMaterial(name, material, thickness);
         AddBendRows(name, rows);

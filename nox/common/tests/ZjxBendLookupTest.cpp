@@ -11,12 +11,14 @@
 
 namespace {
 
-using nox::testing::BendRowSpec;
+using nox::testing::BendRowValues;
 using nox::testing::BendTest;
 
 constexpr double kTol = 1e-9;
 
-double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double Rad(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
 bd_nobi_cond Query(int mode, double angle, double ir, int kind, double vSize, int steps, const char* entity = "") {
     bd_nobi_cond q;
@@ -60,13 +62,13 @@ TEST_F(BendLookupTest, MeasuredValuesOnARowBetweenRowsAndBeyondBothEnds) {
         double deduction;
     };
     const Case cases[] = {
-        {90, 16, 1.8},                                       // on a row
-        {120, 16, 0.9},                                      // on the last row
-        {75, 16, 2.5 + (1.8 - 2.5) / 30 * 15},               // first segment
-        {105, 16, 1.8 + (0.9 - 1.8) / 30 * 15},              // second segment
-        {45, 16, zjx_bd_formula_deduction(45, 16 / k)},      // below the smallest angle: calculated
-        {150, 16, zjx_bd_formula_deduction(150, 16 / k)},    // above the largest angle: calculated
-        {90, 12, zjx_bd_formula_deduction(90, 12 / k)},      // another die: calculated
+        {90, 16, 1.8},                                    // on a row
+        {120, 16, 0.9},                                   // on the last row
+        {75, 16, 2.5 + (1.8 - 2.5) / 30 * 15},            // first segment
+        {105, 16, 1.8 + (0.9 - 1.8) / 30 * 15},           // second segment
+        {45, 16, zjx_bd_formula_deduction(45, 16 / k)},   // below the smallest angle: calculated
+        {150, 16, zjx_bd_formula_deduction(150, 16 / k)}, // above the largest angle: calculated
+        {90, 12, zjx_bd_formula_deduction(90, 12 / k)},   // another die: calculated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " degrees, V " << c.vSize);
@@ -113,10 +115,9 @@ TEST_F(BendLookupTest, EntityNamesSelectTheirRecords) {
         const char* entityAfter;
     };
     const Case cases[] = {
-        {"F12", 3.3, "F"},                 // the step number is cut off the name
-        {"F", 3.3, "F"},
-        {"LEFT FLANGE", 4.4, "LEFT FLANGE"}, // a name with a blank
-        {"G7", 1.8, ""},                   // no record of its own: the unnamed one
+        {"F12", 3.3, "F"},                                      // the step number is cut off the name
+        {"F", 3.3, "F"},   {"LEFT FLANGE", 4.4, "LEFT FLANGE"}, // a name with a blank
+        {"G7", 1.8, ""},                                        // no record of its own: the unnamed one
         {"", 1.8, ""},
     };
     for (const Case& c : cases) {
@@ -196,10 +197,10 @@ TEST_F(BendTest, RadiusFromTheTableGivesACalculatedDeduction) {
         EXPECT_NEAR(q.deduction, c.deduction, kTol);
     }
 
-    // In mode 4 the hem's value is read: half of the whole-bend value.
+    // In mode 4 the hem's value is read: half of the whole-bend value (K 0.38 below a radius of one thickness).
     bd_nobi_cond hem = Query(4, 0, 0.0, 3, 8, 0);
     zjx_bd_get_nobi(&hem);
-    EXPECT_NEAR(hem.deduction, (2.0 - std::numbers::pi * 0.43) / 2.0, 1e-6);
+    EXPECT_NEAR(hem.deduction, (2.0 - std::numbers::pi * 0.38) / 2.0, 1e-6);
 }
 
 TEST_F(BendTest, WithoutAWorkFileEverythingIsCalculated) {

@@ -1,6 +1,9 @@
 #include "nox/common/ZjxBendTable.h"
 
+#include "nox/common/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelResolution.h"
 #include "platform/text/Utf.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,7 @@
 
 namespace {
 
-using nox::testing::BendRowSpec;
+using nox::testing::BendRowValues;
 using nox::testing::BendTest;
 using nox::testing::KNobiClass;
 
@@ -117,8 +120,8 @@ TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
         int inOut, strchSide, bndType, bndNum;
     };
     const Expected expected[] = {
-        {0.0, "", {0}, 10.0, 1, 0, 1, 3},   // 0.004 mm is stored as 0; bend type 2 becomes the stepped type 1
-        {1.0, "", {90}, 12.0, 0, 1, 2, 0},  // and type 1 becomes 2
+        {0.0, "", {0}, 10.0, 1, 0, 1, 3},  // 0.004 mm is stored as 0; bend type 2 becomes the stepped type 1
+        {1.0, "", {90}, 12.0, 0, 1, 2, 0}, // and type 1 becomes 2
         {2.0, "A", {90}, 16.0, 0, 1, 0, 0},
         {2.0, "B", {60, 90, 120}, 16.0, 0, 1, 0, 0}, // the first row of the group gives the V-die width
         {2.0, "LEFT FLANGE", {30}, 16.0, 0, 1, 0, 0},
@@ -160,6 +163,19 @@ TEST_F(BendTest, SmallInnerRadiiAreStoredAsZero) {
     }
 }
 
+TEST_F(BendTest, TheRadiusTestLeavesTheModellerToleranceAsItWas) {
+    ASSERT_TRUE(QelModeler::Init().Ok());
+    QelModeler* modeler = QelModeler::Instance();
+    const double before = 3.0 * qel::kDefaultLinearTolerance;
+    ASSERT_TRUE(modeler->SetTolerance(before).Ok());
+    AddMaterial(u"TEST-TOL", 1.0, {{0.004, 0, 0.2}, {1.0, 90, 1.0}});
+    EXPECT_EQ(Load("TEST-TOL"), 0);
+    EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].ir, 0.0);
+    EXPECT_EQ(zjx_bd_material_table().mate[0].bend[1].ir, 1.0);
+    EXPECT_EQ(modeler->GetTolerance(), before);
+    QelModeler::Terminate();
+}
+
 TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
     struct Case {
         const char* name;
@@ -169,7 +185,7 @@ TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
     const Case cases[] = {{"TEST-72", 72, true}, {"TEST-73", 73, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<BendRowSpec> rows;
+        std::vector<BendRowValues> rows;
         for (int i = 0; i < c.rows; ++i)
             rows.push_back({1.0, 1.0 + 2.0 * i, 0.01 * i});
         AddMaterial(zrl::text::FromUtf8(c.name), 1.5, rows, 2);
@@ -192,7 +208,7 @@ TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
 TEST_F(BendTest, AutomaticEntriesWithAnAngleLeaveRecordsAndIndex) {
     AddMaterial(u"TEST-AUTO", 1.0,
                 {
-                    {1.0, 0, 0.0, u"", 1},  // to be calculated, but at angle 0: kept
+                    {1.0, 0, 0.0, u"", 1}, // to be calculated, but at angle 0: kept
                     {1.0, 60, 0.6, u"", 0},
                     {1.0, 90, 0.0, u"", 1}, // to be calculated: removed
                     {1.0, 120, 1.2, u"", 0},
@@ -252,7 +268,7 @@ TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
         int classRead;
     };
     const Case cases[] = {
-        {0.5, 0, 1, 0},  {0.55, 0, 2, 0}, {0.6, 1, 2, 1},  {1.0, 2, 5, 2},  {3.0, 0, 13, 0},
+        {0.5, 0, 1, 0},  {0.55, 0, 2, 0}, {0.6, 1, 2, 1}, {1.0, 2, 5, 2},  {3.0, 0, 13, 0},
         {3.1, 0, 14, 0}, {6.0, 0, 14, 0}, {1.0, 7, 5, 0}, {1.0, -1, 5, 0},
     };
     for (const Case& c : cases) {
@@ -279,9 +295,9 @@ TEST_F(BendTest, VWidthLinesChooseTheFirstThicknessNotBelow) {
         std::vector<int> vList;
     };
     const Case cases[] = {
-        {0.5, {6, 8, 0, 0, 0, 0, 0, 0}},        {0.8, {6, 8, 0, 0, 0, 0, 0, 0}},
-        {0.9, {8, 10, 0, 0, 0, 0, 0, 0}},       // no positive width: all of them as absolute values
-        {1.5, {12, 16, 0, 0, 0, 0, 0, 0}},      // the positive ones in order
+        {0.5, {6, 8, 0, 0, 0, 0, 0, 0}},         {0.8, {6, 8, 0, 0, 0, 0, 0, 0}},
+        {0.9, {8, 10, 0, 0, 0, 0, 0, 0}},        // no positive width: all of them as absolute values
+        {1.5, {12, 16, 0, 0, 0, 0, 0, 0}},       // the positive ones in order
         {2.5, {18, 24, 30, 36, 42, 48, 54, 60}}, // at most eight
         {9.0, {18, 24, 30, 36, 42, 48, 54, 60}}, // beyond the last line: the last line
     };
@@ -314,9 +330,9 @@ TEST_F(BendTest, UnfoldFactorsLandInTheirNamedPlaces) {
 
     ASSERT_EQ(Load("SPCC1.0"), 0);
     const PC_UNFOLD_FACTORS_S& u = zjx_bd_current().unf;
-    const double named[15] = {u.RFactor,    u.RrFrFactor,  u.RrRange1,    u.RrRange2,    u.RrPunch1,
-                              u.RrPunch2,   u.RrNeutFact1, u.RrNeutFact2, u.RrNeutFact3, u.FrRange1,
-                              u.FrRange2,   u.FrPunch1,    u.FrPunch2,    u.FrNeutFact1, u.FrNeutFact2};
+    const double named[15] = {u.RFactor,  u.RrFrFactor,  u.RrRange1,    u.RrRange2,    u.RrPunch1,
+                              u.RrPunch2, u.RrNeutFact1, u.RrNeutFact2, u.RrNeutFact3, u.FrRange1,
+                              u.FrRange2, u.FrPunch1,    u.FrPunch2,    u.FrNeutFact1, u.FrNeutFact2};
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(named[i], columns[i]) << i;
 }
@@ -357,6 +373,22 @@ TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
     restore();
     EXPECT_EQ(Load("SPCC1.0"), 0);
     EXPECT_EQ(log_.GetPrivateData()->GetCount(), 0);
+}
+
+TEST_F(BendTest, MessagesGoToTheCurrentModel) {
+    std::filesystem::remove(Bnd() / "k_nobi.par");
+    {
+        // The model's message service reports a text once.
+        CNoxSMModel model;
+        EXPECT_EQ(Load("SPCC1.0"), -1);
+        EXPECT_EQ(Load("SPCC1.0"), -1);
+        EXPECT_EQ(log_.GetPrivateData()->GetCount(), 1);
+    }
+    // Without a model every failed load writes its record.
+    log_.GetPrivateData()->Clear();
+    EXPECT_EQ(Load("SPCC1.0"), -1);
+    EXPECT_EQ(Load("SPCC1.0"), -1);
+    EXPECT_EQ(log_.GetPrivateData()->GetCount(), 2);
 }
 
 TEST_F(BendTest, MaterialRecordAnswersNameClassAndThickness) {

@@ -1,0 +1,89 @@
+// Temporary modeller geometry of one routine: curves and surfaces made for a test or a construction and deleted,
+// in the order they were made, when the routine ends (however it ends), unless the routine keeps them. Also the
+// small helpers the geometry routines share: a 4-byte temporary mark, the widened position test and the curves
+// of a curve-sequence table. Inside the library only.
+#pragma once
+
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEntity.h"
+#include "platform/qel/QelList.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelReturn.h"
+#include "platform/qel/QelSurface.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace nox::internal {
+
+class TempGeometry {
+public:
+    TempGeometry() = default;
+    ~TempGeometry() { DeleteAll(); }
+    TempGeometry(const TempGeometry&) = delete;
+    TempGeometry& operator=(const TempGeometry&) = delete;
+
+    // Takes the answer's curve or surface when the call succeeded and made a valid one; answers whether it did.
+    bool Take(const QelReturn<QelCurve>& made, QelCurve& curve) {
+        if (!made.Ok() || !made.Value().IsValid()) {
+            return false;
+        }
+        curve = made.Value();
+        items_.push_back(curve.GetEntity());
+        return true;
+    }
+    bool Take(const QelReturn<QelSurface>& made, QelSurface& surface) {
+        if (!made.Ok() || !made.Value().IsValid()) {
+            return false;
+        }
+        surface = made.Value();
+        items_.push_back(surface.GetEntity());
+        return true;
+    }
+    void Add(const QelEntity& entity) { items_.push_back(entity); }
+    // The entity stays in the model: the routine hands it on.
+    void Keep(const QelEntity& entity) { std::erase(items_, entity); }
+
+    void DeleteAll() {
+        for (const QelEntity& e : items_) {
+            if (e.GetEntityType() == qel::kEntityCurve) {
+                QelCurve(e).Delete();
+            } else if (e.GetEntityType() == qel::kEntitySurface) {
+                QelSurface(e).Delete();
+            }
+        }
+        items_.clear();
+    }
+
+private:
+    std::vector<QelEntity> items_;
+};
+
+// Writes the temporary mark (a 4-byte value) unless the entity carries it.
+inline void MarkOnce(const QelEntity& entity, int id, int value = 1) {
+    if (!entity.IsTempAttributeExist(id)) {
+        entity.SetTempAttribute(id, 4, &value);
+    }
+}
+
+// Runs the test with the linear tolerance at `factor` times the tolerance in force, then resets the tolerance to
+// the modeller's default.
+template <class Test> auto WithWidenedTolerance(double factor, Test test) {
+    QelModeler* modeler = QelModeler::Instance();
+    modeler->SetTolerance(modeler->GetTolerance() * factor);
+    const auto answer = test();
+    modeler->ResetTolerance();
+    return answer;
+}
+
+// Deletes every curve of the table from the model and empties it.
+inline void DeleteCurveTable(QelList<QelList<QelCurve>>& table) {
+    for (const QelList<QelCurve>& seq : table) {
+        for (const QelCurve& c : seq) {
+            c.Delete();
+        }
+    }
+    table.clear();
+}
+
+} // namespace nox::internal

@@ -1,0 +1,398 @@
+// Sheet edits: sewing at listed edge pairs, joining edges, merging faces, deleting edges, surfaces and curves of
+// faces and edges, and sheets built from curves. Tags and attributes of survivors are checked with each edit.
+#include "platform/qel/QelSheetEdit.h"
+
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelOcct.h"
+#include "platform/qel/QelVertex.h"
+#include "platform/qel/tests/GeomTestSupport.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace qel::testing;
+
+class SheetEditTest : public ModellerTest {
+protected:
+    // A flat sheet of one face through the points (in order), built with the kernel.
+    QelBody KernelPolygon(const std::vector<QelPosition>& points) {
+        BRepBuilderAPI_MakePolygon polygon;
+        for (const QelPosition& p : points) {
+            polygon.Add(gp_Pnt(p.x, p.y, p.z));
+        }
+        polygon.Close();
+        const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+        return Made(qel::ImportShape(modeler->GetCurrentModel(), face));
+    }
+
+    // The same through the wrapper's own construction from curves.
+    QelBody Polygon(const std::vector<QelPosition>& points, const QelList<QelList<QelCurve>>& holes = {}) {
+        QelList<QelCurve> curves;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            curves.push_back(Made(modeler->CreateLineSegment(points[i], points[(i + 1) % points.size()])));
+        }
+        const QelBody body = Made(qel::CreateSheetBodyFromCurves(curves, holes));
+        for (const QelCurve& c : curves) {
+            c.Delete();
+        }
+        return body;
+    }
+
+    static QelList<QelEdge> Edges(const QelBody& body) {
+        QelList<QelEdge> edges;
+        body.GetAllEdges(edges);
+        return edges;
+    }
+    static QelList<QelFace> Faces(const QelBody& body) {
+        QelList<QelFace> faces;
+        body.GetAllFaces(faces);
+        return faces;
+    }
+    static QelList<QelVertex> Vertices(const QelBody& body) {
+        QelList<QelVertex> vertices;
+        body.GetAllVertices(vertices);
+        return vertices;
+    }
+
+    // The edge of the body from p to q (either way), or the null edge.
+    static QelEdge EdgeBetween(const QelBody& body, const QelPosition& p, const QelPosition& q) {
+        for (const QelEdge& e : Edges(body)) {
+            const QelPosition s = Made(e.GetStartPos()), t = Made(e.GetEndPos());
+            if ((Near(s, p, 1e-7) && Near(t, q, 1e-7)) || (Near(s, q, 1e-7) && Near(t, p, 1e-7))) {
+                return e;
+            }
+        }
+        return QelEdge();
+    }
+
+    static double Area(const QelBody& body) {
+        double area = 0.0;
+        for (const QelFace& f : Faces(body)) {
+            area += Made(f.GetArea());
+        }
+        return area;
+    }
+};
+
+TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMarks) {
+    const int mark = modeler->GenTempAttributeId();
+    const int one = 1;
+    struct Case {
+        const char* name;
+        std::vector<QelPosition> second; // the second sheet's outline: its edge on x = 1 runs either way
+        bool sameFacing;                 // both sheets face +z: their boundary is then one chain
+    };
+    const std::vector<Case> cases = {
+        {"second sheet facing up", {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, true},
+        {"second sheet facing down", {{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody first = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody second = KernelPolygon(c.second);
+        const QelEdge kept = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
+        const QelEdge replaced = EdgeBetween(second, {1, 0, 0}, {1, 1, 0});
+        const QelFace secondFace = Faces(second).front();
+        ASSERT_TRUE(kept.IsValid() && replaced.IsValid());
+        ASSERT_TRUE(replaced.SetTempAttribute(mark, 4, &one).Ok());
+        ASSERT_TRUE(kept.SetAttribute("SIDE", 4, &one).Ok());
+
+        const QelReturn<QelBody> sewn = qel::SewBodies({first, second}, {{kept, replaced}});
+        ASSERT_TRUE(sewn.Ok());
+        EXPECT_EQ(sewn.Value(), first);
+        EXPECT_FALSE(second.IsValid());
+        EXPECT_FALSE(replaced.IsValid());
+        EXPECT_EQ(Faces(first).size(), 2u);
+        EXPECT_TRUE(secondFace.IsValid());
+        EXPECT_EQ(secondFace.GetBody(), first);
+        EXPECT_EQ(Edges(first).size(), 7u);
+        EXPECT_EQ(Vertices(first).size(), 6u);
+        EXPECT_FALSE(kept.IsLaminar());
+        EXPECT_TRUE(kept.IsTempAttributeExist(mark)) << "the mark of the replaced edge is on the sewn edge";
+        EXPECT_TRUE(kept.IsAttributeExist("SIDE"));
+        QelList<QelList<QelEdge>> boundary;
+        ASSERT_TRUE(first.GetLaminarEdges(boundary).Ok());
+        if (c.sameFacing) {
+            ASSERT_EQ(boundary.size(), 1u) << "one open boundary round both faces";
+            EXPECT_EQ(boundary.front().size(), 6u);
+        }
+    }
+}
+
+TEST_F(SheetEditTest, PairsThatDoNotLieOnOneAnotherArePassedOverWithCode64OrFail) {
+    const QelBody first = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    const QelEdge kept = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
+    const QelEdge farSide = EdgeBetween(second, {2, 0, 0}, {2, 1, 0});
+    const QelEdge near = EdgeBetween(second, {1, 0, 0}, {1, 1, 0});
+
+    const QelReturn<QelBody> none = qel::SewBodies({first, second}, {{kept, farSide}});
+    EXPECT_FALSE(none.Ok());
+    EXPECT_NE(none.GetQelErrorCode(), qel::kErrorPartialSuccess);
+    EXPECT_TRUE(second.IsValid());
+    EXPECT_TRUE(kept.IsLaminar());
+
+    const QelReturn<QelBody> partly = qel::SewBodies({first, second}, {{kept, near}, {EdgeBetween(first, {0, 0, 0}, {1, 0, 0}), farSide}});
+    EXPECT_EQ(partly.GetQelErrorCode(), qel::kErrorPartialSuccess);
+    EXPECT_EQ(partly.Value(), first);
+    EXPECT_EQ(Faces(first).size(), 2u);
+
+    // A shorter edge on the same line is not the same edge.
+    const QelBody third = KernelPolygon({{0, 1, 0}, {0.5, 1, 0}, {0.5, 2, 0}, {0, 2, 0}});
+    EXPECT_FALSE(qel::SewBodies({first, third}, {{EdgeBetween(first, {0, 1, 0}, {1, 1, 0}),
+                                                  EdgeBetween(third, {0, 1, 0}, {0.5, 1, 0})}})
+                     .Ok());
+}
+
+TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
+    const QelPosition o(0, 0, 0), mid(0.5, 0, 0), end(1, 0, 0);
+    struct Case {
+        const char* name;
+        QelPosition joint;   // the vertex between the two edges to join
+        bool kinkAllowed;    // MergeVertexList with true, else MergeG1Edges
+        bool joins;
+        int type;            // curve type of the joined edge
+    };
+    const std::vector<Case> cases = {
+        {"collinear", mid, false, true, qel::kCurveLine},
+        {"kink refused", {0.5, -0.1, 0}, false, false, 0},
+        {"kink accepted", {0.5, -0.1, 0}, true, true, qel::kCurveBSpline},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = Polygon({o, c.joint, end, {1, 1, 0}, {0, 1, 0}});
+        const QelEdge e1 = EdgeBetween(body, o, c.joint), e2 = EdgeBetween(body, c.joint, end);
+        const int one = 1;
+        ASSERT_TRUE(e2.SetAttribute("SECOND", 4, &one).Ok());
+        const QelReturnStatus st = c.kinkAllowed ? qel::MergeVertexList(body, {e1.GetTag(), e2.GetTag()}, true)
+                                                 : qel::MergeG1Edges(body, {e1, e2});
+        EXPECT_EQ(st.Ok(), c.joins);
+        if (!c.joins) {
+            EXPECT_EQ(Edges(body).size(), 5u);
+            continue;
+        }
+        ASSERT_EQ(Edges(body).size(), 4u);
+        const QelEdge joined = e1.IsValid() ? e1 : e2;
+        ASSERT_TRUE(joined.IsValid());
+        EXPECT_TRUE(joined.IsAttributeExist("SECOND"));
+        EXPECT_EQ(joined.GetType(), c.type);
+        EXPECT_TRUE(Near(Made(joined.GetStartPos()), o) || Near(Made(joined.GetEndPos()), o));
+        // The joined edge runs exactly where the two did.
+        EXPECT_NEAR(Made(joined.GetLength()), o.distance(c.joint) + c.joint.distance(end), 1e-9);
+        EXPECT_TRUE(joined.IsOnEdge(c.joint));
+    }
+}
+
+TEST_F(SheetEditTest, JoiningArcsOfOneCircleAndATangentLineAndArc) {
+    {
+        SCOPED_TRACE("two quarter arcs of one circle");
+        const QelList<QelCurve> curves = {
+            Made(modeler->CreateArc(kOrigin, kZ, 1.0, {1, 0, 0}, {0, 1, 0})),
+            Made(modeler->CreateArc(kOrigin, kZ, 1.0, {0, 1, 0}, {-1, 0, 0})),
+            Made(modeler->CreateLineSegment({-1, 0, 0}, {1, 0, 0})),
+        };
+        const QelBody disc = Made(qel::CreateSheetBodyFromCurves(curves, {}));
+        const QelEdge a = EdgeBetween(disc, {1, 0, 0}, {0, 1, 0}), b = EdgeBetween(disc, {0, 1, 0}, {-1, 0, 0});
+        ASSERT_TRUE(qel::MergeG1Edges(disc, {a, b}).Ok());
+        const QelEdge arc = a.IsValid() ? a : b;
+        EXPECT_EQ(arc.GetType(), qel::kCurveCircle);
+        EXPECT_NEAR(Made(arc.GetLength()), kPi, 1e-9);
+    }
+    {
+        SCOPED_TRACE("a line running on tangentially into an arc");
+        const QelList<QelCurve> curves = {
+            Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0})),
+            Made(modeler->CreateArc({1, 1, 0}, kZ, 1.0, {1, 0, 0}, {2, 1, 0})),
+            Made(modeler->CreateLineSegment({2, 1, 0}, {0, 1, 0})),
+            Made(modeler->CreateLineSegment({0, 1, 0}, {0, 0, 0})),
+        };
+        const QelBody body = Made(qel::CreateSheetBodyFromCurves(curves, {}));
+        const QelEdge line = EdgeBetween(body, {0, 0, 0}, {1, 0, 0}), arc = EdgeBetween(body, {1, 0, 0}, {2, 1, 0});
+        ASSERT_TRUE(qel::MergeG1Edges(body, {line, arc}).Ok());
+        const QelEdge joined = line.IsValid() ? line : arc;
+        EXPECT_EQ(joined.GetType(), qel::kCurveBSpline);
+        EXPECT_NEAR(Made(joined.GetLength()), 1.0 + kPi / 2, 1e-6);
+    }
+}
+
+TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
+    const QelBody first = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    const QelBody upright = KernelPolygon({{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}});
+    const QelEdge seam = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
+    const QelEdge fold = EdgeBetween(first, {0, 1, 0}, {1, 1, 0});
+    ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+    ASSERT_TRUE(qel::SewBodies({first, upright}, {{fold, EdgeBetween(upright, {0, 1, 0}, {1, 1, 0})}}).Ok());
+    QelList<QelFace> faces = Faces(first);
+    ASSERT_EQ(faces.size(), 3u);
+    const QelFace oldest = std::min(faces[0], std::min(faces[1], faces[2]));
+    const int one = 1;
+    for (const QelFace& f : faces) {
+        f.SetAttribute(std::to_string(f.GetTag()), 4, &one);
+    }
+
+    ASSERT_TRUE(qel::MergeEdgeList(first, {seam.GetTag(), fold.GetTag()}).Ok());
+    EXPECT_FALSE(seam.IsValid());
+    EXPECT_TRUE(fold.IsValid()) << "the faces at the fold lie on different planes";
+    ASSERT_EQ(Faces(first).size(), 2u);
+    EXPECT_TRUE(oldest.IsValid()) << "the lowest tag survives the merge";
+    EXPECT_NEAR(Area(first), 3.0, 1e-9);
+    EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(fold, Faces(first).front()) == false);
+    EXPECT_FALSE(qel::MergeEdgeList(first, {Faces(first).front().GetTag()}).Ok()) << "a face is not an edge";
+}
+
+TEST_F(SheetEditTest, DeletingEdges) {
+    {
+        SCOPED_TRACE("an open corner edge: the neighbours are extended to their meeting point");
+        const QelBody body = Polygon({{0, 0, 0}, {0.9, 0, 0}, {1, 0.1, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelEdge corner = EdgeBetween(body, {0.9, 0, 0}, {1, 0.1, 0});
+        const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {0.9, 0, 0});
+        ASSERT_TRUE(qel::DeleteEdge(body, 1, {corner.GetTag()}).Ok());
+        EXPECT_FALSE(corner.IsValid());
+        EXPECT_TRUE(bottom.IsValid());
+        EXPECT_TRUE(Near(Made(bottom.GetEndPos()), {1, 0, 0}, 1e-9));
+        EXPECT_EQ(Edges(body).size(), 4u);
+        EXPECT_NEAR(Area(body), 1.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("an edge between two faces of one plane merges them");
+        const QelBody first = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+        const QelEdge seam = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
+        ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+        ASSERT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, Faces(first).back()));
+        EXPECT_EQ(Faces(first).size(), 1u);
+        EXPECT_FALSE(QelEulerOperators::DeleteEdgeMergeFaces(Edges(first).front(), Faces(first).front()))
+            << "an open edge has one face";
+    }
+    {
+        SCOPED_TRACE("parallel neighbours never meet");
+        const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        EXPECT_FALSE(qel::DeleteEdge(body, 1, {EdgeBetween(body, {1, 0, 0}, {1, 1, 0}).GetTag()}).Ok());
+        EXPECT_EQ(Edges(body).size(), 4u);
+    }
+}
+
+TEST_F(SheetEditTest, SurfacesAreDetachedAndAttachedWithASense) {
+    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelFace face = Faces(body).front();
+    const QelSurface own = Made(face.GetSurface());
+    ASSERT_TRUE(face.GetSense());
+
+    EXPECT_FALSE(qel::AttachSurface(face).Ok()) << "nothing to take back";
+    ASSERT_TRUE(qel::DetachSurface(face).Ok());
+    EXPECT_TRUE(qel::IsSurfaceDetached(face));
+    EXPECT_FALSE(qel::DetachSurface(face).Ok());
+    ASSERT_TRUE(qel::AttachSurface(face).Ok());
+    EXPECT_FALSE(qel::IsSurfaceDetached(face));
+
+    ASSERT_TRUE(qel::AttachSurface(face, own, true).Ok());
+    EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), kZ));
+    ASSERT_TRUE(qel::AttachSurface(face, own, false).Ok());
+    EXPECT_TRUE(face.IsValid());
+    EXPECT_FALSE(face.GetSense());
+    EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), -kZ));
+    EXPECT_NEAR(Area(body), 1.0, 1e-9);
+
+    const QelSurface elsewhere = Made(modeler->CreatePlaneSurface({0, 0, 1}, kZ));
+    EXPECT_EQ(qel::AttachSurface(face, elsewhere, true).GetQelErrorCode(), qel::kErrorBadArgument);
+}
+
+TEST_F(SheetEditTest, ReplacingAnEdgeCurveKeepsTheEdgeAndItsVertices) {
+    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {1, 0, 0});
+    const QelVertex start = bottom.GetStartVertex(), end = bottom.GetEndVertex();
+    // A half circle below the square (turning about -z), given in the direction opposite to the edge's.
+    const QelCurve arc = Made(modeler->CreateArc({0.5, 0, 0}, -kZ, 0.5, {1, 0, 0}, {0, 0, 0}));
+    ASSERT_TRUE(qel::ReplaceCurve(bottom, arc).Ok());
+    EXPECT_EQ(bottom.GetType(), qel::kCurveCircle);
+    EXPECT_EQ(bottom.GetStartVertex(), start);
+    EXPECT_EQ(bottom.GetEndVertex(), end);
+    EXPECT_NEAR(Made(bottom.GetLength()), kPi / 2, 1e-9);
+    EXPECT_NEAR(Area(body), 1.0 + kPi / 8, 1e-6);
+
+    const QelCurve away = Made(modeler->CreateLineSegment({0, 5, 0}, {1, 5, 0}));
+    EXPECT_FALSE(qel::ReplaceCurve(EdgeBetween(body, {1, 1, 0}, {0, 1, 0}), away).Ok());
+
+    // A straight B-curve put on an edge becomes a line again when the body is simplified.
+    const QelEdge top = EdgeBetween(body, {1, 1, 0}, {0, 1, 0});
+    const QelCurve line = Made(modeler->CreateLineSegment({1, 1, 0}, {0, 1, 0}));
+    const QelCurve spline = Made(qel::GetBCurve(line, Made(line.GetInterval())));
+    EXPECT_EQ(spline.GetType(), qel::kCurveBSpline);
+    ASSERT_TRUE(qel::ReplaceCurve(top, spline).Ok());
+    EXPECT_EQ(top.GetType(), qel::kCurveBSpline);
+    ASSERT_TRUE(qel::SimplifyGeometry(body).Ok());
+    EXPECT_EQ(top.GetType(), qel::kCurveLine);
+    EXPECT_EQ(bottom.GetType(), qel::kCurveCircle);
+}
+
+TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
+    const QelCurve rim = Made(modeler->CreateCircle({0.5, 0.5, 0}, kZ, 0.2));
+    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{rim}});
+    const QelFace face = Faces(body).front();
+    EXPECT_NEAR(Area(body), 1.0 - kPi * 0.04, 1e-9);
+    EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), kZ));
+
+    ASSERT_TRUE(qel::Reverse(body).Ok());
+    EXPECT_TRUE(face.IsValid());
+    EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), -kZ));
+
+    QelList<QelLoop> holes;
+    ASSERT_TRUE(face.GetAllInnerLoops(holes).Ok());
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_FALSE(qel::DeleteInnerLoopFromSheetBody(body, Made(face.GetOuterLoop())).Ok());
+    ASSERT_TRUE(qel::DeleteInnerLoopFromSheetBody(body, holes.front()).Ok());
+    EXPECT_TRUE(face.IsValid());
+    QelList<QelLoop> loops;
+    face.GetAllLoops(loops);
+    EXPECT_EQ(loops.size(), 1u);
+    EXPECT_NEAR(Area(body), 1.0, 1e-9);
+
+    const QelEdge edge = Edges(body).front();
+    BRep_Builder().UpdateEdge(TopoDS::Edge(qel::ShapeOf(edge)), 1e-4);
+    ASSERT_TRUE(edge.IsTolerantEdge());
+    ASSERT_TRUE(qel::ResetTolerance(edge).Ok());
+    EXPECT_FALSE(edge.IsTolerantEdge());
+}
+
+TEST_F(SheetEditTest, SheetsAndWiresFromCurves) {
+    {
+        SCOPED_TRACE("the face normal follows the order of the outline");
+        const QelBody ccw = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody cw = Polygon({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+        EXPECT_TRUE(Near(Made(Faces(ccw).front().GetPlanarNormal()), kZ));
+        EXPECT_TRUE(Near(Made(Faces(cw).front().GetPlanarNormal()), -kZ));
+    }
+    {
+        SCOPED_TRACE("curves that do not close or do not lie in a plane");
+        const QelCurve a = Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0}));
+        const QelCurve b = Made(modeler->CreateLineSegment({1, 0, 0}, {1, 1, 0}));
+        const QelCurve c = Made(modeler->CreateLineSegment({1, 1, 0}, {0, 1, 1}));
+        const QelCurve d = Made(modeler->CreateLineSegment({0, 1, 1}, {0, 0, 0}));
+        EXPECT_FALSE(qel::CreateSheetBodyFromCurves({a, b, c}, {}).Ok());
+        EXPECT_FALSE(qel::CreateSheetBodyFromCurves({a, b, c, d}, {}).Ok());
+    }
+    {
+        SCOPED_TRACE("a wire over part of a circle and its B-curve");
+        const QelCurve circle = Made(modeler->CreateCircle(kOrigin, kZ, 1.0));
+        const QelBody wire = Made(qel::CreateWireBody(circle, FRInterval(0.0, kPi / 2)));
+        EXPECT_EQ(wire.GetBodyType(), qel::kBodyWire);
+        ASSERT_EQ(Edges(wire).size(), 1u);
+        EXPECT_NEAR(Made(Edges(wire).front().GetLength()), kPi / 2, 1e-9);
+        const QelCurve quarter = Made(qel::GetBCurve(circle, FRInterval(0.0, kPi / 2)));
+        QelPosition s, e;
+        ASSERT_TRUE(quarter.GetEndPositions(s, e).Ok());
+        EXPECT_TRUE(Near(s, {1, 0, 0}));
+        EXPECT_TRUE(Near(e, {0, 1, 0}));
+        EXPECT_NEAR(Made(quarter.GetLength()), kPi / 2, 1e-9);
+    }
+}
+
+} // namespace
