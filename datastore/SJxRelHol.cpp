@@ -19,69 +19,27 @@ const zrl::db::TableDef& SJxRelHol::Table() {
     return def;
 }
 
-const SJxGroupKeyedTable::Layout& SJxRelHol::KeyLayout() {
-    static const Layout layout{.rawNameColumn = 0,
-                               .groupColumn = 8,
-                               .groupName = "RHLgroup_name",
-                               .rawName = "RHLraw_name",
-                               .withAllMaterials = true,
-                               .materialOpen = "(RHLraw_name = ",
-                               .materialOrAll = " OR RHLraw_name = ",
-                               .order = " ORDER BY RHLtype ASC",
-                               .orderByRawName = " ORDER BY RHLraw_name ASC",
-                               .groupOfParam = &SJxParam::GetRhlGroupName};
+const SJxGroupKeyedTable::Layout& zrl::db::RelHolKeyLayout() {
+    static const SJxGroupKeyedTable::Layout layout{.rawNameColumn = 0,
+                                                   .groupColumn = 8,
+                                                   .groupName = "RHLgroup_name",
+                                                   .rawName = "RHLraw_name",
+                                                   .withAllMaterials = true,
+                                                   .materialOpen = "(RHLraw_name = ",
+                                                   .materialOrAll = " OR RHLraw_name = ",
+                                                   .order = " ORDER BY RHLtype ASC",
+                                                   .orderByRawName = " ORDER BY RHLraw_name ASC",
+                                                   .groupOfParam = &SJxParam::GetRhlGroupName};
     return layout;
 }
 
-SJxRelHol::SJxRelHol() : SJxGroupKeyedTable(Table(), KeyLayout()) {}
+SJxRelHol::SJxRelHol() : SJxRelHolRows(Table()) {}
 
-SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria) : SJxGroupKeyedTable(Table(), KeyLayout()) {
+SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria) : SJxRelHolRows(Table()) {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
 }
 
 SJxRelHol::~SJxRelHol() = default;
-
-// --- Queries ------------------------------------------------------------------------------------------------
-
-LONG32 SJxRelHol::Open(const int& byRawName, const int& byGroup) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(byRawName, byGroup, 1));
-}
-
-LONG32 SJxRelHol::Open(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(criteria, byRawName, byGroup));
-}
-
-LONG32 SJxRelHol::Open(const tagSJxRelHol& criteria, const WStr& rawName) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(criteria, rawName));
-}
-
-LONG32 SJxRelHol::SerchRecord(const int& byRawName, const int& byGroup) {
-    return SerchBound(CreateSQL(byRawName, byGroup, 1));
-}
-
-LONG32 SJxRelHol::SerchRecord(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup) {
-    return SerchBound(CreateSQL(criteria, byRawName, byGroup));
-}
-
-LONG32 SJxRelHol::SerchRecord(const tagSJxRelHol& criteria, const WStr& rawName) {
-    return SerchBound(CreateSQL(criteria, rawName));
-}
-
-// --- Rows ---------------------------------------------------------------------------------------------------
-
-LONG32 SJxRelHol::GetRecord(tagSJxRelHol& record) const {
-    return ReadRecord(record);
-}
-LONG32 SJxRelHol::EditRecord(const tagSJxRelHol& record) {
-    return EditFromRecord(record);
-}
-
-LONG32 SJxRelHol::AddRecord(const tagSJxRelHol& values, const char16_t* rawName) {
-    return FillBuffer(values) ? AddKeyedRow(rawName) : 0;
-}
 
 ZRL_RELHOL_VALUES_A(ZRL_COLUMN_DEFINE)
 ZRL_RELHOL_VALUES_B(ZRL_COLUMN_DEFINE)

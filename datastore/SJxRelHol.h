@@ -18,12 +18,13 @@
     X(Diameter, Double, "RHLdiameter", 0, Plain)                                                                       \
     X(ConnerR1, Double, "RHLconner_r1", 0, Plain)                                                                      \
     X(ConnerR2, Double, "RHLconner_r2", 0, Plain)
-#define ZRL_RELHOL_VALUES_B(X)                                                                                         \
-    X(ReliefArcInfo, Int16, "RHLrelief_arc_info", 0, Plain)                                                            \
+#define ZRL_RELHOL_RELIEF_ARC(X) X(ReliefArcInfo, Int16, "RHLrelief_arc_info", 0, Plain)
+#define ZRL_RELHOL_POSITION(X)                                                                                         \
     X(PositionType, Int16, "RHLposition_type", 0, Plain)                                                               \
     X(XPos, Double, "RHLx_pos", 0, Plain)                                                                              \
     X(YPos, Double, "RHLy_pos", 0, Plain)                                                                              \
     X(CheckDisposition, YesNo, "RHLcheck_disposition", 0, Plain)
+#define ZRL_RELHOL_VALUES_B(X) ZRL_RELHOL_RELIEF_ARC(X) ZRL_RELHOL_POSITION(X)
 
 struct tagSJxRelHol {
     ZRL_RELHOL_VALUES_A(ZRL_COLUMN_MEMBER)
@@ -32,39 +33,63 @@ struct tagSJxRelHol {
     ZRL_RELHOL_VALUES_B(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxRelHol : public SJxGroupKeyedTable {
+namespace zrl::db {
+// Where the layouts of TB_RELHOL keep raw material and group, and how they order their rows.
+ZRL_EXPORT const SJxGroupKeyedTable::Layout& RelHolKeyLayout();
+} // namespace zrl::db
+
+// What the current and the older layouts of the table (SJxRelHolOld.h) share, over the record `Rec`.
+template <class Rec> class ZRL_EXPORT SJxRelHolRows : public SJxGroupKeyedTable {
+public:
+    // Each `Open` first takes the group from TB_PARAM (`SetInitCreatePlace`). `byRawName`: the rows of the
+    // current raw material and of "All Materials" (no condition when the current name is empty); `byGroup`:
+    // the rows of the group. Ordered by type, or by raw-material name with the order switch on.
+    LONG32 Open(const int& byRawName, const int& byGroup) {
+        SetInitCreatePlace();
+        return OpenBound(CreateSQL(byRawName, byGroup, 1));
+    }
+    LONG32 Open(const Rec& criteria, const int& byRawName, const int& byGroup) {
+        SetInitCreatePlace();
+        return OpenBound(CreateSQL(criteria, byRawName, byGroup));
+    }
+    // The group's rows of `rawName` and of "All Materials" that match the criteria.
+    LONG32 Open(const Rec& criteria, const zrl::WStr& rawName) {
+        SetInitCreatePlace();
+        return OpenBound(CreateSQL(criteria, rawName));
+    }
+    // The same queries on the open connection, with the group held.
+    LONG32 SerchRecord(const int& byRawName, const int& byGroup) {
+        return SerchBound(CreateSQL(byRawName, byGroup, 1));
+    }
+    LONG32 SerchRecord(const Rec& criteria, const int& byRawName, const int& byGroup) {
+        return SerchBound(CreateSQL(criteria, byRawName, byGroup));
+    }
+    LONG32 SerchRecord(const Rec& criteria, const zrl::WStr& rawName) { return SerchBound(CreateSQL(criteria, rawName)); }
+
+    // The group: `SetCreatePlace`, `SetInitCreatePlace` (the relief-hole group of TB_PARAM); the order
+    // switch: `SetOrderByRawName`; raw name and group: `GetRawName`, `GetCreatePlace` and their editors.
+
+    LONG32 GetRecord(Rec& record) const { return ReadRecord(record); }
+    // The value editors in column order; 1, or 0 when one failed.
+    LONG32 EditRecord(const Rec& record) { return EditFromRecord(record); }
+    // Appends a row: `rawName` (the current raw-material name when null), the record's values and the group.
+    LONG32 AddRecord(const Rec& values, const char16_t* rawName) {
+        return FillBuffer(values) ? AddKeyedRow(rawName) : 0;
+    }
+
+protected:
+    explicit SJxRelHolRows(const zrl::db::TableDef& table) : SJxGroupKeyedTable(table, zrl::db::RelHolKeyLayout()) {}
+};
+
+class ZRL_EXPORT SJxRelHol : public SJxRelHolRows<tagSJxRelHol> {
 public:
     SJxRelHol();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
     SJxRelHol(LONG32& result, const tagSJxRelHol* criteria);
     ~SJxRelHol() override;
 
-    // Each `Open` first takes the group from TB_PARAM (`SetInitCreatePlace`). `byRawName`: the rows of the
-    // current raw material and of "All Materials" (no condition when the current name is empty); `byGroup`:
-    // the rows of the group. Ordered by type, or by raw-material name with the order switch on.
-    LONG32 Open(const int& byRawName, const int& byGroup);
-    LONG32 Open(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup);
-    // The group's rows of `rawName` and of "All Materials" that match the criteria.
-    LONG32 Open(const tagSJxRelHol& criteria, const zrl::WStr& rawName);
-    // The same queries on the open connection, with the group held.
-    LONG32 SerchRecord(const int& byRawName, const int& byGroup);
-    LONG32 SerchRecord(const tagSJxRelHol& criteria, const int& byRawName, const int& byGroup);
-    LONG32 SerchRecord(const tagSJxRelHol& criteria, const zrl::WStr& rawName);
-
-    // The group: `SetCreatePlace`, `SetInitCreatePlace` (the relief-hole group of TB_PARAM); the order
-    // switch: `SetOrderByRawName`; raw name and group: `GetRawName`, `GetCreatePlace` and their editors.
-
-    LONG32 GetRecord(tagSJxRelHol& record) const;
-    // The twelve value editors in column order; 1, or 0 when one failed.
-    LONG32 EditRecord(const tagSJxRelHol& record);
-    // Appends a row: `rawName` (the current raw-material name when null), the record's values and the group.
-    LONG32 AddRecord(const tagSJxRelHol& values, const char16_t* rawName);
-
     ZRL_RELHOL_VALUES_A(ZRL_COLUMN_DECLARE)
     ZRL_RELHOL_VALUES_B(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();
-
-private:
-    static const Layout& KeyLayout();
 };

@@ -6,7 +6,9 @@
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_SHPANL_COLUMNS(X)                                                                                          \
+// Columns 1 to 28, the same in every layout of the table, and the later columns one by one, from which the
+// older layouts (SJxShpAnlOld.h) take theirs.
+#define ZRL_SHPANL_COMMON_COLUMNS(X)                                                                                   \
     X(Permit, YesNo, "Permit", 0, Plain)                                                                               \
     X(PermitVal, Double, "PermitVal", 0, Plain)                                                                        \
     X(FrontColor, Int32, "FrontColor", 0, Plain)                                                                       \
@@ -34,13 +36,21 @@
     X(FormAutoAnalyze, YesNo, "FormAutoAnalyze", 0, Plain)                                                             \
     X(AnlDecimalPlaces, Int16, "AnlDecimalPlaces", 0, Plain)                                                           \
     X(SameSurfaceForm, YesNo, "SameSurfaceForm", 0, Plain)                                                             \
-    X(HoleColor, Int32, "HoleColor", 0, Plain)                                                                         \
-    X(DelReservedColor, Int32, "DelReservedColor", 0, Plain)                                                           \
-    X(AutoDevide, YesNo, "AutoDevide", 0, Plain)                                                                       \
-    X(ProcessSuppress, YesNo, "ProcessSuppress", 0, Plain)                                                             \
-    X(CrossSectionPress, YesNo, "CrossSectionPress", 0, Plain)                                                         \
+    X(HoleColor, Int32, "HoleColor", 0, Plain)
+#define ZRL_SHPANL_DEL_RESERVED_COLUMN(X) X(DelReservedColor, Int32, "DelReservedColor", 0, Plain)
+#define ZRL_SHPANL_AUTO_DEVIDE_COLUMN(X) X(AutoDevide, YesNo, "AutoDevide", 0, Plain)
+#define ZRL_SHPANL_PROCESS_SUPPRESS_COLUMN(X) X(ProcessSuppress, YesNo, "ProcessSuppress", 0, Plain)
+#define ZRL_SHPANL_CROSS_SECTION_COLUMN(X) X(CrossSectionPress, YesNo, "CrossSectionPress", 0, Plain)
+#define ZRL_SHPANL_BY_COLOR_COLUMNS(X)                                                                                 \
     X(AnalyzeFormByColor, YesNo, "AnalyzeFormByColor", 0, Plain)                                                       \
     X(AnalyzeFormColor, Int32, "AnalyzeFormColor", 0, Plain)
+#define ZRL_SHPANL_COLUMNS(X)                                                                                          \
+    ZRL_SHPANL_COMMON_COLUMNS(X)                                                                                       \
+    ZRL_SHPANL_DEL_RESERVED_COLUMN(X)                                                                                  \
+    ZRL_SHPANL_AUTO_DEVIDE_COLUMN(X)                                                                                   \
+    ZRL_SHPANL_PROCESS_SUPPRESS_COLUMN(X)                                                                              \
+    ZRL_SHPANL_CROSS_SECTION_COLUMN(X)                                                                                 \
+    ZRL_SHPANL_BY_COLOR_COLUMNS(X)
 
 struct tagSJxShpAnl {
     ZRL_SHPANL_COLUMNS(ZRL_COLUMN_MEMBER)

@@ -1,10 +1,12 @@
 // `zorlent setup`: the first-run set-up of a user. Writes the per-user settings (the install folder), then
-// creates the databases in the per-user data folder from schema and seed where they are missing. Nothing that
+// creates the databases in the per-user data folder from schema and seed where they are missing, and installs
+// the bend-deduction data files where the bend and parameter folders point. Nothing that
 // exists is overwritten, so running it again changes nothing.
 #include <ostream>
 
 #include "apps/zorlent/Command.h"
 #include "datastore/DataStoreSetup.h"
+#include "nox/common/NoxBendDataSetup.h"
 #include "platform/envprobe/EnvProbe.h"
 #include "platform/os/Env.h"
 #include "platform/text/Utf.h"
@@ -58,6 +60,17 @@ int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (!databases) {
         err << "zorlent setup: the databases could not all be created\n";
+        return kExitFailed;
+    }
+
+    WStr bendReport;
+    const bool bendFiles = NoxBendDataSetup(text::FromUtf8(ZRL_DEFAULT_INSTALL_DIR), &bendReport);
+    out << text::ToUtf8(bendReport);
+    if (!bendReport.empty() && bendReport.back() != u'\n') {
+        out << "\n";
+    }
+    if (!bendFiles) {
+        err << "zorlent setup: the bend-deduction data files could not all be installed\n";
         return kExitFailed;
     }
     return kExitOk;
