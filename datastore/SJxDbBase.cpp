@@ -193,18 +193,10 @@ LONG32 SJxDbBase::Open(const Query& query) {
         zrl::db::internal::ShowMissingFile();
         return 0;
     }
-    const WStr className = zrl::db::internal::ClassNameOf(typeid(*this));
-    Trace(zrl::text::Format(u"ADO: Connection->Open() - Start - [%s]\n", className));
-    Trace(zrl::text::Format(u"ADO:  + Connection String = %s\n", GetDbConnectionStr()));
-    DbError error;
-    impl_->connection = Connection::open(GetDatabasePath(), false, error);
-    if (!impl_->connection) {
-        zrl::db::internal::ReportProviderError(error, className);
+    if (DbConnect() == 0)
         return 0;
-    }
-    Trace(zrl::text::Format(u"ADO: Connection->Open() - Done  - [%s]\n", className));
     impl_->open = true;
-    if (Run(query, true) == 0) {
+    if (DB_Open(query) == 0) {
         impl_->connection.reset();
         impl_->open = false;
         return 0;
@@ -215,22 +207,34 @@ LONG32 SJxDbBase::Open(const Query& query) {
 LONG32 SJxDbBase::SerchRecord(const Query& query) {
     Trace(u"ADO: Recordset->Search() - Start\n");
     if (!impl_->open || !impl_->connection) {
-        zrl::db::internal::ReportProviderError({kSqliteMisuse, u"The table is not open."},
-                                               zrl::db::internal::ClassNameOf(typeid(*this)));
+        OutputProviderError({kSqliteMisuse, u"The table is not open."});
         return 0;
     }
-    if (Run(query, false) == 0)
+    FlushPending();
+    if (DB_Open(query) == 0)
         return 0;
     Trace(u"ADO: Recordset->Search() - Done\n");
     return IsBOF() ? -1 : IsEOF() ? -2 : 1;
 }
 
+LONG32 SJxDbBase::DbConnect() {
+    const WStr className = zrl::db::internal::ClassNameOf(typeid(*this));
+    Trace(zrl::text::Format(u"ADO: Connection->Open() - Start - [%s]\n", className));
+    Trace(zrl::text::Format(u"ADO:  + Connection String = %s\n", GetDbConnectionStr()));
+    DbError error;
+    impl_->connection = Connection::open(GetDatabasePath(), false, error);
+    if (!impl_->connection) {
+        OutputProviderError(error);
+        return 0;
+    }
+    Trace(zrl::text::Format(u"ADO: Connection->Open() - Done  - [%s]\n", className));
+    return 1;
+}
+
 // Runs a query on the open connection and takes its rows as the result; a failed query is tried once more
 // (a file busy beyond the wait, a schema changed meanwhile), then reported.
-LONG32 SJxDbBase::Run(const Query& query, bool newConnection) {
+LONG32 SJxDbBase::DB_Open(const Query& query) {
     Impl& d = *impl_;
-    if (!newConnection)
-        FlushPending();
     d.pendingRow = -1;
     d.bound = nullptr;
     d.result = {};
@@ -244,12 +248,16 @@ LONG32 SJxDbBase::Run(const Query& query, bool newConnection) {
     if (!ok)
         ok = d.connection->select(query, d.result, error);
     if (!ok) {
-        zrl::db::internal::ReportProviderError(error, zrl::db::internal::ClassNameOf(typeid(*this)));
+        OutputProviderError(error);
         return 0;
     }
     Trace(u"ADO: Recordset->Open() - Done\n");
     d.pos = d.result.rows.empty() ? -1 : 0;
     return 1;
+}
+
+void SJxDbBase::OutputProviderError(const DbError& error) const {
+    zrl::db::internal::ReportProviderError(error, zrl::db::internal::ClassNameOf(typeid(*this)));
 }
 
 LONG32 SJxDbBase::RecBinding(RowBuffer& buffer) {
@@ -264,12 +272,11 @@ LONG32 SJxDbBase::RecBinding(RowBuffer& buffer) {
         matches = def.columns[i].type == ColType::Text ? !IsNumericAffinity(decl) : !IsTextAffinity(decl);
     }
     if (!matches) {
-        zrl::db::internal::ReportProviderError(
+        OutputProviderError(
             {kSqliteMisuse,
              zrl::text::Format(u"The columns of %s do not match the table class (%d columns, %d expected).",
                                zrl::text::FromUtf8(def.table.view()), static_cast<int>(d.result.declaredTypes.size()),
-                               static_cast<int>(def.columns.size()))},
-            zrl::db::internal::ClassNameOf(typeid(*this)));
+                               static_cast<int>(def.columns.size()))});
         return 0;
     }
     d.bound = &buffer;
@@ -307,9 +314,8 @@ std::string_view SJxDbBase::WriteTable() const {
 
 LONG32 SJxDbBase::AddRecord(RowBuffer& buffer) {
     Impl& d = *impl_;
-    const WStr className = zrl::db::internal::ClassNameOf(typeid(*this));
     if (!d.open) {
-        zrl::db::internal::ReportProviderError({kSqliteMisuse, u"The table is not open."}, className);
+        OutputProviderError({kSqliteMisuse, u"The table is not open."});
         return 0;
     }
     FlushPending();
@@ -331,7 +337,7 @@ LONG32 SJxDbBase::AddRecord(RowBuffer& buffer) {
     DbError error;
     std::int64_t rowid = 0;
     if (!d.connection->run(sql, params, error, nullptr, &rowid)) {
-        zrl::db::internal::ReportProviderError(error, className);
+        OutputProviderError(error);
         return 0;
     }
     // The new row as stored, at the end of the result, current.
@@ -350,9 +356,8 @@ LONG32 SJxDbBase::AddRecord(RowBuffer& buffer) {
 
 LONG32 SJxDbBase::DeleteRecord() {
     Impl& d = *impl_;
-    const WStr className = zrl::db::internal::ClassNameOf(typeid(*this));
     if (!d.open) {
-        zrl::db::internal::ReportProviderError({kSqliteMisuse, u"The table is not open."}, className);
+        OutputProviderError({kSqliteMisuse, u"The table is not open."});
         return 0;
     }
     if (IsBOF())
@@ -360,7 +365,7 @@ LONG32 SJxDbBase::DeleteRecord() {
     if (IsEOF())
         return -2;
     if (d.justDeleted) {
-        zrl::db::internal::ReportProviderError({kSqliteMisuse, u"The current row has been deleted."}, className);
+        OutputProviderError({kSqliteMisuse, u"The current row has been deleted."});
         return 0;
     }
     if (d.pendingRow == d.pos)
@@ -372,7 +377,7 @@ LONG32 SJxDbBase::DeleteRecord() {
     DbError error;
     int changes = 0;
     if (!d.connection->run(sql, {d.result.rows[static_cast<std::size_t>(d.pos)].rowid}, error, &changes)) {
-        zrl::db::internal::ReportProviderError(error, className);
+        OutputProviderError(error);
         return 0;
     }
     d.result.rows.erase(d.result.rows.begin() + d.pos);
@@ -467,7 +472,7 @@ bool SJxDbBase::FlushPending() {
         ok = false;
     }
     if (!ok)
-        zrl::db::internal::ReportProviderError(error, zrl::db::internal::ClassNameOf(typeid(*this)));
+        OutputProviderError(error);
     return ok;
 }
 

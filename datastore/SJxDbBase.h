@@ -29,6 +29,10 @@
 #include <string_view>
 #include <typeinfo>
 
+namespace zrl::db::internal {
+struct DbError;
+} // namespace zrl::db::internal
+
 class ZRL_EXPORT SJxDbBase {
 public:
     SJxDbBase();
@@ -181,6 +185,11 @@ protected:
 
     // 1 when the database file exists, else -9.
     LONG32 CheckDbExist() const;
+    // A new connection to the database file: 1, or 0 (reported).
+    LONG32 DbConnect();
+    // Runs the query on the open connection and takes its rows as the result (the row buffer is unbound
+    // until `RecBinding`): 1, or 0 (reported) when it fails twice.
+    LONG32 DB_Open(const zrl::db::Query& query);
     // Sets the edited flag (the single-field editors do, before `Update`).
     void SetEditFlag();
     LONG32 IsOpen() const;
@@ -273,7 +282,8 @@ private:
     bool FillBufferRaw(const void* record);
     LONG32 EditFromRecordRaw(const void* record);
     LONG32 EditFieldFromRecord(std::size_t col, const void* record);
-    LONG32 Run(const zrl::db::Query& query, bool newConnection);
+    // The report of a failure of the database (message box through the layer's handler, with the class name).
+    void OutputProviderError(const zrl::db::internal::DbError& error) const;
     bool FlushPending();
     void MoveTo(std::ptrdiff_t pos);
     void LoadCurrent();

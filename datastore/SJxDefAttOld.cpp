@@ -11,12 +11,11 @@ using zrl::db::TableDef;
 #define ZRL_COLUMN_RECORD tagSJxDefAtt_v13
 
 const TableDef& SJxDefAtt_v13::Table() {
-    static const TableDef def = TableBuilder<tagSJxDefAtt_v13>(DbFile::Optn, "TB_DEFATT")
-                                    ZRL_DEFATT_LEADING_COLUMNS(ZRL_COLUMN_BUILD)
-                                        .column("DFAunused_text", ColType::Text, 101)
-                                            ZRL_DEFATT_MEASURE_COLUMN(ZRL_COLUMN_BUILD)
-                                        .readsLeadingColumns()
-                                        .build();
+    static const TableDef def =
+        TableBuilder<tagSJxDefAtt_v13>(DbFile::Optn, "TB_DEFATT") ZRL_DEFATT_LEADING_COLUMNS(ZRL_COLUMN_BUILD)
+            .column("DFAunused_text", ColType::Text, 101) ZRL_DEFATT_MEASURE_COLUMN(ZRL_COLUMN_BUILD)
+            .readsLeadingColumns()
+            .build();
     return def;
 }
 
@@ -36,9 +35,10 @@ ZRL_DEFATT_MEASURE_COLUMN(ZRL_COLUMN_DEFINE)
 
 const TableDef& SJxDefAtt_v15::Table() {
     static const TableDef def = TableBuilder<tagSJxDefAtt_v15>(DbFile::Optn, "TB_DEFATT")
-                                    ZRL_DEFATT_LEADING_COLUMNS(ZRL_COLUMN_BUILD) ZRL_DEFATT_MEASURE_COLUMN(ZRL_COLUMN_BUILD)
-                                        .readsLeadingColumns()
-                                        .build();
+                                    ZRL_DEFATT_LEADING_COLUMNS(ZRL_COLUMN_BUILD)
+                                        ZRL_DEFATT_MEASURE_COLUMN(ZRL_COLUMN_BUILD)
+                                            .readsLeadingColumns()
+                                            .build();
     return def;
 }
 

@@ -1,17 +1,12 @@
 #include "datastore/SJxParam.h"
 
 #include "datastore/CommonNames.h"
-#include "datastore/RecordText.h"
 #include "datastore/TableRegistry.h"
 
 #define ZRL_COLUMN_CLASS SJxParam
 #define ZRL_COLUMN_RECORD tagSJxParam
 
 using zrl::WStr;
-
-namespace {
-constexpr const char16_t* kVbx = u"Vbx";
-}
 
 const zrl::db::TableDef& SJxParam::Table() {
     static const zrl::db::TableDef def = zrl::db::TableBuilder<tagSJxParam>(zrl::db::DbFile::Optn, "TB_PARAM")
@@ -20,46 +15,10 @@ const zrl::db::TableDef& SJxParam::Table() {
     return def;
 }
 
-SJxParam::SJxParam() : SJxOptionRow(Table()) {}
+SJxParam::SJxParam() : SJxParamRow(Table()) {}
 SJxParam::~SJxParam() = default;
 
 ZRL_PARAM_COLUMNS(ZRL_COLUMN_DEFINE)
-
-LONG32 SJxParam::GetRecord(tagSJxParam& record) const {
-    ReadRecord(record);
-    zrl::db::CopyText(record.VbxName, kVbx);
-    return 1;
-}
-
-LONG32 SJxParam::EditRecord(const tagSJxParam& record) {
-    tagSJxParam pinned = record;
-    zrl::db::CopyText(pinned.VbxName, kVbx);
-    return EditFromRecord(pinned);
-}
-
-LONG32 SJxParam::GetVbxName(WStr& value) const {
-    value = kVbx;
-    return 1;
-}
-
-LONG32 SJxParam::EditVbxName(const WStr&) {
-    return EditField(&tagSJxParam::VbxName, WStr(kVbx));
-}
-
-LONG32 SJxParam::EditBndAndZbdGroupName(const WStr& group) {
-    const std::size_t bnd = ColumnIndex("BndGroupName");
-    const std::size_t zbd = ColumnIndex("ZbdGroupName");
-    // Both fit or neither is written.
-    if (group.size() >= Table().columns[bnd].chars || !RowBuf().setText(bnd, group) || !RowBuf().setText(zbd, group))
-        return 0;
-    SetEditFlag();
-    return Update(RowBuf());
-}
-
-LONG32 SJxParam::GetDefaultDxfFile(WStr& file) const {
-    file = GetSymbolShapeFolderR() + u"default.dxf";
-    return 1;
-}
 
 LONG32 SJxParam::GetDistFromEdge2(double& value) const {
     value = 0.0;
@@ -100,7 +59,7 @@ std::vector<zrl::db::SeedRow> ParamSeed() {
         u"16.0.0.1", u"60,60,130,240", u"", u"", frmStd, u"",                       // 1-6: version, lists
         u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",                      // 7-17: lists
         u"100,100,100,100,100,100,100,100,100,100", u"/tmp/",                       // 18-19: relief holes, temp
-        0, 0, 0, kVbx, g, g, g, g, g,                                               // 20-28: choices, groups
+        0, 0, 0, zrl::db::kPartDbKind, g, g, g, g, g,                                               // 20-28: choices, groups
         0, 2, 3, 0, g, g,                                                           // 29-34: unit, groups
         u"", u"", u"", g, u"100,100,60,60,60,60,60,60,80", u"132,100,78,85,60,81,74,87", g, // 35-41
     }};

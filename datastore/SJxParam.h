@@ -6,10 +6,15 @@
 // The part-database kind (`VbxName`) is pinned: it always reads "Vbx" and every write stores "Vbx".
 #pragma once
 
+#include "datastore/RecordText.h"
 #include "datastore/SJxOptionRow.h"
 #include "datastore/TableColumns.h"
 
-#define ZRL_PARAM_COLUMNS(X)                                                                                           \
+#include <cstddef>
+
+// Columns 1 to 38, which every layout has, then the steel-view list (from version 12 on) and the slit columns
+// (the current layout); the older layouts are in SJxParamOld.h.
+#define ZRL_PARAM_V11_COLUMNS(X)                                                                                       \
     X(SysVersion, Text, "SysVersion", 11, Plain)                                                                       \
     X(ZqDrivHeader, Text, "ZqDrivHeader", 101, Plain)                                                                  \
     X(BndDatHeader, Text, "BndDatHeader", 101, Plain)                                                                  \
@@ -47,36 +52,77 @@
     X(ZbdDatHeader, Text, "ZbdDatHeader", 101, Plain)                                                                  \
     X(ZbdDctHeader, Text, "ZbdDctHeader", 101, Plain)                                                                  \
     X(CnvBdlHeader, Text, "CnvBdlHeader", 129, Plain)                                                                  \
-    X(CnvBdlGroupName, Text, "CnvBdlGroupName", 129, Plain)                                                            \
-    X(StsViwHeader, Text, "StsViwHeader", 129, Plain)                                                                  \
+    X(CnvBdlGroupName, Text, "CnvBdlGroupName", 129, Plain)
+#define ZRL_PARAM_STS_VIW_COLUMN(X) X(StsViwHeader, Text, "StsViwHeader", 129, Plain)
+#define ZRL_PARAM_UNF_SLT_COLUMNS(X)                                                                                   \
     X(UnfSltHeader, Text, "UnfSltHeader", 129, Plain)                                                                  \
     X(UnfSltGroupName, Text, "UnfSltGroupName", 129, Plain)
+#define ZRL_PARAM_COLUMNS(X)                                                                                           \
+    ZRL_PARAM_V11_COLUMNS(X)                                                                                           \
+    ZRL_PARAM_STS_VIW_COLUMN(X)                                                                                        \
+    ZRL_PARAM_UNF_SLT_COLUMNS(X)
 
 struct tagSJxParam {
     ZRL_PARAM_COLUMNS(ZRL_COLUMN_MEMBER)
 };
 
-class ZRL_EXPORT SJxParam : public SJxOptionRow<tagSJxParam> {
+namespace zrl::db {
+// The part-database kind that every layout of the table reads and writes.
+inline constexpr const char16_t* kPartDbKind = u"Vbx";
+} // namespace zrl::db
+
+// What the current and the older layouts of the table share beyond their columns, over the record `Rec`.
+template <class Rec> class ZRL_EXPORT SJxParamRow : public SJxOptionRow<Rec> {
+public:
+    // Every column, with `VbxName` "Vbx"; 1.
+    LONG32 GetRecord(Rec& record) const {
+        this->ReadRecord(record);
+        zrl::db::CopyText(record.VbxName, zrl::db::kPartDbKind);
+        return 1;
+    }
+    // Every column's editor in column order (`VbxName` stores "Vbx"); 1, or 0 when one failed.
+    LONG32 EditRecord(const Rec& record) {
+        Rec pinned = record;
+        zrl::db::CopyText(pinned.VbxName, zrl::db::kPartDbKind);
+        return this->EditFromRecord(pinned);
+    }
+
+    // "Vbx", without reading the row; 1 also on an object that is not open.
+    LONG32 GetVbxName(zrl::WStr& value) const {
+        value = zrl::db::kPartDbKind;
+        return 1;
+    }
+    // Stores "Vbx" whatever it is given.
+    LONG32 EditVbxName(const zrl::WStr&) { return this->EditField(&Rec::VbxName, zrl::WStr(zrl::db::kPartDbKind)); }
+
+    // The bend-data group and the Z-bend group set together (one update), so that they stay equal.
+    LONG32 EditBndAndZbdGroupName(const zrl::WStr& group) {
+        const std::size_t bnd = this->ColumnIndex("BndGroupName");
+        const std::size_t zbd = this->ColumnIndex("ZbdGroupName");
+        // Both fit or neither is written.
+        if (group.size() >= this->Table().columns[bnd].chars || !this->RowBuf().setText(bnd, group) ||
+            !this->RowBuf().setText(zbd, group))
+            return 0;
+        this->SetEditFlag();
+        return this->Update(this->RowBuf());
+    }
+
+    // The symbol-shape folder (right) followed by "default.dxf"; "default.dxf" alone without a folder. 1.
+    LONG32 GetDefaultDxfFile(zrl::WStr& file) const {
+        file = SJxDbBase::GetSymbolShapeFolderR() + u"default.dxf";
+        return 1;
+    }
+
+protected:
+    explicit SJxParamRow(const zrl::db::TableDef& table) : SJxOptionRow<Rec>(table) {}
+};
+
+class ZRL_EXPORT SJxParam : public SJxParamRow<tagSJxParam> {
 public:
     SJxParam();
     ~SJxParam() override;
 
-    // Every column, with `VbxName` "Vbx"; 1.
-    LONG32 GetRecord(tagSJxParam& record) const;
-    // Every column's editor in column order (`VbxName` stores "Vbx"); 1, or 0 when one failed.
-    LONG32 EditRecord(const tagSJxParam& record);
-
     ZRL_PARAM_COLUMNS(ZRL_COLUMN_DECLARE)
-    // "Vbx", without reading the row; 1 also on an object that is not open.
-    LONG32 GetVbxName(zrl::WStr& value) const;
-    // Stores "Vbx" whatever it is given.
-    LONG32 EditVbxName(const zrl::WStr& value);
-
-    // The bend-data group and the Z-bend group set together (one update), so that they stay equal.
-    LONG32 EditBndAndZbdGroupName(const zrl::WStr& group);
-
-    // The symbol-shape folder (right) followed by "default.dxf"; "default.dxf" alone without a folder. 1.
-    LONG32 GetDefaultDxfFile(zrl::WStr& file) const;
 
     // The distance lives in the tab macro options now: 0 and nothing written; both answer 1.
     LONG32 GetDistFromEdge2(double& value) const;

@@ -13,8 +13,8 @@ using zrl::db::TableDef;
 #define ZRL_COLUMN_RECORD tagSJxRedVbx
 
 const TableDef& SJxRedVbx::Table() {
-    static const TableDef def = TableBuilder<tagSJxRedVbx>(DbFile::Optn, "TB_REDVBX") ZRL_REDVBX_COLUMNS(ZRL_COLUMN_BUILD)
-                                    .build();
+    static const TableDef def =
+        TableBuilder<tagSJxRedVbx>(DbFile::Optn, "TB_REDVBX") ZRL_REDVBX_COLUMNS(ZRL_COLUMN_BUILD).build();
     return def;
 }
 

@@ -7,7 +7,6 @@
 #define ZRL_COLUMN_CLASS SJxRelHol
 #define ZRL_COLUMN_RECORD tagSJxRelHol
 
-using zrl::WStr;
 using zrl::db::ColType;
 
 const zrl::db::TableDef& SJxRelHol::Table() {
@@ -33,9 +32,10 @@ const SJxGroupKeyedTable::Layout& zrl::db::RelHolKeyLayout() {
     return layout;
 }
 
-SJxRelHol::SJxRelHol() : SJxRelHolRows(Table()) {}
+SJxRelHol::SJxRelHol() : SJxGroupKeyedRows(Table(), zrl::db::RelHolKeyLayout()) {}
 
-SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria) : SJxRelHolRows(Table()) {
+SJxRelHol::SJxRelHol(LONG32& result, const tagSJxRelHol* criteria)
+    : SJxGroupKeyedRows(Table(), zrl::db::RelHolKeyLayout()) {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
 }
 

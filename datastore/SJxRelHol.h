@@ -5,7 +5,7 @@
 // raised flags of a search record.
 #pragma once
 
-#include "datastore/SJxGroupKeyedTable.h"
+#include "datastore/SJxGroupKeyedRows.h"
 #include "datastore/TableColumns.h"
 
 // Columns 2 to 8 and 10 to 14; column 1 is the raw-material name and column 9 the group, neither in the
@@ -38,50 +38,12 @@ namespace zrl::db {
 ZRL_EXPORT const SJxGroupKeyedTable::Layout& RelHolKeyLayout();
 } // namespace zrl::db
 
-// What the current and the older layouts of the table (SJxRelHolOld.h) share, over the record `Rec`.
-template <class Rec> class ZRL_EXPORT SJxRelHolRows : public SJxGroupKeyedTable {
-public:
-    // Each `Open` first takes the group from TB_PARAM (`SetInitCreatePlace`). `byRawName`: the rows of the
-    // current raw material and of "All Materials" (no condition when the current name is empty); `byGroup`:
-    // the rows of the group. Ordered by type, or by raw-material name with the order switch on.
-    LONG32 Open(const int& byRawName, const int& byGroup) {
-        SetInitCreatePlace();
-        return OpenBound(CreateSQL(byRawName, byGroup, 1));
-    }
-    LONG32 Open(const Rec& criteria, const int& byRawName, const int& byGroup) {
-        SetInitCreatePlace();
-        return OpenBound(CreateSQL(criteria, byRawName, byGroup));
-    }
-    // The group's rows of `rawName` and of "All Materials" that match the criteria.
-    LONG32 Open(const Rec& criteria, const zrl::WStr& rawName) {
-        SetInitCreatePlace();
-        return OpenBound(CreateSQL(criteria, rawName));
-    }
-    // The same queries on the open connection, with the group held.
-    LONG32 SerchRecord(const int& byRawName, const int& byGroup) {
-        return SerchBound(CreateSQL(byRawName, byGroup, 1));
-    }
-    LONG32 SerchRecord(const Rec& criteria, const int& byRawName, const int& byGroup) {
-        return SerchBound(CreateSQL(criteria, byRawName, byGroup));
-    }
-    LONG32 SerchRecord(const Rec& criteria, const zrl::WStr& rawName) { return SerchBound(CreateSQL(criteria, rawName)); }
-
-    // The group: `SetCreatePlace`, `SetInitCreatePlace` (the relief-hole group of TB_PARAM); the order
-    // switch: `SetOrderByRawName`; raw name and group: `GetRawName`, `GetCreatePlace` and their editors.
-
-    LONG32 GetRecord(Rec& record) const { return ReadRecord(record); }
-    // The value editors in column order; 1, or 0 when one failed.
-    LONG32 EditRecord(const Rec& record) { return EditFromRecord(record); }
-    // Appends a row: `rawName` (the current raw-material name when null), the record's values and the group.
-    LONG32 AddRecord(const Rec& values, const char16_t* rawName) {
-        return FillBuffer(values) ? AddKeyedRow(rawName) : 0;
-    }
-
-protected:
-    explicit SJxRelHolRows(const zrl::db::TableDef& table) : SJxGroupKeyedTable(table, zrl::db::RelHolKeyLayout()) {}
-};
-
-class ZRL_EXPORT SJxRelHol : public SJxRelHolRows<tagSJxRelHol> {
+// The queries of every layout: the group from TB_PARAM (reloaded by every `Open`, held by `SerchRecord`);
+// `byRawName`: the rows of the current raw material and of "All Materials" (no condition when the current
+// name is empty), or those of a named raw material and "All Materials"; `byGroup`: the rows of the group.
+// Ordered by type, or by raw-material name with the order switch on. The group: `SetCreatePlace`,
+// `SetInitCreatePlace`; raw name and group of a row: `GetRawName`, `GetCreatePlace` and their editors.
+class ZRL_EXPORT SJxRelHol : public SJxGroupKeyedRows<tagSJxRelHol> {
 public:
     SJxRelHol();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.

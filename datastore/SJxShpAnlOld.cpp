@@ -16,12 +16,11 @@ constexpr std::uint16_t kUnusedTextChars = 101;
 #define ZRL_COLUMN_RECORD tagSJxShpAnl_v11
 
 const TableDef& SJxShpAnl_v11::Table() {
-    static const TableDef def = TableBuilder<tagSJxShpAnl_v11>(DbFile::Optn, "TB_SHPANL")
-                                    ZRL_SHPANL_COMMON_COLUMNS(ZRL_COLUMN_BUILD)
-                                        .column("UnusedText", ColType::Text, kUnusedTextChars)
-                                        .column("UnusedLong", ColType::Int32)
-                                            ZRL_SHPANL_DEL_RESERVED_COLUMN(ZRL_COLUMN_BUILD)
-                                        .build();
+    static const TableDef def =
+        TableBuilder<tagSJxShpAnl_v11>(DbFile::Optn, "TB_SHPANL") ZRL_SHPANL_COMMON_COLUMNS(ZRL_COLUMN_BUILD)
+            .column("UnusedText", ColType::Text, kUnusedTextChars)
+            .column("UnusedLong", ColType::Int32) ZRL_SHPANL_DEL_RESERVED_COLUMN(ZRL_COLUMN_BUILD)
+            .build();
     return def;
 }
 
@@ -63,11 +62,10 @@ ZRL_SHPANL_V13_MEMBERS(ZRL_COLUMN_DEFINE)
 #define ZRL_COLUMN_RECORD tagSJxShpAnl_v14
 
 const TableDef& SJxShpAnl_v14::Table() {
-    static const TableDef def = TableBuilder<tagSJxShpAnl_v14>(DbFile::Optn, "TB_SHPANL")
-                                    ZRL_SHPANL_V13_MEMBERS(ZRL_COLUMN_BUILD)
-                                        .column("UnusedText", ColType::Text, kUnusedTextChars)
-                                            ZRL_SHPANL_CROSS_SECTION_COLUMN(ZRL_COLUMN_BUILD)
-                                        .build();
+    static const TableDef def =
+        TableBuilder<tagSJxShpAnl_v14>(DbFile::Optn, "TB_SHPANL") ZRL_SHPANL_V13_MEMBERS(ZRL_COLUMN_BUILD)
+            .column("UnusedText", ColType::Text, kUnusedTextChars) ZRL_SHPANL_CROSS_SECTION_COLUMN(ZRL_COLUMN_BUILD)
+            .build();
     return def;
 }
 

@@ -6,8 +6,10 @@
 #include "datastore/SJxFhlAnl.h"
 #include "datastore/SJxFmcSet.h"
 #include "datastore/SJxFrmSep.h"
+#include "datastore/SJxOptSys.h"
 #include "datastore/SJxParam.h"
 #include "datastore/SJxPstAtd.h"
+#include "datastore/SJxRedVbx.h"
 #include "datastore/SJxRefRaw.h"
 #include "datastore/SJxRelHol.h"
 #include "datastore/SJxShpAnl.h"
@@ -33,7 +35,9 @@ TEST_F(OptionTablesTest, NullColumnsReadEmptyOrZeroAndNullYesNoLeavesTheCallersV
                       "UPDATE TB_SMLSLD SET SuffixChar = NULL, SuffixStyle = NULL, OpenAsmDoc = NULL;"
                       "UPDATE TB_UNFCON SET SketchName = NULL, SplineToArc = NULL;"
                       "UPDATE TB_DEFATT SET DFAchange_config_behavior = NULL, DFApaint_base_color = NULL;"
-                      "UPDATE TB_REFRAW SET RefRawmt = NULL, RefBdinf = 1;");
+                      "UPDATE TB_REFRAW SET RefRawmt = NULL, RefBdinf = 1;"
+                      "UPDATE TB_REDVBX SET IRValue = NULL, PartFolderName = NULL, KeepMateRelationship = NULL;"
+                      "UPDATE TB_OPTSYS SET OPSdb_version = NULL;");
     {
         SJxShpAnl shape;
         ASSERT_EQ(shape.Open(), 1);
@@ -91,6 +95,25 @@ TEST_F(OptionTablesTest, NullColumnsReadEmptyOrZeroAndNullYesNoLeavesTheCallersV
         ASSERT_EQ(reference.GetRecord(r), 1);
         EXPECT_EQ(r.RefRawmt, 0) << "a cleared record reads as off";
         EXPECT_EQ(r.RefBdinf, 0);
+    }
+    {
+        SJxRedVbx reading;
+        ASSERT_EQ(reading.Open(), 1);
+        tagSJxRedVbx r{};
+        r.IRValue = 9.0;
+        r.KeepMateRelationship = 7;
+        zrl::db::CopyText(r.PartFolderName, u"x");
+        ASSERT_EQ(reading.GetRecord(r), 1);
+        EXPECT_EQ(r.IRValue, 0.0);
+        EXPECT_EQ(zrl::db::TextOf(r.PartFolderName), u"");
+        EXPECT_EQ(r.KeepMateRelationship, 7);
+    }
+    {
+        SJxOptSys version;
+        ASSERT_EQ(version.Open(), 1);
+        WStr text = u"x";
+        version.GetDBVersion(text);
+        EXPECT_EQ(text, u"") << "a NULL version names no version";
     }
 }
 
@@ -330,6 +353,48 @@ TEST_F(OptionTablesTest, TextsUpToTheColumnWidthSurviveAndLongerOnesAreRefused) 
              return v;
          },
          16},
+        {"part folder",
+         [](const WStr& v) {
+             SJxRedVbx t;
+             t.Open();
+             return t.EditPartFolderName(v) * t.Commit();
+         },
+         [] {
+             SJxRedVbx t;
+             t.Open();
+             WStr v;
+             t.GetPartFolderName(v);
+             return v;
+         },
+         510},
+        {"property name",
+         [](const WStr& v) {
+             SJxRedVbx t;
+             t.Open();
+             return t.EditPropertyName(v) * t.Commit();
+         },
+         [] {
+             SJxRedVbx t;
+             t.Open();
+             WStr v;
+             t.GetPropertyName(v);
+             return v;
+         },
+         100},
+        {"version",
+         [](const WStr& v) {
+             SJxOptSys t;
+             t.Open();
+             return t.EditDBVersion(v) * t.Commit();
+         },
+         [] {
+             SJxOptSys t;
+             t.Open();
+             WStr v;
+             t.GetDBVersion(v);
+             return v;
+         },
+         20},
         {"dialog size",
          [](const WStr& v) {
              SJxBndEdt t;

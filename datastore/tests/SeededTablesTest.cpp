@@ -8,10 +8,12 @@
 #include "datastore/SJxFmcSet.h"
 #include "datastore/SJxFrmSep.h"
 #include "datastore/SJxFrmStd.h"
+#include "datastore/SJxOptSys.h"
 #include "datastore/SJxParam.h"
 #include "datastore/SJxPstAtd.h"
 #include "datastore/SJxRawMst.h"
 #include "datastore/SJxRawTrn.h"
+#include "datastore/SJxRedVbx.h"
 #include "datastore/SJxRefRaw.h"
 #include "datastore/SJxRelHol.h"
 #include "datastore/SJxShpAnl.h"
@@ -66,6 +68,8 @@ TEST_F(SeededTablesTest, EveryTableClassOpensItsDeliveredTableOnARow) {
         {"SJxParam", &Opened<SJxParam>},
         {"SJxPstAtd", &Opened<SJxPstAtd>},
         {"SJxRelHol", &OpenedByGroupAndMaterial<SJxRelHol>},
+        {"SJxRedVbx", &Opened<SJxRedVbx>},
+        {"SJxOptSys", &Opened<SJxOptSys>},
         {"SJxRawMst", &Opened<SJxRawMst>},
         {"SJxRawTrn", &Opened<SJxRawTrn>},
         {"SJxBndDat", &OpenedByGroupAndMaterial<SJxBndDat>},

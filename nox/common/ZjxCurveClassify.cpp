@@ -31,12 +31,6 @@ double automaticTolerance(double tolerance, const QelPosition& start, const QelP
     return std::abs(tolerance) <= FR_KERN_RESABS ? 0.001 * start.distance(end) : tolerance;
 }
 
-// The curve of an edge that covers a whole period of its carrier.
-bool isPeriodicEdge(const QelEdge& edge) {
-    const QelReturn<QelCurve> curve = edge.GetCurve();
-    return curve.Ok() && curve.Value().IsPeriodic();
-}
-
 // Curve and its ends in order: the ends of a bounded curve, else none.
 bool endsOf(const QelCurve& curve, QelPosition& start, QelPosition& end) {
     return curve.GetEndPositions(start, end).Ok();
@@ -122,7 +116,7 @@ bool zjx_edgeIsLine_check(const QelEdge& edge, double tolerance) {
     if (own.Ok() && own.Value().IsLinear()) {
         return true;
     }
-    if (isPeriodicEdge(edge)) {
+    if (nox::internal::IsPeriodicEdge(edge)) {
         return false;
     }
     double t0 = 0.0, t1 = 0.0;

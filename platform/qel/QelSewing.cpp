@@ -60,17 +60,33 @@ bool lieOnOneAnother(const EdgeRec& a, const EdgeRec& b, bool& sameSense) {
     return true;
 }
 
-// The vertex of the kept edge standing where the replaced edge's vertex was.
-void mapVertices(const Join& j, std::map<const void*, TopoDS_Vertex>& vertexMap) {
+// Where a join brings a vertex of the replaced edge onto a vertex of the kept edge, both give way to one new
+// vertex: the sewing makes it.
+void joinVertices(const Join& j, std::map<const void*, TopoDS_Vertex>& newVertexOf) {
     const TopoDS_Vertex r1 = TopExp::FirstVertex(j.replaced->edge), r2 = TopExp::LastVertex(j.replaced->edge);
     const TopoDS_Vertex k1 = TopExp::FirstVertex(j.kept->edge), k2 = TopExp::LastVertex(j.kept->edge);
-    const auto put = [&vertexMap](const TopoDS_Vertex& from, const TopoDS_Vertex& to) {
-        if (!from.IsNull() && !to.IsNull() && !from.IsSame(to)) {
-            vertexMap.emplace(keyOf(from), TopoDS::Vertex(to.Oriented(TopAbs_FORWARD)));
+    const auto join = [&newVertexOf](const TopoDS_Vertex& kept, const TopoDS_Vertex& replaced) {
+        if (kept.IsNull() || replaced.IsNull() || kept.IsSame(replaced)) {
+            return;
         }
+        auto found = newVertexOf.find(keyOf(kept));
+        if (found == newVertexOf.end()) {
+            found = newVertexOf.find(keyOf(replaced));
+        }
+        TopoDS_Vertex joined;
+        if (found != newVertexOf.end()) {
+            joined = found->second;
+        } else {
+            const gp_Pnt p = BRep_Tool::Pnt(kept);
+            const double tol = std::max(
+                {BRep_Tool::Tolerance(kept), BRep_Tool::Tolerance(replaced), p.Distance(BRep_Tool::Pnt(replaced))});
+            BRep_Builder().MakeVertex(joined, p, tol);
+        }
+        newVertexOf[keyOf(kept)] = joined;
+        newVertexOf[keyOf(replaced)] = joined;
     };
-    put(r1, j.sameSense ? k1 : k2);
-    put(r2, j.sameSense ? k2 : k1);
+    join(k1, j.sameSense ? r1 : r2);
+    join(k2, j.sameSense ? r2 : r1);
 }
 
 // The faces of the shape, as they lie in it.
@@ -98,7 +114,8 @@ QelReturn<QelBody> qel::SewBodies(const QelList<QelBody>& bodies, const QelList<
             }
         }
         const auto inBodies = [&recs](const EdgeRec* e) {
-            return e != nullptr && std::any_of(recs.begin(), recs.end(), [e](const BodyRec* b) { return b->tag == e->bodyTag; });
+            return e != nullptr &&
+                   std::any_of(recs.begin(), recs.end(), [e](const BodyRec* b) { return b->tag == e->bodyTag; });
         };
 
         std::vector<Join> joins;
@@ -133,34 +150,39 @@ QelReturn<QelBody> qel::SewBodies(const QelList<QelBody>& bodies, const QelList<
             }
         }
 
-        // Replaced edges give way to the kept ones; the edges meeting them take the kept edges' vertices.
-        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
-        std::map<const void*, TopoDS_Vertex> vertexMap;
+        // Replaced edges give way to the kept ones; every edge at a joined vertex takes the new vertex.
+        std::map<const void*, TopoDS_Vertex> newVertexOf;
         std::set<const void*> replacedEdges;
         for (const Join& j : joins) {
-            const TopoDS_Edge kept = TopoDS::Edge(j.kept->edge.Oriented(j.sameSense ? TopAbs_FORWARD : TopAbs_REVERSED));
-            reshape->Replace(j.replaced->edge, kept);
+            joinVertices(j, newVertexOf);
             replacedEdges.insert(keyOf(j.replaced->edge));
-            mapVertices(j, vertexMap);
         }
+        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
         ShapeBuild_Edge rebuild;
-        std::set<const void*> seen;
+        std::map<const void*, TopoDS_Edge> rebuiltOf;
         for (const BodyRec* b : parts) {
             for (TopExp_Explorer ex(b->shape, TopAbs_EDGE); ex.More(); ex.Next()) {
                 const TopoDS_Edge e = TopoDS::Edge(ex.Current().Oriented(TopAbs_FORWARD));
-                if (replacedEdges.count(keyOf(e)) != 0 || !seen.insert(keyOf(e)).second) {
+                if (replacedEdges.count(keyOf(e)) != 0 || rebuiltOf.count(keyOf(e)) != 0) {
                     continue;
                 }
                 const TopoDS_Vertex v1 = TopExp::FirstVertex(e), v2 = TopExp::LastVertex(e);
-                const auto m1 = v1.IsNull() ? vertexMap.end() : vertexMap.find(keyOf(v1));
-                const auto m2 = v2.IsNull() ? vertexMap.end() : vertexMap.find(keyOf(v2));
-                if (m1 == vertexMap.end() && m2 == vertexMap.end()) {
-                    continue;
+                const auto m1 = v1.IsNull() ? newVertexOf.end() : newVertexOf.find(keyOf(v1));
+                const auto m2 = v2.IsNull() ? newVertexOf.end() : newVertexOf.find(keyOf(v2));
+                if (m1 != newVertexOf.end() || m2 != newVertexOf.end()) {
+                    const TopoDS_Edge rebuilt = rebuild.CopyReplaceVertices(
+                        e, m1 != newVertexOf.end() ? m1->second : v1, m2 != newVertexOf.end() ? m2->second : v2);
+                    rebuiltOf[keyOf(e)] = rebuilt;
+                    reshape->Replace(e, rebuilt);
                 }
-                const TopoDS_Vertex n1 = m1 != vertexMap.end() ? m1->second : v1;
-                const TopoDS_Vertex n2 = m2 != vertexMap.end() ? m2->second : v2;
-                reshape->Replace(e, rebuild.CopyReplaceVertices(e, n1, n2));
             }
+        }
+        std::vector<TopoDS_Edge> keptEdges;
+        for (const Join& j : joins) {
+            const auto it = rebuiltOf.find(keyOf(j.kept->edge));
+            const TopoDS_Edge kept = it != rebuiltOf.end() ? it->second : j.kept->edge;
+            reshape->Replace(j.replaced->edge, kept.Oriented(j.sameSense ? TopAbs_FORWARD : TopAbs_REVERSED));
+            keptEdges.push_back(kept);
         }
 
         BRep_Builder builder;
@@ -172,8 +194,8 @@ QelReturn<QelBody> qel::SewBodies(const QelList<QelBody>& bodies, const QelList<
             addFaces(reshape->Apply(b->shape), builder, shell);
             builder.Add(before, b->shape);
         }
-        for (const Join& j : joins) {
-            FixCurvesOnFaces(shell, j.kept->edge);
+        for (const TopoDS_Edge& kept : keptEdges) {
+            FixCurvesOnFaces(shell, kept);
         }
         BRepLib::UpdateTolerances(shell);
 

@@ -221,8 +221,7 @@ QelReturnStatus qel::SimplifyGeometry(const QelBody& body) {
             if (c.IsNull() || !isFreeForm(c) || !geom::IsLinear(model, ContactTol())) {
                 continue;
             }
-            const geom::Curve line =
-                geom::MakeLine(geom::StartPoint(model), geom::EndPoint(model), true, ContactTol());
+            const geom::Curve line = geom::MakeLine(geom::StartPoint(model), geom::EndPoint(model), true, ContactTol());
             if (line.IsNull()) {
                 continue;
             }

@@ -29,7 +29,8 @@ namespace qel {
 
 // Sews the bodies at the listed pairs of laminar edges that lie on one another (each pair within the larger of
 // the linear tolerance and the edges' own tolerances). The result is the first body, holding the faces of every
-// body that took part; the other bodies that took part are gone. Ok when every pair was joined; error 64 (the
+// body that took part; the other bodies that took part are gone. Where a join brings two vertices together, one
+// new vertex made by the sewing replaces both. Ok when every pair was joined; error 64 (the
 // result valid) when some pairs were passed over (not lying on one another, not laminar, an edge already used);
 // a failure when none could be joined.
 ZRL_EXPORT QelReturn<QelBody> SewBodies(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs);

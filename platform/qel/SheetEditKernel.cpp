@@ -250,8 +250,8 @@ int MergeFacesAcross(Session& session, BodyRec& body, const std::vector<int>& ed
     }
     unify.Build();
     Rebind(session, body, unify.Shape(), unify.History());
-    return static_cast<int>(std::count_if(mergingTags.begin(), mergingTags.end(),
-                                          [](int tag) { return FindEdge(tag) == nullptr; }));
+    return static_cast<int>(
+        std::count_if(mergingTags.begin(), mergingTags.end(), [](int tag) { return FindEdge(tag) == nullptr; }));
 }
 
 QelReturnStatus JoinEdges(Session& session, BodyRec& body, const std::vector<int>& edgeTags, bool allowKink) {
@@ -363,9 +363,9 @@ QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag) {
     }
     const geom::Curve removed = EdgeCurve(e->edge);
     const gp_Pnt mid = geom::Value(removed, 0.5 * (removed.first + removed.last));
-    const gp_Pnt meet = *std::min_element(hits->points.begin(), hits->points.end(), [&mid](const gp_Pnt& x, const gp_Pnt& y) {
-        return x.Distance(mid) < y.Distance(mid);
-    });
+    const gp_Pnt meet =
+        *std::min_element(hits->points.begin(), hits->points.end(),
+                          [&mid](const gp_Pnt& x, const gp_Pnt& y) { return x.Distance(mid) < y.Distance(mid); });
     const TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(meet).Vertex();
     const TopoDS_Edge newPrev = moveEnd(pe.edge, vertexShape(startV), corner, meet);
     const TopoDS_Edge newNext = moveEnd(ne.edge, vertexShape(endV), corner, meet);

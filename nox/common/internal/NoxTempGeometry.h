@@ -4,7 +4,9 @@
 // of a curve-sequence table. Inside the library only.
 #pragma once
 
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelModeler.h"
@@ -63,6 +65,36 @@ private:
 inline void MarkOnce(const QelEntity& entity, int id, int value = 1) {
     if (!entity.IsTempAttributeExist(id)) {
         entity.SetTempAttribute(id, 4, &value);
+    }
+}
+
+// An edge that covers a whole period of its curve (a ring).
+inline bool IsPeriodicEdge(const QelEdge& edge) {
+    const QelReturn<QelCurve> curve = edge.GetCurve();
+    return curve.Ok() && curve.Value().IsPeriodic();
+}
+
+// Closed and periodic edges never pair with others.
+inline bool IsClosedOrPeriodic(const QelEdge& edge) {
+    return edge.IsClose() || IsPeriodicEdge(edge);
+}
+
+// The body's edges that carry the temporary mark, in the body's edge order.
+inline QelList<QelEdge> EdgesCarrying(const QelBody& body, int id) {
+    QelList<QelEdge> edges, marked;
+    body.GetAllEdges(edges);
+    for (const QelEdge& e : edges) {
+        if (e.IsTempAttributeExist(id)) {
+            marked.push_back(e);
+        }
+    }
+    return marked;
+}
+
+// Deletes the temporary mark from every edge of the body that carries it.
+inline void DeleteMarkFromEdges(const QelBody& body, int id) {
+    for (const QelEdge& e : EdgesCarrying(body, id)) {
+        e.DeleteTempAttribute(id);
     }
 }
 

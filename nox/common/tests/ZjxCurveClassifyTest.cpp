@@ -20,17 +20,14 @@ using namespace qel::testing;
 
 class CurveClassifyTest : public ModellerTest {
 protected:
-    // An interpolating spline through points of the circle about the origin in the XY plane, from angle a0 to a1.
-    QelCurve CircularSpline(double radius, double a0, double a1, int points = 9) {
-        QelList<QelPosition> pts;
-        for (int i = 0; i < points; ++i) {
-            const double a = a0 + (a1 - a0) * i / (points - 1);
-            pts.emplace_back(radius * std::cos(a), radius * std::sin(a), 0.0);
-        }
-        return Made(modeler->CreateSplineCurve(pts));
+    // A B-curve (not a circle for the modeller) running exactly along the circle about the origin in the XY plane,
+    // from angle a0 to a1.
+    QelCurve CircularSpline(double radius, double a0, double a1) {
+        const QelCurve circle = Made(modeler->CreateCircle(kOrigin, kZ, radius));
+        return Made(qel::GetBCurve(circle, FRInterval(a0, a1)));
     }
 
-    static QelEdge FirstEdgeWhere(const QelBody& body, bool (*test)(const QelEdge&)) {
+    template <class Test> static QelEdge FirstEdgeWhere(const QelBody& body, Test test) {
         QelList<QelEdge> edges;
         body.GetAllEdges(edges);
         for (const QelEdge& e : edges) {
@@ -100,12 +97,12 @@ TEST_F(CurveClassifyTest, CircularArcsFoundByTheirTangentsOrTheirChord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QelCurve spline = CircularSpline(0.05, c.a0, c.a1, 17);
+        const QelCurve spline = CircularSpline(0.05, c.a0, c.a1);
         EXPECT_NE(spline.GetType(), qel::kCurveCircle);
         stNoxArc found;
-        ASSERT_TRUE(zjx_curveIsCircular_check(spline, 1e-6, found));
-        EXPECT_TRUE(Near(found.centre, kOrigin, 1e-6));
-        EXPECT_NEAR(found.radius, 0.05, 1e-6);
+        ASSERT_TRUE(zjx_curveIsCircular_check(spline, 1e-9, found));
+        EXPECT_TRUE(Near(found.centre, kOrigin));
+        EXPECT_NEAR(found.radius, 0.05, 1e-9);
         EXPECT_TRUE(Near(found.start, {0.05 * std::cos(c.a0), 0.05 * std::sin(c.a0), 0}, 1e-9));
         EXPECT_EQ(std::abs(QelVector(found.normal).IsParallel(kZ)), 1);
     }
@@ -148,8 +145,11 @@ TEST_F(CurveClassifyTest, BCurveOfAnArcCoversThatArcAndGivesDerivatives) {
     EXPECT_TRUE(Near(point, {1, 0, 0})) << "the position moves onto the curve";
     EXPECT_EQ(derivative.IsParallel(kX), 1);
     QelPosition at;
-    ASSERT_TRUE(NoxcvDeriv(arc0(circle), 0.0, at, derivative));
-    EXPECT_EQ(std::abs(derivative.IsParallel(kY)), 1);
+    ASSERT_TRUE(NoxcvDeriv(segment, 0.5, at, derivative));
+    EXPECT_TRUE(Near(at, {0.5, 0, 0}));
+    QelPosition onArc(1, 0, 0);
+    ASSERT_TRUE(NoxcvDeriv(Made(circle.GetTrimmedCurve({1, 0, 0}, {0, 1, 0})), onArc, derivative));
+    EXPECT_EQ(derivative.IsParallel(kY), 1);
 }
 
 TEST_F(CurveClassifyTest, CurvesOnCurvesAndCrossingSequences) {
@@ -209,8 +209,8 @@ TEST_F(CurveClassifyTest, FacesContinueAcrossCoplanarAndTangentEdgesOnly) {
         return Made(qel::CreateSheetBodyFromCurves(curves, {}));
     };
     const QelBody left = square(0), right = square(1);
-    const QelEdge seam = FirstEdgeWhere(left, [](const QelEdge& e) { return Near(Made(e.GetStartPos()), {1, 0, 0}); });
-    const QelEdge other = FirstEdgeWhere(right, [](const QelEdge& e) { return Near(Made(e.GetEndPos()), {1, 0, 0}); });
+    const QelEdge seam = FirstEdgeWhere(left, [](const QelEdge& e) { return bool(Near(Made(e.GetStartPos()), {1, 0, 0})); });
+    const QelEdge other = FirstEdgeWhere(right, [](const QelEdge& e) { return bool(Near(Made(e.GetEndPos()), {1, 0, 0})); });
     ASSERT_TRUE(qel::SewBodies({left, right}, {{seam, other}}).Ok());
     EXPECT_TRUE(zjx_EdgeSurfContinue_check(seam, 0.0));
     EXPECT_FALSE(zjx_EdgeSurfContinue_check(FirstEdgeWhere(left, [](const QelEdge& e) { return e.IsLaminar(); }), 1.0))

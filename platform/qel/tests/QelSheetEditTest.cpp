@@ -103,6 +103,7 @@ TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMark
         ASSERT_TRUE(kept.IsValid() && replaced.IsValid());
         ASSERT_TRUE(replaced.SetTempAttribute(mark, 4, &one).Ok());
         ASSERT_TRUE(kept.SetAttribute("SIDE", 4, &one).Ok());
+        const QelVertex oldEnd = kept.GetStartVertex();
 
         const QelReturn<QelBody> sewn = qel::SewBodies({first, second}, {{kept, replaced}});
         ASSERT_TRUE(sewn.Ok());
@@ -115,6 +116,8 @@ TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMark
         EXPECT_EQ(Edges(first).size(), 7u);
         EXPECT_EQ(Vertices(first).size(), 6u);
         EXPECT_FALSE(kept.IsLaminar());
+        EXPECT_FALSE(oldEnd.IsValid()) << "the joined vertices give way to new ones";
+        EXPECT_TRUE(kept.GetStartVertex().IsValid());
         EXPECT_TRUE(kept.IsTempAttributeExist(mark)) << "the mark of the replaced edge is on the sewn edge";
         EXPECT_TRUE(kept.IsAttributeExist("SIDE"));
         QelList<QelList<QelEdge>> boundary;
@@ -139,7 +142,8 @@ TEST_F(SheetEditTest, PairsThatDoNotLieOnOneAnotherArePassedOverWithCode64OrFail
     EXPECT_TRUE(second.IsValid());
     EXPECT_TRUE(kept.IsLaminar());
 
-    const QelReturn<QelBody> partly = qel::SewBodies({first, second}, {{kept, near}, {EdgeBetween(first, {0, 0, 0}, {1, 0, 0}), farSide}});
+    const QelReturn<QelBody> partly =
+        qel::SewBodies({first, second}, {{kept, near}, {EdgeBetween(first, {0, 0, 0}, {1, 0, 0}), farSide}});
     EXPECT_EQ(partly.GetQelErrorCode(), qel::kErrorPartialSuccess);
     EXPECT_EQ(partly.Value(), first);
     EXPECT_EQ(Faces(first).size(), 2u);
@@ -155,10 +159,10 @@ TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
     const QelPosition o(0, 0, 0), mid(0.5, 0, 0), end(1, 0, 0);
     struct Case {
         const char* name;
-        QelPosition joint;   // the vertex between the two edges to join
-        bool kinkAllowed;    // MergeVertexList with true, else MergeG1Edges
+        QelPosition joint; // the vertex between the two edges to join
+        bool kinkAllowed;  // MergeVertexList with true, else MergeG1Edges
         bool joins;
-        int type;            // curve type of the joined edge
+        int type; // curve type of the joined edge
     };
     const std::vector<Case> cases = {
         {"collinear", mid, false, true, qel::kCurveLine},
