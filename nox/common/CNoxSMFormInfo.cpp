@@ -2,8 +2,12 @@
 
 #include "nox/common/CNoxSMForming.h"
 #include "nox/common/CNoxScopeGuards.h"
+#include "nox/common/ZjxFormFrameInfo.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/text/CodePage.h"
+
+#include <cstring>
 
 namespace {
 
@@ -194,6 +198,24 @@ void CNoxSMFormInfo::SetCvsqtab_b(const CurveSeqTable& table) {
 }
 void CNoxSMFormInfo::SetCvseqTab_BoundFill(const CurveSeqTable& table) {
     CopyTable(table, boundFillTable);
+}
+
+bool CNoxSMFormInfo::FillZSF_FORMFRAME_INF(zsf_formframe_inf& record) {
+    record.afterBend = afterBendFlag >= 0 && afterBendFlag <= 2 ? static_cast<char>(afterBendFlag + 1) : 0;
+    record.autoAnalyze = autoAnalyzeFormFlag ? 1 : 0;
+    record.baseCalculated = baseCalcFlag == 1 ? 1 : 0;
+    if (QelModeler* modeler = QelModeler::Instance()) {
+        modeler->CopyCurveSeqTable(backTable, record.backCurves);
+        modeler->CopyCurveSeqTable(frontTable, record.frontCurves);
+        modeler->CopyCurveSeqTable(GetCvsqtab_skt(), record.sketchCurves);
+    }
+    std::memset(record.name, 0, sizeof record.name);
+    zrl::text::CopyToFixedField(formingName, record.name, sizeof record.name - 1);
+    record.formingType = formingType;
+    record.press = pressFlag >= 1 && pressFlag <= 7 ? static_cast<char>(pressFlag) : 0;
+    record.upDown = upDownFlag;
+    MarkOwner();
+    return true;
 }
 
 template <class Replace> bool CNoxSMFormInfo::ReplaceCurvesInFormingFrame(Replace replace) {

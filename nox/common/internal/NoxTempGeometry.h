@@ -108,6 +108,19 @@ template <class Test> auto WithWidenedTolerance(double factor, Test test) {
     return answer;
 }
 
+// The end of `curve` that `neighbour` does not share (the first end when it differs from both of the neighbour's,
+// otherwise the second), and the curve's other end. False when the curve has no ends.
+inline bool FreeEnd(const QelCurve& curve, const QelCurve& neighbour, QelPosition& free, QelPosition& other) {
+    QelPosition s, e, ns, ne;
+    if (!curve.GetEndPositions(s, e).Ok() || !neighbour.GetEndPositions(ns, ne).Ok()) {
+        return false;
+    }
+    const bool firstFree = s != ns && s != ne;
+    free = firstFree ? s : e;
+    other = firstFree ? e : s;
+    return true;
+}
+
 // Deletes every curve of the table from the model and empties it.
 inline void DeleteCurveTable(QelList<QelList<QelCurve>>& table) {
     for (const QelList<QelCurve>& seq : table) {

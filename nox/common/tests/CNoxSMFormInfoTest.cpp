@@ -2,10 +2,12 @@
 
 #include "nox/common/CNoxSMForming.h"
 #include "nox/common/CNoxSMModel.h"
+#include "nox/common/ZjxFormFrameInfo.h"
 #include "nox/common/tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -199,6 +201,61 @@ TEST_F(CNoxSMFormInfoTest, TransformToTheFrameTakesFrameCoordinates) {
     const QelCurve after = info.GetCvsqtab_f()[0][0];
     EXPECT_FALSE(before.IsValid());
     EXPECT_TRUE(Near(StartOf(after), QelPosition(0.11, 0.02, 0)));
+}
+
+TEST_F(CNoxSMFormInfoTest, FrameRecordTakesKnownFlagsAndCopiesOfTheTables) {
+    struct Case {
+        const char* label;
+        emBaseCalcResult baseCalc;
+        emPressFlag press;
+        eAfterBendFlag afterBend;
+        bool autoAnalyze;
+        char baseByte;
+        char pressByte;
+        char afterBendByte;
+        char autoByte;
+    };
+    const Case cases[] = {
+        {"known values", 1, 7, 0, true, 1, 7, 1, 1},
+        {"after-bend kinds shift by one", 0, 1, 2, false, 0, 1, 3, 0},
+        {"values out of range write 0", 2, 9, 5, false, 0, 0, 0, 0},
+        {"negative values write 0", -1, -3, -1, false, 0, 0, 0, 0},
+    };
+    const QelCurve front = Segment({0, 0, 0}, {0.01, 0, 0});
+    const QelCurve sketch = Segment({0, 0, 0}, {0, 0.01, 0});
+    info_->SetCvsqtab_f({{front}});
+    info_->SetCvsqtab_skt({{sketch, front}});
+    info_->SetFormingName(zrl::WStr(300, u'f'));
+    info_->SetFormingType(3);
+    info_->SetUpDownFlag(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        info_->SetBaseCalcFlag(c.baseCalc);
+        info_->SetPressFlag(c.press);
+        info_->SetAfterBendFlag(c.afterBend);
+        info_->SetAutoAnalyzeFormFlag(c.autoAnalyze);
+        forming_->SetRenewedFlg(false);
+        zsf_formframe_inf record;
+        record.spareInt = 7;
+        std::strcpy(record.spareText1, "kept");
+        ASSERT_TRUE(info_->FillZSF_FORMFRAME_INF(record));
+        EXPECT_TRUE(forming_->IsRenwed());
+        EXPECT_EQ(record.baseCalculated, c.baseByte);
+        EXPECT_EQ(record.press, c.pressByte);
+        EXPECT_EQ(record.afterBend, c.afterBendByte);
+        EXPECT_EQ(record.autoAnalyze, c.autoByte);
+        EXPECT_EQ(record.formingType, 3);
+        EXPECT_EQ(record.upDown, 2);
+        EXPECT_EQ(std::strlen(record.name), 255u);
+        EXPECT_EQ(record.spareInt, 7);
+        EXPECT_STREQ(record.spareText1, "kept");
+        EXPECT_TRUE(record.backCurves.empty());
+        ASSERT_EQ(record.frontCurves.size(), 1u);
+        ASSERT_EQ(record.sketchCurves.size(), 1u);
+        EXPECT_EQ(record.sketchCurves[0].size(), 2u);
+        EXPECT_NE(record.frontCurves[0][0], info_->GetCvsqtab_f()[0][0]);
+        EXPECT_TRUE(Near(StartOf(record.sketchCurves[0][0]), QelPosition(0, 0, 0)));
+    }
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+// The formings of the sheet-metal model as the outline routines reach them: a forming by the identifier its
+// edge marks carry, and the engine messages those routines log at one place in the model. Inside the library
+// only.
+#pragma once
+
+#include "nox/common/CNoxMessage.h"
+#include "nox/common/CNoxSMForming.h"
+#include "nox/common/CNoxSMModel.h"
+#include "platform/qel/QelVector.h"
+#include "platform/text/WStr.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace nox::internal {
+
+// The first forming of the model with that form group number and sequence number, or null.
+inline CNoxSMForming* FindForming(const CNoxSMModel* model, std::int32_t groupNumber, std::int32_t seqnum) {
+    if (model == nullptr) {
+        return nullptr;
+    }
+    std::vector<CNoxSMForming*> formings;
+    model->GetForming(formings);
+    for (CNoxSMForming* f : formings) {
+        if (f->GetFormGroupNumber() == groupNumber && f->GetSeqnum() == seqnum) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+inline bool HasFormings(const CNoxSMModel* model) {
+    std::vector<CNoxSMForming*> formings;
+    if (model != nullptr) {
+        model->GetForming(formings);
+    }
+    return !formings.empty();
+}
+
+// Logs the message through the model (the current one when none is given), annotated at the position (model
+// coordinates), without a dialog.
+inline void LogAt(CNoxSMModel* model, const char16_t* key, emNoxErrorLevel level, const QelPosition& at,
+                  const zrl::WStr& insertWord = {}) {
+    CNoxSMModel* target = model != nullptr ? model : CNoxSMModel::Instance();
+    if (target == nullptr) {
+        return;
+    }
+    CNoxAnnotateEntity message(key, level, at, false);
+    if (!insertWord.empty()) {
+        message.SetInsertWord(insertWord);
+    }
+    target->SetErrLog(message, false, NoxDlgStyleOk);
+}
+
+} // namespace nox::internal
