@@ -35,7 +35,10 @@ constexpr std::array<double, 6> kAngles{45, 60, 90, 120, 135, 150};
 // "SPCC" and 1.0 give "SPCC1.0" (one decimal, whatever the process locale).
 WStr WithThickness(const char16_t* name, const char* separator, double thickness) {
     const long tenths = std::lround(thickness * 10.0);
-    const std::string digits = separator + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    std::string digits = separator;
+    digits += std::to_string(tenths / 10);
+    digits += '.';
+    digits += std::to_string(tenths % 10);
     return WStr(name) + zrl::text::FromUtf8(digits);
 }
 

@@ -73,7 +73,7 @@ LONG32 SJxUseRefTable::EditRef(const int& flag) {
     if (RowBuf().hasValue(kNameColumn))
         GetName(name);
     else
-        name = u" ";
+        name.assign(1, u' ');
     return SJxParam::WriteGroup(this, edit_, name);
 }
 

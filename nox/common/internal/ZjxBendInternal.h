@@ -30,8 +30,9 @@ inline int ClampToInt(double x) {
 
 // Copies a narrow text into a field of `size` bytes, cut to fit, with its terminator.
 inline void CopyText(char* to, const char* from, std::size_t size) {
-    std::strncpy(to, from, size - 1);
-    to[size - 1] = '\0';
+    const std::size_t length = strnlen(from, size - 1);
+    std::memcpy(to, from, length);
+    std::memset(to + length, 0, size - length);
 }
 
 // The inner radius the formulas take for a V-die width: V / k of the current material (0 when k is not

@@ -287,15 +287,18 @@ std::string FormatData(const RegValue& value) {
     case REG_EXPAND_SZ: {
         const WStr text = DecodeText(value.data);
         if (EncodeText(text) == value.data && IsLineSafe(text))
-            return (value.type == REG_SZ ? "" : "expand_sz:") + Quote(text);
+            return std::string(value.type == REG_SZ ? "" : "expand_sz:").append(Quote(text));
         break;
     }
     case REG_MULTI_SZ: {
         const std::vector<WStr> strings = DecodeMulti(value.data);
         if (EncodeMulti(strings) == value.data && std::all_of(strings.begin(), strings.end(), IsLineSafe)) {
             std::string out = "multi_sz:";
-            for (std::size_t i = 0; i < strings.size(); ++i)
-                out += (i == 0 ? "" : ",") + Quote(strings[i]);
+            for (std::size_t i = 0; i < strings.size(); ++i) {
+                if (i != 0)
+                    out += ',';
+                out += Quote(strings[i]);
+            }
             return out;
         }
         break;
@@ -457,7 +460,9 @@ std::string FormatRegistryText(const RegDocument& document) {
         if (!first)
             out += "\n";
         first = false;
-        out += "[" + text::ToUtf8(section.path) + "]\n";
+        out += '[';
+        out += text::ToUtf8(section.path);
+        out += "]\n";
         for (const RegItem& item : section.items)
             out += (item.value ? FormatValue(*item.value) : item.line) + "\n";
     }
