@@ -420,7 +420,8 @@ bool zjx_EdgeSurfContinue_check(const QelEdge& edge, double tolerance) {
             return false;
         }
         const QelReturn<QelUnitVector> n1 = first.GetNormal(p.Value()), n2 = second.GetNormal(p.Value());
-        if (!n1.Ok() || !n2.Ok() || exceeds((static_cast<const QelVector&>(n1.Value()) - n2.Value()).len(), tolerance)) {
+        if (!n1.Ok() || !n2.Ok() ||
+            exceeds((static_cast<const QelVector&>(n1.Value()) - n2.Value()).len(), tolerance)) {
             return false;
         }
     }

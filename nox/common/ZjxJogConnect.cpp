@@ -54,24 +54,6 @@ bool loopsOf(const QelFace& face, QelList<QelLoop>& loops) {
     return true;
 }
 
-// The copy of the description's boundary-fill table placed by the description's base position and directions.
-QelList<QelList<QelCurve>> placedOutline(CNoxSMFormInfo* description) {
-    QelList<QelList<QelCurve>> table;
-    modeler()->CopyCurveSeqTable(description->GetCvseqTab_BoundFill(), table);
-    QelPosition base;
-    QelUnitVector x, y;
-    description->GetBasePosition(base, x, y);
-    QelTransf toModel, fromModel;
-    if (QelTransf::GetCoordSysTransform(base, x, y, toModel, fromModel).Ok()) {
-        zjx_transform_cvseqtab(table, toModel);
-    }
-    return table;
-}
-
-int pressKindOf(const CNoxSMFormInfo* description) {
-    return description->GetPressFlag() & 0xff;
-}
-
 } // namespace
 
 void zjx_transform_cvseqtab(QelList<QelList<QelCurve>>& table, const QelTransf& transform) {
@@ -209,13 +191,13 @@ int zjx_change_getpairvertex(CNoxSMModel* model, const QelBodyGroup& /*group*/, 
         frontCurves += static_cast<std::size_t>(
             std::count_if(seq.begin(), seq.end(), [](const QelCurve& c) { return c.IsValid(); }));
     }
-    const int press = pressKindOf(description);
+    const int press = nox::internal::PressKind(description);
     if ((press != 5 && press != 6) || frontCurves == 0 || inf.items.empty()) {
         return -1;
     }
     zsf_press_outline_inf outline;
-    outline.outlineTable = placedOutline(description);
-    const CNoxSetCurveSeqTable outlineGuard(outline.outlineTable);
+    nox::internal::PlacedBoundFill(description, outline.outlineTable);
+    const nox::internal::CurveTableCleanup outlineCleanup(outline.outlineTable);
     if (outline.outlineTable.size() < static_cast<std::size_t>(inf.count)) {
         *ok = false;
         return -1;

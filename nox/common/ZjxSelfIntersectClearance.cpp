@@ -220,7 +220,8 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
     QelList<QelFace> now;
     body.GetAllFaces(now);
     for (const QelFace& face : now) {
-        const auto k = std::find_if(kept.begin(), kept.end(), [&face](const Kept& x) { return x.tag == face.GetTag(); });
+        const auto k =
+            std::find_if(kept.begin(), kept.end(), [&face](const Kept& x) { return x.tag == face.GetTag(); });
         if (k != kept.end() && zjx_AttachSurfaceToUnfoldFace(face, k->surface, k->sense) != 0) {
             return -1;
         }

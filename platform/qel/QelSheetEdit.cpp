@@ -23,8 +23,6 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 
-#include <set>
-
 using namespace qel::internal;
 using namespace qel::internal::sheet;
 
@@ -34,10 +32,12 @@ QelReturnStatus fail(int code) {
     return QelReturnStatus::Failure(code);
 }
 
-// Faces whose surface is detached, by tag (tags are never reused, so a stale entry names nothing).
-std::set<int>& detachedFaces() {
-    static std::set<int> faces;
-    return faces;
+// A face whose surface is detached carries this mark among its temporary attributes. Callers' ids are positive,
+// so the wrapper's own mark never meets one of theirs; like theirs it follows the face through merges and copies.
+constexpr int kDetachedSurfaceMark = -1;
+
+bool isDetached(const FaceRec& face) {
+    return face.temp.count(kDetachedSurfaceMark) != 0;
 }
 
 // The tags of the list that name edges of the body; false when an entry names something else.
@@ -292,20 +292,23 @@ QelReturnStatus qel::DeleteInnerLoopFromSheetBody(const QelBody& body, const Qel
 }
 
 QelReturnStatus qel::DetachSurface(const QelFace& face) {
-    if (FindFace(face.GetTag()) == nullptr) {
+    FaceRec* f = FindFace(face.GetTag());
+    if (f == nullptr) {
         return fail(kErrorInvalidHandle);
     }
-    if (!detachedFaces().insert(face.GetTag()).second) {
+    if (isDetached(*f)) {
         return fail(kErrorBadArgument);
     }
+    f->temp[kDetachedSurfaceMark] = Bytes{1};
     return {};
 }
 
 QelReturnStatus qel::AttachSurface(const QelFace& face) {
-    if (FindFace(face.GetTag()) == nullptr) {
+    FaceRec* f = FindFace(face.GetTag());
+    if (f == nullptr) {
         return fail(kErrorInvalidHandle);
     }
-    return detachedFaces().erase(face.GetTag()) == 1 ? QelReturnStatus() : fail(kErrorNotFound);
+    return f->temp.erase(kDetachedSurfaceMark) == 1 ? QelReturnStatus() : fail(kErrorNotFound);
 }
 
 QelReturnStatus qel::AttachSurface(const QelFace& face, const QelSurface& surface, bool sense) {
@@ -330,7 +333,7 @@ QelReturnStatus qel::AttachSurface(const QelFace& face, const QelSurface& surfac
         if (!faceNormal || !givenNormal) {
             return fail(kErrorInternal);
         }
-        detachedFaces().erase(f->tag);
+        f->temp.erase(kDetachedSurfaceMark);
         const bool facesAlong = faceNormal->Dot(*givenNormal) > 0.0;
         if (facesAlong == sense) {
             return {};
@@ -352,7 +355,8 @@ QelReturnStatus qel::AttachSurface(const QelFace& face, const QelSurface& surfac
 }
 
 bool qel::IsSurfaceDetached(const QelFace& face) {
-    return FindFace(face.GetTag()) != nullptr && detachedFaces().count(face.GetTag()) != 0;
+    const FaceRec* f = FindFace(face.GetTag());
+    return f != nullptr && isDetached(*f);
 }
 
 QelReturnStatus qel::ReplaceCurve(const QelEdge& edge, const QelCurve& curve) {

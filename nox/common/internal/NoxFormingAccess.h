@@ -1,11 +1,14 @@
 // The formings of the sheet-metal model as the outline routines reach them: a forming by the identifier its
-// edge marks carry, and the engine messages those routines log at one place in the model. Inside the library
-// only.
+// edge marks carry, its boundary-fill outline placed in the model, and the engine messages those routines log at
+// one place in the model. Inside the library only.
 #pragma once
 
 #include "nox/common/CNoxMessage.h"
 #include "nox/common/CNoxSMForming.h"
 #include "nox/common/CNoxSMModel.h"
+#include "nox/common/ZjxJogConnect.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVector.h"
 #include "platform/text/WStr.h"
 
@@ -35,6 +38,23 @@ inline bool HasFormings(const CNoxSMModel* model) {
         model->GetForming(formings);
     }
     return !formings.empty();
+}
+
+// The press kind: the low byte of the description's press flag.
+inline int PressKind(const CNoxSMFormInfo* description) {
+    return description->GetPressFlag() & 0xff;
+}
+
+// A copy (new curves) of the description's boundary-fill table, placed by its base position and directions.
+inline void PlacedBoundFill(CNoxSMFormInfo* description, QelList<QelList<QelCurve>>& table) {
+    QelModeler::Instance()->CopyCurveSeqTable(description->GetCvseqTab_BoundFill(), table);
+    QelPosition base;
+    QelUnitVector x, y;
+    description->GetBasePosition(base, x, y);
+    QelTransf toModel, fromModel;
+    if (QelTransf::GetCoordSysTransform(base, x, y, toModel, fromModel).Ok()) {
+        zjx_transform_cvseqtab(table, toModel);
+    }
 }
 
 // Logs the message through the model (the current one when none is given), annotated at the position (model

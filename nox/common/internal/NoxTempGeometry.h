@@ -131,4 +131,16 @@ inline void DeleteCurveTable(QelList<QelList<QelCurve>>& table) {
     table.clear();
 }
 
+// Deletes the curves the table holds when the scope ends, whatever it holds by then.
+class CurveTableCleanup {
+public:
+    explicit CurveTableCleanup(QelList<QelList<QelCurve>>& table) : table_(table) {}
+    ~CurveTableCleanup() { DeleteCurveTable(table_); }
+    CurveTableCleanup(const CurveTableCleanup&) = delete;
+    CurveTableCleanup& operator=(const CurveTableCleanup&) = delete;
+
+private:
+    QelList<QelList<QelCurve>>& table_;
+};
+
 } // namespace nox::internal

@@ -92,8 +92,8 @@ TEST_F(PredicatesTest, CurveIntersectionsDeliverTheMeetingPoints) {
     EXPECT_NEAR(std::abs(points[0].x), 2.0, 1e-9);
 
     points.clear();
-    ASSERT_TRUE(NoxfcLineArc({QelUnitVector(0, 1, 0), {0, -3, 0}}, {{0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, {-1, 0, 0}},
-                             points));
+    ASSERT_TRUE(
+        NoxfcLineArc({QelUnitVector(0, 1, 0), {0, -3, 0}}, {{0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, {-1, 0, 0}}, points));
     ASSERT_EQ(points.size(), 1u) << "the line meets the arc once and its complement once";
     EXPECT_TRUE(Near(points[0], {0, 1, 0}));
 }

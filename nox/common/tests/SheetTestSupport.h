@@ -22,8 +22,7 @@ using qel::testing::Near;
 inline QelList<QelCurve> PolygonCurves(const std::vector<QelPosition>& points) {
     QelList<QelCurve> curves;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        curves.push_back(
-            Made(QelModeler::Instance()->CreateLineSegment(points[i], points[(i + 1) % points.size()])));
+        curves.push_back(Made(QelModeler::Instance()->CreateLineSegment(points[i], points[(i + 1) % points.size()])));
     }
     return curves;
 }

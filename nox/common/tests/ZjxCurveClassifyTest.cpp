@@ -209,8 +209,12 @@ TEST_F(CurveClassifyTest, FacesContinueAcrossCoplanarAndTangentEdgesOnly) {
         return Made(qel::CreateSheetBodyFromCurves(curves, {}));
     };
     const QelBody left = square(0), right = square(1);
-    const QelEdge seam = FirstEdgeWhere(left, [](const QelEdge& e) { return bool(Near(Made(e.GetStartPos()), {1, 0, 0})); });
-    const QelEdge other = FirstEdgeWhere(right, [](const QelEdge& e) { return bool(Near(Made(e.GetEndPos()), {1, 0, 0})); });
+    const QelEdge seam = FirstEdgeWhere(left, [](const QelEdge& e) {
+        return bool(Near(Made(e.GetStartPos()), {1, 0, 0}));
+    });
+    const QelEdge other = FirstEdgeWhere(right, [](const QelEdge& e) {
+        return bool(Near(Made(e.GetEndPos()), {1, 0, 0}));
+    });
     ASSERT_TRUE(qel::SewBodies({left, right}, {{seam, other}}).Ok());
     EXPECT_TRUE(zjx_EdgeSurfContinue_check(seam, 0.0));
     EXPECT_FALSE(zjx_EdgeSurfContinue_check(FirstEdgeWhere(left, [](const QelEdge& e) { return e.IsLaminar(); }), 1.0))

@@ -61,8 +61,8 @@ TEST_F(FormFrameInfoTest, RecordsTakeTheNameKindsTablesAndOneSketchSequence) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zsf_formframe_inf* raw = nullptr;
-        ASSERT_EQ(zjx_formframeinf_infset("PRESS", 3, c.upDown, 1, c.press, c.frontEmpty ? QelList<QelList<QelCurve>>() : front,
-                                          back, sketch, &raw),
+        ASSERT_EQ(zjx_formframeinf_infset("PRESS", 3, c.upDown, 1, c.press,
+                                          c.frontEmpty ? QelList<QelList<QelCurve>>() : front, back, sketch, &raw),
                   0);
         const std::unique_ptr<zsf_formframe_inf> record(raw);
         EXPECT_STREQ(record->name, "PRESS");
@@ -101,7 +101,8 @@ TEST_F(FormFrameInfoTest, PositionsAgainstTheOuterLoopOfAFlatFace) {
     const QelFace top = FirstFace(plate, [](const QelFace& f) {
         return f.IsPlane() && Made(f.GetPlanarNormal()).IsParallel({0, 0, 1}) == 1;
     });
-    const QelFace bent = FirstFace(ImportFixture(zrl::testing::LBracket()), [](const QelFace& f) { return f.IsCylinder(); });
+    const QelFace bent =
+        FirstFace(ImportFixture(zrl::testing::LBracket()), [](const QelFace& f) { return f.IsCylinder(); });
     CNoxSetTolerance tolerance(1000.0); // 1e-5 m
     struct Case {
         const char* name;
@@ -129,7 +130,8 @@ TEST_F(FormFrameInfoTest, TheLoopOfTheFirstFlatFaceIsChosen) {
     const QelFace flat = FirstFace(bracket, [](const QelFace& f) { return f.IsPlane(); });
     const QelFace bent = FirstFace(bracket, [](const QelFace& f) { return f.IsCylinder(); });
     QelList<QelFace> faces = FacesOf(bracket);
-    const QelFace otherBent = *std::find_if(faces.rbegin(), faces.rend(), [](const QelFace& f) { return f.IsCylinder(); });
+    const QelFace otherBent =
+        *std::find_if(faces.rbegin(), faces.rend(), [](const QelFace& f) { return f.IsCylinder(); });
     const QelLoop flatLoop = Made(flat.GetOuterLoop()), bentLoop = Made(bent.GetOuterLoop());
     const QelFrame frame = Made(modeler->GetCurrentModel().CreateFrame({1, 2, 3}, {1, 0, 0}, {0, 1, 0}));
     const QelFrame before = modeler->GetCurrentModel().GetCurrentFrame();

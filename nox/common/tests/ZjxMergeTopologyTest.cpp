@@ -18,14 +18,15 @@ protected:
     // An L-shaped sheet with a square of side s sewn into its notch along the notch's upright side only, so that
     // the notch's floor and the square's bottom edge (split at x = 1.5 s when asked) lie on one another.
     static QelBody NotchedPair(double s, bool splitBottom = false) {
-        const QelBody l = PolygonSheet({{0, 0, 0}, {2 * s, 0, 0}, {2 * s, s, 0}, {s, s, 0}, {s, 2 * s, 0}, {0, 2 * s, 0}});
+        const QelBody l =
+            PolygonSheet({{0, 0, 0}, {2 * s, 0, 0}, {2 * s, s, 0}, {s, s, 0}, {s, 2 * s, 0}, {0, 2 * s, 0}});
         std::vector<QelPosition> square{{s, s, 0}, {2 * s, s, 0}, {2 * s, 2 * s, 0}, {s, 2 * s, 0}};
         if (splitBottom) {
             square.insert(square.begin() + 1, QelPosition(1.5 * s, s, 0));
         }
         const QelBody sq = PolygonSheet(square);
-        const QelReturn<QelBody> sewn =
-            qel::SewBodies({l, sq}, {{EdgeBetween(l, {s, s, 0}, {s, 2 * s, 0}), EdgeBetween(sq, {s, 2 * s, 0}, {s, s, 0})}});
+        const QelReturn<QelBody> sewn = qel::SewBodies(
+            {l, sq}, {{EdgeBetween(l, {s, s, 0}, {s, 2 * s, 0}), EdgeBetween(sq, {s, 2 * s, 0}, {s, s, 0})}});
         EXPECT_TRUE(sewn.Ok());
         return l;
     }
@@ -161,7 +162,8 @@ TEST_F(MergeTopologyTest, MergingAVertexInsideTheClearance) {
             }
         }
         ASSERT_TRUE(merged.IsValid());
-        EXPECT_TRUE(Near(Made(merged.GetStartPos()), {s, s, 0}, 1e-9) || Near(Made(merged.GetEndPos()), {s, s, 0}, 1e-9));
+        EXPECT_TRUE(Near(Made(merged.GetStartPos()), {s, s, 0}, 1e-9) ||
+                    Near(Made(merged.GetEndPos()), {s, s, 0}, 1e-9));
         EXPECT_GT(QuarterOffset(merged, s), 1e-5) << "the merged curve runs where the clearance put it";
     }
 }

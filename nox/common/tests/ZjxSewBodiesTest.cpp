@@ -52,7 +52,8 @@ TEST_F(SewBodiesTest, NothingPairsWhenLengthsDifferOrEdgesAreClosed) {
         QelBody first, second;
         if (c.disc) {
             first = Made(qel::CreateSheetBodyFromCurves({Made(modeler->CreateCircle({0, 0, 0}, {0, 0, 1}, 1.0))}, {}));
-            second = Made(qel::CreateSheetBodyFromCurves({Made(modeler->CreateCircle({0, 0, 0}, {0, 0, -1}, 1.0))}, {}));
+            second =
+                Made(qel::CreateSheetBodyFromCurves({Made(modeler->CreateCircle({0, 0, 0}, {0, 0, -1}, 1.0))}, {}));
         } else {
             first = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
             second = PolygonSheet(c.second);
