@@ -5,6 +5,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 DEMO_HOME := $(CURDIR)/build/demo-home
 SAMPLE ?= data/samples/l-bracket.step
+DEMO_ENV := ZRL_REGISTRY_DIR=$(DEMO_HOME)/registry XDG_DATA_HOME=$(DEMO_HOME)/data
 
 .PHONY: demo test deps
 
@@ -15,8 +16,9 @@ demo: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZRL_BUILD_TESTS=OFF -DZRL_BUILD_BENCHMARKS=OFF
 	cmake --build build/release -j $(JOBS) --target zorlent
 	mkdir -p $(DEMO_HOME)
-	ZRL_REGISTRY_DIR=$(DEMO_HOME)/registry XDG_DATA_HOME=$(DEMO_HOME)/data \
-		build/release/bin/zorlent info $(SAMPLE)
+	$(DEMO_ENV) build/release/bin/zorlent setup > $(DEMO_HOME)/setup.log
+	$(DEMO_ENV) build/release/bin/zorlent info $(SAMPLE)
+	$(DEMO_ENV) build/release/bin/zorlent model $(SAMPLE)
 
 test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZRL_SANITIZE=ON

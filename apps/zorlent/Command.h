@@ -33,6 +33,7 @@ std::span<const Command> Commands();
 void PrintUsage(std::ostream& out);
 
 int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zrl::app

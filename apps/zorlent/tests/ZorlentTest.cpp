@@ -240,3 +240,47 @@ TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
 }
 
 } // namespace
+
+namespace {
+
+// `zorlent model` after setup: the bundled L-bracket loads as a sheet-metal model with one body group of its ten
+// faces, and the seeded bend deductions of the default and of a named material are printed; a material without
+// data, or no setup, fails with a message.
+TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
+    const fs::path home = dir_.path() / "home";
+    ::setenv("ZRL_REGISTRY_DIR", (home / "registry").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    const std::string sample = std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step";
+
+    const ProgramRun beforeSetup = zorlent({"model", sample});
+    EXPECT_EQ(beforeSetup.exitCode, 1);
+    EXPECT_NE(beforeSetup.err.find("zorlent setup"), std::string::npos) << beforeSetup.err;
+
+    ASSERT_EQ(zorlent({"setup", "--install-dir", ZRL_DATA_DIR}).exitCode, 0);
+    struct Case {
+        std::vector<std::string> extra;
+        std::string heading;
+    };
+    const Case cases[] = {
+        {{}, "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)"},
+        {{"--material", "AL2.0"}, "Bend deductions of AL2.0 (class AL, thickness 2.000 mm; K-factor at 90 deg 0.400)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        std::vector<std::string> args{"model", sample};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const ProgramRun run = zorlent(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Current model       yes"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Body groups         1\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(": 1 body, 10 faces (2 cylinder, 8 plane)"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.heading), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("90: "), std::string::npos) << run.out;
+    }
+
+    EXPECT_EQ(zorlent({"model", sample, "--material", "NOSUCH9.9"}).exitCode, 1);
+    EXPECT_EQ(zorlent({"model"}).exitCode, 2);
+    EXPECT_EQ(zorlent({"model", (dir_.path() / "missing.step").string()}).exitCode, 2);
+}
+
+} // namespace

@@ -1,11 +1,8 @@
 #include "nox/common/CNoxSMModel.h"
 
-#include "datastore/DataStoreSetup.h"
 #include "nox/common/CNoxPoint.h"
 #include "nox/common/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
-#include "platform/envprobe/EnvProbe.h"
-#include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
@@ -20,22 +17,8 @@ using qel::testing::ImportFixture;
 using qel::testing::Made;
 using zrl::WStr;
 
-// A fresh home per test: the seeded databases (raw material "SPCC1.0" of 1 mm among them) under a temporary
-// registry and installation.
-class CNoxSMModelBaseFaceTest : public nox::testing::ModelTest {
+class CNoxSMModelBaseFaceTest : public nox::testing::SeededModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        zrl::envprobe::ResetProcessState();
-        ASSERT_TRUE(zrl::envprobe::WriteUserSetup(zrl::text::FromUtf8(install_.Path().string())));
-        WStr report;
-        ASSERT_TRUE(DataStoreSetup(&report)) << zrl::text::ToUtf8(report);
-    }
-    void TearDown() override {
-        zrl::envprobe::ResetProcessState();
-        ModelTest::TearDown();
-    }
-
     static QelBodyGroup GroupOf(const CNoxSMModel& model, const QelBody& body) {
         QelBodyGroup group;
         EXPECT_TRUE(model.FindBodyGroup(body, group));
@@ -47,9 +30,6 @@ protected:
         EXPECT_TRUE(group.GetAttribute("NoxMaterialName", 122, field).Ok());
         return std::string(field, strnlen(field, sizeof field));
     }
-
-    zrl::os::test::TempRegistry registry_;
-    zrl::os::test::TempFolder install_;
 };
 
 TEST_F(CNoxSMModelBaseFaceTest, FixtureSolidsLoadAsSheetMetalModels) {

@@ -1,12 +1,17 @@
 // For tests of the sheet-metal model and its entities: a running modeller per test with the sheet-metal
 // fixtures as bodies of its current model, a current error log whose records the test reads, message boxes
-// answered from a strict script, and a few helpers over faces and attributes.
+// answered from a strict script, and a few helpers over faces and attributes; with `SeededModelTest` also the
+// seeded databases (raw material "SPCC1.0" of 1 mm among them) under a temporary registry and installation.
 #pragma once
 
+#include "datastore/DataStoreSetup.h"
 #include "featurehub/facade/CSmErrLog.h"
 #include "nox/common/CNoxSMEntity.h"
 #include "nox/common/CNoxSMModel.h"
+#include "platform/envprobe/EnvProbe.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/tests/QelTestSupport.h"
+#include "platform/text/Utf.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +88,24 @@ protected:
     zrl::ui::ScriptedMessageBoxes boxes_;
     zrl::ui::MessageBoxHandlerScope scope_{boxes_};
     CSmErrLog log_{new CSmErrLogPrivate(), true};
+};
+
+class SeededModelTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        zrl::envprobe::ResetProcessState();
+        ASSERT_TRUE(zrl::envprobe::WriteUserSetup(zrl::text::FromUtf8(install_.Path().string())));
+        zrl::WStr report;
+        ASSERT_TRUE(DataStoreSetup(&report)) << zrl::text::ToUtf8(report);
+    }
+    void TearDown() override {
+        zrl::envprobe::ResetProcessState();
+        ModelTest::TearDown();
+    }
+
+    zrl::os::test::TempRegistry registry_;
+    zrl::os::test::TempFolder install_;
 };
 
 } // namespace nox::testing

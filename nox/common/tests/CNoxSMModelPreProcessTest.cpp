@@ -1,8 +1,9 @@
 #include "nox/common/CNoxSMModel.h"
 
-#include "datastore/DataStoreSetup.h"
+#include "nox/common/CNoxSMForming.h"
+#include "nox/common/ZjxFormOutlineAttr.h"
+
 #include "nox/common/tests/ModelTestSupport.h"
-#include "platform/envprobe/EnvProbe.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/Utf.h"
 
@@ -58,29 +59,12 @@ private:
     }
 };
 
-// Every test has the seeded databases under a temporary registry and installation, a running modeller and a
-// current error log whose dialogs are answered from a strict script.
-class CNoxSMModelPreProcessTest : public nox::testing::ModelTest {
+class CNoxSMModelPreProcessTest : public nox::testing::SeededModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        zrl::envprobe::ResetProcessState();
-        ASSERT_TRUE(zrl::envprobe::WriteUserSetup(zrl::text::FromUtf8(install_.Path().string())));
-        WStr report;
-        ASSERT_TRUE(DataStoreSetup(&report)) << zrl::text::ToUtf8(report);
-    }
-    void TearDown() override {
-        zrl::envprobe::ResetProcessState();
-        ModelTest::TearDown();
-    }
-
     // The failure box of pre-processing, answered OK.
     void ExpectFailureBox(const WStr& text) {
         boxes_.Expect({text, zrl::ui::MB_ICONWARNING, zrl::ui::MB_OK, zrl::ui::IDOK});
     }
-
-    zrl::os::test::TempRegistry registry_;
-    zrl::os::test::TempFolder install_;
 };
 
 const WStr kNotPrepared = u"The model could not be prepared for the sheet-metal analysis.";
@@ -188,6 +172,64 @@ TEST_F(CNoxSMModelPreProcessTest, AModelWithoutAUsableBaseFaceIsNotPrepared) {
         ASSERT_EQ(Records().size(), 1u);
         EXPECT_EQ(*Records()[0]->m_message, kNotPrepared);
         body.DeleteBody();
+    }
+}
+
+// The sheet of the plate with holes (its top face as a sheet body) with one hole marked for deletion and a
+// forming whose on-face is a face outside the sheet.
+TEST_F(CNoxSMModelPreProcessTest, MarkedHolesCloseAndFormingsFindTheFaceUnderTheirFrame) {
+    struct Case {
+        const char* label;
+        QelPosition formingBase;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {"forming over the sheet", {0.05, 0.04, 0.002}, true},
+        {"forming beside the sheet", {0.5, 0.5, 0.002}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        log_.GetPrivateData()->Clear();
+        const QelBody plate = ImportFixture(zrl::testing::PlateWithHoles());
+        const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
+        QelBody sheet;
+        ASSERT_TRUE(top.CopyFace(sheet).Ok());
+        CNoxSMModel model(CurrentModel());
+        const QelFace sheetFace = qel::testing::Made(sheet.GetFirstFace());
+        model.SetBaseFace(sheetFace, u"SPCC1.0");
+
+        QelList<QelLoop> holes;
+        sheetFace.GetAllInnerLoops(holes);
+        ASSERT_EQ(holes.size(), 3u);
+        nox::WriteFrameIdAttribute(holes[1].GetEdge(), "K7DELCL", frame_id_inf{1, 1});
+
+        WStr name = u"Boss";
+        CNoxSMForming* forming = nullptr;
+        model.GenerateForming({sheetFace}, forming, 1, 0, 0, name);
+        const QelCurve outline = qel::testing::Made(modeler->CreateCircle(c.formingBase, QelVector(0, 0, 1), 0.003));
+        forming->SetFormInfo(u"Boss", c.formingBase, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {{outline}},
+                             {}, 0, 0, 1, 0, 0, false);
+        outline.Delete();
+        forming->GetFormInfo()->SetOnFace(top);
+
+        if (!c.prepared) {
+            ExpectFailureBox(kNotPrepared);
+        }
+        EXPECT_EQ(model.PreProcess(), c.prepared);
+        QelList<QelLoop> left;
+        sheetFace.GetAllInnerLoops(left);
+        EXPECT_EQ(left.size(), 2u);
+        const std::vector<const errData*> records = Records();
+        if (c.prepared) {
+            EXPECT_TRUE(records.empty());
+            EXPECT_EQ(forming->GetFormInfo()->GetOnFace(), sheetFace);
+        } else {
+            ASSERT_EQ(records.size(), 2u);
+            EXPECT_EQ(*records[0]->m_message, u"No face of the body lies under the base frame of a forming.");
+            EXPECT_EQ(*records[1]->m_message, kNotPrepared);
+            EXPECT_EQ(forming->GetFormInfo()->GetOnFace(), top);
+        }
+        plate.DeleteBody();
     }
 }
 

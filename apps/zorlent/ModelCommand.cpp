@@ -1,0 +1,182 @@
+// `zorlent model FILE.step [--material NAME]`: loads a part as a sheet-metal model and prints what the model
+// core holds: the body groups with their faces by surface type, and the bend-deduction table of the material
+// ("SPCC1.0" unless another is named), loaded from the material database that `zorlent setup` created.
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "apps/zorlent/Command.h"
+#include "nox/common/CNoxSMModel.h"
+#include "nox/common/ZjxBendTable.h"
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/Utf.h"
+
+namespace zrl::app {
+
+namespace {
+
+constexpr const char* kDefaultMaterial = "SPCC1.0";
+
+// Starts the modeller for the command and ends it on every way out.
+class ModellerSession {
+public:
+    ModellerSession() : ok_(QelModeler::Init().Ok()) {}
+    ~ModellerSession() {
+        if (ok_)
+            QelModeler::Terminate();
+    }
+    ModellerSession(const ModellerSession&) = delete;
+    ModellerSession& operator=(const ModellerSession&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+const char* SurfaceName(int type) {
+    switch (type) {
+    case 1:
+        return "plane";
+    case 2:
+        return "sphere";
+    case 3:
+        return "cylinder";
+    case 4:
+        return "cone";
+    case 5:
+        return "torus";
+    default:
+        return "free-form";
+    }
+}
+
+void PrintGroups(const CNoxSMModel& model, std::ostream& out) {
+    QelList<QelBodyGroup> groups;
+    model.GetModel().GetAllBodyGroups(groups);
+    out << std::left << std::setw(20) << "Body groups" << groups.size() << "\n";
+    for (const QelBodyGroup& group : groups) {
+        QelList<QelBody> bodies;
+        QelList<QelFace> faces;
+        group.GetAllBodies(bodies);
+        group.GetAllFaces(faces);
+        std::map<std::string, int> byType;
+        for (const QelFace& face : faces)
+            ++byType[SurfaceName(face.GetType())];
+        const WStr name = CNoxSMModel::GetBodyGroupName(group);
+        out << "  group " << group.GetId() << " " << (name.empty() ? "(unnamed)" : "\"" + text::ToUtf8(name) + "\"")
+            << ": " << bodies.size()
+            << (bodies.size() == 1 ? " body, " : " bodies, ") << faces.size() << " faces (";
+        bool first = true;
+        for (const auto& [type, count] : byType) {
+            out << (first ? "" : ", ") << count << " " << type;
+            first = false;
+        }
+        out << ")\n";
+    }
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
+    bd_material request;
+    text::CopyToFixedField(text::FromUtf8(material), request.name, sizeof request.name);
+    char rawName[kBdNameBytes] = {};
+    int materialClass = 0;
+    double thickness = 0.0;
+    if (zjx_getmaterialinf(request.name, rawName, materialClass, thickness) != 0) {
+        err << "zorlent model: the material database has no raw material " << material
+            << " (run `zorlent setup` first, or name one of its materials)\n";
+        ok = false;
+        return;
+    }
+    if (zjx_bd_mat_init(&request) != 0) {
+        err << "zorlent model: the bend data of " << material << " cannot be loaded (run `zorlent setup` first)\n";
+        ok = false;
+        return;
+    }
+    const PC_BD_CURRENT_S& current = zjx_bd_current();
+    const PC_MATE_S& block = zjx_bd_material_table().mate[current.block];
+    out << "\nBend deductions of " << material << " (class " << text::ToUtf8(text::FromAnsi(current.className))
+        << ", thickness " << Fixed(request.thickness, 3) << " mm; K-factor at 90 deg "
+        << Fixed(current.c0 * 90.0 + current.c1, 3) << ")\n";
+    int records = 0;
+    for (const PC_BEND_S& bend : block.bend) {
+        if (bend.vSize == 0.0)
+            break;
+        ++records;
+        out << "  inner R " << std::setw(7) << std::right << Fixed(bend.ir, 3) << " mm  V " << std::setw(5)
+            << Fixed(bend.vSize, 1) << " mm";
+        if (bend.entity[0] != '\0')
+            out << "  " << text::ToUtf8(text::FromAnsi(bend.entity));
+        out << std::left << "\n    angle (deg) : deduction (mm)";
+        for (const PC_BENDPT_S& point : bend.pt) {
+            if (point.angle == kBdEmptyAngle)
+                break;
+            out << "  " << Fixed(point.angle, 0) << ": " << Fixed(point.stretch, 4);
+        }
+        out << "\n";
+    }
+    if (records == 0)
+        out << "  (no bend data recorded for this material)\n";
+}
+
+} // namespace
+
+int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file;
+    std::string material = kDefaultMaterial;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--material" && i + 1 < args.size()) {
+            material = args[++i];
+        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            err << "zorlent model: unexpected argument '" << args[i] << "'\n";
+            return kExitUsage;
+        }
+    }
+    if (file.empty()) {
+        err << "zorlent model: a STEP file is needed\n";
+        return kExitUsage;
+    }
+
+    ModellerSession session;
+    if (!session.ok()) {
+        err << "zorlent model: the modeller cannot start\n";
+        return kExitFailed;
+    }
+    const QelReturn<QelModel> created = QelModeler::Instance()->CreateModel();
+    if (!created.Ok()) {
+        err << "zorlent model: the modeller cannot create a model\n";
+        return kExitFailed;
+    }
+    QelList<QelBody> bodies;
+    if (!created.Value().ImportFile(file, bodies).Ok() || bodies.empty()) {
+        err << "zorlent model: " << file << " cannot be read as a solid\n";
+        return kExitUsage;
+    }
+
+    bool ok = true;
+    {
+        const CNoxSMModel model(created.Value());
+        out << std::left << std::setw(20) << "Sheet-metal model" << file << "\n";
+        out << std::setw(20) << "Current model" << (CNoxSMModel::Instance() == &model ? "yes" : "no") << "\n";
+        PrintGroups(model, out);
+        out << std::setw(20) << "Base face" << "not set (the shape analysis finds it)\n";
+        PrintBendTable(material, out, err, ok);
+    }
+    return ok ? kExitOk : kExitFailed;
+}
+
+} // namespace zrl::app
