@@ -52,4 +52,18 @@ public:
     // Deletes the body with all its entities (taking it out of its group first). The flag is accepted for the
     // callers' spelling and not used.
     QelReturnStatus DeleteBody(bool deleteAll = true) const;
+
+    // Removes the face (of this sheet body) with its edges and vertices that no other face uses; the faces next
+    // to it get open edges there, nothing is healed. The last face may go (the body is then empty). Fails with a
+    // bad argument on a solid and with an invalid handle for a face of another body.
+    QelReturnStatus DeleteFaceFromSheetBody(const QelFace& face) const;
+
+    // Sheet edits: `QelSheetEdit.h` tells what they do.
+    QelReturnStatus MergeG1Edges(const QelList<QelEdge>& edges) const;
+    QelReturnStatus MergeVertexList(const MDLEntList& edges, bool allowKink) const;
+    QelReturnStatus MergeEdgeList(const MDLEntList& edges) const;
+    QelReturnStatus DeleteEdge(int count, const MDLEntList& edges) const;
+    QelReturnStatus SimplifyGeometry() const;
+    QelReturnStatus Reverse() const;
+    QelReturnStatus DeleteInnerLoopFromSheetBody(const QelLoop& loop) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/qel/QelCurve.h"
 
+#include "platform/qel/QelSheetEdit.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/IntersectGeom.h"
 

@@ -19,6 +19,14 @@
 #include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVector.h"
 
+class QelBody;
+
+// A control point of a B-curve with its weight (1 for a polynomial curve).
+struct QelBCurvePole {
+    QelPosition position;
+    double weight = 1.0;
+};
+
 class ZRL_EXPORT QelCurve : public QelEntity {
 public:
     QelCurve() = default;
@@ -52,6 +60,16 @@ public:
                                         QelUnitVector& majorAxis, QelUnitVector& minorAxis) const;
     // A new curve: the whole curve a trimmed curve (type 7) was cut from. Fails for other curves.
     QelReturn<QelCurve> GetBasisCurveFromTrimmed() const;
+    // The curve (over its range) as a B-curve: the control points in order, or the whole description: `header`
+    // four ints, [1] the order k (degree + 1) and [2] the number n of control points ([0] the degree, [3] 1 for a
+    // rational curve); `knots` the k + n knots, repeats written out; `poles` the n control points with their
+    // weights. A periodic curve is given as a clamped one. Fails with a bad argument for an infinite line.
+    QelReturnStatus GetBCurveParams(QelList<QelPosition>& controlPoints) const;
+    QelReturnStatus GetBCurveParams(QelList<int>& header, QelList<double>& knots, QelList<QelBCurvePole>& poles) const;
+    // A new B-curve over the curve between two of its parameters, and a new wire body over that piece
+    // (`QelSheetEdit.h`).
+    QelReturn<QelCurve> GetBCurve(const FRInterval& interval) const;
+    QelReturn<QelBody> CreateWireBody(const FRInterval& interval) const;
 
     // Ends, parameters and points. The end queries fail for an infinite curve.
     QelReturnStatus GetEndPositions(QelPosition& start, QelPosition& end) const;

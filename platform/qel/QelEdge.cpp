@@ -4,6 +4,7 @@
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelSheetEdit.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"

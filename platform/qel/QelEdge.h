@@ -92,6 +92,10 @@ public:
     // The edges that continue this one tangentially through vertices where exactly two edges meet, in chain
     // order, this edge included.
     QelReturnStatus GetG1Edges(QelList<QelEdge>& edges) const;
+
+    // Edits of the edge: `QelSheetEdit.h` tells what they do.
+    QelReturnStatus ReplaceCurve(const QelCurve& curve) const;
+    QelReturnStatus ResetTolerance() const;
 };
 
 // An edge with a vertex: in loop order the vertex where the edge ends (null for a ring edge without vertex).

@@ -4,6 +4,7 @@
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelSheetEdit.h"
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"

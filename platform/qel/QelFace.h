@@ -14,6 +14,7 @@
 #include "platform/qel/QelVector.h"
 
 class QelBody;
+class QelCurve;
 class QelEdge;
 class QelEdgeVertex;
 class QelLoop;
@@ -81,4 +82,19 @@ public:
     QelReturnStatus Offset(double distance, QelBody& offsetBody, bool flag = false) const;
     // A new sheet body holding a copy of this face with its named attributes, free in the model.
     QelReturnStatus CopyFace(QelBody& copy) const;
+
+    // Splits the face along the curves, each used over its interval (the lists go in step). Every curve piece
+    // must lie in the face (on its surface, inside or on its boundary), else nothing changes and the call fails
+    // with a bad argument. A curve that closes cuts out the region it encloses; a run of curves from boundary to
+    // boundary cuts the face in two. The largest piece stays this face (tag and attributes); `newFaces` gets the
+    // other pieces and `newEdges` the edges made along the curves. Pieces of split faces and edges carry copies
+    // of the attributes of what they were cut from. Lists are emptied first.
+    QelReturnStatus ImprintCurvesOnFaces(const QelList<QelCurve>& curves, const QelList<FRInterval>& intervals,
+                                         QelList<QelEdge>& newEdges, QelList<QelFace>& newFaces) const;
+
+    // Sheet edits: `QelSheetEdit.h` tells what they do.
+    QelReturnStatus DetachSurface() const;
+    QelReturnStatus AttachSurface() const;
+    QelReturnStatus AttachSurface(const QelSurface& surface, bool sense) const;
+    QelReturnStatus SimplifyGeom() const;
 };

@@ -5,6 +5,7 @@
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
+#include "platform/qel/QelSheetEdit.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTopology.h"

@@ -18,8 +18,10 @@
 #include <string>
 
 class QelBody;
+class QelCurve;
 class QelEdge;
 class QelFace;
+struct QelEdgePair;
 
 class ZRL_EXPORT QelModeler : public QelCurveFactory {
 public:
@@ -59,6 +61,11 @@ public:
     QelReturnStatus CopyFaceSet(const QelList<QelFace>& faces, QelBody& copy);
     // Tight box of the edges (in current-frame coordinates when the mode flag is off).
     QelReturnStatus GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, QelBox& box) const;
+
+    // Sheet edits and bodies from curves: `QelSheetEdit.h` tells what they do.
+    QelReturn<QelBody> SewBodies(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs);
+    QelReturn<QelBody> CreateSheetBodyFromCurves(const QelList<QelCurve>& outer,
+                                                 const QelList<QelList<QelCurve>>& inners);
 
     QelModeler(const QelModeler&) = delete;
     QelModeler& operator=(const QelModeler&) = delete;
