@@ -231,3 +231,31 @@ QelReturnStatus QelBody::DeleteBody(bool /*deleteAll*/) const {
     DeleteBodyRecords(*CurrentSession(), GetTag());
     return {};
 }
+
+QelReturnStatus QelBody::MergeG1Edges(const QelList<QelEdge>& edges) const {
+    return qel::MergeG1Edges(*this, edges);
+}
+
+QelReturnStatus QelBody::MergeVertexList(const MDLEntList& edges, bool allowKink) const {
+    return qel::MergeVertexList(*this, edges, allowKink);
+}
+
+QelReturnStatus QelBody::MergeEdgeList(const MDLEntList& edges) const {
+    return qel::MergeEdgeList(*this, edges);
+}
+
+QelReturnStatus QelBody::DeleteEdge(int count, const MDLEntList& edges) const {
+    return qel::DeleteEdge(*this, count, edges);
+}
+
+QelReturnStatus QelBody::SimplifyGeometry() const {
+    return qel::SimplifyGeometry(*this);
+}
+
+QelReturnStatus QelBody::Reverse() const {
+    return qel::Reverse(*this);
+}
+
+QelReturnStatus QelBody::DeleteInnerLoopFromSheetBody(const QelLoop& loop) const {
+    return qel::DeleteInnerLoopFromSheetBody(*this, loop);
+}

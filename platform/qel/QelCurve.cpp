@@ -4,6 +4,8 @@
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/IntersectGeom.h"
 
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <gp_Ax1.hxx>
 
 #include <algorithm>
@@ -195,6 +197,48 @@ QelReturn<QelCurve> QelCurve::GetBasisCurveFromTrimmed() const {
         }
         const Curve whole = FromOcct(LocalCurve(d).carrier);
         return NewCurve(Transformed(whole, d.placement), d.frameTag);
+    });
+}
+
+QelReturnStatus QelCurve::GetBCurveParams(QelList<QelPosition>& controlPoints) const {
+    QelList<int> header;
+    QelList<double> knots;
+    QelList<QelBCurvePole> poles;
+    controlPoints.clear();
+    const QelReturnStatus st = GetBCurveParams(header, knots, poles);
+    for (const QelBCurvePole& pole : poles) {
+        controlPoints.push_back(pole.position);
+    }
+    return st;
+}
+
+QelReturnStatus QelCurve::GetBCurveParams(QelList<int>& header, QelList<double>& knots,
+                                          QelList<QelBCurvePole>& poles) const {
+    header.clear();
+    knots.clear();
+    poles.clear();
+    return WithCurve(*this, [&](const CurveData& d) -> QelReturnStatus {
+        const Curve c = CallerCurve(d);
+        if (!c.bounded) {
+            return Fail(qel::kErrorBadArgument);
+        }
+        Handle(Geom_BSplineCurve) spline = GeomConvert::CurveToBSplineCurve(ToOcct(c));
+        if (spline.IsNull()) {
+            return Fail(qel::kErrorInternal);
+        }
+        if (spline->IsPeriodic()) {
+            // The conversion may hand back the record's own geometry: change a copy only.
+            spline = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
+            spline->SetNotPeriodic();
+        }
+        const int degree = spline->Degree();
+        header = {degree, degree + 1, spline->NbPoles(), spline->IsRational() ? 1 : 0};
+        const TColStd_Array1OfReal& flat = spline->KnotSequence();
+        knots.assign(flat.begin(), flat.end());
+        for (int i = 1; i <= spline->NbPoles(); ++i) {
+            poles.push_back({ToPosition(spline->Pole(i)), spline->Weight(i)});
+        }
+        return QelReturnStatus();
     });
 }
 
@@ -614,4 +658,12 @@ QelReturn<QelCurve> QelCurve::QelCurveSeqConvertToCv(const QelList<QelCurve>& se
         }
         return NewCurve(joined, frameTag);
     });
+}
+
+QelReturn<QelCurve> QelCurve::GetBCurve(const FRInterval& interval) const {
+    return qel::GetBCurve(*this, interval);
+}
+
+QelReturn<QelBody> QelCurve::CreateWireBody(const FRInterval& interval) const {
+    return qel::CreateWireBody(*this, interval);
 }

@@ -423,3 +423,11 @@ QelReturnStatus QelEdge::GetG1Edges(QelList<QelEdge>& edges) const {
     }
     return {};
 }
+
+QelReturnStatus QelEdge::ReplaceCurve(const QelCurve& curve) const {
+    return qel::ReplaceCurve(*this, curve);
+}
+
+QelReturnStatus QelEdge::ResetTolerance() const {
+    return qel::ResetTolerance(*this);
+}

@@ -403,3 +403,19 @@ QelReturnStatus QelFace::CopyFace(QelBody& copy) const {
         return {};
     });
 }
+
+QelReturnStatus QelFace::DetachSurface() const {
+    return qel::DetachSurface(*this);
+}
+
+QelReturnStatus QelFace::AttachSurface() const {
+    return qel::AttachSurface(*this);
+}
+
+QelReturnStatus QelFace::AttachSurface(const QelSurface& surface, bool sense) const {
+    return qel::AttachSurface(*this, surface, sense);
+}
+
+QelReturnStatus QelFace::SimplifyGeom() const {
+    return qel::SimplifyGeom(*this);
+}

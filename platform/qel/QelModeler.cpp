@@ -188,3 +188,12 @@ QelReturnStatus QelModeler::GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, Qe
     }
     return TightBox(all, box);
 }
+
+QelReturn<QelBody> QelModeler::SewBodies(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs) {
+    return qel::SewBodies(bodies, pairs);
+}
+
+QelReturn<QelBody> QelModeler::CreateSheetBodyFromCurves(const QelList<QelCurve>& outer,
+                                                         const QelList<QelList<QelCurve>>& inners) {
+    return qel::CreateSheetBodyFromCurves(outer, inners);
+}
