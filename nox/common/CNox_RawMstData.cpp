@@ -1,5 +1,6 @@
 #include "nox/common/CNox_RawMstData.h"
 
+#include "nox/common/ZjxBendFormula.h"
 #include "nox/common/ZjxBendTable.h"
 #include "platform/text/CodePage.h"
 
@@ -34,4 +35,14 @@ double CNox_RawMstData::GetThickness() {
 bool CNox_RawMstData::GetMaterialName(zrl::WStr& name) const {
     name = materialName;
     return true;
+}
+
+bool CNox_RawMstData::BendNobiMaterialDataInit() const {
+    bd_material request;
+    zrl::text::CopyToFixedField(materialName, request.name, sizeof request.name);
+    return zjx_bd_mat_init(&request) == 0;
+}
+
+int CNox_RawMstData::BendType(double innerRadius, double angle) const {
+    return zjx_cal_mage(innerRadius, angle);
 }

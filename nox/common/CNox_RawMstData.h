@@ -16,6 +16,10 @@ public:
     double GetThickness();
     // Always true.
     bool GetMaterialName(zrl::WStr& name) const;
+    // Loads the bend-deduction tables of the material (`zjx_bd_mat_init`); true when they are ready.
+    bool BendNobiMaterialDataInit() const;
+    // The bend type of an inner radius and an angle (`zjx_cal_mage`).
+    int BendType(double innerRadius, double angle) const;
 
 private:
     bool thicknessKnown = false;

@@ -69,7 +69,7 @@ void LoadRecord(int index) {
 }
 
 // The angles of the angle index that belong to the record of (radius, entity name), in index order.
-void CollectAngles(double ir, const char* entity) {
+void zjx_bd_collect_angles(double ir, const char* entity) {
     const PC_ANGLE_INDEX_S* index = zjx_bd_angle_index();
     int n = 0;
     for (int i = 0; i < kBdAngleIndexSize && n < kBdMaxAngles; ++i) {
@@ -172,7 +172,7 @@ template <class Test> int FindLine(std::FILE* file, const Test& accepts) {
 
 // The table lookup: 0 not found, 1 found with a measured value, 2 found without one (value 0 converted).
 // Kind, V-die width, step count, entity name and comment become the record's.
-int LookupTable(double ir, double angle, std::int32_t& kind, double& vSize, std::int32_t& steps, double& value,
+int zjx_bd_lookup_v_ir(double ir, double angle, std::int32_t& kind, double& vSize, std::int32_t& steps, double& value,
                 char* entity, char* comment) {
     std::FILE* file = zjx::bd::OpenFile(zjx::bd::WorkFilePath(), "rt");
     if (file == nullptr)
@@ -204,7 +204,7 @@ int LookupTable(double ir, double angle, std::int32_t& kind, double& vSize, std:
     steps = g_loaded.bndNum;
     CopyText(entity, g_loaded.entity, kBdEntityBytes);
     CopyText(comment, g_loaded.comment, kBdCommentBytes);
-    CollectAngles(g_loaded.ir, g_loaded.entity);
+    zjx_bd_collect_angles(g_loaded.ir, g_loaded.entity);
 
     double measured = 0.0;
     bool found = false;
@@ -232,7 +232,7 @@ void ClearNames(bd_nobi_cond& q) {
 // Mode 0: the inner radius comes from the table (the record of radius 0), the deduction from the formulas.
 void RadiusFromTable(bd_nobi_cond& q) {
     double measured = 0.0;
-    const int found = LookupTable(-1.0, q.angle, q.kind, q.vSize, q.steps, measured, q.entity, q.comment);
+    const int found = zjx_bd_lookup_v_ir(-1.0, q.angle, q.kind, q.vSize, q.steps, measured, q.entity, q.comment);
     if (found == 1) {
         q.ir = g_loaded.ir;
         q.deduction = zjx_bd_formula_deduction(q.angle, zjx::bd::VRadius(g_loaded.vSize));
@@ -271,7 +271,7 @@ void FillFromMode(bd_nobi_cond& q) {
     std::int32_t steps = 0;
     double vSize = 0.0;
     double value = 0.0;
-    const int found = LookupTable(q.ir, q.angle, kind, vSize, steps, value, q.entity, q.comment);
+    const int found = zjx_bd_lookup_v_ir(q.ir, q.angle, kind, vSize, steps, value, q.entity, q.comment);
     if (found == 0) {
         ClearNames(q);
     } else if (found == 1) {
@@ -315,7 +315,7 @@ void FillFromMode(bd_nobi_cond& q) {
     if (q.kind == 1 && q.steps < 2 && mode > 3)
         mode = 3;
     if (mode <= 1) {
-        if (LookupTable(q.ir, q.angle, q.kind, q.vSize, q.steps, value, q.entity, q.comment) == 1) {
+        if (zjx_bd_lookup_v_ir(q.ir, q.angle, q.kind, q.vSize, q.steps, value, q.entity, q.comment) == 1) {
             q.deduction = value;
             return;
         }

@@ -61,7 +61,7 @@ bool LoadMaterial() {
 }
 
 // Removes the entries to be calculated from the current material's records and lists the kept ones.
-void BuildAngleIndex() {
+void zjx_bd_build_angle_index() {
     std::memset(g_index, 0, sizeof g_index);
     if (g_current.name[0] == '\0')
         return;
@@ -97,7 +97,7 @@ void BuildAngleIndex() {
 }
 
 // Makes the block of the current name current and writes "v_ir.dat"; without such a block the file goes.
-void SelectMaterial() {
+void zjx_bd_select_material() {
     const std::string path = zjx::bd::WorkFilePath();
     g_current.rowCount = 0;
     int found = -1;
@@ -138,7 +138,7 @@ void SelectMaterial() {
 }
 
 // Reads the factors of the current class and thickness: "k_nobi.par", the unfold factors, the V-die widths.
-bool LoadFactors() {
+bool zjx_bd_load_factors() {
     if (!zjx::bd::ReadKNobi(g_current))
         return false;
     double f[16] = {};
@@ -194,8 +194,8 @@ int zjx_bd_mat_init(bd_material* request) {
     g_current.third = request->third;
 
     if (LoadMaterial()) {
-        BuildAngleIndex();
-        SelectMaterial();
+        zjx_bd_build_angle_index();
+        zjx_bd_select_material();
         request->material = g_current.material;
         request->thickness = g_current.thickness;
         request->third = g_current.third;
@@ -205,7 +205,7 @@ int zjx_bd_mat_init(bd_material* request) {
         zjx::bd::RemoveFile(zjx::bd::WorkFilePath());
     }
 
-    if (!LoadFactors()) {
+    if (!zjx_bd_load_factors()) {
         zjx::bd::ReportBendMessage(u"IDS_NoxERRLOG_226");
         return -1;
     }

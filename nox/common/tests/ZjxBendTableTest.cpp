@@ -1,3 +1,4 @@
+#include "nox/common/CNox_RawMstData.h"
 #include "nox/common/ZjxBendTable.h"
 
 #include "nox/common/CNoxSMModel.h"
@@ -419,6 +420,25 @@ TEST_F(BendTest, MaterialRecordAnswersNameClassAndThickness) {
         EXPECT_EQ(zjx_getthickness(c.name, only), c.result);
         EXPECT_EQ(only, c.thickness);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The raw-material record's own entry to the tables: the seeded material loads, and the thickness answers in
+// metres; a name of no record loads no rows.
+TEST_F(BendTest, RawMaterialRecordLoadsTheTablesOfItsMaterial) {
+    CNox_RawMstData steel(u"SPCC1.0");
+    ASSERT_TRUE(steel.BendNobiMaterialDataInit());
+    EXPECT_STREQ(zjx_bd_current().name, "SPCC1.0");
+    EXPECT_EQ(zjx_bd_current().rowCount, 2);
+    EXPECT_DOUBLE_EQ(steel.GetThickness(), 0.001);
+
+    CNox_RawMstData unknown(u"NOSUCH9.9");
+    ASSERT_TRUE(unknown.BendNobiMaterialDataInit());
+    EXPECT_EQ(zjx_bd_current().rowCount, 0);
+    EXPECT_EQ(unknown.GetThickness(), 0.0);
 }
 
 } // namespace
