@@ -4,12 +4,15 @@
 
 #include "nox/common/internal/NoxGeomDump.h"
 #include "nox/common/internal/NoxTempGeometry.h"
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
-#include "platform/qel/QelSheetEdit.h"
 #include "platform/qel/QelSurface.h"
 
 #include <cmath>
@@ -207,7 +210,7 @@ bool zjx_curveIsCircular_check(const QelCurve& curve, double tolerance, stNoxArc
         QelPosition nearest;
         circle.GetClosestPoint(s, distance, nearest, param);
         if (exceeds(distance, tol)) {
-            nox::internal::DumpCurve(circle, "zjx_curveIsCircular_check");
+            nox::internal::DumpCurve(circle, "zjx_curveIsCircular_check", {s, nearest});
             return false;
         }
     }
@@ -303,7 +306,7 @@ bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve) {
     double t0 = 0.0, t1 = 0.0;
     QelPosition a, b;
     QelCurve spline;
-    if (!chosen.GetStartEndParamsPos(t0, t1, a, b).Ok() || !temp.Take(qel::GetBCurve(chosen, {t0, t1}), spline)) {
+    if (!chosen.GetStartEndParamsPos(t0, t1, a, b).Ok() || !temp.Take(chosen.GetBCurve({t0, t1}), spline)) {
         return false;
     }
     nox::internal::DumpCurve(spline, "NoxConvertToBCurve");
@@ -433,7 +436,7 @@ int zjx_createWireBodyFromCurve(const QelCurve& curve, QelEdge& edge) {
     if (!interval.Ok()) {
         return -1;
     }
-    const QelReturn<QelBody> wire = qel::CreateWireBody(curve, interval.Value());
+    const QelReturn<QelBody> wire = curve.CreateWireBody(interval.Value());
     if (!wire.Ok() || !wire.Value().IsValid()) {
         return -1;
     }
@@ -473,7 +476,7 @@ int zjx_RestTolerantOfLaminarEdges(const QelBody& body) {
     for (const QelList<QelEdge>& chain : chains) {
         for (const QelEdge& e : chain) {
             if (e.IsTolerantEdge()) {
-                qel::ResetTolerance(e);
+                e.ResetTolerance();
             }
         }
     }

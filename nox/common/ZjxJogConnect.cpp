@@ -11,11 +11,14 @@
 #include "nox/common/ZjxSewBodies.h"
 #include "nox/common/internal/NoxFormingAccess.h"
 #include "nox/common/internal/NoxTempGeometry.h"
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
-#include "platform/qel/QelSheetEdit.h"
 
 #include <algorithm>
 
@@ -304,7 +307,7 @@ int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf, std::ve
         }
         inFrame.push_back(copy);
     }
-    const QelReturn<QelBody> patch = qel::CreateSheetBodyFromCurves(inFrame, {});
+    const QelReturn<QelBody> patch = modeler()->CreateSheetBodyFromCurves(inFrame, {});
     if (!patch.Ok() || !patch.Value().IsValid()) {
         return -1;
     }
@@ -314,7 +317,7 @@ int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf, std::ve
         facesReference = n.Ok() && n.Value().IsParallel(reference) == 1;
     }
     if (!facesReference) {
-        qel::Reverse(patch.Value());
+        patch.Value().Reverse();
     }
     QelBody sewn;
     if (zjx_change_connectshell_SewBodies(base, patch.Value(), runBodies, c, sewn) != 0) {

@@ -38,7 +38,7 @@ template <class Merge> int withClearance(const QelBody& body, Merge merge) {
     }
     DumpModel("Merging_After");
     if (zjx_RemoveClearanceAtSelfInterSectPart(body, markId, edgeMap, savedCurves) != 0 ||
-        !qel::SimplifyGeometry(body).Ok()) {
+        !body.SimplifyGeometry().Ok()) {
         return -1;
     }
     DumpModel("SimplifyGeom_After");
@@ -61,13 +61,13 @@ int zjx_MergeVertex(const QelBody& body, const QelVertex& vertex) {
         if (!vertex.GetAllEdges(edges).Ok() || edges.size() != 2) {
             return -1;
         }
-        return qel::MergeVertexList(body, edges, true).Ok() ? 0 : -1;
+        return body.MergeVertexList(edges, true).Ok() ? 0 : -1;
     });
 }
 
 int zjx_MergeEdgeList(const QelBody& body, const QelList<QelEdge>& edges) {
     return withClearance(body, [&]() {
-        if (!qel::MergeEdgeList(body, tagsOf(edges)).Ok()) {
+        if (!body.MergeEdgeList(tagsOf(edges)).Ok()) {
             return -1;
         }
         return zjx_MergeEdgeList_sub(body, edges) == 0 ? 0 : -1;
@@ -100,12 +100,12 @@ int zjx_MergeEdgeList_sub(const QelBody& body, const QelList<QelEdge>& edges) {
         Recorded r{face.GetTag(), QelSurface(), face.GetSense()};
         temp.Take(face.GetSurfaceInCurrentFrame(), r.surface);
         recorded.push_back(r);
-        if (!qel::DetachSurface(face).Ok()) {
+        if (!face.DetachSurface().Ok()) {
             return -1;
         }
     }
     const MDLEntList tags = tagsOf(valid);
-    if (!qel::DeleteEdge(body, static_cast<int>(tags.size()), tags).Ok()) {
+    if (!body.DeleteEdge(static_cast<int>(tags.size()), tags).Ok()) {
         return -1;
     }
     QelList<QelFace> left;
@@ -131,7 +131,7 @@ int zjx_MergeEdgeList_sub(const QelBody& body, const QelList<QelEdge>& edges) {
         if (!fallback.GetPlanarParams(root, normal, x).Ok()) {
             return -1;
         }
-        if (normal.IsParallel(QelVector(0.0, 0.0, 1.0)) == -1 && !qel::Reverse(body).Ok()) {
+        if (normal.IsParallel(QelVector(0.0, 0.0, 1.0)) == -1 && !body.Reverse().Ok()) {
             return -1;
         }
     }

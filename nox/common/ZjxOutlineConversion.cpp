@@ -12,11 +12,14 @@
 #include "nox/common/ZjxSewBodies.h"
 #include "nox/common/internal/NoxFormingAccess.h"
 #include "nox/common/internal/NoxTempGeometry.h"
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
-#include "platform/qel/QelSheetEdit.h"
 
 #include <algorithm>
 #include <optional>
@@ -155,7 +158,7 @@ int zjx_setcv_outlinecvseq(QelFace& face, const QelList<QelEdge>& runEdges, cons
             reference = n.Value();
         }
     }
-    const QelReturn<QelBody> made = qel::CreateSheetBodyFromCurves(chain, {});
+    const QelReturn<QelBody> made = modeler()->CreateSheetBodyFromCurves(chain, {});
     if (!made.Ok()) {
         return -1;
     }
@@ -166,7 +169,7 @@ int zjx_setcv_outlinecvseq(QelFace& face, const QelList<QelEdge>& runEdges, cons
     }
     if (patchFaces.front().GetType() == qel::kSurfacePlane) {
         const QelReturn<QelUnitVector> n = patchFaces.front().GetPlanarNormal();
-        if (n.Ok() && reference.IsParallel(n.Value()) == -1 && !qel::Reverse(patch).Ok()) {
+        if (n.Ok() && reference.IsParallel(n.Value()) == -1 && !patch.Reverse().Ok()) {
             return -1;
         }
     }
@@ -386,7 +389,7 @@ int zjx_del_fcnvattcloop4(QelBodyGroup& group, int* count) {
                                         !edge.IsAttributeExist(nox::kAttrDeleteLoopEdge))) {
                     continue;
                 }
-                if (!qel::DeleteInnerLoopFromSheetBody(face.GetBody(), loop).Ok()) {
+                if (!face.GetBody().DeleteInnerLoopFromSheetBody(loop).Ok()) {
                     return -1;
                 }
                 ++*count;

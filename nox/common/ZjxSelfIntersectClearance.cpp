@@ -4,12 +4,16 @@
 #include "nox/common/CNoxScopeGuards.h"
 #include "nox/common/internal/NoxGeomDump.h"
 #include "nox/common/internal/NoxTempGeometry.h"
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
-#include "platform/qel/QelSheetEdit.h"
+#include "platform/qel/QelSurface.h"
 #include "platform/qel/QelVertex.h"
 
 #include <algorithm>
@@ -109,11 +113,11 @@ int moveIntoFace(const QelFace& face, const QelEdge& e, const QelPosition& from,
         return 1;
     }
     const QelReturn<double> t0 = spline.GetParam(points.front()), t1 = spline.GetParam(points.back());
-    if (!t0.Ok() || !t1.Ok() || !temp.Take(qel::GetBCurve(spline, {t0.Value(), t1.Value()}), bcurve)) {
+    if (!t0.Ok() || !t1.Ok() || !temp.Take(spline.GetBCurve({t0.Value(), t1.Value()}), bcurve)) {
         return 1;
     }
     const QelReturn<QelSurface> surface = face.GetSurface();
-    if (!surface.Ok() || !qel::DetachSurface(face).Ok() || !qel::ReplaceCurve(e, bcurve).Ok() ||
+    if (!surface.Ok() || !face.DetachSurface().Ok() || !e.ReplaceCurve(bcurve).Ok() ||
         zjx_AttachSurfaceToUnfoldFace(face, surface.Value(), face.GetSense()) != 0) {
         return -1;
     }
@@ -179,7 +183,7 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
         Kept k{face.GetTag(), QelSurface(), face.GetSense()};
         temp.Take(face.GetSurfaceInCurrentFrame(), k.surface);
         kept.push_back(k);
-        if (!qel::DetachSurface(face).Ok()) {
+        if (!face.DetachSurface().Ok()) {
             return -1;
         }
     }
@@ -207,7 +211,7 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
             present.GetEndPositions(p0, p1);
             saved.GetEndPositions(s0, s1);
             if ((p0 == s0 && p1 == s1) || (p0 == s1 && p1 == s0)) {
-                if (!qel::ReplaceCurve(q, saved).Ok()) {
+                if (!q.ReplaceCurve(saved).Ok()) {
                     return -1;
                 }
                 q.DeleteTempAttribute(markId);
@@ -230,7 +234,7 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
 }
 
 int zjx_AttachSurfaceToUnfoldFace(const QelFace& face, const QelSurface& surface, bool sense) {
-    if (!qel::AttachSurface(face).Ok()) {
+    if (!face.AttachSurface().Ok()) {
         const CNoxMcMode modelCoordinates(true);
         const QelBody body = face.GetBody();
         QelList<QelVertex> vertices;
@@ -257,9 +261,9 @@ int zjx_AttachSurfaceToUnfoldFace(const QelFace& face, const QelSurface& surface
                               QelUnitVector(0.0, 0.0, 1.0).IsParallel(normal) == 1;
             }
         }
-        if (!qel::AttachSurface(face, surface, attachSense).Ok()) {
+        if (!face.AttachSurface(surface, attachSense).Ok()) {
             return -1;
         }
     }
-    return qel::SimplifyGeom(face).Ok() ? 0 : -1;
+    return face.SimplifyGeom().Ok() ? 0 : -1;
 }

@@ -68,7 +68,7 @@ Role roleOf(const QelEdge& edge, int visited) {
 
 // The modeller's sew: Ok, or the code of a sew that joined part of the pairs, counts as sewn.
 std::optional<QelBody> sew(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs) {
-    const QelReturn<QelBody> sewn = qel::SewBodies(bodies, pairs);
+    const QelReturn<QelBody> sewn = modeler()->SewBodies(bodies, pairs);
     if (!sewn.Ok() && sewn.GetQelErrorCode() != qel::kErrorPartialSuccess) {
         return std::nullopt;
     }
@@ -114,7 +114,7 @@ int zjx_SewBodies_Afte_MargeSplitEdge(const QelBody& body, const QelList<QelVert
         if (!e1.GetG1Edges(smooth).Ok()) {
             return -1;
         }
-        if (std::find(smooth.begin(), smooth.end(), e2) != smooth.end() && !qel::MergeG1Edges(body, {e1, e2}).Ok()) {
+        if (std::find(smooth.begin(), smooth.end(), e2) != smooth.end() && !body.MergeG1Edges({e1, e2}).Ok()) {
             return -1;
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/qel/QelCurveFactory.h"
 
 #include "platform/qel/QelEdge.h"
+#include "platform/qel/QelLoop.h"
 #include "platform/qel/internal/GeomAccess.h"
 
 #include <Geom_CylindricalSurface.hxx>
@@ -56,7 +57,8 @@ QelReturnStatus CurvesOfPairs(const QelList<QelEdgeVertex>& pairs, int frameTag,
             return Fail(qel::kErrorInvalidHandle);
         }
         // The loop reaches the pair's vertex at the edge's end; failing that, it leaves the previous pair's
-        // vertex at the edge's start. A ring edge runs in its own sense.
+        // vertex at the edge's start. A ring edge runs the way the loop the pair was taken from runs along it,
+        // or in its own sense when the pair names no loop.
         const QelVertex start = edge.GetStartVertex();
         const QelVertex end = edge.GetEndVertex();
         const QelVertex& previous = pairs[(i + pairs.size() - 1) % pairs.size()].vertex;
@@ -65,6 +67,8 @@ QelReturnStatus CurvesOfPairs(const QelList<QelEdgeVertex>& pairs, int frameTag,
             reversed = pairs[i].vertex == start;
         } else if (start != end && previous.IsValid()) {
             reversed = previous == end;
+        } else if (const QelCoEdge side = pairs[i].GetCoEdge(); start == end && side.IsValid()) {
+            reversed = !side.GetSense();
         }
         const QelReturn<int> tag = Guarded([&]() -> QelReturn<int> {
             const Curve model = ModelCurve(*data);

@@ -3,7 +3,8 @@
 // the construction of sheet and wire bodies from curves.
 //
 // These are operations of `QelModeler`, `QelBody`, `QelFace`, `QelEdge` and `QelCurve` that change topology;
-// they are free functions here, taking the handle they act on first. An edit keeps the tags (and with them the
+// here they are free functions taking the handle they act on first, and the classes' members of the same names
+// forward to them. An edit keeps the tags (and with them the
 // named and temporary attributes) of every entity it does not remove; where entities merge into one, the
 // survivor keeps its tag and carries the attributes of the others as well. Positions follow the mode flag.
 #pragma once

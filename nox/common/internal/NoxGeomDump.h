@@ -1,12 +1,12 @@
-// Debug dumps of the geometry routines: the current model under a step's name, and one curve shown as a wire
-// body of its own that lives only for the dump. Nothing is made or written unless the dump switch
+// Debug dumps of the geometry routines: the current model under a step's name, and one curve (with marked
+// points) drawn into it by the model writer for the dump alone. Nothing is made or written unless the dump switch
 // "ZJX_DEBUG_WRITEMODEL" is 1. Inside the library only.
 #pragma once
 
 #include "nox/common/CNoxDebugWriteModel.h"
 #include "nox/common/CNox_EnvProbe.h"
 #include "platform/qel/QelCurve.h"
-#include "platform/qel/QelSheetEdit.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Crt.h"
 
 #include <array>
@@ -23,22 +23,17 @@ inline void DumpModel(const char* name) {
     CNoxDebugWriteModel().WriteModel(name);
 }
 
-inline void DumpCurve(const QelCurve& curve, const char* name) {
+// The model with the curve and the points drawn in it, under the name.
+inline void DumpCurve(const QelCurve& curve, const char* name, const QelList<QelPosition>& points = {}) {
     if (!DumpSwitchOn()) {
         return;
     }
-    const QelReturn<QelCurve> copy = curve.Copy();
-    const QelReturn<FRInterval> range = copy.Ok() ? copy.Value().GetInterval() : QelReturn<FRInterval>();
-    if (copy.Ok() && range.Ok()) {
-        const QelReturn<QelBody> wire = qel::CreateWireBody(copy.Value(), range.Value());
-        DumpModel(name);
-        if (wire.Ok()) {
-            wire.Value().DeleteBody();
-        }
+    CNoxDebugWriteModel writer;
+    for (const QelPosition& p : points) {
+        writer.AddPoint(p);
     }
-    if (copy.Ok()) {
-        copy.Value().Delete();
-    }
+    zrl::WStr fileName = zrl::text::FromAnsi(name);
+    writer.WriteCurve(curve, fileName);
 }
 
 } // namespace nox::internal

@@ -2,10 +2,15 @@
 
 #include "nox/common/tests/InstallTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,20 @@ protected:
     }
 
     std::filesystem::path Dump(const char* name) const { return InstallPath() / "db_data" / name; }
+
+    static std::size_t BodyCount() {
+        QelList<QelBody> bodies;
+        QelModeler::Instance()->GetCurrentModel().GetAllBodies(bodies);
+        return bodies.size();
+    }
+    static std::size_t FrameCount() {
+        QelList<QelFrame> frames;
+        QelModeler::Instance()->GetCurrentModel().GetAllFrames(frames);
+        return frames.size();
+    }
+    static QelCurve Segment(const QelPosition& from, const QelPosition& to) {
+        return qel::testing::Made(QelModeler::Instance()->CreateLineSegment(from, to));
+    }
 
     QelBody body_;
 };
@@ -112,6 +131,120 @@ TEST_F(CNoxDebugWriteModelTest, BodiesHandedToTheWriterGoWithIt) {
     EXPECT_FALSE(other.IsValid());
     EXPECT_TRUE(body_.IsValid());
     EXPECT_FALSE(CNoxDebugWriteModel().OutPut_Body_Delete(grouped));
+}
+
+TEST_F(CNoxDebugWriteModelTest, MarkersAreDrawnForTheDumpAndGoWithTheWriter) {
+    const ScopedEnvVar debug("ZJX_DEBUG_WRITEMODEL", "1");
+    const QelList<QelList<QelCurve>> table{{Segment({0, 0, 0}, {0.01, 0, 0}), Segment({0.01, 0, 0}, {0.01, 0.01, 0})},
+                                           {},
+                                           {Segment({0, 0, 0.01}, {0, 0, 0.02})}};
+    struct Case {
+        const char* label;
+        std::function<bool(CNoxDebugWriteModel&)> draw;
+        const char* file;
+        std::size_t bodies; // marker bodies while the writer lives
+    };
+    const std::vector<Case> cases{
+        {"points",
+         [](CNoxDebugWriteModel& w) {
+             return w.OutPut_PositionList({{0, 0, 0}, {0.01, 0, 0}}, u"points");
+         },
+         "points", 2},
+        {"points, narrow name",
+         [](CNoxDebugWriteModel& w) {
+             return w.OutPut_PositionList2({{0, 0, 0}}, "points2");
+         },
+         "points2", 1},
+        {"curve table", [&](CNoxDebugWriteModel& w) { return w.OutPut_CurveSeqTable(table, u"table"); }, "table", 3},
+        {"curve table, empty name",
+         [&](CNoxDebugWriteModel& w) { return w.OutPut_CurveSeqTable(table, "", QelBody(), {}); },
+         "OutPut_CurveSeqTable", 3},
+    };
+    const std::size_t bodies = BodyCount();
+    const std::size_t frames = FrameCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            CNoxDebugWriteModel writer;
+            ASSERT_TRUE(c.draw(writer));
+            EXPECT_GT(std::filesystem::file_size(Dump(c.file)), 0u);
+            EXPECT_EQ(BodyCount(), bodies + c.bodies);
+            EXPECT_EQ(FrameCount(), frames) << "the axes marker of the dump is gone after it";
+        }
+        EXPECT_EQ(BodyCount(), bodies);
+        for (const QelList<QelCurve>& sequence : table) {
+            for (const QelCurve& curve : sequence) {
+                EXPECT_TRUE(curve.IsValid()) << "the caller's curves stay";
+            }
+        }
+    }
+    EXPECT_FALSE(CNoxDebugWriteModel().OutPut_CurveSeqTable({}, u"none"));
+    EXPECT_FALSE(std::filesystem::exists(Dump("none")));
+}
+
+TEST_F(CNoxDebugWriteModelTest, APointMarkSitsAtThePositionInModelCoordinates) {
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelFrame moved = qel::testing::Made(model.CreateFrame({1, 2, 3}, {0, 1, 0}, {-1, 0, 0}));
+    model.SetCurrentFrame(moved);
+    CNoxDebugWriteModel writer;
+    ASSERT_TRUE(writer.AddPoint({0.5, 0, 0}));
+    QelList<QelBody> bodies;
+    model.GetAllBodies(bodies);
+    QelBox box;
+    QelModeler::Instance()->SetMcMode(true);
+    ASSERT_TRUE(bodies.back().GetBox(box).Ok());
+    EXPECT_TRUE(qel::testing::Near(box.mid(), {1, 2.5, 3}));
+    EXPECT_NEAR(box.high().z - box.low().z, 0.0, 1e-12) << "the mark lies in the model's XY plane";
+}
+
+TEST_F(CNoxDebugWriteModelTest, FrameMarkersAndCurveTables) {
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelFrame frame = qel::testing::Made(model.CreateFrame({0.1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    QelList<QelBody> legs;
+    const std::size_t bodies = BodyCount();
+    {
+        CNoxDebugWriteModel writer;
+        ASSERT_TRUE(writer.WriteFrameLoaction(frame, &legs));
+        ASSERT_EQ(legs.size(), 3u);
+        // Drawn head to tail: the first axis, the joining line, the second axis back to the origin.
+        const double expected[] = {0.001, std::hypot(0.001, 0.003), 0.003};
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            QelList<QelEdge> edges;
+            legs[i].GetAllEdges(edges);
+            ASSERT_EQ(edges.size(), 1u);
+            EXPECT_NEAR(qel::testing::Made(edges[0].GetLength()), expected[i], 1e-12) << i;
+        }
+        const QelPosition start = qel::testing::Made([&] {
+            QelList<QelEdge> edges;
+            legs[0].GetAllEdges(edges);
+            return edges[0].GetStartPos();
+        }());
+        EXPECT_TRUE(qel::testing::Near(start, {0.1, 0, 0})) << "the legs start at the frame's origin";
+
+        QelList<QelBody> drawn;
+        ASSERT_TRUE(writer.WriteCurves({{Segment({0, 0, 0}, {1, 0, 0})}, {Segment({0, 0, 0}, {0, 1, 0})}}, &drawn));
+        EXPECT_EQ(drawn.size(), 2u);
+        EXPECT_TRUE(writer.WriteCurves({{Segment({0, 0, 0}, {0, 0, 1})}}));
+        EXPECT_EQ(BodyCount(), bodies + 6);
+    }
+    EXPECT_FALSE(legs[0].IsValid());
+    EXPECT_EQ(BodyCount(), bodies + 1) << "curves drawn without a list stay in the model";
+}
+
+TEST_F(CNoxDebugWriteModelTest, ACurveWithoutWireBodyIsWrittenUnderTheNameWithATwo) {
+    const ScopedEnvVar debug("ZJX_DEBUG_WRITEMODEL", "1");
+    const std::size_t bodies = BodyCount();
+    zrl::WStr name = u"segment";
+    EXPECT_TRUE(CNoxDebugWriteModel().WriteCurve(Segment({0, 0, 0}, {0.01, 0, 0}), name));
+    EXPECT_EQ(name, u"segment");
+    EXPECT_TRUE(std::filesystem::exists(Dump("segment")));
+    zrl::WStr infinite = u"line";
+    EXPECT_TRUE(CNoxDebugWriteModel().WriteCurve(
+        qel::testing::Made(QelModeler::Instance()->CreateLine({0, 0, 0}, {1, 0, 0})), infinite));
+    EXPECT_EQ(infinite, u"line2");
+    EXPECT_TRUE(std::filesystem::exists(Dump("line2")));
+    EXPECT_FALSE(std::filesystem::exists(Dump("line")));
+    EXPECT_EQ(BodyCount(), bodies);
 }
 
 } // namespace

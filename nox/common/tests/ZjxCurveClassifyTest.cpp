@@ -24,7 +24,7 @@ protected:
     // from angle a0 to a1.
     QelCurve CircularSpline(double radius, double a0, double a1) {
         const QelCurve circle = Made(modeler->CreateCircle(kOrigin, kZ, radius));
-        return Made(qel::GetBCurve(circle, FRInterval(a0, a1)));
+        return Made(circle.GetBCurve(FRInterval(a0, a1)));
     }
 
     template <class Test> static QelEdge FirstEdgeWhere(const QelBody& body, Test test) {

@@ -205,7 +205,7 @@ TEST_F(MergeTopologyTest, DeletingEdgesAndMergingTheirFaces) {
     EXPECT_EQ(zjx_DeleteEdgeMergeFaces({}), 0);
 
     const QelCurve line = Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0}));
-    const QelBody wire = Made(qel::CreateWireBody(line, Made(line.GetInterval())));
+    const QelBody wire = Made(line.CreateWireBody(Made(line.GetInterval())));
     EXPECT_EQ(zjx_DeleteEdgeMergeFaces({EdgesOf(wire).front()}), -1) << "an edge without a face";
 
     const QelBody chamfered = PolygonSheet({{0, 0, 0}, {0.9, 0, 0}, {1, 0.1, 0}, {1, 1, 0}, {0, 1, 0}});
@@ -241,7 +241,7 @@ TEST_F(MergeTopologyTest, ASurfaceIsAttachedFacingUpOnlyInZZero) {
     }
     const QelBody sheet = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     const QelFace face = FacesOf(sheet).front();
-    ASSERT_TRUE(qel::DetachSurface(face).Ok());
+    ASSERT_TRUE(face.DetachSurface().Ok());
     ASSERT_EQ(zjx_AttachSurfaceToUnfoldFace(face, Made(face.GetSurface()), false), 0);
     EXPECT_TRUE(face.GetSense()) << "a detached face takes its own surface back";
 }

@@ -689,6 +689,33 @@ TEST_F(QelCurveTest, CurveSequencesOfLoopsRunAlongTheLoop) {
     EXPECT_FALSE(rim[0].vertex.IsValid());
     EXPECT_TRUE(curves[0].IsCircular());
     EXPECT_NEAR(LengthOf(curves[0]), 2 * kPi * 0.005, kTol);
+    // It runs the way the loop runs: clockwise about the top face's normal (+z) in the top face, the other way in
+    // the hole's wall.
+    const auto turn = [](const QelCurve& circle) {
+        QelPosition centre, point;
+        QelUnitVector axis;
+        double radius = 0.0, t0 = 0.0, t1 = 0.0;
+        QelPosition start, end;
+        QelList<QelVector> derivatives;
+        EXPECT_TRUE(circle.GetCircularParams(centre, axis, radius).Ok());
+        EXPECT_TRUE(circle.GetStartEndParamsPos(t0, t1, start, end).Ok());
+        EXPECT_TRUE(circle.Evaluate(t0, 1, point, derivatives).Ok());
+        const QelVector radial(point.x - centre.x, point.y - centre.y, point.z - centre.z);
+        return radial.x * derivatives[1].y - radial.y * derivatives[1].x;
+    };
+    EXPECT_LT(turn(curves[0]), 0.0);
+    QelList<QelLoop> sides;
+    ASSERT_TRUE(rim[0].edge.GetAllLoops(sides).Ok());
+    const auto wall = std::find_if(sides.begin(), sides.end(), [&](const QelLoop& l) { return l != *round; });
+    ASSERT_NE(wall, sides.end());
+    QelList<QelEdgeVertex> wallPairs;
+    ASSERT_TRUE(wall->GetEdgeVertexPairs(wallPairs).Ok());
+    const auto inWall = std::find_if(wallPairs.begin(), wallPairs.end(),
+                                     [&](const QelEdgeVertex& pair) { return pair.edge == rim[0].edge; });
+    ASSERT_NE(inWall, wallPairs.end());
+    QelList<QelCurve> wallCurves;
+    ASSERT_TRUE(modeler->GetCurveSeq({*inWall}, wallCurves).Ok());
+    EXPECT_GT(turn(wallCurves[0]), 0.0);
 
     // An edge's own curve is neither deleted nor changed in place; its copies are the caller's.
     const QelCurve own = Made(outer[0].edge.GetCurve());

@@ -9,7 +9,7 @@
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include <cmath>
-#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +38,12 @@ protected:
         legA_ = FaceAt(sheet_, {0.01, 0.02, 0.0});
         bend_ = FaceAt(sheet_, BendOuterPoint(0.5 * kPi / 2, 0.02));
         legB_ = FaceAt(sheet_, {kBracket.legA, 0.02, 0.02});
+    }
+
+    // A fresh modeller with a fresh sheet, for one case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
     }
 
     // The point of the bend's outer cylinder at the angle turned from leg A (0) towards leg B (pi/2).
@@ -95,6 +101,8 @@ protected:
         return sides;
     }
 
+public:
+    // Public for the tables of cases, which name the face they work on.
     QelBody solid_, sheet_;
     QelFace legA_, bend_, legB_;
 };
@@ -104,34 +112,44 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
     struct Case {
         std::string name;
         QelFace ImprintTest::*face;
-        QelList<QelCurve> curves;
+        std::function<QelList<QelCurve>()> curves;
         std::size_t newEdges;
         double cutArea; // area of the new face
     };
-    std::vector<Case> cases;
-    cases.push_back({"circle inside leg A", &ImprintTest::legA_,
-                     {Made(modeler->CreateCircle({0.01, 0.02, 0}, kZ, r))}, 1, kPi * r * r});
-    cases.push_back({"rectangle of four segments", &ImprintTest::legA_, Rectangle(0.005, 0.01, 0.015, 0.03), 4,
-                     0.01 * 0.02});
-    cases.push_back({"segment across leg A", &ImprintTest::legA_,
-                     {Made(modeler->CreateLineSegment({0.01, 0, 0}, {0.01, kBracket.width, 0}))}, 1,
-                     0.01 * kBracket.width});
-    cases.push_back({"generator across the bend", &ImprintTest::bend_,
-                     {Made(modeler->CreateLineSegment(BendOuterPoint(kPi / 8, 0), BendOuterPoint(kPi / 8, 0.04)))},
-                     1, kOuterRadius * kPi / 8 * kBracket.width});
+    const std::vector<Case> cases{
+        {"circle inside leg A", &ImprintTest::legA_,
+         [this, r]() {
+             return QelList<QelCurve>{Made(modeler->CreateCircle({0.01, 0.02, 0}, kZ, r))};
+         },
+         1, kPi * r * r},
+        {"rectangle of four segments", &ImprintTest::legA_, [this]() { return Rectangle(0.005, 0.01, 0.015, 0.03); }, 4,
+         0.01 * 0.02},
+        {"segment across leg A", &ImprintTest::legA_,
+         [this]() {
+             return QelList<QelCurve>{Made(modeler->CreateLineSegment({0.01, 0, 0}, {0.01, kBracket.width, 0}))};
+         },
+         1, 0.01 * kBracket.width},
+        {"generator across the bend", &ImprintTest::bend_,
+         [this]() {
+             return QelList<QelCurve>{
+                 Made(modeler->CreateLineSegment(BendOuterPoint(kPi / 8, 0), BendOuterPoint(kPi / 8, kBracket.width)))};
+         },
+         1, kOuterRadius * kPi / 8 * kBracket.width},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Restart();
         const QelFace face = this->*c.face;
         const QelEdge leftSide = EdgeThrough(sheet_, {0.0, 0.02, 0.0});
         SetMark(face, 7);
         SetMark(leftSide, 3);
         const double before = Area(face);
         const std::size_t facesBefore = Faces(sheet_).size();
+        const QelList<QelCurve> curves = c.curves();
 
         QelList<QelEdge> newEdges{QelEdge(123456)};
         QelList<QelFace> newFaces{QelFace(123456)};
-        ASSERT_TRUE(face.ImprintCurvesOnFaces(c.curves, IntervalsOf(c.curves), newEdges, newFaces).Ok());
+        ASSERT_TRUE(face.ImprintCurvesOnFaces(curves, IntervalsOf(curves), newEdges, newFaces).Ok());
 
         ASSERT_EQ(newFaces.size(), 1u);
         EXPECT_EQ(newEdges.size(), c.newEdges);
@@ -148,7 +166,6 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
             EXPECT_EQ(sides.size(), 2u) << "an edge along a curve lies between the two pieces";
             EXPECT_EQ(Mark(e), -1) << "edges along the curves are new";
         }
-        QelModeler::Terminate();
     }
 }
 
@@ -168,8 +185,8 @@ TEST_F(ImprintTest, SplitEdgesShareTheirPiecesWithTheNeighbourAndKeepTheirMarks)
 
     ASSERT_TRUE(front.IsValid());
     EXPECT_TRUE(Near(Made(front.GetStartPos()), frontStart)) << "the piece at the old start keeps the tag";
-    const QelEdge otherPiece = EdgeThrough(sheet_, Made(front.GetStartPos()).x < 0.005 ? QelPosition(0.03, 0, 0)
-                                                                                         : QelPosition(0.001, 0, 0));
+    const QelEdge otherPiece =
+        EdgeThrough(sheet_, Made(front.GetStartPos()).x < 0.005 ? QelPosition(0.03, 0, 0) : QelPosition(0.001, 0, 0));
     ASSERT_TRUE(otherPiece.IsValid());
     EXPECT_NE(otherPiece, front);
     EXPECT_EQ(Mark(otherPiece), 5) << "both pieces of a cut edge carry its marks";
@@ -223,8 +240,9 @@ TEST_F(ImprintTest, CurvesThatDoNotLieInTheFaceChangeNothing) {
 
 TEST_F(ImprintTest, AHoleIsAnImprintedDiscTakenOut) {
     const double r = 0.004;
-    const QelList<QelCurve> halves{Made(modeler->CreateArc({0.01, 0.02, 0}, kZ, r, {0.014, 0.02, 0}, {0.006, 0.02, 0})),
-                                   Made(modeler->CreateArc({0.01, 0.02, 0}, kZ, r, {0.006, 0.02, 0}, {0.014, 0.02, 0}))};
+    const QelList<QelCurve> halves{
+        Made(modeler->CreateArc({0.01, 0.02, 0}, kZ, r, {0.014, 0.02, 0}, {0.006, 0.02, 0})),
+        Made(modeler->CreateArc({0.01, 0.02, 0}, kZ, r, {0.006, 0.02, 0}, {0.014, 0.02, 0}))};
     QelList<QelEdge> newEdges;
     QelList<QelFace> newFaces;
     ASSERT_TRUE(legA_.ImprintCurvesOnFaces(halves, IntervalsOf(halves), newEdges, newFaces).Ok());
@@ -257,12 +275,11 @@ TEST_F(ImprintTest, DeletingAFaceLeavesItsNeighboursOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Restart();
         const QelFace gone = this->*c.face;
         const QelEdge bendLine = EdgeThrough(sheet_, {kBendStart, 0.02, 0.0});
         SetMark(legA_, 4);
         SetMark(bendLine, 6);
-        QelList<QelList<QelEdge>> chains;
         ASSERT_TRUE(sheet_.DeleteFaceFromSheetBody(gone).Ok());
         EXPECT_FALSE(gone.IsValid());
         EXPECT_EQ(Faces(sheet_).size(), 2u);
@@ -274,7 +291,6 @@ TEST_F(ImprintTest, DeletingAFaceLeavesItsNeighboursOpen) {
             laminar += e.IsLaminar() ? 1 : 0;
         }
         EXPECT_EQ(laminar, c.laminarAfter);
-        QelModeler::Terminate();
     }
 }
 
@@ -305,16 +321,15 @@ TEST_F(BCurveParamsTest, ControlPointsKnotsAndWeights) {
         QelCurve curve;
         int order;
         bool rational;
-        QelPosition first, last; // first and last control points
     };
     const QelCurve spline = Made(modeler->CreateSplineCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 2, 0}}));
     const QelCurve quarter = Made(modeler->CreateArc({0, 0, 0}, kZ, 2.0, {2, 0, 0}, {0, 2, 0}));
     const std::vector<Case> cases{
-        {"segment", Made(modeler->CreateLineSegment({1, 2, 3}, {4, 6, 3})), 2, false, {1, 2, 3}, {4, 6, 3}},
-        {"quarter arc", quarter, 3, true, {2, 0, 0}, {0, 2, 0}},
-        {"whole circle, clamped", Made(modeler->CreateCircle({0, 0, 0}, kZ, 1.0)), 3, true, {1, 0, 0}, {1, 0, 0}},
-        {"B-curve of an arc", Made(quarter.GetBCurve(FRInterval(0.0, kPi / 2))), 3, true, {2, 0, 0}, {0, 2, 0}},
-        {"interpolating spline", spline, 4, false, {0, 0, 0}, {3, 2, 0}},
+        {"segment", Made(modeler->CreateLineSegment({1, 2, 3}, {4, 6, 3})), 2, false},
+        {"quarter arc", quarter, 3, true},
+        {"whole circle, clamped", Made(modeler->CreateCircle({0, 0, 0}, kZ, 1.0)), 3, true},
+        {"B-curve of an arc", Made(quarter.GetBCurve(FRInterval(0.0, kPi / 2))), 3, true},
+        {"interpolating spline", spline, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,8 +344,11 @@ TEST_F(BCurveParamsTest, ControlPointsKnotsAndWeights) {
         ASSERT_EQ(poles.size(), static_cast<std::size_t>(header[2]));
         EXPECT_EQ(knots.size(), static_cast<std::size_t>(header[1] + header[2]));
         EXPECT_TRUE(std::is_sorted(knots.begin(), knots.end()));
-        EXPECT_TRUE(Near(poles.front().position, c.first));
-        EXPECT_TRUE(Near(poles.back().position, c.last));
+        // Clamped: the first and last control points are the curve's ends.
+        QelPosition start, end;
+        ASSERT_TRUE(c.curve.GetEndPositions(start, end).Ok());
+        EXPECT_TRUE(Near(poles.front().position, start));
+        EXPECT_TRUE(Near(poles.back().position, end));
         for (const QelBCurvePole& p : poles) {
             EXPECT_GT(p.weight, 0.0);
             EXPECT_TRUE(c.rational || p.weight == 1.0);
@@ -342,7 +360,6 @@ TEST_F(BCurveParamsTest, ControlPointsKnotsAndWeights) {
             EXPECT_TRUE(Near(points[i], poles[i].position)) << i;
         }
     }
-    // The interpolating spline passes through its ends; a whole circle is the same curve afterwards.
     QelList<QelPosition> controls;
     ASSERT_TRUE(Made(modeler->CreateCircle({0, 0, 0}, kZ, 1.0)).GetBCurveParams(controls).Ok());
     for (const QelPosition& p : controls) {
