@@ -313,6 +313,29 @@ template <class C, class... Of> constexpr bool kIsOneOf = (std::is_same_v<C, Of>
 
 template <class Table> using Record = typename RecordOf<Table>::type;
 
+// Calls `call(table, criteria, scope...)` for a table searched by a record (`criteria` null when `parameter`
+// is), with the scope its kind of table takes: the current raw material and group for the material-group
+// tables, the current raw material for the inner-radius ranges.
+template <class C, class Call> int32_t WithCriteria(C& table, const void* parameter, Call call) {
+    const Record<C>* criteria = parameter ? &RecordAt<Record<C>>(parameter) : nullptr;
+    if constexpr (kIsOneOf<C, JXDL_PLAIN_TABLES>)
+        return call(table, criteria);
+    else if constexpr (kIsOneOf<C, JXDL_MATERIAL_GROUP_TABLES>)
+        return call(table, criteria, 1, 1);
+    else
+        return call(table, criteria, 1);
+}
+
+// The record calls of every table but SJxUseLrn, which has no record and answers 1.
+template <class Call> int32_t VisitRecord(void* handle, Call call) {
+    return Visit<JXDL_ALL_TABLES>(handle, [&](auto& t) -> int32_t {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(t)>, SJxUseLrn>)
+            return 1;
+        else
+            return call(t);
+    });
+}
+
 } // namespace
 
 JXDL_API int32_t JxdlOpen(void* handle, const void* parameter) {
@@ -320,12 +343,10 @@ JXDL_API int32_t JxdlOpen(void* handle, const void* parameter) {
         using C = std::remove_cvref_t<decltype(t)>;
         if constexpr (kIsOneOf<C, JXDL_USAGE_TABLES, SJxUseLrn>)
             return ModeOf(parameter) == 0 ? t.Open() : 0; // another mode would leave the table unopened
-        else if constexpr (kIsOneOf<C, JXDL_PLAIN_TABLES>)
-            return parameter ? t.Open(RecordAt<Record<C>>(parameter)) : t.Open();
-        else if constexpr (kIsOneOf<C, JXDL_MATERIAL_GROUP_TABLES>)
-            return parameter ? t.Open(RecordAt<Record<C>>(parameter), 1, 1) : t.Open(1, 1);
-        else if constexpr (std::is_same_v<C, SJxItrRng>)
-            return parameter ? t.Open(RecordAt<Record<C>>(parameter), 1) : t.Open(1);
+        else if constexpr (kIsOneOf<C, JXDL_PLAIN_TABLES, JXDL_MATERIAL_GROUP_TABLES, SJxItrRng>)
+            return WithCriteria(t, parameter, [](auto& table, const auto* criteria, auto... scope) -> int32_t {
+                return criteria ? table.Open(*criteria, scope...) : table.Open(scope...);
+            });
         else if constexpr (std::is_same_v<C, SJxUnfDat>)
             return t.Open(1, 1);
         else
@@ -339,12 +360,10 @@ JXDL_API int32_t JxdlSerchRecord(void* handle, const void* parameter) {
         if constexpr (kIsOneOf<C, JXDL_USAGE_TABLES>) {
             const int16_t mode = ModeOf(parameter);
             return mode == 0 ? t.SerchRecord() : t.SerchRecord(mode == 1 ? 1 : 0);
-        } else if constexpr (kIsOneOf<C, JXDL_PLAIN_TABLES>)
-            return parameter ? t.SerchRecord(RecordAt<Record<C>>(parameter)) : t.SerchRecord();
-        else if constexpr (kIsOneOf<C, JXDL_MATERIAL_GROUP_TABLES>)
-            return parameter ? t.SerchRecord(RecordAt<Record<C>>(parameter), 1, 1) : t.SerchRecord(1, 1);
-        else if constexpr (std::is_same_v<C, SJxItrRng>)
-            return parameter ? t.SerchRecord(RecordAt<Record<C>>(parameter), 1) : t.SerchRecord(1);
+        } else if constexpr (kIsOneOf<C, JXDL_PLAIN_TABLES, JXDL_MATERIAL_GROUP_TABLES, SJxItrRng>)
+            return WithCriteria(t, parameter, [](auto& table, const auto* criteria, auto... scope) -> int32_t {
+                return criteria ? table.SerchRecord(*criteria, scope...) : table.SerchRecord(scope...);
+            });
         else
             return 1; // SJxUseLrn, the unfold factors and the option tables have no search
     });
@@ -353,24 +372,16 @@ JXDL_API int32_t JxdlSerchRecord(void* handle, const void* parameter) {
 JXDL_API int32_t JxdlGetRecord(void* handle, void* record) {
     if (!record)
         return 0;
-    return Visit<JXDL_ALL_TABLES>(handle, [&](auto& t) -> int32_t {
-        using C = std::remove_cvref_t<decltype(t)>;
-        if constexpr (std::is_same_v<C, SJxUseLrn>)
-            return 1;
-        else
-            return t.GetRecord(*static_cast<Record<C>*>(record));
+    return VisitRecord(handle, [&](auto& t) -> int32_t {
+        return t.GetRecord(*static_cast<Record<std::remove_cvref_t<decltype(t)>>*>(record));
     });
 }
 
 JXDL_API int32_t JxdlEditRecord(void* handle, const void* record) {
     if (!record)
         return 0;
-    return Visit<JXDL_ALL_TABLES>(handle, [&](auto& t) -> int32_t {
-        using C = std::remove_cvref_t<decltype(t)>;
-        if constexpr (std::is_same_v<C, SJxUseLrn>)
-            return 1;
-        else
-            return t.EditRecord(RecordAt<Record<C>>(record));
+    return VisitRecord(handle, [&](auto& t) -> int32_t {
+        return t.EditRecord(RecordAt<Record<std::remove_cvref_t<decltype(t)>>>(record));
     });
 }
 

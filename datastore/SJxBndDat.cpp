@@ -7,6 +7,7 @@
 #include "datastore/SJxParam.h"
 #include "datastore/SJxRefRaw.h"
 #include "datastore/TableRegistry.h"
+#include "datastore/internal/PartDbMode.h"
 
 #include <cmath>
 
@@ -82,16 +83,7 @@ SJxBndDat::~SJxBndDat() = default;
 void SJxBndDat::SetReferVbx() {
     if (ownTable_ != 0)
         return;
-    SJxRefRaw options;
-    options.ReflectChangeDB(this);
-    int refer = 0;
-    // Without the options row the own table is read.
-    if (options.Open() == 1)
-        options.GetRefBdinf(refer);
-    if (refer != 0) {
-        partDb_ = true;
-        metric_ = IsVbxUnitMetric() != 0;
-    }
+    zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefBdinf, partDb_, metric_);
 }
 
 void SJxBndDat::ReloadCreatePlace() {
@@ -501,16 +493,7 @@ LONG32 SJxBndDat::EditComment(const WStr& value) {
 }
 
 std::int16_t SJxBndDat::GetBndTypeByBdstdNo(const std::int16_t& kind) {
-    switch (kind) {
-    case 0:
-        return 0;
-    case 1:
-        return 2;
-    case 2:
-        return 1;
-    default:
-        return -1;
-    }
+    return zrl::db::internal::PartDbSwappedKind(kind);
 }
 
 // The mapping is its own inverse.

@@ -6,6 +6,7 @@
 #include "datastore/SJxRawTrn.h"
 #include "datastore/SJxRefRaw.h"
 #include "datastore/TableRegistry.h"
+#include "datastore/internal/PartDbMode.h"
 
 using zrl::WStr;
 using zrl::db::Query;
@@ -14,20 +15,6 @@ using zrl::db::Search;
 namespace {
 // Pounds per cubic inch in grams per cubic millimetre.
 constexpr double kPoundsPerCubicInch = 36.1273;
-
-// The part database numbers stainless 1 and aluminium 2.
-std::int16_t KindOfPartDbKind(LONG32 kind) {
-    switch (kind) {
-    case 0:
-        return 0;
-    case 1:
-        return 2;
-    case 2:
-        return 1;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 const zrl::db::TableDef& SJxRawMst::Table() {
@@ -65,16 +52,7 @@ void SJxRawMst::SetReferVbx() {
     partDb_ = false;
     if (ownTable_ != 0)
         return;
-    SJxRefRaw options;
-    options.ReflectChangeDB(this);
-    int refer = 0;
-    // Without the options row the own table is read.
-    if (options.Open() == 1)
-        options.GetRefRawmt(refer);
-    if (refer != 0) {
-        partDb_ = true;
-        metric_ = IsVbxUnitMetric() != 0;
-    }
+    zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefRawmt, partDb_, metric_);
 }
 
 double SJxRawMst::PartDbLength(double value) const {
@@ -278,7 +256,8 @@ LONG32 SJxRawMst::SetUnitMode(const std::int16_t& style) {
 std::int16_t SJxRawMst::GetMaterialNoByString(const WStr& code) const {
     if (!MatrlRecSet.Open(Query::SelectAll("TB_MATRL").equals("MTLmtlk", code)))
         return -1;
-    const std::int16_t kind = MatrlRecSet.IsEOF() ? std::int16_t{-1} : KindOfPartDbKind(MatrlRecSet.GetLong("MTLkind"));
+    const std::int16_t kind =
+        MatrlRecSet.IsEOF() ? std::int16_t{-1} : zrl::db::internal::PartDbSwappedKind(MatrlRecSet.GetLong("MTLkind"));
     MatrlRecSet.Close();
     return kind;
 }

@@ -49,32 +49,32 @@ LONG32 SJxUnfCon::GetMarkingSketchName(std::vector<WStr>& names) const {
     return 1;
 }
 
-LONG32 SJxUnfCon::GetAutoDimension(int& value) const {
+LONG32 SJxUnfConRetired::GetAutoDimension(int& value) const {
     value = 0;
     return 1;
 }
-LONG32 SJxUnfCon::GetOutputDrawing(int& value) const {
+LONG32 SJxUnfConRetired::GetOutputDrawing(int& value) const {
     value = 0;
     return 1;
 }
-LONG32 SJxUnfCon::GetReflineSylinderAndCone(int& value) const {
+LONG32 SJxUnfConRetired::GetReflineSylinderAndCone(int& value) const {
     value = 0;
     return 1;
 }
-LONG32 SJxUnfCon::GetReflinePitch(double& value) const {
+LONG32 SJxUnfConRetired::GetReflinePitch(double& value) const {
     value = 0.0;
     return 1;
 }
-LONG32 SJxUnfCon::EditAutoDimension(const int&) {
+LONG32 SJxUnfConRetired::EditAutoDimension(const int&) {
     return 1;
 }
-LONG32 SJxUnfCon::EditOutputDrawing(const int&) {
+LONG32 SJxUnfConRetired::EditOutputDrawing(const int&) {
     return 1;
 }
-LONG32 SJxUnfCon::EditReflineSylinderAndCone(const int&) {
+LONG32 SJxUnfConRetired::EditReflineSylinderAndCone(const int&) {
     return 1;
 }
-LONG32 SJxUnfCon::EditReflinePitch(const double&) {
+LONG32 SJxUnfConRetired::EditReflinePitch(const double&) {
     return 1;
 }
 

@@ -99,7 +99,21 @@ struct tagSJxUnfCon {
     ZRL_UNFCON_COLUMNS(ZRL_COLUMN_MEMBER)
 };
 
-class ZRL_EXPORT SJxUnfCon : public SJxOptionRow<tagSJxUnfCon> {
+// The accessor pairs of earlier layouts, retired, which every layout of the table offers. No column: the getters
+// give 0, the editors change nothing (no edit is pending); all give 1.
+class ZRL_EXPORT SJxUnfConRetired {
+public:
+    LONG32 GetAutoDimension(int& value) const;
+    LONG32 GetOutputDrawing(int& value) const;
+    LONG32 GetReflineSylinderAndCone(int& value) const;
+    LONG32 GetReflinePitch(double& value) const;
+    LONG32 EditAutoDimension(const int& value);
+    LONG32 EditOutputDrawing(const int& value);
+    LONG32 EditReflineSylinderAndCone(const int& value);
+    LONG32 EditReflinePitch(const double& value);
+};
+
+class ZRL_EXPORT SJxUnfCon : public SJxOptionRow<tagSJxUnfCon>, public SJxUnfConRetired {
 public:
     SJxUnfCon();
     ~SJxUnfCon() override;
@@ -109,16 +123,6 @@ public:
     // The name lists (`zrl::db::SplitNameList`); the list is emptied first. 1.
     LONG32 GetSketchName(std::vector<zrl::WStr>& names) const;
     LONG32 GetMarkingSketchName(std::vector<zrl::WStr>& names) const;
-
-    // Retired: no column. The getters give 0, the editors change nothing (no edit is pending); all give 1.
-    LONG32 GetAutoDimension(int& value) const;
-    LONG32 GetOutputDrawing(int& value) const;
-    LONG32 GetReflineSylinderAndCone(int& value) const;
-    LONG32 GetReflinePitch(double& value) const;
-    LONG32 EditAutoDimension(const int& value);
-    LONG32 EditOutputDrawing(const int& value);
-    LONG32 EditReflineSylinderAndCone(const int& value);
-    LONG32 EditReflinePitch(const double& value);
 
     static const zrl::db::TableDef& Table();
 };

@@ -34,35 +34,6 @@ LONG32 SJxUnfConOldLayout::GetMarkingSketchName(std::vector<WStr>& names) const 
     return 1;
 }
 
-LONG32 SJxUnfConOldLayout::GetAutoDimension(int& value) const {
-    value = 0;
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::GetOutputDrawing(int& value) const {
-    value = 0;
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::GetReflineSylinderAndCone(int& value) const {
-    value = 0;
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::GetReflinePitch(double& value) const {
-    value = 0.0;
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::EditAutoDimension(const int&) {
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::EditOutputDrawing(const int&) {
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::EditReflineSylinderAndCone(const int&) {
-    return 1;
-}
-LONG32 SJxUnfConOldLayout::EditReflinePitch(const double&) {
-    return 1;
-}
-
 // --- SJxUnfCon_v11 ------------------------------------------------------------------------------------------
 
 #define ZRL_COLUMN_CLASS SJxUnfCon_v11

@@ -22,8 +22,9 @@ struct tagSJxUnfCon_v12 {
     ZRL_UNFCON_V12_LAST(ZRL_COLUMN_MEMBER)
 };
 
-// What the two older layouts share beyond their columns.
-class ZRL_EXPORT SJxUnfConOldLayout : public SJxDbBase {
+// What the two older layouts share beyond their columns (the retired accessor pairs come with
+// SJxUnfConRetired).
+class ZRL_EXPORT SJxUnfConOldLayout : public SJxDbBase, public SJxUnfConRetired {
 public:
     ~SJxUnfConOldLayout() override;
 
@@ -33,16 +34,6 @@ public:
     // The name lists of columns 22 and 67 (`zrl::db::SplitNameList`); the list is emptied first. 1.
     LONG32 GetSketchName(std::vector<zrl::WStr>& names) const;
     LONG32 GetMarkingSketchName(std::vector<zrl::WStr>& names) const;
-
-    // Retired: no column. The getters give 0, the editors change nothing; all give 1.
-    LONG32 GetAutoDimension(int& value) const;
-    LONG32 GetOutputDrawing(int& value) const;
-    LONG32 GetReflineSylinderAndCone(int& value) const;
-    LONG32 GetReflinePitch(double& value) const;
-    LONG32 EditAutoDimension(const int& value);
-    LONG32 EditOutputDrawing(const int& value);
-    LONG32 EditReflineSylinderAndCone(const int& value);
-    LONG32 EditReflinePitch(const double& value);
 
 protected:
     explicit SJxUnfConOldLayout(const zrl::db::TableDef& table);

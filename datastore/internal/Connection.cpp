@@ -6,15 +6,15 @@
 
 namespace zrl::db::internal {
 
-namespace {
-
-constexpr int kBusyTimeoutMs = 60000;
-
 // Finalizes a statement when leaving the scope.
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
 };
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 60000;
 
 WStr FromEngine(const char* text) {
     return text ? zrl::text::FromUtf8(text) : WStr();
@@ -91,9 +91,8 @@ DbError Connection::lastError(int code) const {
     return e;
 }
 
-bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
-    const std::string sql = query.sql();
-    Statement st;
+bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& params, Statement& st,
+                         DbError& error) const {
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &st.stmt, &tail);
     if (rc == SQLITE_OK && tail && *tail) {
@@ -101,11 +100,19 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
         return false;
     }
     if (rc == SQLITE_OK)
-        rc = Bind(st.stmt, query.params());
+        rc = Bind(st.stmt, params);
     if (rc != SQLITE_OK) {
         error = lastError(rc);
         return false;
     }
+    return true;
+}
+
+bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
+    Statement st;
+    if (!prepare(query.sql(), query.params(), st, error))
+        return false;
+    int rc = SQLITE_OK;
     const int columns = sqlite3_column_count(st.stmt);
     out.declaredTypes.clear();
     for (int c = 1; c < columns; ++c) {
@@ -132,16 +139,9 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
 bool Connection::run(const std::string& sql, const std::vector<SqlValue>& params, DbError& error, int* changes,
                      std::int64_t* rowid) {
     Statement st;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &st.stmt, &tail);
-    if (rc == SQLITE_OK && tail && *tail) {
-        error = {SQLITE_MISUSE, u"more than one statement"};
+    if (!prepare(sql, params, st, error))
         return false;
-    }
-    if (rc == SQLITE_OK)
-        rc = Bind(st.stmt, params);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(st.stmt);
+    const int rc = sqlite3_step(st.stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         error = lastError(rc);
         return false;

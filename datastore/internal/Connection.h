@@ -35,6 +35,8 @@ struct ResultSet {
     std::vector<StoredRow> rows;
 };
 
+struct Statement;
+
 class Connection {
 public:
     // Opens an existing file for reading and writing (read-only when the file is write-protected). Never
@@ -55,6 +57,9 @@ public:
 private:
     explicit Connection(sqlite3* db) : db_(db) {}
     DbError lastError(int code) const;
+    // Prepares the one statement of `sql` with its values bound into `st`; false with `error` set when the text
+    // holds more than one statement or the engine refuses it.
+    bool prepare(const std::string& sql, const std::vector<SqlValue>& params, Statement& st, DbError& error) const;
 
     sqlite3* db_;
 };

@@ -38,6 +38,14 @@ protected:
                    "', 'row');";
         Sql(zrl::db::DbFile::Matr, sql);
     }
+    // Opens `bends` on the rows of SPCC1.0 in the parameter row's group with the criteria `set` raises (left in
+    // `criteria`); the result of the open.
+    static LONG32 OpenSpcc(SJxBndDat& bends, void (*set)(tagSJxBndDat&), tagSJxBndDat& criteria) {
+        criteria = tagSJxBndDat{};
+        set(criteria);
+        bends.SetCurrentRawName(u"SPCC1.0");
+        return bends.Open(criteria, 1, 1);
+    }
     // (raw name, inner radius, entity, angle) of every row of an open object, walked from the first.
     static std::vector<std::string> Walk(SJxBndDat& table) {
         std::vector<std::string> rows;
@@ -166,12 +174,10 @@ TEST_F(BendDataTest, SearchRecordsGiveTheirConditionsAndFindTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tagSJxBndDat criteria{};
-        c.set(criteria);
         SqlLog log;
         SJxBndDat bends;
-        bends.SetCurrentRawName(u"SPCC1.0");
-        const LONG32 result = bends.Open(criteria, 1, 1);
+        tagSJxBndDat criteria;
+        const LONG32 result = OpenSpcc(bends, c.set, criteria);
         EXPECT_EQ(log.Last(), prefix + c.conditions + order);
         EXPECT_EQ(result, c.rows > 0 ? 1 : -1);
         EXPECT_EQ(bends.GetRecordCount(), c.rows);
@@ -361,12 +367,10 @@ TEST_F(PartDbBendDataTest, FiltersAreConvertedToThePartDatabase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tagSJxBndDat criteria{};
-        c.set(criteria);
         SqlLog log;
         SJxBndDat bends;
-        bends.SetCurrentRawName(u"SPCC1.0");
-        ASSERT_EQ(bends.Open(criteria, 1, 1), 1);
+        tagSJxBndDat criteria;
+        ASSERT_EQ(OpenSpcc(bends, c.set, criteria), 1);
         EXPECT_EQ(log.LastOn(u"TB_BDINF"), c.sql);
         EXPECT_EQ(bends.GetRecordCount(), c.rows);
     }

@@ -14,6 +14,13 @@ namespace {
 
 using RawMaterialTest = SeededHomeTest;
 
+// Opens `master` on the criteria `set` raises; the result of the open.
+LONG32 OpenOn(SJxRawMst& master, void (*set)(tagSJxRawMst&)) {
+    tagSJxRawMst criteria{};
+    set(criteria);
+    return master.Open(criteria);
+}
+
 TEST_F(RawMaterialTest, ARawNameExistsInTheMasterOrThroughItsTranslation) {
     struct Case {
         const char16_t* name;
@@ -90,11 +97,9 @@ TEST_F(RawMaterialTest, SearchesByThicknessDensityAndMaterial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tagSJxRawMst criteria{};
-        c.set(criteria);
         SqlLog log;
         SJxRawMst master;
-        ASSERT_EQ(master.Open(criteria), 1);
+        ASSERT_EQ(OpenOn(master, c.set), 1);
         EXPECT_EQ(log.Last(), WStr(u"SELECT * FROM TB_RAWMST") + c.conditions + u" ORDER BY RAWname ASC");
         EXPECT_EQ(master.GetRecordCount(), c.rows);
     }
@@ -227,11 +232,9 @@ TEST_F(PartDbRawMaterialTest, SearchesAreWrittenForThePartDatabase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tagSJxRawMst criteria{};
-        c.set(criteria);
         SqlLog log;
         SJxRawMst master;
-        ASSERT_EQ(master.Open(criteria), 1);
+        ASSERT_EQ(OpenOn(master, c.set), 1);
         EXPECT_EQ(log.LastOn(u"TB_RAWMA"), c.sql);
         EXPECT_EQ(master.GetRecordCount(), c.rows);
     }

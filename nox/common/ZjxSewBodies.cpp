@@ -75,6 +75,33 @@ std::optional<QelBody> sew(const QelList<QelBody>& bodies, const QelList<QelEdge
     return sewn.Value();
 }
 
+// Walks the edges for pairing: `pairOpen(q)` for each open edge not yet visited, then every edge taken part is
+// marked visited. False when the loops of an edge cannot be read.
+template <class PairOpen> bool walkEdges(const QelList<QelEdge>& edges, int visited, PairOpen pairOpen) {
+    for (const QelEdge& q : edges) {
+        const Role role = roleOf(q, visited);
+        if (role == Role::LoopsFailed) {
+            return false;
+        }
+        if (role == Role::Skip) {
+            continue;
+        }
+        if (role == Role::Laminar) {
+            pairOpen(q);
+        }
+        MarkOnce(q, visited);
+    }
+    return true;
+}
+
+// Takes the pair of `q` and its partner `r`: both carry the mark, the partner is visited.
+void takePair(const QelEdge& q, const QelEdge& r, int mark, int visited, QelList<QelEdgePair>& pairs) {
+    MarkOnce(q, mark);
+    MarkOnce(r, mark);
+    MarkOnce(r, visited);
+    pairs.push_back({q, r});
+}
+
 } // namespace
 
 int zjx_SewBodies_Before_GetAllVertexs(const QelList<QelBody>& bodies, QelList<QelVertex>& vertices) {
@@ -130,38 +157,28 @@ int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other, const QelLi
     for (const QelFace& face : faces) {
         QelList<QelEdge> edges;
         face.GetAllEdges(edges);
-        for (const QelEdge& q : edges) {
-            const Role role = roleOf(q, visited);
-            if (role == Role::LoopsFailed) {
-                return 0;
-            }
-            if (role == Role::Skip) {
-                continue;
-            }
-            if (role == Role::Laminar) {
-                const Probe pq = probeOf(q);
-                for (const QelEdge& r : candidates) {
-                    if (r == q || r.IsTempAttributeExist(visited)) {
-                        continue;
-                    }
-                    const Probe pr = probeOf(r);
-                    if (!pq.box.IntersectBoxBox(pr.box) || lengthsDiffer(pq.length, pr.length)) {
-                        continue;
-                    }
-                    TempGeometry temp;
-                    QelCurve cq, cr;
-                    if (!temp.Take(q.GetCurveInCurrentFrame(), cq) || !temp.Take(r.GetCurveInCurrentFrame(), cr) ||
-                        !curvesOverlap(cq, cr)) {
-                        continue;
-                    }
-                    MarkOnce(q, mark);
-                    MarkOnce(r, mark);
-                    MarkOnce(r, visited);
-                    pairs.push_back({q, r});
-                    break;
+        const bool walked = walkEdges(edges, visited, [&](const QelEdge& q) {
+            const Probe pq = probeOf(q);
+            for (const QelEdge& r : candidates) {
+                if (r == q || r.IsTempAttributeExist(visited)) {
+                    continue;
                 }
+                const Probe pr = probeOf(r);
+                if (!pq.box.IntersectBoxBox(pr.box) || lengthsDiffer(pq.length, pr.length)) {
+                    continue;
+                }
+                TempGeometry temp;
+                QelCurve cq, cr;
+                if (!temp.Take(q.GetCurveInCurrentFrame(), cq) || !temp.Take(r.GetCurveInCurrentFrame(), cr) ||
+                    !curvesOverlap(cq, cr)) {
+                    continue;
+                }
+                takePair(q, r, mark, visited, pairs);
+                break;
             }
-            MarkOnce(q, visited);
+        });
+        if (!walked) {
+            return 0;
         }
     }
     if (pairs.empty()) {
@@ -196,54 +213,44 @@ int zjx_SewBodiesAtEdges3(const QelList<QelBody>& bodies, int mark, QelList<QelB
         x.GetAllEdges(edges);
         QelList<QelBody> group{x};
         QelList<QelEdgePair> pairs;
-        for (const QelEdge& q : edges) {
-            const Role role = roleOf(q, visited);
-            if (role == Role::LoopsFailed) {
-                return 0;
-            }
-            if (role == Role::Skip) {
-                continue;
-            }
-            if (role == Role::Laminar) {
-                const Probe pq = probeOf(q);
-                TempGeometry temp;
-                QelCurve cq;
-                temp.Take(q.GetCurveInCurrentFrame(), cq);
-                for (const QelBody& y : candidates) {
-                    if (!y.IsValid() || y == x) {
+        const bool walked = walkEdges(edges, visited, [&](const QelEdge& q) {
+            const Probe pq = probeOf(q);
+            TempGeometry temp;
+            QelCurve cq;
+            temp.Take(q.GetCurveInCurrentFrame(), cq);
+            for (const QelBody& y : candidates) {
+                if (!y.IsValid() || y == x) {
+                    continue;
+                }
+                QelList<QelEdge> others;
+                y.GetAllEdges(others);
+                for (const QelEdge& s : others) {
+                    if (s == q || s.IsTempAttributeExist(mark) || s.IsTempAttributeExist(visited)) {
                         continue;
                     }
-                    QelList<QelEdge> others;
-                    y.GetAllEdges(others);
-                    for (const QelEdge& s : others) {
-                        if (s == q || s.IsTempAttributeExist(mark) || s.IsTempAttributeExist(visited)) {
-                            continue;
-                        }
-                        const Probe ps = probeOf(s);
-                        if (!pq.box.IntersectBoxBox(ps.box)) {
-                            continue;
-                        }
-                        TempGeometry sTemp;
-                        QelCurve cs;
-                        if (!sTemp.Take(s.GetCurveInCurrentFrame(), cs) || !curvesOverlap(cq, cs)) {
-                            continue;
-                        }
-                        sTemp.DeleteAll();
-                        if (lengthsDiffer(pq.length, ps.length)) {
-                            continue;
-                        }
-                        MarkOnce(q, mark);
-                        MarkOnce(s, mark);
-                        MarkOnce(s, visited);
-                        pairs.push_back({q, s});
-                        if (std::find(group.begin(), group.end(), y) == group.end()) {
-                            group.push_back(y);
-                        }
-                        break;
+                    const Probe ps = probeOf(s);
+                    if (!pq.box.IntersectBoxBox(ps.box)) {
+                        continue;
                     }
+                    TempGeometry sTemp;
+                    QelCurve cs;
+                    if (!sTemp.Take(s.GetCurveInCurrentFrame(), cs) || !curvesOverlap(cq, cs)) {
+                        continue;
+                    }
+                    sTemp.DeleteAll();
+                    if (lengthsDiffer(pq.length, ps.length)) {
+                        continue;
+                    }
+                    takePair(q, s, mark, visited, pairs);
+                    if (std::find(group.begin(), group.end(), y) == group.end()) {
+                        group.push_back(y);
+                    }
+                    break;
                 }
             }
-            MarkOnce(q, visited);
+        });
+        if (!walked) {
+            return 0;
         }
         if (pairs.empty()) {
             continue;

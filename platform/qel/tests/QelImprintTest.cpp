@@ -52,7 +52,7 @@ protected:
     }
 
     static QelFace FaceAt(const QelBody& body, const QelPosition& p) {
-        for (const QelFace& f : Faces(body)) {
+        for (const QelFace& f : FacesOf(body)) {
             const QelReturn<int> in = f.IsOnFace(p);
             if (in.Ok() && in.Value() == qel::kContainInside) {
                 return f;
@@ -61,22 +61,12 @@ protected:
         return {};
     }
     static QelEdge EdgeThrough(const QelBody& body, const QelPosition& p) {
-        for (const QelEdge& e : Edges(body)) {
+        for (const QelEdge& e : EdgesOf(body)) {
             if (e.IsOnEdge(p)) {
                 return e;
             }
         }
         return {};
-    }
-    static QelList<QelFace> Faces(const QelBody& body) {
-        QelList<QelFace> faces;
-        body.GetAllFaces(faces);
-        return faces;
-    }
-    static QelList<QelEdge> Edges(const QelBody& body) {
-        QelList<QelEdge> edges;
-        body.GetAllEdges(edges);
-        return edges;
     }
     static double Area(const QelFace& f) { return Made(f.GetArea()); }
     static int Mark(const QelEntity& e) {
@@ -144,7 +134,7 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
         SetMark(face, 7);
         SetMark(leftSide, 3);
         const double before = Area(face);
-        const std::size_t facesBefore = Faces(sheet_).size();
+        const std::size_t facesBefore = FacesOf(sheet_).size();
         const QelList<QelCurve> curves = c.curves();
 
         QelList<QelEdge> newEdges{QelEdge(123456)};
@@ -153,7 +143,7 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
 
         ASSERT_EQ(newFaces.size(), 1u);
         EXPECT_EQ(newEdges.size(), c.newEdges);
-        EXPECT_EQ(Faces(sheet_).size(), facesBefore + 1);
+        EXPECT_EQ(FacesOf(sheet_).size(), facesBefore + 1);
         ASSERT_TRUE(face.IsValid()) << "the largest piece keeps the face's tag";
         EXPECT_NEAR(Area(newFaces[0]), c.cutArea, kAreaTol);
         EXPECT_NEAR(Area(face), before - c.cutArea, kAreaTol);
@@ -221,16 +211,16 @@ TEST_F(ImprintTest, CurvesThatDoNotLieInTheFaceChangeNothing) {
         {"no curve", {}, {}, qel::kErrorBadArgument},
         {"a deleted curve", {dead}, {whole}, qel::kErrorInvalidHandle},
     };
-    const std::size_t faces = Faces(sheet_).size();
-    const std::size_t edges = Edges(sheet_).size();
+    const std::size_t faces = FacesOf(sheet_).size();
+    const std::size_t edges = EdgesOf(sheet_).size();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QelList<QelEdge> newEdges;
         QelList<QelFace> newFaces;
         EXPECT_EQ(legA_.ImprintCurvesOnFaces(c.curves, c.intervals, newEdges, newFaces).GetQelErrorCode(), c.code);
         EXPECT_TRUE(newEdges.empty() && newFaces.empty());
-        EXPECT_EQ(Faces(sheet_).size(), faces);
-        EXPECT_EQ(Edges(sheet_).size(), edges);
+        EXPECT_EQ(FacesOf(sheet_).size(), faces);
+        EXPECT_EQ(EdgesOf(sheet_).size(), edges);
     }
     QelList<QelEdge> newEdges;
     QelList<QelFace> newFaces;
@@ -282,12 +272,12 @@ TEST_F(ImprintTest, DeletingAFaceLeavesItsNeighboursOpen) {
         SetMark(bendLine, 6);
         ASSERT_TRUE(sheet_.DeleteFaceFromSheetBody(gone).Ok());
         EXPECT_FALSE(gone.IsValid());
-        EXPECT_EQ(Faces(sheet_).size(), 2u);
+        EXPECT_EQ(FacesOf(sheet_).size(), 2u);
         EXPECT_EQ(Mark(legA_), 4);
         ASSERT_TRUE(bendLine.IsValid()) << "an edge that still has a face stays";
         EXPECT_EQ(Mark(bendLine), 6);
         std::size_t laminar = 0;
-        for (const QelEdge& e : Edges(sheet_)) {
+        for (const QelEdge& e : EdgesOf(sheet_)) {
             laminar += e.IsLaminar() ? 1 : 0;
         }
         EXPECT_EQ(laminar, c.laminarAfter);
@@ -308,8 +298,8 @@ TEST_F(ImprintTest, DeletingFacesItCannotDelete) {
     const QelFace only = Made(single.GetFirstFace());
     ASSERT_TRUE(single.DeleteFaceFromSheetBody(only).Ok()) << "the last face may go";
     EXPECT_TRUE(single.IsValid());
-    EXPECT_TRUE(Faces(single).empty());
-    EXPECT_TRUE(Edges(single).empty());
+    EXPECT_TRUE(FacesOf(single).empty());
+    EXPECT_TRUE(EdgesOf(single).empty());
     EXPECT_EQ(single.GetBodyType(), qel::kBodyEmpty);
 }
 

@@ -32,49 +32,9 @@ protected:
         return Made(qel::ImportShape(modeler->GetCurrentModel(), face));
     }
 
-    // The same through the wrapper's own construction from curves.
-    QelBody Polygon(const std::vector<QelPosition>& points, const QelList<QelList<QelCurve>>& holes = {}) {
-        QelList<QelCurve> curves;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            curves.push_back(Made(modeler->CreateLineSegment(points[i], points[(i + 1) % points.size()])));
-        }
-        const QelBody body = Made(qel::CreateSheetBodyFromCurves(curves, holes));
-        for (const QelCurve& c : curves) {
-            c.Delete();
-        }
-        return body;
-    }
-
-    static QelList<QelEdge> Edges(const QelBody& body) {
-        QelList<QelEdge> edges;
-        body.GetAllEdges(edges);
-        return edges;
-    }
-    static QelList<QelFace> Faces(const QelBody& body) {
-        QelList<QelFace> faces;
-        body.GetAllFaces(faces);
-        return faces;
-    }
-    static QelList<QelVertex> Vertices(const QelBody& body) {
-        QelList<QelVertex> vertices;
-        body.GetAllVertices(vertices);
-        return vertices;
-    }
-
-    // The edge of the body from p to q (either way), or the null edge.
-    static QelEdge EdgeBetween(const QelBody& body, const QelPosition& p, const QelPosition& q) {
-        for (const QelEdge& e : Edges(body)) {
-            const QelPosition s = Made(e.GetStartPos()), t = Made(e.GetEndPos());
-            if ((Near(s, p, 1e-7) && Near(t, q, 1e-7)) || (Near(s, q, 1e-7) && Near(t, p, 1e-7))) {
-                return e;
-            }
-        }
-        return QelEdge();
-    }
-
     static double Area(const QelBody& body) {
         double area = 0.0;
-        for (const QelFace& f : Faces(body)) {
+        for (const QelFace& f : FacesOf(body)) {
             area += Made(f.GetArea());
         }
         return area;
@@ -99,7 +59,7 @@ TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMark
         const QelBody second = KernelPolygon(c.second);
         const QelEdge kept = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
         const QelEdge replaced = EdgeBetween(second, {1, 0, 0}, {1, 1, 0});
-        const QelFace secondFace = Faces(second).front();
+        const QelFace secondFace = FacesOf(second).front();
         ASSERT_TRUE(kept.IsValid() && replaced.IsValid());
         ASSERT_TRUE(replaced.SetTempAttribute(mark, 4, &one).Ok());
         ASSERT_TRUE(kept.SetAttribute("SIDE", 4, &one).Ok());
@@ -110,11 +70,11 @@ TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMark
         EXPECT_EQ(sewn.Value(), first);
         EXPECT_FALSE(second.IsValid());
         EXPECT_FALSE(replaced.IsValid());
-        EXPECT_EQ(Faces(first).size(), 2u);
+        EXPECT_EQ(FacesOf(first).size(), 2u);
         EXPECT_TRUE(secondFace.IsValid());
         EXPECT_EQ(secondFace.GetBody(), first);
-        EXPECT_EQ(Edges(first).size(), 7u);
-        EXPECT_EQ(Vertices(first).size(), 6u);
+        EXPECT_EQ(EdgesOf(first).size(), 7u);
+        EXPECT_EQ(VerticesOf(first).size(), 6u);
         EXPECT_FALSE(kept.IsLaminar());
         EXPECT_FALSE(oldEnd.IsValid()) << "the joined vertices give way to new ones";
         EXPECT_TRUE(kept.GetStartVertex().IsValid());
@@ -146,7 +106,7 @@ TEST_F(SheetEditTest, PairsThatDoNotLieOnOneAnotherArePassedOverWithCode64OrFail
         qel::SewBodies({first, second}, {{kept, near}, {EdgeBetween(first, {0, 0, 0}, {1, 0, 0}), farSide}});
     EXPECT_EQ(partly.GetQelErrorCode(), qel::kErrorPartialSuccess);
     EXPECT_EQ(partly.Value(), first);
-    EXPECT_EQ(Faces(first).size(), 2u);
+    EXPECT_EQ(FacesOf(first).size(), 2u);
 
     // A shorter edge on the same line is not the same edge.
     const QelBody third = KernelPolygon({{0, 1, 0}, {0.5, 1, 0}, {0.5, 2, 0}, {0, 2, 0}});
@@ -171,7 +131,7 @@ TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QelBody body = Polygon({o, c.joint, end, {1, 1, 0}, {0, 1, 0}});
+        const QelBody body = PolygonSheet({o, c.joint, end, {1, 1, 0}, {0, 1, 0}});
         const QelEdge e1 = EdgeBetween(body, o, c.joint), e2 = EdgeBetween(body, c.joint, end);
         const int one = 1;
         ASSERT_TRUE(e2.SetAttribute("SECOND", 4, &one).Ok());
@@ -179,10 +139,10 @@ TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
                                                  : qel::MergeG1Edges(body, {e1, e2});
         EXPECT_EQ(st.Ok(), c.joins);
         if (!c.joins) {
-            EXPECT_EQ(Edges(body).size(), 5u);
+            EXPECT_EQ(EdgesOf(body).size(), 5u);
             continue;
         }
-        ASSERT_EQ(Edges(body).size(), 4u);
+        ASSERT_EQ(EdgesOf(body).size(), 4u);
         const QelEdge joined = e1.IsValid() ? e1 : e2;
         ASSERT_TRUE(joined.IsValid());
         EXPECT_TRUE(joined.IsAttributeExist("SECOND"));
@@ -234,7 +194,7 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     const QelEdge fold = EdgeBetween(first, {0, 1, 0}, {1, 1, 0});
     ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
     ASSERT_TRUE(qel::SewBodies({first, upright}, {{fold, EdgeBetween(upright, {0, 1, 0}, {1, 1, 0})}}).Ok());
-    QelList<QelFace> faces = Faces(first);
+    QelList<QelFace> faces = FacesOf(first);
     ASSERT_EQ(faces.size(), 3u);
     const QelFace oldest = std::min(faces[0], std::min(faces[1], faces[2]));
     const int one = 1;
@@ -245,24 +205,24 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     ASSERT_TRUE(qel::MergeEdgeList(first, {seam.GetTag(), fold.GetTag()}).Ok());
     EXPECT_FALSE(seam.IsValid());
     EXPECT_TRUE(fold.IsValid()) << "the faces at the fold lie on different planes";
-    ASSERT_EQ(Faces(first).size(), 2u);
+    ASSERT_EQ(FacesOf(first).size(), 2u);
     EXPECT_TRUE(oldest.IsValid()) << "the lowest tag survives the merge";
     EXPECT_NEAR(Area(first), 3.0, 1e-9);
-    EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(fold, Faces(first).front()) == false);
-    EXPECT_FALSE(qel::MergeEdgeList(first, {Faces(first).front().GetTag()}).Ok()) << "a face is not an edge";
+    EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(fold, FacesOf(first).front()) == false);
+    EXPECT_FALSE(qel::MergeEdgeList(first, {FacesOf(first).front().GetTag()}).Ok()) << "a face is not an edge";
 }
 
 TEST_F(SheetEditTest, DeletingEdges) {
     {
         SCOPED_TRACE("an open corner edge: the neighbours are extended to their meeting point");
-        const QelBody body = Polygon({{0, 0, 0}, {0.9, 0, 0}, {1, 0.1, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody body = PolygonSheet({{0, 0, 0}, {0.9, 0, 0}, {1, 0.1, 0}, {1, 1, 0}, {0, 1, 0}});
         const QelEdge corner = EdgeBetween(body, {0.9, 0, 0}, {1, 0.1, 0});
         const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {0.9, 0, 0});
         ASSERT_TRUE(qel::DeleteEdge(body, 1, {corner.GetTag()}).Ok());
         EXPECT_FALSE(corner.IsValid());
         EXPECT_TRUE(bottom.IsValid());
         EXPECT_TRUE(Near(Made(bottom.GetEndPos()), {1, 0, 0}, 1e-9));
-        EXPECT_EQ(Edges(body).size(), 4u);
+        EXPECT_EQ(EdgesOf(body).size(), 4u);
         EXPECT_NEAR(Area(body), 1.0, 1e-9);
     }
     {
@@ -271,22 +231,22 @@ TEST_F(SheetEditTest, DeletingEdges) {
         const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
         const QelEdge seam = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
         ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
-        ASSERT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, Faces(first).back()));
-        EXPECT_EQ(Faces(first).size(), 1u);
-        EXPECT_FALSE(QelEulerOperators::DeleteEdgeMergeFaces(Edges(first).front(), Faces(first).front()))
+        ASSERT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, FacesOf(first).back()));
+        EXPECT_EQ(FacesOf(first).size(), 1u);
+        EXPECT_FALSE(QelEulerOperators::DeleteEdgeMergeFaces(EdgesOf(first).front(), FacesOf(first).front()))
             << "an open edge has one face";
     }
     {
         SCOPED_TRACE("parallel neighbours never meet");
-        const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
         EXPECT_FALSE(qel::DeleteEdge(body, 1, {EdgeBetween(body, {1, 0, 0}, {1, 1, 0}).GetTag()}).Ok());
-        EXPECT_EQ(Edges(body).size(), 4u);
+        EXPECT_EQ(EdgesOf(body).size(), 4u);
     }
 }
 
 TEST_F(SheetEditTest, SurfacesAreDetachedAndAttachedWithASense) {
-    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    const QelFace face = Faces(body).front();
+    const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelFace face = FacesOf(body).front();
     const QelSurface own = Made(face.GetSurface());
     ASSERT_TRUE(face.GetSense());
 
@@ -310,7 +270,7 @@ TEST_F(SheetEditTest, SurfacesAreDetachedAndAttachedWithASense) {
 }
 
 TEST_F(SheetEditTest, ReplacingAnEdgeCurveKeepsTheEdgeAndItsVertices) {
-    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {1, 0, 0});
     const QelVertex start = bottom.GetStartVertex(), end = bottom.GetEndVertex();
     // A half circle below the square (turning about -z), given in the direction opposite to the edge's.
@@ -339,8 +299,8 @@ TEST_F(SheetEditTest, ReplacingAnEdgeCurveKeepsTheEdgeAndItsVertices) {
 
 TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     const QelCurve rim = Made(modeler->CreateCircle({0.5, 0.5, 0}, kZ, 0.2));
-    const QelBody body = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{rim}});
-    const QelFace face = Faces(body).front();
+    const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{rim}});
+    const QelFace face = FacesOf(body).front();
     EXPECT_NEAR(Area(body), 1.0 - kPi * 0.04, 1e-9);
     EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), kZ));
 
@@ -359,7 +319,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     EXPECT_EQ(loops.size(), 1u);
     EXPECT_NEAR(Area(body), 1.0, 1e-9);
 
-    const QelEdge edge = Edges(body).front();
+    const QelEdge edge = EdgesOf(body).front();
     BRep_Builder().UpdateEdge(TopoDS::Edge(qel::ShapeOf(edge)), 1e-4);
     ASSERT_TRUE(edge.IsTolerantEdge());
     ASSERT_TRUE(qel::ResetTolerance(edge).Ok());
@@ -369,10 +329,10 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
 TEST_F(SheetEditTest, SheetsAndWiresFromCurves) {
     {
         SCOPED_TRACE("the face normal follows the order of the outline");
-        const QelBody ccw = Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-        const QelBody cw = Polygon({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
-        EXPECT_TRUE(Near(Made(Faces(ccw).front().GetPlanarNormal()), kZ));
-        EXPECT_TRUE(Near(Made(Faces(cw).front().GetPlanarNormal()), -kZ));
+        const QelBody ccw = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        const QelBody cw = PolygonSheet({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+        EXPECT_TRUE(Near(Made(FacesOf(ccw).front().GetPlanarNormal()), kZ));
+        EXPECT_TRUE(Near(Made(FacesOf(cw).front().GetPlanarNormal()), -kZ));
     }
     {
         SCOPED_TRACE("curves that do not close or do not lie in a plane");
@@ -388,8 +348,8 @@ TEST_F(SheetEditTest, SheetsAndWiresFromCurves) {
         const QelCurve circle = Made(modeler->CreateCircle(kOrigin, kZ, 1.0));
         const QelBody wire = Made(qel::CreateWireBody(circle, FRInterval(0.0, kPi / 2)));
         EXPECT_EQ(wire.GetBodyType(), qel::kBodyWire);
-        ASSERT_EQ(Edges(wire).size(), 1u);
-        EXPECT_NEAR(Made(Edges(wire).front().GetLength()), kPi / 2, 1e-9);
+        ASSERT_EQ(EdgesOf(wire).size(), 1u);
+        EXPECT_NEAR(Made(EdgesOf(wire).front().GetLength()), kPi / 2, 1e-9);
         const QelCurve quarter = Made(qel::GetBCurve(circle, FRInterval(0.0, kPi / 2)));
         QelPosition s, e;
         ASSERT_TRUE(quarter.GetEndPositions(s, e).Ok());
