@@ -70,8 +70,12 @@ void PrintGroups(const CNoxSMModel& model, std::ostream& out) {
         for (const QelFace& face : faces)
             ++byType[SurfaceName(face.GetType())];
         const WStr name = CNoxSMModel::GetBodyGroupName(group);
-        out << "  group " << group.GetId() << " " << (name.empty() ? "(unnamed)" : "\"" + text::ToUtf8(name) + "\"")
-            << ": " << bodies.size()
+        out << "  group " << group.GetId() << " ";
+        if (name.empty())
+            out << "(unnamed)";
+        else
+            out << '"' << text::ToUtf8(name) << '"';
+        out << ": " << bodies.size()
             << (bodies.size() == 1 ? " body, " : " bodies, ") << faces.size() << " faces (";
         bool first = true;
         for (const auto& [type, count] : byType) {
