@@ -31,11 +31,16 @@ protected:
     }
     void Insert(const std::vector<Row>& rows) const {
         std::string sql;
-        for (const Row& r : rows)
-            sql += "INSERT INTO TB_BNDDAT VALUES ('" + std::string(r.raw) + "', " + std::to_string(r.ir) + ", " +
-                   std::to_string(r.ir2) + ", 8, 0, 0, 0, 0, " + std::to_string(r.angle) + ", 0, 0, 0, 0, 1.5, 0, 0, " +
-                   (r.entity ? "'" + std::string(r.entity) + "'" : std::string("NULL")) + ", '" + r.group +
-                   "', 'row');";
+        for (const Row& r : rows) {
+            sql.append("INSERT INTO TB_BNDDAT VALUES ('").append(r.raw).append("', ");
+            sql.append(std::to_string(r.ir)).append(", ").append(std::to_string(r.ir2)).append(", 8, 0, 0, 0, 0, ");
+            sql.append(std::to_string(r.angle)).append(", 0, 0, 0, 0, 1.5, 0, 0, ");
+            if (r.entity)
+                sql.append("'").append(r.entity).append("'");
+            else
+                sql.append("NULL");
+            sql.append(", '").append(r.group).append("', 'row');");
+        }
         Sql(zrl::db::DbFile::Matr, sql);
     }
     // Opens `bends` on the rows of SPCC1.0 in the parameter row's group with the criteria `set` raises (left in

@@ -186,7 +186,7 @@ TEST_F(SJxDbBaseTest, TwoObjectsOnOneFileInterleaveReadsAndWrites) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(first.EditCount(round), 1);
-        ASSERT_EQ(second.AddRecord(SampleRow(u"N" + WStr(1, static_cast<char16_t>(u'a' + round)))), 1);
+        ASSERT_EQ(second.AddRecord(SampleRow(WStr{u'N', static_cast<char16_t>(u'a' + round)})), 1);
         ASSERT_EQ(first.Commit(), 1);
         ASSERT_EQ(second.SerchRecord(), 1);
         ASSERT_EQ(second.EditKind(static_cast<std::int16_t>(round)), 1);

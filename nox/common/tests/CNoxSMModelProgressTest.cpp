@@ -73,7 +73,7 @@ TEST_F(CNoxSMModelProgressTest, ErrorLevelIsTheMostSevereLevelLogged) {
         EXPECT_EQ(model.GetErrorLevel(), NoxLevelNone);
         int word = 0;
         for (const emNoxErrorLevel level : c.levels) {
-            CNoxMessage message(u"IDS_NoxERRLOG_182", level, u"F" + WStr(1, static_cast<char16_t>(u'0' + word++)));
+            CNoxMessage message(u"IDS_NoxERRLOG_182", level, WStr{u'F', static_cast<char16_t>(u'0' + word++)});
             EXPECT_EQ(model.SetErrLog(message, false, NoxDlgStyleOk), NoxDlgValueOk);
         }
         EXPECT_EQ(model.GetErrorLevel(), c.expected);

@@ -82,7 +82,7 @@ TEST_F(CNox_EnvProbeTest, NoxGetenvAnswersInTheAnsiCodePage) {
     destination.fill('#');
     EXPECT_EQ(nox_getenv("PARA", destination.data()), 0);
     EXPECT_EQ(zrl::text::FromAnsi(destination.data()), u"/" + japanese + u"/uzq/para/");
-    ASSERT_TRUE(zrl::envprobe::WriteUserSetup(u"/" + WStr(125, u'\u90e8')));
+    ASSERT_TRUE(zrl::envprobe::WriteUserSetup(WStr(1, u'/').append(125, u'\u90e8')));
     destination.fill('#');
     EXPECT_EQ(nox_getenv("PARA", destination.data()), -1);
     EXPECT_EQ(destination[0], '#');
@@ -128,8 +128,8 @@ TEST_F(CNox_EnvProbeTest, BanteninOutputPathEndsWithOneSeparator) {
         {u"/srv/bantenin/", 0, "/srv/bantenin/"},
         {u"C:\\bantenin\\", 0, "C:\\bantenin\\"},
         {u"", -1, ""},
-        {u"/" + WStr(252, u'p'), 0, "/" + std::string(252, 'p') + "/"},
-        {u"/" + WStr(253, u'p'), -1, ""},
+        {WStr(1, u'/').append(252, u'p'), 0, std::string(1, '/').append(252, 'p').append(1, '/')},
+        {WStr(1, u'/').append(253, u'p'), -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(zrl::text::ToUtf8(c.stored));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "platform/cadhost/PartSummary.h"
@@ -76,7 +77,9 @@ TEST_F(PartSummaryTest, ConvertsTheFileUnitToMillimetres) {
     const std::filesystem::path mmFile = dir_ / "mm.step";
     ASSERT_TRUE(bracket.writeStep(mmFile));
     std::ifstream in(mmFile);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    std::string text = contents.str();
     const std::string mm = "SI_UNIT(.MILLI.,.METRE.)";
     const std::size_t at = text.find(mm);
     ASSERT_NE(at, std::string::npos);
