@@ -12,12 +12,6 @@ struct AppHolder {
     ~AppHolder() { app.ExitInstance(); }
 };
 
-ResourceInfo* CreateResourceInfo() {
-    return new DataStoreResourceInfo;
-}
-
-const ResourceInfoClass kResourceInfoClass{"DataStoreResourceInfo", &CreateResourceInfo};
-
 } // namespace
 
 BOOL CDataStoreApp::InitInstance() {
@@ -42,6 +36,8 @@ void DataStoreResourceInfo::ReloadZrlResource(const char* folder, const char* fi
         res->Reload(folder ? folder : "", fileName ? fileName : "", mode);
 }
 
-const ResourceInfoClass* GetResourceInfoClass() {
-    return &kResourceInfoClass;
+ZRL_IMPLEMENT_DYNCREATE(DataStoreResourceInfo, ResourceInfo)
+
+const zrl::core::RuntimeClass* GetResourceInfoClass() {
+    return ZRL_RUNTIME_CLASS(DataStoreResourceInfo);
 }

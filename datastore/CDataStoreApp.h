@@ -4,6 +4,8 @@
 
 #include "platform/base/Export.h"
 #include "platform/base/Types.h"
+#include "platform/basekit/ResourceInfo.h"
+#include "platform/core/RuntimeClass.h"
 #include "shared/resource/ZrlResource.h"
 
 #include <memory>
@@ -26,8 +28,11 @@ ZRL_EXPORT CDataStoreApp& TheDataStoreApp();
 
 // Passes the host's choice of language bundle to the library object.
 class ZRL_EXPORT DataStoreResourceInfo : public ResourceInfo {
+    ZRL_DECLARE_DYNCREATE(DataStoreResourceInfo)
+
 public:
     void ReloadZrlResource(const char* folder, const char* fileName, int mode) override;
 };
 
-ZRL_C_EXPORT const ResourceInfoClass* GetResourceInfoClass();
+// The run-time class of the library's `DataStoreResourceInfo`.
+ZRL_C_EXPORT const zrl::core::RuntimeClass* GetResourceInfoClass();

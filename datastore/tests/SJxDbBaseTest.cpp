@@ -245,9 +245,11 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
 
 TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
     std::ofstream(home_.root() / "ja.xml") << "<strings><s id=\"1\">\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF</s></strings>";
-    const ResourceInfoClass* cls = GetResourceInfoClass();
+    const zrl::core::RuntimeClass* cls = GetResourceInfoClass();
     ASSERT_NE(cls, nullptr);
-    std::unique_ptr<ResourceInfo> info(cls->CreateObject());
+    std::unique_ptr<zrl::core::Object> created(cls->CreateObject());
+    ASSERT_TRUE(created && created->IsKindOf(ZRL_RUNTIME_CLASS(ResourceInfo)));
+    auto* info = static_cast<ResourceInfo*>(created.get());
     info->ReloadZrlResource(home_.root().c_str(), "ja.xml", 0);
 
     SJxSample table;

@@ -114,6 +114,3 @@ CTemporaryResourceOverride::~CTemporaryResourceOverride() {
     zrl::resource::tCurrent = previous_;
 }
 
-ResourceInfo::~ResourceInfo() = default;
-
-void ResourceInfo::ReloadZrlResource(const char* /*folder*/, const char* /*fileName*/, int /*mode*/) {}

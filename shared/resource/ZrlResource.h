@@ -94,15 +94,3 @@ private:
     const zrl::resource::Module* previous_;
 };
 
-// What the host uses to tell a library which language bundle to load. The base does nothing.
-class ResourceInfo {
-public:
-    virtual ~ResourceInfo();
-    virtual void ReloadZrlResource(const char* folder, const char* fileName, int mode);
-};
-
-// The class a library's `GetResourceInfoClass` answers: its name and how to make one (the caller deletes it).
-struct ResourceInfoClass {
-    const char* className;
-    ResourceInfo* (*CreateObject)();
-};

@@ -103,10 +103,5 @@ TEST_F(ZrlResourceTest, GuardsRestoreWhatTheySawIncludingNone) {
     EXPECT_EQ(zrl::resource::CurrentResourceHandle(), nullptr);
 }
 
-TEST(ResourceInfoTest, BaseReloadDoesNothing) {
-    ResourceInfo info;
-    info.ReloadZrlResource("/nowhere", "x.xml", 1);
-    EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
-}
 
 } // namespace
