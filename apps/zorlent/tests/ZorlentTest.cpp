@@ -214,10 +214,15 @@ TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::unsetenv("ZRL_INSTALL_DIR");
 
-    const ProgramRun first = zorlent({"setup", "--install-dir", ZRL_DATA_DIR});
+    const std::string install = (home / "install").string();
+    const ProgramRun first = zorlent({"setup", "--install-dir", install});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::string userHive = readAll(home / "registry" / "user.reg");
-    EXPECT_NE(userHive.find(std::string("\"Path\"=\"") + ZRL_DATA_DIR + "\""), std::string::npos) << userHive;
+    EXPECT_NE(userHive.find("\"Path\"=\"" + install + "\""), std::string::npos) << userHive;
+    for (const char* shipped : {"szq/bnd/k_nobi.par", "szq/bnd/vtable_.dat", "uzq/para/vtable0.dat"}) {
+        SCOPED_TRACE(shipped);
+        EXPECT_TRUE(fs::is_regular_file(home / "install" / shipped));
+    }
 
     const fs::path databases = home / "data" / "zorlent" / "Database";
     std::map<fs::path, fs::file_time_type> written;
@@ -228,7 +233,7 @@ TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
         written[databases / name] = fs::last_write_time(databases / name);
     }
 
-    const ProgramRun second = zorlent({"setup", "--install-dir", ZRL_DATA_DIR});
+    const ProgramRun second = zorlent({"setup", "--install-dir", install});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(readAll(home / "registry" / "user.reg"), userHive);
     for (const auto& [file, time] : written) {
@@ -256,7 +261,7 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
     EXPECT_EQ(beforeSetup.exitCode, 1);
     EXPECT_NE(beforeSetup.err.find("zorlent setup"), std::string::npos) << beforeSetup.err;
 
-    ASSERT_EQ(zorlent({"setup", "--install-dir", ZRL_DATA_DIR}).exitCode, 0);
+    ASSERT_EQ(zorlent({"setup", "--install-dir", (home / "install").string()}).exitCode, 0);
     struct Case {
         std::vector<std::string> extra;
         std::string heading;
@@ -276,6 +281,8 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
         EXPECT_NE(run.out.find(": 1 body, 10 faces (2 cylinder, 8 plane)"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(c.heading), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("90: "), std::string::npos) << run.out;
+        // The lookups' work file lands in the work folder of the installation.
+        EXPECT_TRUE(fs::is_regular_file(home / "install" / "uzq" / "wrk" / "v_ir.dat"));
     }
 
     EXPECT_EQ(zorlent({"model", sample, "--material", "NOSUCH9.9"}).exitCode, 1);
