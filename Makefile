@@ -16,7 +16,7 @@ demo: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZRL_BUILD_TESTS=OFF -DZRL_BUILD_BENCHMARKS=OFF
 	cmake --build build/release -j $(JOBS) --target zorlent
 	mkdir -p $(DEMO_HOME)
-	$(DEMO_ENV) build/release/bin/zorlent setup > $(DEMO_HOME)/setup.log
+	$(DEMO_ENV) build/release/bin/zorlent setup --install-dir $(DEMO_HOME)/install > $(DEMO_HOME)/setup.log
 	$(DEMO_ENV) build/release/bin/zorlent info $(SAMPLE)
 	$(DEMO_ENV) build/release/bin/zorlent model $(SAMPLE)
 
