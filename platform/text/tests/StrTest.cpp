@@ -208,7 +208,7 @@ TEST(StrTest, NoCaseComparisonFoldsCase) {
         bool equal;
     };
     const Case cases[] = {
-        {u"Part.SLDPRT", u"part.sldprt", true},
+        {u"Part.STEP", u"part.step", true},
         {u"\u00c9t\u00e9", u"\u00e9T\u00c9", true},
         {u"Stra\u00dfe", u"STRASSE", true},
         {u"\uFF21", u"\uFF41", true}, // full-width A and a
