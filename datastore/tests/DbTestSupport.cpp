@@ -13,56 +13,17 @@ namespace fs = std::filesystem;
 
 namespace zrl::db::testing {
 
-namespace {
-int gCounter = 0;
-
-void Remember(const char* name, std::string& old, bool& had) {
-    const char* v = std::getenv(name);
-    had = v != nullptr;
-    if (had)
-        old = v;
+TempHome::TempHome()
+    : registryDir_("ZRL_REGISTRY_DIR", (folder_.Path() / "registry").string()),
+      dataHome_("XDG_DATA_HOME", (folder_.Path() / "data").string()) {
+    fs::create_directories(folder_.Path() / "registry");
+    fs::create_directories(folder_.Path() / "data");
 }
 
-void Restore(const char* name, const std::string& old, bool had) {
-    if (had)
-        ::setenv(name, old.c_str(), 1);
-    else
-        ::unsetenv(name);
-}
-} // namespace
-
-TempHome::TempHome() {
-    root_ = fs::temp_directory_path() / ("zrl_db_" + std::to_string(::getpid()) + "_" + std::to_string(++gCounter));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "registry");
-    fs::create_directories(root_ / "data");
-    Remember("ZRL_REGISTRY_DIR", oldRegistryDir_, hadRegistryDir_);
-    Remember("XDG_DATA_HOME", oldDataHome_, hadDataHome_);
-    ::setenv("ZRL_REGISTRY_DIR", (root_ / "registry").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-}
-
-TempHome::~TempHome() {
-    Restore("ZRL_REGISTRY_DIR", oldRegistryDir_, hadRegistryDir_);
-    Restore("XDG_DATA_HOME", oldDataHome_, hadDataHome_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
-ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
-    Remember(name, old_, had_);
-    if (value)
-        ::setenv(name, value, 1);
-    else
-        ::unsetenv(name);
-}
-
-ScopedEnv::~ScopedEnv() {
-    Restore(name_.c_str(), old_, had_);
-}
+TempHome::~TempHome() = default;
 
 WStr TempHome::path(const std::string& name) const {
-    return (root_ / name).u16string();
+    return (root() / name).u16string();
 }
 
 void RunSql(const fs::path& file, const std::string& sql) {

@@ -5,6 +5,7 @@
 
 #include "datastore/DbFile.h"
 #include "datastore/tests/SJxSample.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/WStr.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 
@@ -25,28 +26,18 @@ public:
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.Path(); }
     // root/<name> as the layer's wide text.
     WStr path(const std::string& name) const;
 
 private:
-    std::filesystem::path root_;
-    std::string oldRegistryDir_, oldDataHome_;
-    bool hadRegistryDir_ = false, hadDataHome_ = false;
+    os::test::TempFolder folder_{"zrl_db"};
+    os::test::ScopedEnvVar registryDir_;
+    os::test::ScopedEnvVar dataHome_;
 };
 
-// Sets an environment variable for the life of the scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_, old_;
-    bool had_ = false;
-};
+// Sets (a null value: removes) an environment variable for the life of the scope.
+using ScopedEnv = os::test::ScopedEnvVar;
 
 // Runs SQL on a database file (creating it), outside the layer: for fixtures the layer would never write.
 void RunSql(const std::filesystem::path& file, const std::string& sql);

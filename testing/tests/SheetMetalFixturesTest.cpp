@@ -21,7 +21,7 @@
 #include <string>
 
 #include "testing/FixtureShape.h"
-#include "testing/TempFolder.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 namespace zrl::testing {
 namespace {
@@ -229,7 +229,7 @@ TEST(SheetMetalFixtures, RejectsParametersThatLeaveNoPart) {
 
 // STEP states millimetres; read back in metres the solid is the same.
 TEST(FixtureFiles, StepAndBrepRoundTrip) {
-    const TempFolder dir("zrl-fixtures");
+    const zrl::os::test::TempFolder dir("zrl-fixtures");
     for (const FixtureSolid& fixture : {LBracket(), PlateWithHoles(), RoundTube()}) {
         SCOPED_TRACE(fixture.name());
         const std::filesystem::path step = dir / (fixture.name() + ".step");

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "testing/SheetMetalFixtures.h"
-#include "testing/TempFolder.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 extern char** environ;
 
@@ -66,7 +66,7 @@ protected:
         return run;
     }
 
-    const zrl::testing::TempFolder dir_{"zrl-zorlent"};
+    const zrl::os::test::TempFolder dir_{"zrl-zorlent"};
 };
 
 // The "label   value" lines of `zorlent info`, by label.
@@ -209,10 +209,10 @@ namespace {
 // `zorlent setup` on an empty home: the user settings and the eight databases appear; a second run keeps them
 // byte for byte.
 TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
-    const fs::path home = dir_.path() / "home";
-    ::setenv("ZRL_REGISTRY_DIR", (home / "registry").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    ::unsetenv("ZRL_INSTALL_DIR");
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    const zrl::os::test::ScopedEnvVar installDir("ZRL_INSTALL_DIR", std::nullopt);
 
     const std::string install = (home / "install").string();
     const ProgramRun first = zorlent({"setup", "--install-dir", install});
@@ -252,9 +252,9 @@ namespace {
 // faces, and the seeded bend deductions of the default and of a named material are printed; a material without
 // data, or no setup, fails with a message.
 TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
-    const fs::path home = dir_.path() / "home";
-    ::setenv("ZRL_REGISTRY_DIR", (home / "registry").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
     const std::string sample = std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step";
 
     const ProgramRun beforeSetup = zorlent({"model", sample});
@@ -287,7 +287,7 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
 
     EXPECT_EQ(zorlent({"model", sample, "--material", "NOSUCH9.9"}).exitCode, 1);
     EXPECT_EQ(zorlent({"model"}).exitCode, 2);
-    EXPECT_EQ(zorlent({"model", (dir_.path() / "missing.step").string()}).exitCode, 2);
+    EXPECT_EQ(zorlent({"model", (dir_.Path() / "missing.step").string()}).exitCode, 2);
 }
 
 } // namespace

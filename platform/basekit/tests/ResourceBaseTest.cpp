@@ -1,5 +1,7 @@
 #include "platform/basekit/ResourceBase.h"
 
+#include "platform/os/tests/OsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,10 +15,7 @@ const std::filesystem::path kData = std::filesystem::path(ZRL_SOURCE_DIR) / "pla
 class ResourceBaseTest : public ::testing::Test {
 protected:
     void SetUp() override { basekit::SetResourceFolders({kData / "lang/english", kData / "resource"}); }
-    void TearDown() override {
-        basekit::SetResourceFolders({});
-        unsetenv("ZRL_DEBUG_OUTPUT");
-    }
+    void TearDown() override { basekit::SetResourceFolders({}); }
 
     static ResourceBase Loaded(const zrl::WStr& file) {
         ResourceBase resource;
@@ -90,7 +89,7 @@ TEST_F(ResourceBaseTest, AMissingKeyIsReportedOnlyWhenDebugOutputIsAskedFor) {
     EXPECT_EQ(resource.GetMessage(u"IDS_NOT_THERE"), u"IDS_NOT_THERE");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    setenv("ZRL_DEBUG_OUTPUT", "stderr", 1);
+    const zrl::os::test::ScopedEnvVar debugOutput("ZRL_DEBUG_OUTPUT", "stderr");
     testing::internal::CaptureStderr();
     EXPECT_EQ(resource.GetMessage(u"IDS_NOT_THERE"), u"IDS_NOT_THERE");
     EXPECT_EQ(resource.GetMessage(u"IDS_SAMPLE_001"), u"Language text");
@@ -99,18 +98,14 @@ TEST_F(ResourceBaseTest, AMissingKeyIsReportedOnlyWhenDebugOutputIsAskedFor) {
 
 TEST_F(ResourceBaseTest, WithoutFoldersTheDataFolderOfTheEnvironmentIsSearched) {
     basekit::SetResourceFolders({});
-    const char* saved = std::getenv("ZRL_DATA_DIR");
-    const std::string previous = saved != nullptr ? saved : "";
-    setenv("ZRL_DATA_DIR", kData.c_str(), 1);
+    const zrl::os::test::ScopedEnvVar dataDir("ZRL_DATA_DIR", kData.string());
     EXPECT_EQ(basekit::GetResourceFolders(), std::vector<std::filesystem::path>{kData / "resource"});
     const ResourceBase resource = Loaded(u"Other.xml");
     EXPECT_EQ(resource.GetMessage(u"IDS_OTHER_001"), u"Only in the other file");
 
-    unsetenv("ZRL_DATA_DIR");
+    dataDir.Set(std::nullopt);
     EXPECT_EQ(basekit::GetResourceFolders(),
               std::vector<std::filesystem::path>{std::filesystem::path(ZRL_DATA_DIR) / "resource"});
-    if (saved != nullptr)
-        setenv("ZRL_DATA_DIR", previous.c_str(), 1);
 }
 
 } // namespace

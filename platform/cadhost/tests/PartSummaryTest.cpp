@@ -10,7 +10,7 @@
 
 #include "platform/cadhost/PartSummary.h"
 #include "testing/SheetMetalFixtures.h"
-#include "testing/TempFolder.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 namespace zrl::cadhost {
 namespace {
@@ -29,7 +29,7 @@ protected:
         return file;
     }
 
-    const zrl::testing::TempFolder dir_{"zrl-cadhost"};
+    const zrl::os::test::TempFolder dir_{"zrl-cadhost"};
 };
 
 TEST_F(PartSummaryTest, SummarisesFixturesInMillimetres) {

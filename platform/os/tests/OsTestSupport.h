@@ -1,5 +1,6 @@
-// Helpers for tests of the OS layer and of the layers above it: an environment variable changed for a
-// scope, a temporary folder, and a temporary registry (both hive files in a temporary folder).
+// Helpers for the tests of every layer: an environment variable changed for a scope, a temporary folder,
+// and a temporary registry (both hive files in a temporary folder). Header-only, so any test program can use
+// them without linking the OS layer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ namespace zrl::os::test {
 // Sets (or, with nothing, removes) an environment variable and restores it at the end of the scope.
 class ScopedEnvVar {
 public:
+    // A null text removes the variable.
+    ScopedEnvVar(std::string name, const char* value)
+        : ScopedEnvVar(std::move(name), value ? std::optional<std::string>(value) : std::nullopt) {}
     ScopedEnvVar(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
         if (const char* old = std::getenv(name_.c_str()))
             old_ = old;
@@ -40,8 +44,8 @@ private:
 // A fresh folder removed with everything in it at the end of the scope.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = ::testing::TempDir() + "zrl_os_XXXXXX";
+    explicit TempFolder(const std::string& prefix = "zrl_os") {
+        std::string pattern = ::testing::TempDir() + prefix + "_XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
             ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
         path_ = pattern;
@@ -54,6 +58,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;

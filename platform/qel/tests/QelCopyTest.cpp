@@ -7,7 +7,7 @@
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
-#include "testing/TempFolder.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -237,7 +237,7 @@ TEST_F(CopyTest, TagsAndAttributesFollowTheKernelHistory) {
 }
 
 TEST_F(CopyTest, BodiesReadFromStepAndBrepFilesInMetres) {
-    const zrl::testing::TempFolder folder("qel-files");
+    const zrl::os::test::TempFolder folder("qel-files");
     const zrl::testing::FixtureSolid bracket = zrl::testing::LBracket();
     ASSERT_TRUE(bracket.writeStep(folder / "l-bracket.step"));
     ASSERT_TRUE(bracket.writeBrep(folder / "l-bracket.brep"));

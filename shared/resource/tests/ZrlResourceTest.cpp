@@ -1,5 +1,7 @@
 #include "shared/resource/ZrlResource.h"
 
+#include "platform/os/tests/OsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,18 +16,12 @@ const zrl::resource::OwnStrings kOwnStrings{{1, u"own one"}, {2, u"own two"}};
 
 class ZrlResourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("zrl_resource_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void WriteBundle(const std::string& name, const std::string& body) {
         std::ofstream(dir_ / name) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings>" << body << "</strings>\n";
     }
-    std::string Folder() const { return dir_.string(); }
+    std::string Folder() const { return dir_.Path().string(); }
 
-    fs::path dir_;
+    const zrl::os::test::TempFolder dir_{"zrl_resource"};
 };
 
 TEST_F(ZrlResourceTest, OwnTextsServeWithoutABundle) {
@@ -56,7 +52,7 @@ TEST_F(ZrlResourceTest, ReloadJoinsFolderAndNameAndUsesTheBundleInsideTheGuard) 
 
     // A folder that ends with a separator keeps it: the join doubles it.
     res.Reload(Folder() + "/", "ja.xml", 0);
-    EXPECT_EQ(res.GetPath(), zrl::WStr(dir_.u16string()) + u"//ja.xml");
+    EXPECT_EQ(res.GetPath(), zrl::WStr(dir_.Path().u16string()) + u"//ja.xml");
     EXPECT_NE(res.GetModule(), nullptr);
 }
 
