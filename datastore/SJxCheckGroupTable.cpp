@@ -1,6 +1,7 @@
 #include "datastore/SJxCheckGroupTable.h"
 
 #include "datastore/CheckRuleGroups.h"
+#include "platform/os/Path.h"
 
 #include <algorithm>
 
@@ -94,8 +95,7 @@ LONG32 SJxCheckRuleTable::EditGuideFile(const WStr& value) {
 }
 
 WStr SJxCheckRuleTable::BareFileName(const WStr& path) {
-    const std::size_t separator = path.find_last_of(u"\\/");
-    return separator == WStr::npos ? path : path.substr(separator + 1);
+    return zrl::os::FileName(path);
 }
 
 void SJxCheckRuleTable::FillGuideField(char16_t* field, std::size_t chars) const {

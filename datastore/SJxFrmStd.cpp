@@ -7,6 +7,7 @@
 #include "datastore/SJxUseLrn.h"
 #include "datastore/TableRegistry.h"
 #include "datastore/internal/Report.h"
+#include "platform/os/Path.h"
 
 #include <ctime>
 #include <filesystem>
@@ -47,12 +48,6 @@ WStr Trimmed(const WStr& text) {
     while (end > begin && IsBlank(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
-}
-
-// The part after the last separator: file columns hold bare names, also when given a path.
-WStr BareName(const WStr& file) {
-    const std::size_t separator = file.find_last_of(u"/\\");
-    return separator == WStr::npos ? file : file.substr(separator + 1);
 }
 
 // Local time, "%04d/%02d/%02d %02d:%02d:%02d".
@@ -332,7 +327,7 @@ LONG32 SJxFrmStd::AddRecord(const tagSJxFrmStd& record, const char16_t* material
     tagSJxFrmStd row = record;
     for (auto* field :
          {&row._2dShapeFile, &row.DownSymbolFile, &row.StudyFile, &row.SymbolFileName, &row.DownSymbolFileName})
-        zrl::db::CopyText(*field, BareName(zrl::db::TextOf(*field)));
+        zrl::db::CopyText(*field, zrl::os::FileName(zrl::db::TextOf(*field)));
     zrl::db::CopyText(row.ModifyDate, CurrentTimeText());
     const WStr raw = materialName ? WStr(materialName) : GetCurrentRawName();
     if (!FillBuffer(row) || !RowBuf().setText(kRawNameColumn, raw) ||
@@ -598,7 +593,7 @@ LONG32 SJxFrmStd::StampModifyDate() {
 
 LONG32 SJxFrmStd::EditFile(std::size_t column, const WStr& file) {
     StampModifyDate();
-    return EditField(column, BareName(file));
+    return EditField(column, zrl::os::FileName(file));
 }
 
 LONG32 SJxFrmStd::Edit2dShapeFile(const WStr& file) {
@@ -612,10 +607,10 @@ LONG32 SJxFrmStd::EditStudyFile(const WStr& file) {
 }
 // The replacement symbol files are of the annotation options, whose editors do not stamp the time.
 LONG32 SJxFrmStd::EditSymbolFileName(const WStr& file) {
-    return EditField(kSymbolFileNameColumn, BareName(file));
+    return EditField(kSymbolFileNameColumn, zrl::os::FileName(file));
 }
 LONG32 SJxFrmStd::EditDownSymbolFileName(const WStr& file) {
-    return EditField(kDownSymbolFileNameColumn, BareName(file));
+    return EditField(kDownSymbolFileNameColumn, zrl::os::FileName(file));
 }
 
 void SJxFrmStd::CheckFolder(const WStr& path) const {
