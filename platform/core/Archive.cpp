@@ -1,6 +1,6 @@
 #include "platform/core/Archive.h"
 
-#include "platform/core/internal/LittleEndian.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/text/CodePage.h"
 
 #include <algorithm>
@@ -139,7 +139,7 @@ void Archive::ReadExact(void* data, std::size_t size) {
 
 template <class T> Archive& Archive::Insert(T value) {
     std::uint8_t bytes[sizeof(T)];
-    internal::StoreLittleEndian(bytes, value);
+    StoreLittleEndian(bytes, value);
     Write(bytes, sizeof bytes);
     return *this;
 }
@@ -147,7 +147,7 @@ template <class T> Archive& Archive::Insert(T value) {
 template <class T> Archive& Archive::Extract(T& value) {
     std::uint8_t bytes[sizeof(T)];
     ReadExact(bytes, sizeof bytes);
-    value = internal::LoadLittleEndian<T>(bytes);
+    value = LoadLittleEndian<T>(bytes);
     return *this;
 }
 
@@ -196,7 +196,7 @@ Archive& Archive::operator<<(std::u16string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t count = std::min<std::size_t>(text.size() - at, sizeof piece / 2);
         for (std::size_t i = 0; i < count; ++i)
-            internal::StoreLittleEndian(piece + 2 * i, static_cast<std::uint16_t>(text[at + i]));
+            StoreLittleEndian(piece + 2 * i, static_cast<std::uint16_t>(text[at + i]));
         Write(piece, 2 * count);
         at += count;
     }
@@ -280,7 +280,7 @@ Archive& Archive::operator>>(WStr& text) {
         }
         WStr units(static_cast<std::size_t>(length), u'\0');
         for (std::size_t i = 0; i < units.size(); ++i)
-            units[i] = static_cast<char16_t>(internal::LoadLittleEndian<std::uint16_t>(bytes.data() + 2 * i));
+            units[i] = static_cast<char16_t>(LoadLittleEndian<std::uint16_t>(bytes.data() + 2 * i));
         text = std::move(units);
     } catch (const std::bad_alloc&) {
         throw ArchiveError(ArchiveError::outOfMemory);

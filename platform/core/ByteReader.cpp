@@ -1,6 +1,6 @@
 #include "platform/core/ByteReader.h"
 
-#include "platform/core/internal/LittleEndian.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/text/CodePage.h"
 
 #include <cstring>
@@ -24,7 +24,7 @@ template <class T> bool ByteReader::Extract(T& value) {
     const std::uint8_t* at = nullptr;
     if (!Take(sizeof(T), at))
         return false;
-    value = internal::LoadLittleEndian<T>(at);
+    value = LoadLittleEndian<T>(at);
     return true;
 }
 

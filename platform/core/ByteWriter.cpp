@@ -1,6 +1,6 @@
 #include "platform/core/ByteWriter.h"
 
-#include "platform/core/internal/LittleEndian.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/text/CodePage.h"
 
 namespace zrl::core {
@@ -8,7 +8,7 @@ namespace zrl::core {
 template <class T> void ByteWriter::Append(T value) {
     const std::size_t at = bytes_.size();
     bytes_.resize(at + sizeof(T));
-    internal::StoreLittleEndian(bytes_.data() + at, value);
+    StoreLittleEndian(bytes_.data() + at, value);
 }
 
 void ByteWriter::WriteU8(std::uint8_t value) {

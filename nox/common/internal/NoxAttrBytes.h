@@ -3,45 +3,31 @@
 // single-value attributes. Inside the library only.
 #pragma once
 
+#include "platform/core/LittleEndian.h"
 #include "platform/qel/QelEntity.h"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
 namespace nox::internal {
 
 inline void PutU32(unsigned char* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
+    zrl::core::StoreLittleEndian(at, value);
 }
-
 inline std::uint32_t GetU32(const unsigned char* at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value |= static_cast<std::uint32_t>(at[i]) << (8 * i);
-    }
-    return value;
+    return zrl::core::LoadLittleEndian<std::uint32_t>(at);
 }
-
 inline void PutI32(unsigned char* at, std::int32_t value) {
-    PutU32(at, static_cast<std::uint32_t>(value));
+    zrl::core::StoreLittleEndian(at, value);
 }
 inline std::int32_t GetI32(const unsigned char* at) {
-    return static_cast<std::int32_t>(GetU32(at));
+    return zrl::core::LoadLittleEndian<std::int32_t>(at);
 }
-
 inline void PutF64(unsigned char* at, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    PutU32(at, static_cast<std::uint32_t>(bits));
-    PutU32(at + 4, static_cast<std::uint32_t>(bits >> 32));
+    zrl::core::StoreLittleEndian(at, value);
 }
-
 inline double GetF64(const unsigned char* at) {
-    const std::uint64_t bits =
-        static_cast<std::uint64_t>(GetU32(at)) | (static_cast<std::uint64_t>(GetU32(at + 4)) << 32);
-    return std::bit_cast<double>(bits);
+    return zrl::core::LoadLittleEndian<double>(at);
 }
 
 // A 4-byte int32 attribute. The write's status is not examined by the callers.

@@ -1,5 +1,6 @@
-// Little-endian encoding of the fixed-width numbers of the stored layouts, one value at a time, so a
-// layout never depends on the machine's byte order or on a struct's padding.
+// Little-endian encoding of the fixed-width numbers of the stored layouts, one value at a time at a byte
+// address, so a layout never depends on the machine's byte order or on a struct's padding. ByteWriter,
+// ByteReader and the archive build on it; code that fills a block at fixed offsets calls it directly.
 #pragma once
 
 #include <bit>
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace zrl::core::internal {
+namespace zrl::core {
 
 template <class T>
 concept StoredNumber = (std::is_integral_v<T> || std::is_floating_point_v<T>)&&!std::is_same_v<T, bool>;
@@ -33,4 +34,4 @@ template <StoredNumber T> T LoadLittleEndian(const std::uint8_t* in) {
     return std::bit_cast<T>(static_cast<SameSizeUnsigned<T>>(bits));
 }
 
-} // namespace zrl::core::internal
+} // namespace zrl::core
