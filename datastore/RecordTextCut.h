@@ -2,6 +2,8 @@
 // field's own column (paths built from folder values, the part database), which may not fit.
 #pragma once
 
+#include "platform/text/Str.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -10,9 +12,7 @@ namespace zrl::db {
 
 // Copies at most N - 1 units and the terminator, never splitting a surrogate pair; false when cut.
 template <std::size_t N> bool CopyTextCut(char16_t (&field)[N], std::u16string_view text) {
-    std::size_t keep = text.size() < N ? text.size() : N - 1;
-    if (keep > 0 && keep < text.size() && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF)
-        --keep;
+    const std::size_t keep = zrl::text::CutAtCharacter(text, N - 1).size();
     std::fill(std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(keep), field), field + N, u'\0');
     return keep == text.size();
 }

@@ -2,6 +2,7 @@
 
 #include "datastore/CheckRuleGroups.h"
 #include "platform/os/Path.h"
+#include "platform/text/Str.h"
 
 #include <algorithm>
 
@@ -101,8 +102,6 @@ WStr SJxCheckRuleTable::BareFileName(const WStr& path) {
 void SJxCheckRuleTable::FillGuideField(char16_t* field, std::size_t chars) const {
     WStr path;
     GetGuideFile(path);
-    std::size_t kept = std::min(path.size(), chars - 1);
-    if (kept < path.size() && kept > 0 && path[kept - 1] >= 0xD800 && path[kept - 1] <= 0xDBFF)
-        --kept;
+    const std::size_t kept = zrl::text::CutAtCharacter(path, chars - 1).size();
     std::fill(std::copy_n(path.begin(), kept, field), field + chars, u'\0');
 }

@@ -3,6 +3,7 @@
 #include "datastore/internal/Connection.h"
 #include "datastore/internal/Report.h"
 #include "platform/text/Format.h"
+#include "platform/text/Str.h"
 #include "platform/text/Utf.h"
 
 #include <algorithm>
@@ -65,16 +66,6 @@ bool IsNumericAffinity(const std::string& decl) {
     std::transform(up.begin(), up.end(), up.begin(), [](unsigned char c) { return std::toupper(c); });
     return up.find("INT") != std::string::npos || up.find("REAL") != std::string::npos ||
            up.find("FLOA") != std::string::npos || up.find("DOUB") != std::string::npos;
-}
-
-// A text cut to `max` UTF-16 units without splitting a surrogate pair.
-std::u16string_view CutText(std::u16string_view text, std::size_t max) {
-    if (text.size() <= max)
-        return text;
-    std::size_t n = max;
-    if (n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF)
-        --n;
-    return text.substr(0, n);
 }
 
 WStr NumberText(const Cell& cell) {
@@ -558,7 +549,7 @@ void SJxDbBase::LoadCurrent() {
             buf.loadNull(col, zrl::db::kStatusCantConvert);
         } else if (c.type == ColType::Text) {
             const WStr text = std::holds_alternative<WStr>(cell) ? std::get<WStr>(cell) : NumberText(cell);
-            const std::u16string_view kept = CutText(text, c.chars > 0 ? c.chars - 1u : text.size());
+            const std::u16string_view kept = zrl::text::CutAtCharacter(text, c.chars > 0 ? c.chars - 1u : text.size());
             if (kept.size() != text.size())
                 Trace(zrl::text::Format(u"ADO:  + %s cut to %d characters\n", zrl::text::FromUtf8(c.name.view()),
                                         static_cast<int>(kept.size())));
@@ -830,7 +821,7 @@ LONG32 SJxDbBase::ReadRecordRaw(void* record) const {
             auto* p = reinterpret_cast<char16_t*>(static_cast<char*>(record) + c.field);
             WStr text;
             GetField(col, text);
-            const std::u16string_view kept = CutText(text, c.fieldChars - 1u);
+            const std::u16string_view kept = zrl::text::CutAtCharacter(text, c.fieldChars - 1u);
             std::fill(std::copy(kept.begin(), kept.end(), p), p + c.fieldChars, u'\0');
             break;
         }

@@ -216,12 +216,7 @@ WStr SJxZqInfoBase::GetNewPartName(const WStr& name) const {
 }
 
 WStr SJxZqInfoBase::GetNewComment(const WStr& comment) {
-    if (comment.size() <= kCommentChars)
-        return comment;
-    std::size_t kept = kCommentChars;
-    if (comment[kept - 1] >= 0xD800 && comment[kept - 1] <= 0xDBFF)
-        --kept; // no half of a character
-    return comment.substr(0, kept);
+    return WStr(zrl::text::CutAtCharacter(comment, kCommentChars));
 }
 
 // --- The two layouts ---------------------------------------------------------------------------------------

@@ -78,6 +78,15 @@ WStr Right(std::u16string_view s, int count) {
     return Slice(s, Length(s) - count, count);
 }
 
+std::u16string_view CutAtCharacter(std::u16string_view s, std::size_t maxUnits) {
+    if (s.size() <= maxUnits)
+        return s;
+    std::size_t kept = maxUnits;
+    if (kept > 0 && s[kept - 1] >= 0xD800 && s[kept - 1] <= 0xDBFF)
+        --kept;
+    return s.substr(0, kept);
+}
+
 int Find(std::u16string_view s, char16_t ch, int start) {
     if (start < 0 || start >= Length(s))
         return -1;

@@ -15,6 +15,9 @@ ZRL_EXPORT WStr Left(std::u16string_view s, int count);
 ZRL_EXPORT WStr Mid(std::u16string_view s, int first);
 ZRL_EXPORT WStr Mid(std::u16string_view s, int first, int count);
 ZRL_EXPORT WStr Right(std::u16string_view s, int count);
+// The leading part of at most `maxUnits` UTF-16 units that does not end inside a surrogate pair: a cut of
+// text into a field never splits a character.
+ZRL_EXPORT std::u16string_view CutAtCharacter(std::u16string_view s, std::size_t maxUnits);
 
 // Searches answer the index of the first unit of the match, or -1. A start outside the text answers -1
 // (for a text search a start equal to the length is allowed, so an empty needle is found there).

@@ -260,3 +260,21 @@ TEST(StrTest, HalfWidthMapsFullWidthForms) {
 
 } // namespace
 } // namespace zrl::text
+
+namespace {
+
+// A cut into a field keeps whole characters: it never ends on the first half of a surrogate pair.
+TEST(StrTest, CutAtCharacterNeverSplitsASurrogatePair) {
+    const std::u16string text = u"ab\U0001F600c"; // a, b, two units of one character, c
+    struct Case {
+        std::size_t max;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {{0, u""}, {2, u"ab"}, {3, u"ab"}, {4, u"ab\U0001F600"}, {5, text}, {99, text}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        EXPECT_EQ(zrl::text::CutAtCharacter(text, c.max), c.expected);
+    }
+}
+
+} // namespace
