@@ -8,8 +8,8 @@
 #include <string>
 
 #include "apps/zorlent/Command.h"
-#include "nox/common/CNoxSMModel.h"
-#include "nox/common/ZjxBendTable.h"
+#include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/bend/ZjxBendTable.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFace.h"

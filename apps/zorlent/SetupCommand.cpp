@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "apps/zorlent/Command.h"
-#include "datastore/DataStoreSetup.h"
-#include "nox/common/NoxBendDataSetup.h"
+#include "datastore/core/DataStoreSetup.h"
+#include "nox/common/bend/NoxBendDataSetup.h"
 #include "platform/envprobe/EnvProbe.h"
 #include "platform/os/Env.h"
 #include "platform/text/Utf.h"

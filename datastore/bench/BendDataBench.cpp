@@ -1,7 +1,7 @@
 // Opening the bend data of one material and group and walking its rows, as the sheet-metal model core
 // reads them: construct, SetCurrentRawName, Open(1, 1), GetRecord on every row until IsEOF.
-#include "datastore/DataStoreSetup.h"
-#include "datastore/SJxBndDat.h"
+#include "datastore/core/DataStoreSetup.h"
+#include "datastore/tables/matr/SJxBndDat.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 // The bend-data table: the model core's request by raw material and group, the search texts, the reading
 // rules, adding rows, and the bend data of the maker's part database.
-#include "datastore/RecordText.h"
-#include "datastore/SJxBndDat.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/matr/SJxBndDat.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The rule tables of the check-rule database: which group's rules a raw material gets, the queries of the
 // search records, guide pictures, unit conversion, the current check group, and the V widths of a raw
 // material.
-#include "datastore/RecordText.h"
-#include "datastore/SJxDimFlg.h"
-#include "datastore/SJxDimFrm.h"
-#include "datastore/SJxDimHol.h"
-#include "datastore/SJxDimRes.h"
-#include "datastore/SJxDimSlt.h"
-#include "datastore/SJxParam.h"
-#include "datastore/SJxSizeIR.h"
-#include "datastore/SJxVwtTbl.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/mchk/SJxDimFlg.h"
+#include "datastore/tables/mchk/SJxDimFrm.h"
+#include "datastore/tables/mchk/SJxDimHol.h"
+#include "datastore/tables/mchk/SJxDimRes.h"
+#include "datastore/tables/mchk/SJxDimSlt.h"
+#include "datastore/tables/optn/system/SJxParam.h"
+#include "datastore/tables/mchk/SJxSizeIR.h"
+#include "datastore/tables/mchk/SJxVwtTbl.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "datastore/tests/DbTestSupport.h"
 
-#include "datastore/RecordText.h"
-#include "datastore/Schema.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/core/Schema.h"
 
 #include <sqlite3.h>
 

@@ -3,7 +3,7 @@
 // SQL, and a message-box script that counts the boxes the layer shows.
 #pragma once
 
-#include "datastore/DbFile.h"
+#include "datastore/core/DbFile.h"
 #include "datastore/tests/SJxSample.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/WStr.h"

@@ -1,6 +1,6 @@
 // Folder values, the other settings and the explicit-file mode, over a registry kept in a temporary folder.
-#include "datastore/SJxDbBase.h"
-#include "datastore/Schema.h"
+#include "datastore/core/SJxDbBase.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/RegistryStore.h"
 

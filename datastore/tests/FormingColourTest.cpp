@@ -1,11 +1,11 @@
 // The forming colour table: its queries by group, raw material and colour, rows added to the object's group,
 // the uniqueness test of a new colour, the list of groups, and the groups kept in TB_FMCSET and TB_PARAM,
 // all on the database files the object was given.
-#include "datastore/RecordText.h"
-#include "datastore/SJxFmcDat.h"
-#include "datastore/SJxFmcSet.h"
-#include "datastore/SJxParam.h"
-#include "datastore/Schema.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/optn/analysis/SJxFmcDat.h"
+#include "datastore/tables/optn/analysis/SJxFmcSet.h"
+#include "datastore/tables/optn/system/SJxParam.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The standard forming-tool table: the learned-forming flow of the model core, search texts and orders, the
 // time of change, file paths and folders, the tests of a row and the name lookups.
-#include "datastore/RecordText.h"
-#include "datastore/SJxFrmStd.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/form/SJxFrmStd.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

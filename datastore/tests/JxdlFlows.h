@@ -3,7 +3,7 @@
  * layouts the test compares. */
 #pragma once
 
-#include "datastore/JxdlInterface.h"
+#include "datastore/capi/JxdlInterface.h"
 
 #include <stddef.h>
 

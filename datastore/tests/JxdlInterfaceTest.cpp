@@ -1,13 +1,13 @@
 // The flat C interface: the callers' flows written in C (JxdlFlowsTest.c) on the delivered databases, the
 // kind numbers, and what the interface does with handles, classes and text buffers it does not serve.
-#include "datastore/JxdlInterface.h"
-#include "datastore/RecordText.h"
-#include "datastore/SJxFrmStd.h"
-#include "datastore/SJxItrRng.h"
-#include "datastore/SJxRawMst.h"
-#include "datastore/SJxSmlSld.h"
-#include "datastore/SJxUnfDat.h"
-#include "datastore/SJxUseStf.h"
+#include "datastore/capi/JxdlInterface.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/form/SJxFrmStd.h"
+#include "datastore/tables/matr/SJxItrRng.h"
+#include "datastore/tables/matr/SJxRawMst.h"
+#include "datastore/tables/optn/analysis/SJxSmlSld.h"
+#include "datastore/tables/matr/SJxUnfDat.h"
+#include "datastore/tables/form/SJxUseStf.h"
 #include "datastore/tests/JxdlFlows.h"
 #include "datastore/tests/TableTestSupport.h"
 

@@ -1,10 +1,10 @@
 // The inner-radius ranges, the unfold factors and the automatic deduction angles of the material database:
 // the nominal radius at the edges of the ranges, the rows of the current raw material and of "All
 // Materials", and the unfold factors of the current raw material's kind.
-#include "datastore/SJxAutDdt.h"
-#include "datastore/SJxItrRng.h"
-#include "datastore/SJxParam.h"
-#include "datastore/SJxUnfDat.h"
+#include "datastore/tables/matr/SJxAutDdt.h"
+#include "datastore/tables/matr/SJxItrRng.h"
+#include "datastore/tables/optn/system/SJxParam.h"
+#include "datastore/tables/matr/SJxUnfDat.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The older column layouts of the options tables, with which the database migrator reads an old database:
 // each reads its own layout (columns it binds but never reads are left alone), refuses a table of another
 // layout, and reads an old table that the schema upgrade has since given a column more.
-#include "datastore/RecordText.h"
-#include "datastore/SJxDefAttOld.h"
-#include "datastore/SJxParamOld.h"
-#include "datastore/SJxRedVbx.h"
-#include "datastore/SJxRelHolOld.h"
-#include "datastore/SJxShpAnlOld.h"
-#include "datastore/Schema.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/optn/system/SJxDefAttOld.h"
+#include "datastore/tables/optn/system/SJxParamOld.h"
+#include "datastore/tables/optn/system/SJxRedVbx.h"
+#include "datastore/tables/optn/unfold/SJxRelHolOld.h"
+#include "datastore/tables/optn/analysis/SJxShpAnlOld.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

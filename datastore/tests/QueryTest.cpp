@@ -1,6 +1,6 @@
 // Queries: the statement and its bound values, and the literal text shown for the same query.
-#include "datastore/Query.h"
-#include "datastore/SJxDbBase.h"
+#include "datastore/core/Query.h"
+#include "datastore/core/SJxDbBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The raw-material master and the name translation: searches, existence through the translation, material
 // designations, and the raw materials of the maker's part database.
-#include "datastore/RecordText.h"
-#include "datastore/SJxRawMst.h"
-#include "datastore/SJxRawTrn.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/matr/SJxRawMst.h"
+#include "datastore/tables/matr/SJxRawTrn.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The base class on a real database file: results of opening, moves, add/edit/delete/commit, pending edits,
 // missing files, engine errors, two objects on one file.
-#include "datastore/SJxDbBase.h"
-#include "datastore/CDataStoreApp.h"
-#include "datastore/Schema.h"
+#include "datastore/core/SJxDbBase.h"
+#include "datastore/core/CDataStoreApp.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 

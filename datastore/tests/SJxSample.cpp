@@ -1,6 +1,6 @@
 #include "datastore/tests/SJxSample.h"
 
-#include "datastore/RecordText.h"
+#include "datastore/core/RecordText.h"
 
 using zrl::WStr;
 using zrl::db::DbFile;

@@ -4,7 +4,7 @@
 // fills itself from the current raw-material name.
 #pragma once
 
-#include "datastore/SJxDbBase.h"
+#include "datastore/core/SJxDbBase.h"
 #include "platform/base/Types.h"
 
 struct tagSJxSample {

@@ -1,8 +1,8 @@
 // The schema generated from the column tables, database creation and the first-run set-up.
-#include "datastore/DataStoreSetup.h"
-#include "datastore/SJxDbBase.h"
-#include "datastore/Schema.h"
-#include "datastore/TableRegistry.h"
+#include "datastore/core/DataStoreSetup.h"
+#include "datastore/core/SJxDbBase.h"
+#include "datastore/core/Schema.h"
+#include "datastore/core/TableRegistry.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/Env.h"
 

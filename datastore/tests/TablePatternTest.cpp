@@ -1,7 +1,7 @@
 // The table class pattern through the example class SJxSample: reading rules, search by example with its
 // SQL text, existence tests, over-long text, unit mode 1.
-#include "datastore/RecordText.h"
-#include "datastore/Schema.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 

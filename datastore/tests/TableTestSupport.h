@@ -3,9 +3,9 @@
 // a SQLite file of the test.
 #pragma once
 
-#include "datastore/DataStoreSetup.h"
-#include "datastore/PartDatabase.h"
-#include "datastore/SJxDbBase.h"
+#include "datastore/core/DataStoreSetup.h"
+#include "datastore/tables/matr/PartDatabase.h"
+#include "datastore/core/SJxDbBase.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 #include "platform/os/RegistryStore.h"

@@ -1,9 +1,9 @@
 // The product-wide information row: new part names built from its prefix, suffix and conversions and the
 // rules of TB_PRTNAM, comments cut to 40 characters, and the two options kept in the registry of the
 // production network system.
-#include "datastore/RecordText.h"
-#include "datastore/SJxPrtNam.h"
-#include "datastore/SJxZqInfo.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/optn/system/SJxPrtNam.h"
+#include "datastore/tables/optn/system/SJxZqInfo.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

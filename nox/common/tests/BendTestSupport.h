@@ -3,14 +3,14 @@
 // log, message boxes answered, and helpers that add raw materials and bend rows and write the data files.
 #pragma once
 
-#include "datastore/DataStoreSetup.h"
-#include "datastore/RecordText.h"
-#include "datastore/SJxBndDat.h"
-#include "datastore/SJxRawMst.h"
-#include "datastore/SJxUnfDat.h"
+#include "datastore/core/DataStoreSetup.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/tables/matr/SJxBndDat.h"
+#include "datastore/tables/matr/SJxRawMst.h"
+#include "datastore/tables/matr/SJxUnfDat.h"
 #include "featurehub/facade/CSmErrLog.h"
-#include "nox/common/NoxBendDataSetup.h"
-#include "nox/common/ZjxBendTable.h"
+#include "nox/common/bend/NoxBendDataSetup.h"
+#include "nox/common/bend/ZjxBendTable.h"
 #include "platform/envprobe/EnvProbe.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/Utf.h"

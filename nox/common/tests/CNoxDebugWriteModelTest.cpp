@@ -1,4 +1,4 @@
-#include "nox/common/CNoxDebugWriteModel.h"
+#include "nox/common/runtime/CNoxDebugWriteModel.h"
 
 #include "nox/common/tests/InstallTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"

@@ -1,4 +1,4 @@
-#include "nox/common/CNoxMessage.h"
+#include "nox/common/runtime/CNoxMessage.h"
 
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/tests/QelTestSupport.h"

@@ -1,6 +1,6 @@
-#include "nox/common/CNoxPoint.h"
+#include "nox/common/model/CNoxPoint.h"
 
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "nox/common/CNoxSMFormInfo.h"
+#include "nox/common/model/CNoxSMFormInfo.h"
 
-#include "nox/common/CNoxSMForming.h"
-#include "nox/common/CNoxSMModel.h"
-#include "nox/common/ZjxFormFrameInfo.h"
+#include "nox/common/model/CNoxSMForming.h"
+#include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/model/ZjxFormFrameInfo.h"
 #include "nox/common/tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

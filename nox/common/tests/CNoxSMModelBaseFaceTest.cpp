@@ -1,7 +1,7 @@
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 
-#include "nox/common/CNoxPoint.h"
-#include "nox/common/ZjxAttributeUtil.h"
+#include "nox/common/model/CNoxPoint.h"
+#include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"

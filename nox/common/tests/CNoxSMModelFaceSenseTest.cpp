@@ -1,4 +1,4 @@
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 
-#include "nox/common/CNoxSMForming.h"
-#include "nox/common/ZjxFormOutlineAttr.h"
+#include "nox/common/model/CNoxSMForming.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/os/tests/OsTestSupport.h"

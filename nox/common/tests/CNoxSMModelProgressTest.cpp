@@ -1,6 +1,6 @@
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 
-#include "nox/common/CNox_ProgressMgr.h"
+#include "nox/common/runtime/CNox_ProgressMgr.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/basekit/RecordingProgress.h"
 

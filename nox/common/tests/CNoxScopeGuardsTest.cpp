@@ -1,5 +1,5 @@
 // The modeller scope guards: what each changes while it lives and what it gives back, alone and nested.
-#include "nox/common/CNoxScopeGuards.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"

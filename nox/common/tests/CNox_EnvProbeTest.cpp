@@ -1,4 +1,4 @@
-#include "nox/common/CNox_EnvProbe.h"
+#include "nox/common/runtime/CNox_EnvProbe.h"
 
 #include "nox/common/tests/InstallTestSupport.h"
 #include "platform/envprobe/ExpandEnvProbe.h"

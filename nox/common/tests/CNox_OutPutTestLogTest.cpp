@@ -1,4 +1,4 @@
-#include "nox/common/CNox_OutPutTestLog.h"
+#include "nox/common/runtime/CNox_OutPutTestLog.h"
 
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/Utf.h"

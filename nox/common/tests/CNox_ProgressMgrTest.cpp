@@ -1,8 +1,8 @@
-#include "nox/common/CNox_ProgressMgr.h"
+#include "nox/common/runtime/CNox_ProgressMgr.h"
 
 #include "featurehub/facade/CSmErrLog.h"
-#include "nox/common/CNoxMessage.h"
-#include "nox/common/CNox_ResourceMgr.h"
+#include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "platform/basekit/RecordingProgress.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "nox/common/CNox_ResourceMgr.h"
+#include "nox/common/runtime/CNox_ResourceMgr.h"
 
 #include "featurehub/facade/CSmErrLog.h"
 #include "platform/text/Utf.h"

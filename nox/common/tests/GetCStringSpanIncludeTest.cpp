@@ -1,4 +1,4 @@
-#include "nox/common/GetCStringSpanInclude.h"
+#include "nox/common/runtime/GetCStringSpanInclude.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // seeded databases (raw material "SPCC1.0" of 1 mm among them) under a temporary registry and installation.
 #pragma once
 
-#include "datastore/DataStoreSetup.h"
+#include "datastore/core/DataStoreSetup.h"
 #include "featurehub/facade/CSmErrLog.h"
-#include "nox/common/CNoxSMEntity.h"
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/model/CNoxSMModel.h"
 #include "platform/envprobe/EnvProbe.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/tests/QelTestSupport.h"

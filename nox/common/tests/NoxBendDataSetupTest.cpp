@@ -1,4 +1,4 @@
-#include "nox/common/NoxBendDataSetup.h"
+#include "nox/common/bend/NoxBendDataSetup.h"
 
 #include "nox/common/tests/InstallTestSupport.h"
 #include "platform/os/tests/OsTestSupport.h"

@@ -1,8 +1,8 @@
 // Geometric predicates over value records: answers on analytic cases, the failure answers for records the
 // modeller cannot turn into geometry, and the tolerance in force carried into the answers.
-#include "nox/common/NoxclPredicates.h"
+#include "nox/common/geometry/NoxclPredicates.h"
 
-#include "nox/common/CNoxScopeGuards.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/tests/GeomTestSupport.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // routines logged.
 #pragma once
 
-#include "nox/common/CNoxSMFormInfo.h"
-#include "nox/common/CNoxSMForming.h"
-#include "nox/common/CNoxSMModel.h"
-#include "nox/common/ZjxFormOutlineAttr.h"
+#include "nox/common/model/CNoxSMFormInfo.h"
+#include "nox/common/model/CNoxSMForming.h"
+#include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/common/tests/SheetTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "nox/common/ZjxAttributeUtil.h"
+#include "nox/common/model/ZjxAttributeUtil.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
 

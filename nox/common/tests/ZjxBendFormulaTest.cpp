@@ -1,4 +1,4 @@
-#include "nox/common/ZjxBendFormula.h"
+#include "nox/common/bend/ZjxBendFormula.h"
 
 #include "nox/common/tests/BendTestSupport.h"
 

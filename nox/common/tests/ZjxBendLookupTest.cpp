@@ -1,6 +1,6 @@
-#include "nox/common/ZjxBendLookup.h"
+#include "nox/common/bend/ZjxBendLookup.h"
 
-#include "nox/common/ZjxBendFormula.h"
+#include "nox/common/bend/ZjxBendFormula.h"
 #include "nox/common/tests/BendTestSupport.h"
 
 #include <gtest/gtest.h>

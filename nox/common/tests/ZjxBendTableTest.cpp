@@ -1,7 +1,7 @@
-#include "nox/common/CNox_RawMstData.h"
-#include "nox/common/ZjxBendTable.h"
+#include "nox/common/bend/CNox_RawMstData.h"
+#include "nox/common/bend/ZjxBendTable.h"
 
-#include "nox/common/CNoxSMModel.h"
+#include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"

@@ -1,7 +1,7 @@
 // Curve and edge classification: straightness and circularity by sampling (with the automatic tolerance), the
 // B-curve conversion and derivatives, curve-on-curve and crossing tests, face continuity along edges, wire edges
 // and the curve of a tolerant edge, on analytic curves and on the sheet-metal fixtures.
-#include "nox/common/ZjxCurveClassify.h"
+#include "nox/common/geometry/ZjxCurveClassify.h"
 
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelOcct.h"

@@ -1,9 +1,9 @@
 // Curve and outline matching on the sheet-metal fixtures and on flat sheets: single curves, a curve against a
 // sequence, edge lists of two bodies, and edges tested against a forming's front outline with the marks that
 // test leaves for the outline conversion.
-#include "nox/common/ZjxCurveMatch.h"
+#include "nox/common/geometry/ZjxCurveMatch.h"
 
-#include "nox/common/NoxPreProcessRoutines.h"
+#include "nox/common/model/NoxPreProcessRoutines.h"
 #include "nox/common/tests/OutlineTestSupport.h"
 #include "platform/qel/QelResolution.h"
 

@@ -1,9 +1,9 @@
 // Forming-frame records, the loop chosen in a frame's plane, positions against a face's outer loop and the face
 // under a forming frame, on the plate and L-bracket fixtures.
-#include "nox/common/ZjxFormFrameInfo.h"
+#include "nox/common/model/ZjxFormFrameInfo.h"
 
-#include "nox/common/CNoxSMFormInfo.h"
-#include "nox/common/CNoxScopeGuards.h"
+#include "nox/common/model/CNoxSMFormInfo.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/tests/SheetTestSupport.h"
 #include "platform/qel/tests/QelTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "nox/common/ZjxFormOutlineAttr.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "nox/common/ZjxFrameUtil.h"
+#include "nox/common/geometry/ZjxFrameUtil.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/qel/QelResolution.h"

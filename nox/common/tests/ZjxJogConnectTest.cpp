@@ -1,9 +1,9 @@
 // Jog information: collecting the runs of one forming, pairing their ends through the outline curves (and the
 // warning when those cross), the checks before a patch is built, and the curve operations shared with the
 // outline conversion.
-#include "nox/common/ZjxJogConnect.h"
+#include "nox/common/geometry/ZjxJogConnect.h"
 
-#include "nox/common/CNoxScopeGuards.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/tests/OutlineTestSupport.h"
 
 #include <vector>

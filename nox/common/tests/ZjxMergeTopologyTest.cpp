@@ -1,8 +1,8 @@
 // Clearance where a sheet touches itself, and the merging of vertices, edges and faces inside it: which edges are
 // moved and by how much, what comes back afterwards, and the merges with their edge cases.
-#include "nox/common/ZjxMergeTopology.h"
+#include "nox/common/geometry/ZjxMergeTopology.h"
 
-#include "nox/common/ZjxSelfIntersectClearance.h"
+#include "nox/common/geometry/ZjxSelfIntersectClearance.h"
 #include "nox/common/tests/SheetTestSupport.h"
 
 #include <cmath>

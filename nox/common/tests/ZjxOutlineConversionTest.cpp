@@ -1,7 +1,7 @@
 // The forming-outline conversion: marked runs of a flat face's outer loop replaced by the forming's outline, pass
 // by pass; the jog driver joining runs on two bodies into one face; and the pre-processing's loop deletion and
 // group check.
-#include "nox/common/ZjxOutlineConversion.h"
+#include "nox/common/geometry/ZjxOutlineConversion.h"
 
 #include "nox/common/tests/OutlineTestSupport.h"
 

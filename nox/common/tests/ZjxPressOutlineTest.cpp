@@ -1,6 +1,6 @@
 // The press-outline search: which candidate sequence joins a run's end vertices, the warnings it logs, the fitting
 // of a single sequence to the vertices, and the re-binding of formings to the face under their base frame.
-#include "nox/common/ZjxPressOutline.h"
+#include "nox/common/geometry/ZjxPressOutline.h"
 
 #include "nox/common/tests/OutlineTestSupport.h"
 

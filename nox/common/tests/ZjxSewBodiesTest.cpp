@@ -1,6 +1,6 @@
 // Sewing sheets at their open edges: pairing by length and overlap, the sewn edges handed back by the caller's
 // mark, the merge of edges at the vertices the sewing made, and the answers when nothing pairs.
-#include "nox/common/ZjxSewBodies.h"
+#include "nox/common/geometry/ZjxSewBodies.h"
 
 #include "nox/common/tests/SheetTestSupport.h"
 

@@ -1,0 +1,87 @@
+// What the bend-deduction tables, formulas and lookup share inside the library: the folders and files they
+// read and write, the line format of "v_ir.dat", the loaded-record state of the lookup, and the angle
+// comparisons of the formulas.
+#pragma once
+
+#include "nox/common/bend/ZjxBendTable.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace zjx::bd {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+// Degrees to radians.
+inline double Rad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
+// The truncation of a number to an int, held at the ends of the int range (no number gives INT_MIN).
+inline int ClampToInt(double x) {
+    if (!(x > INT_MIN))
+        return INT_MIN;
+    if (!(x < INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(x);
+}
+
+// Copies a narrow text into a field of `size` bytes, cut to fit, with its terminator.
+inline void CopyText(char* to, const char* from, std::size_t size) {
+    const std::size_t length = strnlen(from, size - 1);
+    std::memcpy(to, from, length);
+    std::memset(to + length, 0, size - length);
+}
+
+// The inner radius the formulas take for a V-die width: V / k of the current material (0 when k is not
+// positive).
+double VRadius(double vSize);
+
+// The folder value of "WRK", "BND" or "PARA" (ending with its separator), read afresh; empty when unset.
+std::string Folder(const char* name);
+// Folder + file name, empty when the result would exceed 255 bytes.
+std::string FilePath(const std::string& folder, const std::string& file);
+// "v_ir.dat" of the work folder.
+std::string WorkFilePath();
+// fopen and remove for a path in the ANSI code page; an empty path opens nothing.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+void RemoveFile(const std::string& path);
+
+// The thickness band 1 to 14 of "k_nobi.par" for a thickness.
+int ThicknessBand(double thickness);
+// Reads c0, c1 and k of the class and thickness band and the angle bands of the class from "k_nobi.par" of the
+// bend folder into the state; a class outside 0 to 2 is read, and stored back, as 0. False when the file
+// cannot be opened or is too short.
+bool ReadKNobi(PC_BD_CURRENT_S& state);
+// Reads the V-die widths of the state's thickness from "vtable<class>.dat" of the parameter folder, else from
+// "vtable_.dat" of the bend folder. False when neither can be opened.
+bool ReadVWidths(PC_BD_CURRENT_S& state);
+
+// One line of "v_ir.dat": the V-die width, the inner radius, the entity name ("NULL" for none) and the
+// record's index in the block.
+struct VirLine {
+    int vSize = 0;
+    double ir = 0.0;
+    std::string name;
+    int index = -1;
+};
+inline constexpr const char* kVirNoName = "NULL";
+inline constexpr int kVirLineBytes = 160;
+
+// Writes one line; false when the write failed.
+bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index);
+// Parses one line: the width, the radius, the name (which may hold blanks) and the index (the last word).
+// False for a line that does not have that form.
+bool ParseVirLine(const char* line, VirLine& out);
+
+// Clears the record state of the last table lookup (its 72 gathered angles among them).
+void ClearLoadedRecord();
+
+// The tables and the current state, writable (the loader fills them).
+PC_MATE_TABLE& MaterialTable();
+PC_ANGLE_INDEX_S* AngleIndex();
+PC_BD_CURRENT_S& Current();
+
+} // namespace zjx::bd
