@@ -11,7 +11,8 @@ namespace {
 constexpr Command kCommands[] = {
     {"setup", "[--install-dir DIR]", "first-run set-up: user settings and databases (safe to run twice)", RunSetup},
     {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", RunInfo},
-    {"model", "FILE.step [--material NAME]", "load the part as a sheet-metal model; print its body groups and the bend-deduction table", RunModel},
+    {"model", "FILE.step [--material NAME]",
+     "load the part as a sheet-metal model; print its body groups and the bend-deduction table", RunModel},
 };
 
 } // namespace

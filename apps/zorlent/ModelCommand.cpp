@@ -8,8 +8,8 @@
 #include <string>
 
 #include "apps/zorlent/Command.h"
-#include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/bend/ZjxBendTable.h"
+#include "nox/common/model/CNoxSMModel.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFace.h"
@@ -75,8 +75,7 @@ void PrintGroups(const CNoxSMModel& model, std::ostream& out) {
             out << "(unnamed)";
         else
             out << '"' << text::ToUtf8(name) << '"';
-        out << ": " << bodies.size()
-            << (bodies.size() == 1 ? " body, " : " bodies, ") << faces.size() << " faces (";
+        out << ": " << bodies.size() << (bodies.size() == 1 ? " body, " : " bodies, ") << faces.size() << " faces (";
         bool first = true;
         for (const auto& [type, count] : byType) {
             out << (first ? "" : ", ") << count << " " << type;
@@ -177,7 +176,8 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << std::left << std::setw(20) << "Sheet-metal model" << file << "\n";
         out << std::setw(20) << "Current model" << (CNoxSMModel::Instance() == &model ? "yes" : "no") << "\n";
         PrintGroups(model, out);
-        out << std::setw(20) << "Base face" << "not set (the shape analysis finds it)\n";
+        out << std::setw(20) << "Base face"
+            << "not set (the shape analysis finds it)\n";
         PrintBendTable(material, out, err, ok);
     }
     return ok ? kExitOk : kExitFailed;

@@ -7,9 +7,9 @@
 #include "datastore/tables/mchk/SJxDimHol.h"
 #include "datastore/tables/mchk/SJxDimRes.h"
 #include "datastore/tables/mchk/SJxDimSlt.h"
-#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tables/mchk/SJxSizeIR.h"
 #include "datastore/tables/mchk/SJxVwtTbl.h"
+#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // the uniqueness test of a new colour, the list of groups, and the groups kept in TB_FMCSET and TB_PARAM,
 // all on the database files the object was given.
 #include "datastore/core/RecordText.h"
+#include "datastore/core/Schema.h"
 #include "datastore/tables/optn/analysis/SJxFmcDat.h"
 #include "datastore/tables/optn/analysis/SJxFmcSet.h"
 #include "datastore/tables/optn/system/SJxParam.h"
-#include "datastore/core/Schema.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "datastore/capi/JxdlInterface.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/tables/form/SJxFrmStd.h"
+#include "datastore/tables/form/SJxUseStf.h"
 #include "datastore/tables/matr/SJxItrRng.h"
 #include "datastore/tables/matr/SJxRawMst.h"
-#include "datastore/tables/optn/analysis/SJxSmlSld.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
-#include "datastore/tables/form/SJxUseStf.h"
+#include "datastore/tables/optn/analysis/SJxSmlSld.h"
 #include "datastore/tests/JxdlFlows.h"
 #include "datastore/tests/TableTestSupport.h"
 

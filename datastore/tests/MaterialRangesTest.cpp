@@ -3,8 +3,8 @@
 // Materials", and the unfold factors of the current raw material's kind.
 #include "datastore/tables/matr/SJxAutDdt.h"
 #include "datastore/tables/matr/SJxItrRng.h"
-#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
+#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // each reads its own layout (columns it binds but never reads are left alone), refuses a table of another
 // layout, and reads an old table that the schema upgrade has since given a column more.
 #include "datastore/core/RecordText.h"
+#include "datastore/core/Schema.h"
+#include "datastore/tables/optn/analysis/SJxShpAnlOld.h"
 #include "datastore/tables/optn/system/SJxDefAttOld.h"
 #include "datastore/tables/optn/system/SJxParamOld.h"
 #include "datastore/tables/optn/system/SJxRedVbx.h"
 #include "datastore/tables/optn/unfold/SJxRelHolOld.h"
-#include "datastore/tables/optn/analysis/SJxShpAnlOld.h"
-#include "datastore/core/Schema.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

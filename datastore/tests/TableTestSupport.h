@@ -4,8 +4,8 @@
 #pragma once
 
 #include "datastore/core/DataStoreSetup.h"
-#include "datastore/tables/matr/PartDatabase.h"
 #include "datastore/core/SJxDbBase.h"
+#include "datastore/tables/matr/PartDatabase.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 #include "platform/os/RegistryStore.h"

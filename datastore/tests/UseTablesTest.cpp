@@ -1,11 +1,11 @@
 // The group-usage tables of the forming-tool database: reference groups kept per user (in TB_PARAM) or in
 // the table itself, searches by name and flag, and the existence tests.
 #include "datastore/core/RecordText.h"
-#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tables/form/SJxUseDsn.h"
 #include "datastore/tables/form/SJxUseLrn.h"
 #include "datastore/tables/form/SJxUseMnf.h"
 #include "datastore/tables/form/SJxUseStf.h"
+#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>

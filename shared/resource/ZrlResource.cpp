@@ -113,4 +113,3 @@ CTemporaryResourceOverride::CTemporaryResourceOverride() : previous_(zrl::resour
 CTemporaryResourceOverride::~CTemporaryResourceOverride() {
     zrl::resource::tCurrent = previous_;
 }
-

@@ -93,4 +93,3 @@ public:
 private:
     const zrl::resource::Module* previous_;
 };
-

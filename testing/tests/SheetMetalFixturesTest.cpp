@@ -20,8 +20,8 @@
 #include <numbers>
 #include <string>
 
-#include "testing/FixtureShape.h"
 #include "platform/os/tests/OsTestSupport.h"
+#include "testing/FixtureShape.h"
 
 namespace zrl::testing {
 namespace {

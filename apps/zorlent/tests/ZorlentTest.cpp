@@ -15,8 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "testing/SheetMetalFixtures.h"
 #include "platform/os/tests/OsTestSupport.h"
+#include "testing/SheetMetalFixtures.h"
 
 extern char** environ;
 

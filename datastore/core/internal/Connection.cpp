@@ -4,11 +4,24 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace zrl::db::internal {
 
-// Finalizes a statement when leaving the scope.
+// Owns one prepared statement: moved, never copied, so it is finalized exactly once.
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept : stmt(std::exchange(other.stmt, nullptr)) {}
+    Statement& operator=(Statement&& other) noexcept {
+        if (this != &other) {
+            sqlite3_finalize(stmt);
+            stmt = std::exchange(other.stmt, nullptr);
+        }
+        return *this;
+    }
     ~Statement() { sqlite3_finalize(stmt); }
 };
 

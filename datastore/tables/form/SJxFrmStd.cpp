@@ -4,9 +4,9 @@
 #include "datastore/core/MaterialCondition.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/RecordTextCut.h"
-#include "datastore/tables/form/SJxUseLrn.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/Report.h"
+#include "datastore/tables/form/SJxUseLrn.h"
 #include "platform/os/Path.h"
 
 #include <ctime>

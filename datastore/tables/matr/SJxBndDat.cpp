@@ -1,13 +1,13 @@
 #include "datastore/tables/matr/SJxBndDat.h"
 
 #include "datastore/core/CommonNames.h"
-#include "datastore/tables/matr/MaterialSeed.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/RecordTextCut.h"
-#include "datastore/tables/optn/system/SJxParam.h"
-#include "datastore/tables/optn/system/SJxRefRaw.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/PartDbMode.h"
+#include "datastore/tables/matr/MaterialSeed.h"
+#include "datastore/tables/optn/system/SJxParam.h"
+#include "datastore/tables/optn/system/SJxRefRaw.h"
 
 #include <cmath>
 

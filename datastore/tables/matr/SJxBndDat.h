@@ -9,8 +9,8 @@
 // information row, read only (every write answers 0 and changes nothing).
 #pragma once
 
-#include "datastore/tables/matr/PartDatabase.h"
 #include "datastore/core/SJxDbBase.h"
+#include "datastore/tables/matr/PartDatabase.h"
 #include "platform/base/Types.h"
 
 struct tagSJxBndDat {

@@ -1,12 +1,12 @@
 #include "datastore/tables/matr/SJxRawMst.h"
 
-#include "datastore/tables/matr/MaterialSeed.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/RecordTextCut.h"
-#include "datastore/tables/matr/SJxRawTrn.h"
-#include "datastore/tables/optn/system/SJxRefRaw.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/PartDbMode.h"
+#include "datastore/tables/matr/MaterialSeed.h"
+#include "datastore/tables/matr/SJxRawTrn.h"
+#include "datastore/tables/optn/system/SJxRefRaw.h"
 
 using zrl::WStr;
 using zrl::db::Query;

@@ -7,8 +7,8 @@
 // only: every write answers 0 and changes nothing.
 #pragma once
 
-#include "datastore/tables/matr/PartDatabase.h"
 #include "datastore/core/SJxDbBase.h"
+#include "datastore/tables/matr/PartDatabase.h"
 #include "platform/base/Types.h"
 
 struct tagSJxRawMst {

@@ -1,8 +1,8 @@
 #include "datastore/tables/matr/SJxRawTrn.h"
 
-#include "datastore/tables/matr/MaterialSeed.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/matr/MaterialSeed.h"
 
 using zrl::WStr;
 using zrl::db::Search;

@@ -1,9 +1,9 @@
 #include "datastore/tables/matr/SJxUnfDat.h"
 
 #include "datastore/core/CommonNames.h"
+#include "datastore/core/TableRegistry.h"
 #include "datastore/tables/matr/RawMaterialLookup.h"
 #include "datastore/tables/optn/system/SJxParam.h"
-#include "datastore/core/TableRegistry.h"
 
 #define ZRL_COLUMN_CLASS SJxUnfDat
 #define ZRL_COLUMN_RECORD tagSJxUnfDat

@@ -1,10 +1,10 @@
 #include "datastore/tables/mchk/CheckRuleGroups.h"
 
 #include "datastore/core/CommonNames.h"
-#include "datastore/tables/matr/RawMaterialLookup.h"
-#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/core/TableColumns.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/matr/RawMaterialLookup.h"
+#include "datastore/tables/optn/system/SJxParam.h"
 #include "platform/os/DebugOutput.h"
 
 namespace zrl::db {

@@ -1,8 +1,8 @@
 #include "datastore/tables/mchk/SJxVwtTbl.h"
 
 #include "datastore/core/CommonNames.h"
-#include "datastore/tables/matr/RawMaterialLookup.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/matr/RawMaterialLookup.h"
 
 using zrl::WStr;
 using zrl::db::Search;

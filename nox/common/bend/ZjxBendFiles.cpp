@@ -1,7 +1,7 @@
 // The files of the bend-deduction tables: the folders they live in, the parameter file "k_nobi.par", the V-die
 // width files and the line format of the work file "v_ir.dat".
-#include "nox/common/runtime/CNox_EnvProbe.h"
 #include "nox/common/bend/internal/ZjxBendInternal.h"
+#include "nox/common/runtime/CNox_EnvProbe.h"
 #include "platform/os/Path.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/text/CodePage.h"

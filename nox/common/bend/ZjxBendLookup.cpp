@@ -1,8 +1,8 @@
 #include "nox/common/bend/ZjxBendLookup.h"
 
-#include "nox/common/runtime/GetCStringSpanInclude.h"
 #include "nox/common/bend/ZjxBendFormula.h"
 #include "nox/common/bend/internal/ZjxBendInternal.h"
+#include "nox/common/runtime/GetCStringSpanInclude.h"
 #include "platform/qel/QelResolution.h"
 
 #include <climits>
@@ -173,7 +173,7 @@ template <class Test> int FindLine(std::FILE* file, const Test& accepts) {
 // The table lookup: 0 not found, 1 found with a measured value, 2 found without one (value 0 converted).
 // Kind, V-die width, step count, entity name and comment become the record's.
 int zjx_bd_lookup_v_ir(double ir, double angle, std::int32_t& kind, double& vSize, std::int32_t& steps, double& value,
-                char* entity, char* comment) {
+                       char* entity, char* comment) {
     std::FILE* file = zjx::bd::OpenFile(zjx::bd::WorkFilePath(), "rt");
     if (file == nullptr)
         return 0;

@@ -5,9 +5,9 @@
 #include "datastore/tables/matr/SJxBndDat.h"
 #include "datastore/tables/matr/SJxRawMst.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
-#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/bend/internal/ZjxBendReport.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/text/CodePage.h"
 

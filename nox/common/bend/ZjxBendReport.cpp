@@ -1,7 +1,7 @@
 #include "nox/common/bend/internal/ZjxBendReport.h"
 
-#include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNox_ResourceMgr.h"
 
 namespace zjx::bd {

@@ -2,8 +2,8 @@
 // continuity along an edge, wire edges from curves and the curve of a tolerant edge.
 #include "nox/common/geometry/ZjxCurveClassify.h"
 
-#include "nox/common/runtime/internal/NoxGeomDump.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
+#include "nox/common/runtime/internal/NoxGeomDump.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCurve.h"

@@ -2,14 +2,14 @@
 // the test of an edge against a forming's front outline with the marks it leaves for the outline conversion.
 #include "nox/common/geometry/ZjxCurveMatch.h"
 
-#include "nox/common/runtime/CNoxDebugWriteModel.h"
+#include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
 #include "nox/common/model/CNoxSMForming.h"
-#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/model/NoxPreProcessRoutines.h"
 #include "nox/common/model/ZjxFormFrameInfo.h"
 #include "nox/common/model/ZjxFormOutlineAttr.h"
-#include "nox/common/geometry/internal/NoxTempGeometry.h"
+#include "nox/common/runtime/CNoxDebugWriteModel.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelLoop.h"

@@ -2,8 +2,8 @@
 #include "nox/common/geometry/ZjxMergeTopology.h"
 
 #include "nox/common/geometry/ZjxSelfIntersectClearance.h"
-#include "nox/common/runtime/internal/NoxGeomDump.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
+#include "nox/common/runtime/internal/NoxGeomDump.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelSheetEdit.h"

@@ -2,13 +2,13 @@
 // formings to the face under their base frame.
 #include "nox/common/geometry/ZjxPressOutline.h"
 
+#include "nox/common/geometry/ZjxCurveClassify.h"
+#include "nox/common/geometry/ZjxJogConnect.h"
+#include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
 #include "nox/common/model/CNoxSMModel.h"
-#include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/model/ZjxFormFrameInfo.h"
-#include "nox/common/geometry/ZjxJogConnect.h"
 #include "nox/common/model/internal/NoxFormingAccess.h"
-#include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 

@@ -1,9 +1,9 @@
 // Moving touching edges of a sheet body apart and back, and giving faces their surfaces again.
 #include "nox/common/geometry/ZjxSelfIntersectClearance.h"
 
+#include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/runtime/internal/NoxGeomDump.h"
-#include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCurve.h"

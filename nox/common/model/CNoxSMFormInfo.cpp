@@ -1,8 +1,8 @@
 #include "nox/common/model/CNoxSMFormInfo.h"
 
 #include "nox/common/model/CNoxSMForming.h"
-#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/model/ZjxFormFrameInfo.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/text/CodePage.h"

@@ -8,8 +8,8 @@
 // virtual hooks (the pre-processing hooks, the progress start, the base face and the thickness).
 #pragma once
 
-#include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/runtime/CNoxMessage.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"

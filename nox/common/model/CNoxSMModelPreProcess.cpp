@@ -2,8 +2,8 @@
 // the analysis or the unfolding works on it.
 #include "nox/common/model/CNoxSMModel.h"
 
-#include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/model/NoxPreProcessRoutines.h"
+#include "nox/common/runtime/CNoxDebugWriteModel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "nox/common/bend/CNox_RawMstData.h"
 #include "nox/common/bend/ZjxBendTable.h"
+#include "nox/common/bend/CNox_RawMstData.h"
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"

@@ -18,8 +18,8 @@ class ZjxHoleFromCurvesTest : public nox::testing::ModelTest {};
 // A closed circle inside a plate face: the disc it cuts out is deleted, the face that remains carries the circle
 // as an inner loop, and the hole's edge is handed back.
 TEST_F(ZjxHoleFromCurvesTest, ACircleInsideAPlateFaceBecomesAHole) {
-    const QelBody sheet = PolygonSheet({QelPosition(0, 0, 0), QelPosition(0.1, 0, 0), QelPosition(0.1, 0.05, 0),
-                                        QelPosition(0, 0.05, 0)});
+    const QelBody sheet = PolygonSheet(
+        {QelPosition(0, 0, 0), QelPosition(0.1, 0, 0), QelPosition(0.1, 0.05, 0), QelPosition(0, 0.05, 0)});
     QelList<QelFace> faces = FacesOf(sheet);
     ASSERT_EQ(faces.size(), 1u);
     QelFace face = faces[0];

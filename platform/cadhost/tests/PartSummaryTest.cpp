@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/cadhost/PartSummary.h"
-#include "testing/SheetMetalFixtures.h"
 #include "platform/os/tests/OsTestSupport.h"
+#include "testing/SheetMetalFixtures.h"
 
 namespace zrl::cadhost {
 namespace {

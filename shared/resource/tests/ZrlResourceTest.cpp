@@ -99,5 +99,4 @@ TEST_F(ZrlResourceTest, GuardsRestoreWhatTheySawIncludingNone) {
     EXPECT_EQ(zrl::resource::CurrentResourceHandle(), nullptr);
 }
 
-
 } // namespace

@@ -1,9 +1,9 @@
 #include "datastore/tables/optn/analysis/SJxChkMdl.h"
 
-#include "datastore/tables/mchk/CheckRuleGroups.h"
 #include "datastore/core/CommonNames.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/mchk/CheckRuleGroups.h"
 
 #define ZRL_COLUMN_CLASS SJxChkMdl
 #define ZRL_COLUMN_RECORD tagSJxChkMdl

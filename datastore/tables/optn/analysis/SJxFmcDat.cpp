@@ -2,9 +2,9 @@
 
 #include "datastore/core/CommonNames.h"
 #include "datastore/core/RecordText.h"
+#include "datastore/core/TableRegistry.h"
 #include "datastore/tables/optn/analysis/SJxFmcSet.h"
 #include "datastore/tables/optn/system/SJxParam.h"
-#include "datastore/core/TableRegistry.h"
 
 #include <algorithm>
 #include <cmath>

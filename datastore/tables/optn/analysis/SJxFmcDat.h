@@ -9,8 +9,8 @@
 // this class reads besides its own is read on the same database files as the object (`ReflectChangeDB`).
 #pragma once
 
-#include "datastore/tables/optn/unfold/SJxGroupKeyedRows.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/optn/unfold/SJxGroupKeyedRows.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "datastore/tables/optn/system/SJxZqInfo.h"
 
 #include "datastore/core/RecordText.h"
-#include "datastore/tables/optn/system/SJxPrtNam.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/optn/system/SJxPrtNam.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/text/Str.h"
 

@@ -4,8 +4,8 @@
 // colour. The group in force is the bend-line conversion group of the user's parameter row.
 #pragma once
 
-#include "datastore/tables/optn/unfold/SJxGroupKeyedTable.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/optn/unfold/SJxGroupKeyedTable.h"
 
 // Columns 2 to 14 and 16; column 1 is the raw material and column 15 the group, neither in the record.
 #define ZRL_CNVBDL_VALUES(X)                                                                                           \

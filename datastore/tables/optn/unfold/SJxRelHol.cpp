@@ -1,8 +1,8 @@
 #include "datastore/tables/optn/unfold/SJxRelHol.h"
 
 #include "datastore/core/CommonNames.h"
-#include "datastore/tables/optn/system/SJxParam.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/optn/system/SJxParam.h"
 
 #define ZRL_COLUMN_CLASS SJxRelHol
 #define ZRL_COLUMN_RECORD tagSJxRelHol

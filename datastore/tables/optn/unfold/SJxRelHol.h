@@ -5,8 +5,8 @@
 // raised flags of a search record.
 #pragma once
 
-#include "datastore/tables/optn/unfold/SJxGroupKeyedRows.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/optn/unfold/SJxGroupKeyedRows.h"
 
 // Columns 2 to 8 and 10 to 14; column 1 is the raw-material name and column 9 the group, neither in the
 // record. The relief-arc kind is a 16-bit value in a 32-bit column.

@@ -3,10 +3,10 @@
 // one place in the model. Inside the library only.
 #pragma once
 
-#include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/geometry/ZjxJogConnect.h"
 #include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/model/CNoxSMModel.h"
-#include "nox/common/geometry/ZjxJogConnect.h"
+#include "nox/common/runtime/CNoxMessage.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVector.h"
