@@ -1,13 +1,15 @@
 # The two set-up commands of the README.
 #   make demo   install what is missing, build the release configuration, run the main job on a bundled sample
-#   make test   install what is missing, build the test configuration with sanitizers, run every test
+#   make test   install what is missing, check the include layers and the formatting, build the test
+#               configuration with sanitizers, run every test
+#   make check  the two checks alone (scripts/check-layers, scripts/check-format)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 DEMO_HOME := $(CURDIR)/build/demo-home
 SAMPLE ?= data/samples/l-bracket.step
 DEMO_ENV := ZRL_REGISTRY_DIR=$(DEMO_HOME)/registry XDG_DATA_HOME=$(DEMO_HOME)/data
 
-.PHONY: demo test deps
+.PHONY: demo test deps check
 
 deps:
 	sh scripts/install-deps
@@ -20,7 +22,11 @@ demo: deps
 	$(DEMO_ENV) build/release/bin/zorlent info $(SAMPLE)
 	$(DEMO_ENV) build/release/bin/zorlent model $(SAMPLE)
 
-test: deps
+check: deps
+	python3 scripts/check-layers
+	sh scripts/check-format
+
+test: check
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZRL_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)

@@ -4,12 +4,14 @@ set(ZRL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-styl
     -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
 set(ZRL_C_WARNINGS -Wall -Wextra -Wpedantic)
 
-# Adds the listed folders that already hold a CMakeLists.txt.
+# Adds the listed folders in order. Every folder listed must hold a CMakeLists.txt: a layer that is missing
+# stops the configuration instead of dropping out of the build.
 function(zrl_add_subdirectories)
     foreach(dir IN LISTS ARGN)
-        if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-            add_subdirectory(${dir})
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            message(FATAL_ERROR "zrl_add_subdirectories: ${dir} holds no CMakeLists.txt")
         endif()
+        add_subdirectory(${dir})
     endforeach()
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "nox/common/bend/ZjxBendFormula.h"
 
 #include "nox/common/bend/ZjxBendTable.h"
+#include "nox/common/bend/ZjxBendTolerances.h"
 #include "nox/common/bend/internal/ZjxBendInternal.h"
 #include "platform/qel/QelResolution.h"
 
@@ -98,7 +99,7 @@ double RadiusDeduction(double r, double angle, int kind) {
         const double q = r / t;
         n = q < u.RrRange1 ? u.RrNeutFact1 : (q < u.RrRange2 ? u.RrNeutFact2 : u.RrNeutFact3);
     }
-    if (std::fabs(angle) <= 0.01)
+    if (std::fabs(angle) <= kBendClosedAngleLimit)
         return 0.0;
     double f = t + r;
     if (angle >= 30.0)
@@ -157,7 +158,7 @@ double zjx_bd_change_nobi2(bd_nobi_type* p) {
 
     const double res = FR_KERN_RESABS;
     double result = 0.0;
-    if (a > Rad(0.01) + res && a < kPi - res) {
+    if (a > Rad(kBendClosedAngleLimit) + res && a < kPi - res) {
         if (a >= kPi / 2.0 - res) {
             src = src == 2 ? 1 : src;
             dst = dst == 2 ? 1 : dst;
@@ -188,7 +189,7 @@ double zjx_bd_formula_deduction(double angle, double ir) {
     const double a = std::fabs(angle);
     double d = 0.0;
     for (const PC_ANGLE_BAND_S& row : cur.band) {
-        if (row.start <= a + 0.005) {
+        if (row.start <= a + kBendAngleMatchTolerance) {
             d = row.slope * (a - row.start) + row.intercept;
             break;
         }
@@ -202,7 +203,7 @@ double zjx_bd_formula_deduction(double angle, double ir) {
 }
 
 double zjx_bd_kind_deduction(double ir, double angle, int kind, double vSize, int steps) {
-    if (std::fabs(angle) <= 0.01 || (kind != 1 && kind != 2))
+    if (std::fabs(angle) <= kBendClosedAngleLimit || (kind != 1 && kind != 2))
         return zjx_bd_formula_deduction(angle, zjx::bd::VRadius(vSize));
     if (kind == 2)
         return RadiusDeduction(ir, angle, 2);
@@ -236,15 +237,15 @@ double zjx_bd_ir_from_v(double v, double t, int material) {
 }
 
 int zjx_bd_step_count(double ir, double angle) {
-    return StepCountOfSpan(ir, 180.0 - (angle + 0.005));
+    return StepCountOfSpan(ir, 180.0 - (angle + kBendAngleMatchTolerance));
 }
 
 int zjx_irtoangle_rn2(double ir, double angle) {
-    return StepCountOfSpan(ir, angle + 0.005);
+    return StepCountOfSpan(ir, angle + kBendAngleMatchTolerance);
 }
 
 int zjx_cal_mage(double ir, double angle) {
-    if (std::fabs(angle) < 0.01)
+    if (std::fabs(angle) < kBendClosedAngleLimit)
         return 3;
     const PC_BD_CURRENT_S& cur = zjx_bd_current();
     const double q = ir / cur.thickness;

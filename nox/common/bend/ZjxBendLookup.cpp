@@ -1,6 +1,7 @@
 #include "nox/common/bend/ZjxBendLookup.h"
 
 #include "nox/common/bend/ZjxBendFormula.h"
+#include "nox/common/bend/ZjxBendTolerances.h"
 #include "nox/common/bend/internal/ZjxBendInternal.h"
 #include "nox/common/runtime/GetCStringSpanInclude.h"
 #include "platform/qel/QelResolution.h"
@@ -36,10 +37,10 @@ struct LoadedRecord {
 LoadedRecord g_loaded{};
 
 bool SameRadius(double a, double b) {
-    return std::fabs(a - b) < 0.0005;
+    return std::fabs(a - b) < kBendRadiusMatchTolerance;
 }
 bool SameAngle(double a, double b) {
-    return std::fabs(a - b) < 0.005;
+    return std::fabs(a - b) < kBendAngleMatchTolerance;
 }
 bool SameLength(double a, double b) {
     return std::fabs(a - b) <= FR_KERN_RESABS;
@@ -90,7 +91,7 @@ bool Usable(int i) {
 // The measured value at angle 0.
 bool AngleZeroValue(double& value) {
     for (int i = 0; i < kBdMaxAngles; ++i) {
-        if (std::fabs(g_loaded.angles[i]) <= 0.005 && Usable(i)) {
+        if (std::fabs(g_loaded.angles[i]) <= kBendAngleMatchTolerance && Usable(i)) {
             value = g_loaded.stretch[i];
             return true;
         }
@@ -106,11 +107,11 @@ bool SteppedValue(double angle, double& value, int& steps) {
     if (n <= 1)
         return false;
     for (int i = 0; i < kBdMaxAngles; ++i) {
-        if (std::fabs(g_loaded.angles[i]) < 0.005 || !Usable(i))
+        if (std::fabs(g_loaded.angles[i]) < kBendAngleMatchTolerance || !Usable(i))
             continue;
         const double c = g_loaded.angles[i];
         // A partial bend that bends nothing gives no step angle to count with.
-        if (180.0 - c < 0.005)
+        if (180.0 - c < kBendAngleMatchTolerance)
             break;
         const double s = g_loaded.stretch[i];
         const double d = (180.0 - c) / 2.0;
@@ -133,7 +134,7 @@ bool InterpolatedValue(double angle, double& value) {
     int above = -1;
     for (int i = 0; i < kBdMaxAngles; ++i) {
         const double c = g_loaded.angles[i];
-        if (std::fabs(c) <= 0.005 || !Usable(i))
+        if (std::fabs(c) <= kBendAngleMatchTolerance || !Usable(i))
             continue;
         if (SameAngle(c, angle)) {
             value = g_loaded.stretch[i];
@@ -189,7 +190,8 @@ int zjx_bd_lookup_v_ir(double ir, double angle, std::int32_t& kind, double& vSiz
     }
     if (index < 0) {
         index = FindLine(file, [&](const zjx::bd::VirLine& l) {
-            return isNull(l) && (SameRadius(l.ir, r) || (std::fabs(r) < 0.0005 && SameRadius(l.ir, 0.1)));
+            return isNull(l) &&
+                   (SameRadius(l.ir, r) || (std::fabs(r) < kBendRadiusMatchTolerance && SameRadius(l.ir, 0.1)));
         });
     }
     if (index < 0)
@@ -208,7 +210,7 @@ int zjx_bd_lookup_v_ir(double ir, double angle, std::int32_t& kind, double& vSiz
 
     double measured = 0.0;
     bool found = false;
-    if (std::fabs(angle) < 0.005) {
+    if (std::fabs(angle) < kBendAngleMatchTolerance) {
         found = AngleZeroValue(measured);
         kind = 3;
     } else if (g_loaded.bndType == 1) {
@@ -246,7 +248,7 @@ void RadiusFromTable(bd_nobi_cond& q) {
     const PC_BD_CURRENT_S& cur = zjx_bd_current();
     q.vSize = cur.vList[0];
     q.steps = 0;
-    if (std::fabs(q.angle) < 0.01) {
+    if (std::fabs(q.angle) < kBendClosedAngleLimit) {
         q.ir = 0.0;
         q.kind = 3;
     } else if (q.angle <= 0.0 || q.angle >= 180.0) {
@@ -262,7 +264,7 @@ void RadiusFromTable(bd_nobi_cond& q) {
 
 // Modes 1 to 4: what the mode leaves open comes from a matching record, else from the formulas.
 void FillFromMode(bd_nobi_cond& q) {
-    if (zjx_bd_current().thickness <= 0.0 || !(q.angle > -0.01 && q.angle < 180.0)) {
+    if (zjx_bd_current().thickness <= 0.0 || !(q.angle > -kBendClosedAngleLimit && q.angle < 180.0)) {
         q.deduction = 0.0;
         return;
     }

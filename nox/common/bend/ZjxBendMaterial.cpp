@@ -6,6 +6,7 @@
 #include "datastore/tables/matr/SJxRawMst.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
 #include "nox/common/bend/ZjxBendTable.h"
+#include "nox/common/bend/ZjxBendTolerances.h"
 #include "nox/common/bend/internal/ZjxBendReport.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelResolution.h"
@@ -83,7 +84,7 @@ bool Smaller(const BendRow& a, const BendRow& b) {
 
 BendRow ToRow(const tagSJxBndDat& rec) {
     BendRow row{};
-    row.ir = rec.IR < 0.01 - FR_KERN_RESABS ? 0.0 : rec.IR;
+    row.ir = rec.IR < kBendMinInnerRadius - FR_KERN_RESABS ? 0.0 : rec.IR;
     row.vSize = rec.VSize;
     row.inOut = rec.InOut;
     row.strchSide = rec.StrchSide;
@@ -101,7 +102,7 @@ bool ReadRows(SJxBndDat& table, std::vector<BendRow>& rows) {
     const int count = table.GetRecordCount();
     if (count > 0 && table.MoveFirst() != 1)
         return false;
-    CNoxSetTolerance tolerance(100.0);
+    CNoxSetTolerance tolerance(kBendRowReadWidening);
     for (int i = 0; i < count; ++i) {
         tagSJxBndDat rec{};
         if (table.GetRecord(rec) != 1)

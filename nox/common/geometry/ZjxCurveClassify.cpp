@@ -2,6 +2,7 @@
 // continuity along an edge, wire edges from curves and the curve of a tolerant edge.
 #include "nox/common/geometry/ZjxCurveClassify.h"
 
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/runtime/internal/NoxGeomDump.h"
 #include "platform/qel/QelBody.h"
@@ -31,7 +32,7 @@ bool exceeds(double distance, double tolerance) {
 
 // A zero tolerance stands for one thousandth of the distance between the ends.
 double automaticTolerance(double tolerance, const QelPosition& start, const QelPosition& end) {
-    return std::abs(tolerance) <= FR_KERN_RESABS ? 0.001 * start.distance(end) : tolerance;
+    return std::abs(tolerance) <= FR_KERN_RESABS ? kLineToleranceOfChord * start.distance(end) : tolerance;
 }
 
 // Curve and its ends in order: the ends of a bounded curve, else none.
@@ -267,7 +268,7 @@ bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve) {
         // The trim may have taken the other part of a closed curve: the input's points must lie on it.
         QelList<QelPosition> samples;
         input.GetPositionsByDivnum(5, samples);
-        const double slack = FR_KERN_RESABS + 1e-6;
+        const double slack = FR_KERN_RESABS + kClosedCurveTrimSlack;
         const auto allOn = [&samples, slack](const QelCurve& c, bool& failed) {
             for (const QelPosition& p : samples) {
                 const QelReturn<double> dist = c.GetClosestPoint(p);

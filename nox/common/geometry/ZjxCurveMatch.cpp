@@ -2,6 +2,7 @@
 // the test of an edge against a forming's front outline with the marks it leaves for the outline conversion.
 #include "nox/common/geometry/ZjxCurveMatch.h"
 
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
 #include "nox/common/model/CNoxSMForming.h"
@@ -25,9 +26,6 @@ using nox::internal::TempGeometry;
 using nox::internal::WithWidenedTolerance;
 
 constexpr int kDivisions = 10;
-constexpr double kEndTolerance = 1e-6;
-constexpr double kDeviationAllowance = 1e-5;
-constexpr double kWidening = 1000.0;
 
 // Kinds of the loop on one side of an edge.
 constexpr int kNoLoop = 0;
@@ -61,7 +59,7 @@ bool copyInCurrentFrame(const QelList<QelCurve>& curves, bool validOnly, TempGeo
 // 1 when the position lies on the curve within the resolution of the widened tolerance, 0 when not, -1 when the
 // distance cannot be had.
 int liesOnCurve(const QelPosition& position, const QelCurve& curve) {
-    return WithWidenedTolerance(kWidening, [&] {
+    return WithWidenedTolerance(kCurveMatchWidening, [&] {
         const QelReturn<double> distance = curve.GetClosestPoint(position);
         if (!distance.Ok()) {
             return -1;
@@ -129,8 +127,8 @@ int zs_pvenna_cvMatch(const QelCurve& first, const QelCurve& second, bool& match
     if (!first.GetEndPositions(s1, e1).Ok() || !second.GetEndPositions(s2, e2).Ok()) {
         return -1;
     }
-    const bool sameWay = s1.distance(s2) < kEndTolerance && e1.distance(e2) < kEndTolerance;
-    const bool otherWay = s1.distance(e2) < kEndTolerance && e1.distance(s2) < kEndTolerance;
+    const bool sameWay = s1.distance(s2) < kCurveMatchEndTolerance && e1.distance(e2) < kCurveMatchEndTolerance;
+    const bool otherWay = s1.distance(e2) < kCurveMatchEndTolerance && e1.distance(s2) < kCurveMatchEndTolerance;
     if (!sameWay && !otherWay) {
         return 0;
     }
@@ -143,7 +141,7 @@ int zs_pvenna_cvMatch(const QelCurve& first, const QelCurve& second, bool& match
         if (!distance.Ok()) {
             return -1;
         }
-        if (distance.Value() > FR_KERN_RESABS + kDeviationAllowance) {
+        if (distance.Value() > FR_KERN_RESABS + kCurveMatchDeviationAllowance) {
             return 0;
         }
     }
@@ -234,7 +232,7 @@ int zjx_chk_cv2cvseq_match(const QelCurve& curve, const QelList<QelCurve>& seque
         if (!c.GetBoundBox(candidateBox).Ok()) {
             return -1;
         }
-        if (WithWidenedTolerance(kWidening, [&] { return box.IntersectBoxBox(candidateBox); })) {
+        if (WithWidenedTolerance(kCurveMatchWidening, [&] { return box.IntersectBoxBox(candidateBox); })) {
             candidates.push_back(c);
         }
     }

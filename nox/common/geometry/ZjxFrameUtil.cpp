@@ -1,5 +1,6 @@
 #include "nox/common/geometry/ZjxFrameUtil.h"
 
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelLoop.h"
@@ -57,7 +58,7 @@ private:
 
 // The candidate parallel to the face with the same sense, `offset` away and over the face; -1 on a failed query.
 int FindOffsetFace(const QelFace& face, double offset, const QelList<QelFace>& candidates, QelFace& offsetFace) {
-    const CNoxSetTolerance tolerance(100.0);
+    const CNoxSetTolerance tolerance(kOffsetFaceWidening);
     const QelReturn<QelUnitVector> faceNormal = face.GetPlanarNormal();
     const QelReturn<QelPosition> faceCentre = face.GetCenter();
     if (!faceNormal.Ok() || !faceCentre.Ok()) {

@@ -3,6 +3,7 @@
 #include "nox/common/geometry/ZjxPressOutline.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/geometry/ZjxJogConnect.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
@@ -127,7 +128,7 @@ std::optional<bool> onCurveWidened(const QelCurve& curve, const QelPosition& p) 
     if (!d.Ok()) {
         return std::nullopt;
     }
-    return WithWidenedTolerance(1000.0, [&d]() { return std::abs(d.Value()) <= FR_KERN_RESABS; });
+    return WithWidenedTolerance(kPressOutlineWidening, [&d]() { return std::abs(d.Value()) <= FR_KERN_RESABS; });
 }
 
 // The point lies, in a widened test, on the unbounded line of the straight curve.
@@ -137,7 +138,7 @@ bool onLineOf(const QelCurve& straight, const QelPosition& p) {
         return false;
     }
     const stNoxLine line{QelUnitVector(e - s), s};
-    return WithWidenedTolerance(1000.0, [&]() { return NoxclOnLine(p, line); });
+    return WithWidenedTolerance(kPressOutlineWidening, [&]() { return NoxclOnLine(p, line); });
 }
 
 QelReturn<QelCurve> segment(const QelPosition& from, const QelPosition& to) {
@@ -239,7 +240,7 @@ int zjx_adjustCvseq_PRESSOUTLINE(QelVertex firstVertex, QelVertex lastVertex, Qe
     struct OnLines {
         bool o1, p1, o2, p2;
     };
-    const OnLines on = WithWidenedTolerance(1000.0, [&]() {
+    const OnLines on = WithWidenedTolerance(kPressOutlineWidening, [&]() {
         const double res = FR_KERN_RESABS;
         return OnLines{std::abs(dO1.Value()) <= res, std::abs(dP1.Value()) <= res, std::abs(dO2.Value()) <= res,
                        std::abs(dP2.Value()) <= res};
@@ -275,7 +276,7 @@ int zjx_adjustCvseq_PRESSOUTLINE(QelVertex firstVertex, QelVertex lastVertex, Qe
         }
     } else {
         // The sequence stops short of the first vertex or beyond the neighbour's line: extend it.
-        if (!zjx_edgeIsLine_check(*n1, 0.0001) || !onLineOf(l1, o)) {
+        if (!zjx_edgeIsLine_check(*n1, kPressOutlineStraightTolerance) || !onLineOf(l1, o)) {
             return 0;
         }
         QelList<QelCurve> replacement;
@@ -297,7 +298,7 @@ int zjx_adjustCvseq_PRESSOUTLINE(QelVertex firstVertex, QelVertex lastVertex, Qe
     if (std::abs(endGap.Value()) <= FR_KERN_RESABS) {
         return cutSequenceAt(seq, z.Value(), false) < 0 ? -1 : 0;
     }
-    if (!zjx_edgeIsLine_check(*n2, 0.0001) || !onLineOf(l2, p)) {
+    if (!zjx_edgeIsLine_check(*n2, kPressOutlineStraightTolerance) || !onLineOf(l2, p)) {
         return 0;
     }
     QelList<QelCurve> replacement;

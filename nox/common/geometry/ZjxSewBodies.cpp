@@ -2,6 +2,7 @@
 // the sewing made.
 #include "nox/common/geometry/ZjxSewBodies.h"
 
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelIntersect.h"
@@ -26,7 +27,7 @@ QelModeler* modeler() {
 // tolerance in force is given back afterwards.
 bool lengthsDiffer(double a, double b) {
     const double saved = modeler()->GetTolerance();
-    modeler()->SetTolerance(modeler()->ResetTolerance() * 100.0);
+    modeler()->SetTolerance(modeler()->ResetTolerance() * kSewLengthWidening);
     const bool differ = std::abs(a - b) > FR_KERN_RESABS;
     modeler()->ResetTolerance();
     modeler()->SetTolerance(saved);

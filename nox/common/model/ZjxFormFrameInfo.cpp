@@ -2,6 +2,7 @@
 // forming frame.
 #include "nox/common/model/ZjxFormFrameInfo.h"
 
+#include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelModel.h"
@@ -43,7 +44,7 @@ std::optional<int> flatFaceTest(const QelFace& face) {
     if (!normal.Ok() || normal.Value().IsZero()) {
         return std::nullopt;
     }
-    modeler()->SetTolerance(modeler()->GetTolerance() * 100.0);
+    modeler()->SetTolerance(modeler()->GetTolerance() * kFormFrameFlatWidening);
     const int answer = QelVector(0.0, 0.0, 0.0).IsParallel(normal.Value());
     modeler()->ResetTolerance();
     return answer;
@@ -118,7 +119,7 @@ int zjx_frmloopidinf_pointonloop(const QelFace& face, double /*unused*/, const Q
     }
     const double d = face.GetShortestDistance(position).Value();
     const double t = modeler()->GetTolerance();
-    if (d > FR_KERN_RESABS + t && d > 10.0 * t) {
+    if (d > FR_KERN_RESABS + t && d > kPointOnLoopWidening * t) {
         return 0;
     }
     QelList<QelLoop> loops;
@@ -130,7 +131,7 @@ int zjx_frmloopidinf_pointonloop(const QelFace& face, double /*unused*/, const Q
     QelReturn<int> onLoop = outer->IsOnLoop(position);
     if (!onLoop.Ok() && d > t) {
         const double kept = modeler()->GetTolerance();
-        modeler()->SetTolerance(modeler()->ResetTolerance() * 10.0);
+        modeler()->SetTolerance(modeler()->ResetTolerance() * kPointOnLoopWidening);
         onLoop = outer->IsOnLoop(position);
         modeler()->ResetTolerance();
         modeler()->SetTolerance(kept);
@@ -162,7 +163,7 @@ int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, const Qel
         }
         if (containment == qel::kContainBoundary) {
             const QelReturn<QelUnitVector> normal = f.GetPlanarNormal();
-            modeler()->SetTolerance(modeler()->GetTolerance() * 100.0);
+            modeler()->SetTolerance(modeler()->GetTolerance() * kFormFrameFlatWidening);
             // The frame's z direction: the face must lie in the frame's plane.
             const int parallel = normal.Ok() ? QelUnitVector(0.0, 0.0, 1.0).IsParallel(normal.Value()) : 0;
             modeler()->ResetTolerance();

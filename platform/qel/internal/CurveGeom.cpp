@@ -1,4 +1,5 @@
 #include "platform/qel/internal/CurveGeom.h"
+#include "platform/qel/internal/QelTolerances.h"
 
 #include <BndLib_Add3dCurve.hxx>
 #include <ElCLib.hxx>
@@ -605,7 +606,7 @@ int Continuity(const Curve& a, const Curve& b, const Tolerances& tol) {
     const gp_Vec ka = CurvatureVector(a, a.last);
     const gp_Vec kb = CurvatureVector(b, b.first);
     const double scale = 1.0 + std::max(ka.Magnitude(), kb.Magnitude());
-    return (ka - kb).Magnitude() <= 1e-6 * scale ? 2 : 1;
+    return (ka - kb).Magnitude() <= kCurvatureMatchRatio * scale ? 2 : 1;
 }
 
 Curve Reversed(const Curve& c) {

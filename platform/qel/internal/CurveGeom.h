@@ -7,6 +7,8 @@
 // of the linear and the angular tolerance (|sin| of the angle), as the wrapper's parallel tests do.
 #pragma once
 
+#include "platform/qel/QelResolution.h"
+
 #include <Geom_Curve.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Dir.hxx>
@@ -25,8 +27,8 @@
 namespace qel::internal::geom {
 
 struct Tolerances {
-    double linear = 1e-8;
-    double angular = 1e-11;
+    double linear = kDefaultLinearTolerance;
+    double angular = kDefaultAngularTolerance;
     // Slack of direction comparisons (|sin| or |cos| of the angle).
     double Direction() const { return linear > angular ? linear : angular; }
 };

@@ -5,6 +5,7 @@
 #include "platform/qel/internal/CurveGeom.h"
 #include "platform/qel/internal/IntersectGeom.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 #include "platform/qel/internal/SurfaceGeom.h"
 
@@ -46,7 +47,8 @@ std::set<int> faceTagsOf(const EdgeRec& e) {
 
 // True when the two faces lie on one surface and face the same way at the point.
 bool sameDomain(const TopoDS_Face& a, const TopoDS_Face& b, const gp_Pnt& at) {
-    const geom::Tolerances tol{std::max(ContactTol(), 1e-6), std::max(AngularTolerance(), 1e-9)};
+    const geom::Tolerances tol{std::max(ContactTol(), kMinCoincidenceTolerance),
+                               std::max(AngularTolerance(), kMinEditAngularTolerance)};
     if (!geom::SurfacesCoincident(FaceSurface(a), FaceSurface(b), tol)) {
         return false;
     }
@@ -237,8 +239,8 @@ int MergeFacesAcross(Session& session, BodyRec& body, const std::vector<int>& ed
         return 0;
     }
     ShapeUpgrade_UnifySameDomain unify(body.shape, Standard_False, Standard_True, Standard_False);
-    unify.SetLinearTolerance(std::max(ContactTol(), 1e-6));
-    unify.SetAngularTolerance(1e-6);
+    unify.SetLinearTolerance(std::max(ContactTol(), kMinCoincidenceTolerance));
+    unify.SetAngularTolerance(kUnifyAngularTolerance);
     unify.AllowInternalEdges(Standard_False);
     for (TopExp_Explorer ex(body.shape, TopAbs_EDGE); ex.More(); ex.Next()) {
         if (merging.count(keyOf(ex.Current())) == 0) {
@@ -286,7 +288,7 @@ QelReturnStatus JoinEdges(Session& session, BodyRec& body, const std::vector<int
         const double tol = ContactTol();
         geom::Curve joined = sameCarrierJoin(ca, cb, tol);
         if (joined.IsNull()) {
-            const geom::Tolerances angles{tol, std::max(AngularTolerance(), 1e-9)};
+            const geom::Tolerances angles{tol, std::max(AngularTolerance(), kMinEditAngularTolerance)};
             if (!allowKink && geom::Continuity(ca, cb, angles) < qel::kContinuityG1) {
                 return QelReturnStatus::Failure(qel::kErrorBadArgument);
             }
@@ -356,7 +358,7 @@ QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag) {
     if (pc.IsNull() || nc.IsNull()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
-    const geom::Tolerances tol{ContactTol(), std::max(AngularTolerance(), 1e-9)};
+    const geom::Tolerances tol{ContactTol(), std::max(AngularTolerance(), kMinEditAngularTolerance)};
     const std::optional<geom::Hits> hits = geom::IntersectCurves(geom::FromOcct(pc), geom::FromOcct(nc), tol);
     if (!hits || hits->type != qel::kIntersectCross || hits->points.empty()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);

@@ -8,6 +8,7 @@
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 
 #include <BRepLib.hxx>
@@ -384,7 +385,8 @@ QelReturn<int> QelEdge::GetContinuity(const QelEdge& other, const QelVertex& ver
             return qel::kContinuitySharp;
         }
         const double scale = std::max({1.0, ka.Magnitude(), kb.Magnitude()});
-        return (ka - kb).Magnitude() <= 1e-6 * scale ? qel::kContinuityG2 : qel::kContinuityG1;
+        return (ka - kb).Magnitude() <= qel::internal::kCurvatureMatchRatio * scale ? qel::kContinuityG2
+                                                                                    : qel::kContinuityG1;
     });
 }
 

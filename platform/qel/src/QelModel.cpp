@@ -6,6 +6,7 @@
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/internal/QelSession.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 
 #include <BRepTools.hxx>
@@ -157,7 +158,7 @@ QelReturn<QelFrame> QelModel::CreateFrame(const QelPosition& origin, const QelVe
     const double resolution = LinearTolerance();
     const double xl = x.Magnitude(), yl = y.Magnitude();
     if (xl <= resolution || yl <= resolution ||
-        x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), 1e-12) * xl * yl) {
+        x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), qel::internal::kDegenerateDirectionRatio) * xl * yl) {
         return QelReturnStatus::Failure(qel::kErrorDegenerateFrame);
     }
     const gp_Dir dx(x);

@@ -2,6 +2,7 @@
 #include "platform/qel/QelPlane.h"
 
 #include "platform/qel/QelResolution.h"
+#include "platform/qel/internal/QelTolerances.h"
 
 #include <cmath>
 
@@ -32,8 +33,9 @@ QelReturnStatus QelPlane::SetPlaneParam(const QelPosition& root, const QelVector
     root_ = root;
     normal_ = QelUnitVector(normal);
     const QelVector inPlane = reference - normal_ * reference.Dot(normal_);
-    reference_ =
-        inPlane.len() > 1e-12 * std::max(1.0, reference.len()) ? QelUnitVector(inPlane) : anyPerpendicular(normal_);
+    reference_ = inPlane.len() > qel::internal::kDegenerateDirectionRatio * std::max(1.0, reference.len())
+                     ? QelUnitVector(inPlane)
+                     : anyPerpendicular(normal_);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qel/internal/CurveGeom.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 #include "platform/qel/internal/SheetEditKernel.h"
 #include "platform/qel/internal/SurfaceGeom.h"
@@ -319,7 +320,8 @@ QelReturnStatus qel::AttachSurface(const QelFace& face, const QelSurface& surfac
             return fail(kErrorInvalidHandle);
         }
         const Handle(Geom_Surface) given = geom::ModelSurface(*sd);
-        const geom::Tolerances tol{std::max(ContactTol(), 1e-6), std::max(AngularTolerance(), 1e-9)};
+        const geom::Tolerances tol{std::max(ContactTol(), qel::internal::kMinCoincidenceTolerance),
+                                   std::max(AngularTolerance(), qel::internal::kMinEditAngularTolerance)};
         if (!geom::SurfacesCoincident(given, FaceSurface(f->face), tol)) {
             return fail(kErrorBadArgument);
         }

@@ -2,6 +2,7 @@
 #include "platform/qel/QelTransf.h"
 
 #include "platform/qel/QelResolution.h"
+#include "platform/qel/internal/QelTolerances.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ QelReturnStatus QelTransf::GetCoordSysTransform(const QelPosition& origin, const
     }
     const QelUnitVector ux(x);
     const QelVector yPerp = y - ux * y.Dot(ux);
-    if (yPerp.len() <= 1e-12 * y.len()) {
+    if (yPerp.len() <= qel::internal::kDegenerateDirectionRatio * y.len()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     const QelUnitVector uy(yPerp);
@@ -92,7 +93,7 @@ QelReturn<QelTransf> QelTransf::inverse() const {
     const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
                        a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                        a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-    if (std::fabs(det) < 1e-300) {
+    if (std::fabs(det) < qel::internal::kSingularDeterminant) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     QelTransf inv;

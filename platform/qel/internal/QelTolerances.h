@@ -1,0 +1,24 @@
+// Inside the wrapper only: the fixed tolerances of its own geometry tests, next to the linear and angular
+// tolerances of the modeller (QelResolution.h), which the callers set. The floors keep a test meaningful when a
+// caller sets a tolerance finer than the geometry of OpenCASCADE can hold; the ratios are relative to the sizes
+// compared.
+#pragma once
+
+namespace qel::internal {
+
+// Least linear tolerance (metres) of the tests that ask whether two faces lie on one surface and of the merge
+// of faces on one surface.
+inline constexpr double kMinCoincidenceTolerance = 1e-6;
+// Least angular tolerance (radians) of the coincidence, continuity and intersection tests of edits.
+inline constexpr double kMinEditAngularTolerance = 1e-9;
+// Angular tolerance (radians) of the merge of faces on one surface.
+inline constexpr double kUnifyAngularTolerance = 1e-6;
+// Two curvature vectors at a joint are one (G2) when they differ by at most this share of their size.
+inline constexpr double kCurvatureMatchRatio = 1e-6;
+// A direction is degenerate (parallel, or of no length left) when its length is at most this share of the
+// length it was made from.
+inline constexpr double kDegenerateDirectionRatio = 1e-12;
+// A transformation whose determinant is below this has no inverse.
+inline constexpr double kSingularDeterminant = 1e-300;
+
+} // namespace qel::internal
