@@ -79,11 +79,13 @@ QelReturnStatus QelCurve::Delete() const {
 }
 
 int QelCurve::GetType() const {
-    const CurveData* data = FindCurve(GetTag());
-    if (data == nullptr) {
-        return 0;
-    }
-    return IsTrimmedKind(*data) ? qel::kCurveTrimmed : TypeCode(LocalCurve(*data));
+    return GuardedOr(0, [&]() -> int {
+        const CurveData* data = FindCurve(GetTag());
+        if (data == nullptr) {
+            return 0;
+        }
+        return IsTrimmedKind(*data) ? qel::kCurveTrimmed : TypeCode(LocalCurve(*data));
+    });
 }
 
 bool QelCurve::IsLinear() const {

@@ -232,8 +232,10 @@ QelReturnStatus QelFace::GetAdjFaces(MDLEntList& faceTags) const {
 }
 
 int QelFace::GetType() const {
-    const FaceRec* f = faceOf(*this);
-    return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
+    return GuardedOr(qel::kSurfaceFreeForm, [&]() -> int {
+        const FaceRec* f = faceOf(*this);
+        return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
+    });
 }
 
 bool QelFace::IsPlane() const {
@@ -241,8 +243,10 @@ bool QelFace::IsPlane() const {
 }
 
 bool QelFace::IsPlanar() const {
-    const FaceRec* f = faceOf(*this);
-    return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+    return GuardedOr(false, [&]() -> bool {
+        const FaceRec* f = faceOf(*this);
+        return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+    });
 }
 
 bool QelFace::IsCylinder() const {
