@@ -127,10 +127,9 @@ void kernelFindings(const TopoDS_Shape& shape, const Namer& name, Findings& out)
         TopTools_IndexedMapOfShape subs;
         TopExp::MapShapes(shape, type, subs);
         for (int i = 1; i <= subs.Extent(); ++i) {
+            // An entity's faults in the context of another (an edge in a face) are kept with the entity, and
+            // the entity itself may pass: read every result.
             const TopoDS_Shape& sub = subs(i);
-            if (analyzer.IsValid(sub)) {
-                continue;
-            }
             const Handle(BRepCheck_Result)& result = analyzer.Result(sub);
             if (result.IsNull()) {
                 continue;
