@@ -19,7 +19,7 @@ namespace qel {
 // Checks the body. Ok when it is sound, `findings` empty. Fails with `kErrorInvalidBody` when something is
 // broken, one finding per fault ("edge 57: no curve on the surface of face 52", ...); with an invalid handle for
 // a handle that names no body; with code 99 when the kernel failed during the check (the reason in `findings`).
-// Sound means: the kernel finds the shape valid; every wire of every face runs end to end and closes; in a
+// Sound means: the kernel finds the shape valid (a sheet may lie in pieces); every wire of every face runs end to end and closes; in a
 // solid, every edge (but a degenerated one) has exactly two face sides (a seam counts twice on its face), in a
 // sheet at most two; every face has a boundary; the body's faces, loops, coedges, edges and vertices each have
 // one tag, the tags differ, and each names an entity of this body that its shape still holds. Never throws.

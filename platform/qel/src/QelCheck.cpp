@@ -115,13 +115,19 @@ std::string statusText(BRepCheck_Status status) {
 }
 
 // The kernel's own analysis: one finding per faulty entity and fault (in the context of another entity where the
-// kernel says so).
-void kernelFindings(const TopoDS_Shape& shape, const Namer& name, Findings& out) {
+// kernel says so). A sheet may fall into pieces (a face deleted across it): its shell is then not connected,
+// which the kernel reports and the wrapper allows.
+void kernelFindings(const TopoDS_Shape& shape, int bodyType, const Namer& name, Findings& out) {
     const BRepCheck_Analyzer analyzer(shape);
     if (analyzer.IsValid()) {
         return;
     }
+    const auto allowed = [bodyType](const TopoDS_Shape& sub, BRepCheck_Status status) {
+        return status == BRepCheck_NoError ||
+               (bodyType == qel::kBodySheet && sub.ShapeType() == TopAbs_SHELL && status == BRepCheck_NotConnected);
+    };
     const std::size_t before = out.size();
+    bool passedOver = false;
     for (const TopAbs_ShapeEnum type :
          {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX}) {
         TopTools_IndexedMapOfShape subs;
@@ -136,15 +142,17 @@ void kernelFindings(const TopoDS_Shape& shape, const Namer& name, Findings& out)
             }
             std::set<std::string> faults;
             for (const BRepCheck_Status status : result->Status()) {
-                if (status != BRepCheck_NoError) {
+                if (!allowed(sub, status)) {
                     faults.insert(statusText(status));
                 }
+                passedOver = passedOver || status != BRepCheck_NoError;
             }
             for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext()) {
                 for (const BRepCheck_Status status : result->StatusOnShape()) {
-                    if (status != BRepCheck_NoError) {
+                    if (!allowed(sub, status)) {
                         faults.insert(statusText(status) + " in " + name(result->ContextualShape()));
                     }
+                    passedOver = passedOver || status != BRepCheck_NoError;
                 }
             }
             for (const std::string& fault : faults) {
@@ -152,7 +160,7 @@ void kernelFindings(const TopoDS_Shape& shape, const Namer& name, Findings& out)
             }
         }
     }
-    if (out.size() == before) {
+    if (out.size() == before && !passedOver) {
         out.push_back("the kernel finds the shape invalid");
     }
 }
@@ -301,10 +309,11 @@ QelReturnStatus qel::CheckBody(const QelBody& body, QelList<std::string>& findin
             return {}; // an empty body (its last face deleted) has nothing that could be wrong
         }
         const Namer name(*b);
+        const int bodyType = BodyTypeOf(b->shape);
         recordFindings(*b, findings);
-        kernelFindings(b->shape, name, findings);
+        kernelFindings(b->shape, bodyType, name, findings);
         wireFindings(b->shape, name, findings);
-        sideFindings(b->shape, BodyTypeOf(b->shape), name, findings);
+        sideFindings(b->shape, bodyType, name, findings);
         return findings.empty() ? QelReturnStatus() : QelReturnStatus::Failure(kErrorInvalidBody);
     });
     if (status.GetQelErrorCode() == kErrorInternal) {
