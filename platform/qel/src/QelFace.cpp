@@ -281,7 +281,14 @@ QelReturn<QelUnitVector> QelFace::GetPlanarNormal() const {
     if (f == nullptr) {
         return invalid();
     }
-    if (!IsPlanar()) {
+    // Flatness asked here, not through IsPlanar: a kernel failure must not read as "not flat".
+    const QelReturn<bool> flat = Guarded([&]() -> QelReturn<bool> {
+        return geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+    });
+    if (!flat.Ok()) {
+        return QelReturnStatus(flat);
+    }
+    if (!flat.Value()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     const QelReturn<QelPosition> centre = GetCenter();
