@@ -19,10 +19,10 @@ namespace qel {
 // Checks the body. Ok when it is sound, `findings` empty. Fails with `kErrorInvalidBody` when something is
 // broken, one finding per fault ("edge 57: no curve on the surface of face 52", ...); with an invalid handle for
 // a handle that names no body; with code 99 when the kernel failed during the check (the reason in `findings`).
-// Sound means: the kernel finds the shape valid (a sheet may lie in pieces); every wire of every face runs end to end and closes; in a
-// solid, every edge (but a degenerated one) has exactly two face sides (a seam counts twice on its face), in a
-// sheet at most two; every face has a boundary; the body's faces, loops, coedges, edges and vertices each have
-// one tag, the tags differ, and each names an entity of this body that its shape still holds. Never throws.
+// Sound means: the kernel finds the shape valid (a sheet may lie in pieces); every wire of every face runs end to end
+// and closes; in a solid, every edge (but a degenerated one) has exactly two face sides (a seam counts twice on its
+// face), in a sheet at most two; every face has a boundary; the body's faces, loops, coedges, edges and vertices each
+// have one tag, the tags differ, and each names an entity of this body that its shape still holds. Never throws.
 ZRL_EXPORT QelReturnStatus CheckBody(const QelBody& body, QelList<std::string>& findings);
 
 // Whether stage checks are on (the environment is read once, on the first call of this or of the next two).

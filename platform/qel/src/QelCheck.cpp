@@ -345,8 +345,8 @@ QelReturnStatus qel::CheckBodyAtStage(const QelBody& body, const char* stage) {
     const QelReturnStatus status = CheckBody(body, findings);
     if (!status.Ok()) {
         std::ostringstream text;
-        text << "body check failed at " << (stage != nullptr ? stage : "an unnamed stage") << ": body "
-             << body.GetTag() << " (code " << status.GetQelErrorCode() << ")\n";
+        text << "body check failed at " << (stage != nullptr ? stage : "an unnamed stage") << ": body " << body.GetTag()
+             << " (code " << status.GetQelErrorCode() << ")\n";
         for (const std::string& f : findings) {
             text << "  " << f << "\n";
         }

@@ -282,9 +282,8 @@ QelReturn<QelUnitVector> QelFace::GetPlanarNormal() const {
         return invalid();
     }
     // Flatness asked here, not through IsPlanar: a kernel failure must not read as "not flat".
-    const QelReturn<bool> flat = Guarded([&]() -> QelReturn<bool> {
-        return geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
-    });
+    const QelReturn<bool> flat = Guarded(
+        [&]() -> QelReturn<bool> { return geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value(); });
     if (!flat.Ok()) {
         return QelReturnStatus(flat);
     }

@@ -178,8 +178,7 @@ TEST_F(BodyCheckTest, StageChecksFailOnlyWhenSwitchedOn) {
     const QelReturnStatus status = qel::CheckBodyAtStage(broken, "unfold");
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status.GetQelErrorCode(), qel::kErrorInvalidBody);
-    EXPECT_NE(message.find("body check failed at unfold: body " + std::to_string(broken.GetTag())),
-              std::string::npos)
+    EXPECT_NE(message.find("body check failed at unfold: body " + std::to_string(broken.GetTag())), std::string::npos)
         << message;
     EXPECT_NE(message.find("in a solid"), std::string::npos) << message;
 }

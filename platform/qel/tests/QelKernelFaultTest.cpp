@@ -148,7 +148,10 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelBody::DeleteFaceFromSheetBody", [&] { return sheet.DeleteFaceFromSheetBody(sheetFace); }},
         {"QelBodyGroup::DuplicateBody", [&] { return group.DuplicateBody(QelBody(), group, bodies); }},
         {"QelBodyGroup::GetBoundBox", [&] { return group.GetBoundBox(box); }},
-        {"QelModel::CreateFrame", [&] { return StatusOf(model.CreateFrame({0, 0, 0}, kY, kZ)); }},
+        {"QelModel::CreateFrame",
+         [&] {
+             return StatusOf(model.CreateFrame({0, 0, 0}, kY, kZ));
+         }},
         {"QelModel::ImportFile", [&] { return model.ImportFile(savePath, bodies); }},
         {"QelModel::Save", [&] { return model.Save(savePath); }},
         {"QelFrame::GetTransform", [&] { return frame.GetTransform(t1, t2); }},
@@ -218,7 +221,10 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelVertex::GetTolerance", [&] { return StatusOf(vertex.GetTolerance()); }},
         {"QelVertex::isUnnecessary", [&] { return Neutral(!vertex.isUnnecessary()); }, true},
         // sheet edits
-        {"qel::SewBodies", [&] { return StatusOf(qel::SewBodies({sheet, holedSheet}, {{sheetEdge, sheetEdge}})); }},
+        {"qel::SewBodies",
+         [&] {
+             return StatusOf(qel::SewBodies({sheet, holedSheet}, {{sheetEdge, sheetEdge}}));
+         }},
         {"qel::MergeG1Edges", [&] { return qel::MergeG1Edges(sheet, {sheetEdge}); }},
         {"qel::MergeVertexList", [&] { return qel::MergeVertexList(sheet, {sheetEdge.GetTag()}, true); }},
         {"qel::MergeEdgeList", [&] { return qel::MergeEdgeList(sheet, {sheetEdge.GetTag()}); }},
@@ -228,8 +234,7 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"qel::DeleteInnerLoopFromSheetBody", [&] { return qel::DeleteInnerLoopFromSheetBody(holedSheet, hole); }},
         {"qel::GetBCurve", [&] { return StatusOf(qel::GetBCurve(segment, whole)); }},
         {"qel::CreateWireBody", [&] { return StatusOf(qel::CreateWireBody(segment, whole)); }},
-        {"qel::CreateSheetBodyFromCurves",
-         [&] { return StatusOf(qel::CreateSheetBodyFromCurves(square, {})); }},
+        {"qel::CreateSheetBodyFromCurves", [&] { return StatusOf(qel::CreateSheetBodyFromCurves(square, {})); }},
         {"QelEulerOperators::DeleteEdgeMergeFaces",
          [&] { return Neutral(!QelEulerOperators::DeleteEdgeMergeFaces(sheetEdge, sheetFace)); }, true},
         // curves
@@ -237,38 +242,72 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelCurve::IsLinear", [&] { return Neutral(!segment.IsLinear()); }, true},
         {"QelCurve::IsArc", [&] { return Neutral(!arc.IsArc()); }, true},
         {"QelCurve::IsDegenerate", [&] { return Neutral(!segment.IsDegenerate()); }, true},
-        {"QelCurve::IsOnCurve", [&] { return Neutral(!segment.IsOnCurve({0.5, 0, 0})); }, true},
+        {"QelCurve::IsOnCurve",
+         [&] {
+             return Neutral(!segment.IsOnCurve({0.5, 0, 0}));
+         },
+         true},
         {"QelCurve::GetLinearParams", [&] { return segment.GetLinearParams(p, n); }},
         {"QelCurve::GetCircularParams", [&] { return arc.GetCircularParams(p, n, d); }},
         {"QelCurve::GetBCurveParams", [&] { return arc.GetBCurveParams(header, knots, poles); }},
         {"QelCurve::GetStartEndParamsPos", [&] { return segment.GetStartEndParamsPos(d, e, p, q); }},
         {"QelCurve::GetInterval", [&] { return StatusOf(segment.GetInterval()); }},
-        {"QelCurve::GetParam", [&] { return StatusOf(segment.GetParam({0.5, 0, 0})); }},
+        {"QelCurve::GetParam",
+         [&] {
+             return StatusOf(segment.GetParam({0.5, 0, 0}));
+         }},
         {"QelCurve::EvalAtParam", [&] { return StatusOf(segment.EvalAtParam(0.5)); }},
         {"QelCurve::Evaluate", [&] { return segment.Evaluate(0.5, 2, p, derivatives); }},
         {"QelCurve::GetLength", [&] { return StatusOf(arc.GetLength()); }},
         {"QelCurve::GetBoundBox", [&] { return arc.GetBoundBox(box); }},
         {"QelCurve::GetPositionsByDivnum", [&] { return arc.GetPositionsByDivnum(3, points); }},
-        {"QelCurve::GetClosestPoint", [&] { return segment.GetClosestPoint({0.5, 1, 0}, d, p, e); }},
+        {"QelCurve::GetClosestPoint",
+         [&] {
+             return segment.GetClosestPoint({0.5, 1, 0}, d, p, e);
+         }},
         {"QelCurve::GetShortestDistance", [&] { return StatusOf(segment.GetShortestDistance(line)); }},
         {"QelCurve::IsCoincident", [&] { return StatusOf(segment.IsCoincident(line)); }},
         {"QelCurve::IsOverlapping", [&] { return StatusOf(segment.IsOverlapping(line)); }},
         {"QelCurve::GetContinuity", [&] { return StatusOf(segment.GetContinuity(line)); }},
         {"QelCurve::Copy", [&] { return StatusOf(segment.Copy()); }},
         {"QelCurve::Reverse", [&] { return StatusOf(segment.Reverse()); }},
-        {"QelCurve::Rotate", [&] { return StatusOf(segment.Rotate(1.0, {0, 0, 0}, kZ)); }},
+        {"QelCurve::Rotate",
+         [&] {
+             return StatusOf(segment.Rotate(1.0, {0, 0, 0}, kZ));
+         }},
         {"QelCurve::GetTrimmedCurve", [&] { return StatusOf(segment.GetTrimmedCurve(0.1, 0.9)); }},
         {"QelCurve::Divide", [&] { return segment.Divide(0.5, before, after); }},
-        {"QelCurve::ProjectOnPlane", [&] { return StatusOf(arc.ProjectOnPlane(QelPlane({0, 0, 1}, kZ))); }},
-        {"QelCurve::QelCurveSeqCopy", [&] { return QelCurve::QelCurveSeqCopy({segment, line}, curves); }},
+        {"QelCurve::ProjectOnPlane",
+         [&] {
+             return StatusOf(arc.ProjectOnPlane(QelPlane({0, 0, 1}, kZ)));
+         }},
+        {"QelCurve::QelCurveSeqCopy",
+         [&] {
+             return QelCurve::QelCurveSeqCopy({segment, line}, curves);
+         }},
         {"QelCurve::QelCurveSeqConvertToCv", [&] { return StatusOf(QelCurve::QelCurveSeqConvertToCv({arc})); }},
-        {"QelCurveFactory::CreateLineSegment", [&] { return StatusOf(modeler->CreateLineSegment(p, {1, 1, 1})); }},
-        {"QelCurveFactory::CreateArc", [&] { return StatusOf(modeler->CreateArc({0, 0, 0}, kZ, 1, {1, 0, 0}, {0, 1, 0})); }},
-        {"QelCurveFactory::CreateCircle", [&] { return StatusOf(modeler->CreateCircle({0, 0, 0}, kZ, 1)); }},
+        {"QelCurveFactory::CreateLineSegment",
+         [&] {
+             return StatusOf(modeler->CreateLineSegment(p, {1, 1, 1}));
+         }},
+        {"QelCurveFactory::CreateArc",
+         [&] {
+             return StatusOf(modeler->CreateArc({0, 0, 0}, kZ, 1, {1, 0, 0}, {0, 1, 0}));
+         }},
+        {"QelCurveFactory::CreateCircle",
+         [&] {
+             return StatusOf(modeler->CreateCircle({0, 0, 0}, kZ, 1));
+         }},
         {"QelCurveFactory::CreateSplineCurve",
-         [&] { return StatusOf(modeler->CreateSplineCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}})); }},
-        {"QelCurveFactory::CreatePlaneSurface", [&] { return StatusOf(modeler->CreatePlaneSurface({0, 0, 0}, kZ)); }},
-        {"QelCurveFactory::GetCurveSeq", [&] {
+         [&] {
+             return StatusOf(modeler->CreateSplineCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
+         }},
+        {"QelCurveFactory::CreatePlaneSurface",
+         [&] {
+             return StatusOf(modeler->CreatePlaneSurface({0, 0, 0}, kZ));
+         }},
+        {"QelCurveFactory::GetCurveSeq",
+         [&] {
              QelList<QelEdgeVertex> pairs;
              EXPECT_TRUE(loop.GetEdgeVertexPairs(pairs).Ok());
              return modeler->GetCurveSeq(pairs, curves);
@@ -280,9 +319,15 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelSurface::GetPlanarParams", [&] { return plane.GetPlanarParams(p, n, x); }},
         {"QelSurface::GetCylindricalParams", [&] { return cylinder.GetCylindricalParams(p, d, n, x); }},
         {"QelSurface::GetUVBounds", [&] { return flatSurface.GetUVBounds(uv); }},
-        {"QelSurface::GetClosestPoint", [&] { return plane.GetClosestPoint({0, 0, 1}, d, p, u, v); }},
+        {"QelSurface::GetClosestPoint",
+         [&] {
+             return plane.GetClosestPoint({0, 0, 1}, d, p, u, v);
+         }},
         {"QelSurface::EvalAtUVParam", [&] { return plane.EvalAtUVParam(0, 0, p, n); }},
-        {"QelSurface::ProjectPointOnSurface", [&] { return StatusOf(plane.ProjectPointOnSurface({0, 0, 1}, kZ)); }},
+        {"QelSurface::ProjectPointOnSurface",
+         [&] {
+             return StatusOf(plane.ProjectPointOnSurface({0, 0, 1}, kZ));
+         }},
         {"QelSurface::IsCoincident", [&] { return StatusOf(plane.IsCoincident(cylinder)); }},
         {"QelSurface::GetArea", [&] { return StatusOf(flatSurface.GetArea()); }},
         {"QelSurface::Copy", [&] { return StatusOf(plane.Copy()); }},
@@ -306,15 +351,26 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelCurve::IsCircular", [&] { return Neutral(!arc.IsCircular()); }, true},
         {"QelCurve::IsClose", [&] { return Neutral(!arc.IsClose()); }, true},
         {"QelCurve::IsPeriodic", [&] { return Neutral(!arc.IsPeriodic()); }, true},
-        {"QelCurve::IsDegenerate at a point", [&] { return Neutral(!segment.IsDegenerate({0, 0, 0})); }, true},
-        {"QelCurve::IsOnCurve with its parameter", [&] { return Neutral(!segment.IsOnCurve({0.5, 0, 0}, d)); }, true},
+        {"QelCurve::IsDegenerate at a point",
+         [&] {
+             return Neutral(!segment.IsDegenerate({0, 0, 0}));
+         },
+         true},
+        {"QelCurve::IsOnCurve with its parameter",
+         [&] {
+             return Neutral(!segment.IsOnCurve({0.5, 0, 0}, d));
+         },
+         true},
         {"QelCurve::GetEllipticalParams", [&] { return arc.GetEllipticalParams(p, d, e, n, x); }},
         {"QelCurve::GetBasisCurveFromTrimmed", [&] { return StatusOf(arc.GetBasisCurveFromTrimmed()); }},
         {"QelCurve::GetBCurveParams as points", [&] { return arc.GetBCurveParams(points); }},
         {"QelCurve::GetBCurve", [&] { return StatusOf(segment.GetBCurve(whole)); }},
         {"QelCurve::CreateWireBody", [&] { return StatusOf(segment.CreateWireBody(whole)); }},
         {"QelCurve::GetEndPositions", [&] { return segment.GetEndPositions(p, q); }},
-        {"QelCurve::GetInterval between points", [&] { return StatusOf(segment.GetInterval({0, 0, 0}, {1, 0, 0})); }},
+        {"QelCurve::GetInterval between points",
+         [&] {
+             return StatusOf(segment.GetInterval({0, 0, 0}, {1, 0, 0}));
+         }},
         {"QelCurve::GetLength between parameters", [&] { return StatusOf(segment.GetLength(0.0, 0.5)); }},
         {"QelCurve::GetShortestDistance with points", [&] { return segment.GetShortestDistance(line, d, p, q); }},
         {"QelCurve::Translate", [&] { return StatusOf(segment.Translate(kZ)); }},
@@ -322,7 +378,9 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelCurve::GetCurveInCurrentFrame", [&] { return StatusOf(segment.GetCurveInCurrentFrame()); }},
         {"QelCurve::TransformToCurrentFrame", [&] { return StatusOf(segment.TransformToCurrentFrame()); }},
         {"QelCurve::GetTrimmedCurve between points",
-         [&] { return StatusOf(segment.GetTrimmedCurve({0.1, 0, 0}, {0.9, 0, 0})); }},
+         [&] {
+             return StatusOf(segment.GetTrimmedCurve({0.1, 0, 0}, {0.9, 0, 0}));
+         }},
         {"QelCurve::Divide into pieces", [&] { return segment.Divide(2.0, curves); }},
         {"QelCurve::QelCurveSeqReverse",
          [&] {
@@ -334,13 +392,26 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              QelList<QelCurve> first, second;
              return QelCurve::QelCurveSeqDivide({segment, line}, 0, 0.5, first, second);
          }},
-        {"QelCurveFactory::CreateLine", [&] { return StatusOf(modeler->CreateLine({0, 0, 0}, {1, 0, 0})); }},
+        {"QelCurveFactory::CreateLine",
+         [&] {
+             return StatusOf(modeler->CreateLine({0, 0, 0}, {1, 0, 0}));
+         }},
         {"QelCurveFactory::CreateArc through points",
-         [&] { return StatusOf(modeler->CreateArc(QelList<QelPosition>{{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}, false)); }},
-        {"QelCurveFactory::CreateEllipse", [&] { return StatusOf(modeler->CreateEllipse({0, 0, 0}, kZ, 2, kX, 1)); }},
+         [&] {
+             return StatusOf(modeler->CreateArc(QelList<QelPosition>{{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}, false));
+         }},
+        {"QelCurveFactory::CreateEllipse",
+         [&] {
+             return StatusOf(modeler->CreateEllipse({0, 0, 0}, kZ, 2, kX, 1));
+         }},
         {"QelCurveFactory::CreateSplineCurve with tangents",
-         [&] { return StatusOf(modeler->CreateSplineCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, kX, kX, false)); }},
-        {"QelCurveFactory::CreateCylinder", [&] { return StatusOf(modeler->CreateCylinder({0, 0, 0}, kZ, kX, 1)); }},
+         [&] {
+             return StatusOf(modeler->CreateSplineCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, kX, kX, false));
+         }},
+        {"QelCurveFactory::CreateCylinder",
+         [&] {
+             return StatusOf(modeler->CreateCylinder({0, 0, 0}, kZ, kX, 1));
+         }},
         {"QelCurveFactory::CopyCurveSeq", [&] { return modeler->CopyCurveSeq({segment}, curves); }},
         {"QelCurveFactory::CopyCurveSeqTable",
          [&] {
@@ -355,16 +426,32 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelCurveFactory::GetCurveSeqBoundBox", [&] { return modeler->GetCurveSeqBoundBox({segment}, box); }},
         {"QelSurface::IsCylindrical", [&] { return Neutral(!cylinder.IsCylindrical()); }, true},
         {"QelSurface::IsConical", [&] { return Neutral(!cylinder.IsConical()); }, true},
-        {"QelSurface::IsPointOnSurface", [&] { return Neutral(!plane.IsPointOnSurface({0, 0, 0})); }, true},
+        {"QelSurface::IsPointOnSurface",
+         [&] {
+             return Neutral(!plane.IsPointOnSurface({0, 0, 0}));
+         },
+         true},
         {"QelSurface::GetPlane", [&] { return StatusOf(plane.GetPlane()); }},
         {"QelSurface::GetPlanerNormal", [&] { return StatusOf(plane.GetPlanerNormal()); }},
         {"QelSurface::GetConicalParams", [&] { return cylinder.GetConicalParams(p, q, d, e, n, x); }},
         {"QelSurface::GetSphericalParams", [&] { return cylinder.GetSphericalParams(p, d); }},
-        {"QelSurface::GetClosestPoint distance", [&] { return StatusOf(plane.GetClosestPoint({0, 0, 1})); }},
-        {"QelSurface::GetParam", [&] { return plane.GetParam({0, 0, 0}, u, v); }},
+        {"QelSurface::GetClosestPoint distance",
+         [&] {
+             return StatusOf(plane.GetClosestPoint({0, 0, 1}));
+         }},
+        {"QelSurface::GetParam",
+         [&] {
+             return plane.GetParam({0, 0, 0}, u, v);
+         }},
         {"QelSurface::EvalAtUVParam point", [&] { return StatusOf(plane.EvalAtUVParam(0, 0)); }},
-        {"QelSurface::EvalAtPos", [&] { return plane.EvalAtPos({0, 0, 1}, p, n); }},
-        {"QelSurface::EvalNormalAtPos", [&] { return StatusOf(plane.EvalNormalAtPos({0, 0, 1})); }},
+        {"QelSurface::EvalAtPos",
+         [&] {
+             return plane.EvalAtPos({0, 0, 1}, p, n);
+         }},
+        {"QelSurface::EvalNormalAtPos",
+         [&] {
+             return StatusOf(plane.EvalNormalAtPos({0, 0, 1}));
+         }},
         {"QelSurface::GetSurfaceInCurrentFrame", [&] { return StatusOf(plane.GetSurfaceInCurrentFrame()); }},
         // the check itself
         {"qel::CheckBody",
