@@ -13,6 +13,7 @@ inline constexpr int kErrorInvalidHandle = 1; // null, deleted or wrong kind of 
 inline constexpr int kErrorBadArgument = 2;   // zero vector, negative count, wrong attribute length, ...
 inline constexpr int kErrorNotFound = 3;      // no such attribute, no answer for the query
 inline constexpr int kErrorNoModeller = 4;    // no modeller runs
+inline constexpr int kErrorInvalidBody = 5;   // the body failed its soundness check (QelCheck.h)
 inline constexpr int kErrorDegenerateFrame = 53;
 inline constexpr int kErrorOffsetImpossible = 56;
 inline constexpr int kErrorPartialSuccess = 64; // made, but not everything asked for

@@ -5,6 +5,7 @@
 #include "nox/common/geometry/ZjxGeometryTolerances.h"
 #include "nox/common/geometry/internal/NoxTempGeometry.h"
 #include "platform/qel/QelBox.h"
+#include "platform/qel/QelCheck.h"
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
@@ -67,10 +68,14 @@ Role roleOf(const QelEdge& edge, int visited) {
     return first.IsValid() && second.IsValid() ? Role::Interior : Role::Laminar;
 }
 
-// The modeller's sew: Ok, or the code of a sew that joined part of the pairs, counts as sewn.
+// The modeller's sew: Ok, or the code of a sew that joined part of the pairs, counts as sewn. With stage checks
+// on, a sewn body that fails its check counts as not sewn.
 std::optional<QelBody> sew(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs) {
     const QelReturn<QelBody> sewn = modeler()->SewBodies(bodies, pairs);
     if (!sewn.Ok() && sewn.GetQelErrorCode() != qel::kErrorPartialSuccess) {
+        return std::nullopt;
+    }
+    if (!qel::CheckBodyAtStage(sewn.Value(), "sewing of developed sheets").Ok()) {
         return std::nullopt;
     }
     return sewn.Value();
@@ -190,7 +195,8 @@ int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other, const QelLi
         return -1;
     }
     const std::optional<QelBody> sewn = sew({body, other}, pairs);
-    if (!sewn || *sewn != body || zjx_SewBodies_Afte_MargeSplitEdge(body, before) != 0) {
+    if (!sewn || *sewn != body || zjx_SewBodies_Afte_MargeSplitEdge(body, before) != 0 ||
+        !qel::CheckBodyAtStage(body, "merging the split edges of a sewn sheet").Ok()) {
         return -1;
     }
     const QelList<QelEdge> marked = nox::internal::EdgesCarrying(body, mark);
@@ -261,7 +267,8 @@ int zjx_SewBodiesAtEdges3(const QelList<QelBody>& bodies, int mark, QelList<QelB
             return -1;
         }
         const std::optional<QelBody> sewn = sew(group, pairs);
-        if (!sewn || !sewn->IsValid() || zjx_SewBodies_Afte_MargeSplitEdge(*sewn, before) != 0) {
+        if (!sewn || !sewn->IsValid() || zjx_SewBodies_Afte_MargeSplitEdge(*sewn, before) != 0 ||
+            !qel::CheckBodyAtStage(*sewn, "merging the split edges of a sewn sheet").Ok()) {
             return -1;
         }
         visit.push_back(*sewn);

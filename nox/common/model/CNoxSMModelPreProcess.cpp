@@ -4,6 +4,7 @@
 
 #include "nox/common/model/NoxPreProcessRoutines.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
+#include "platform/qel/QelCheck.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ CNoxSMModel::PreProcessResult CNoxSMModel::RunPreProcessSteps(bool& boundaryFail
     QelBody baseBody;
     GetBaseBody(baseBody);
     DumpModel(baseGroup, u"PreProcess_IN", u"PreProcess_IN_model");
+    if (!qel::CheckBodyAtStage(baseBody, "pre-processing (in)").Ok()) {
+        return PreProcessResult::Failed;
+    }
     if (zjx_get_surfaceForextendloops(model, baseGroup, baseBody) != 0) {
         return PreProcessResult::Failed;
     }
@@ -44,6 +48,10 @@ CNoxSMModel::PreProcessResult CNoxSMModel::RunPreProcessSteps(bool& boundaryFail
         return PreProcessResult::Refused;
     }
     if (zjx_atset_FRMLOOP_HoleOnlyBackFormFrame(this, baseGroup) != 0) {
+        return PreProcessResult::Failed;
+    }
+    GetBaseBody(baseBody);
+    if (!qel::CheckBodyAtStage(baseBody, "pre-processing (out)").Ok()) {
         return PreProcessResult::Failed;
     }
     DumpModel(baseGroup, u"PreProcess_OUT", u"PreProcess_OUT_model");

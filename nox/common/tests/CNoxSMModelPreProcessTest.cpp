@@ -5,8 +5,14 @@
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/os/tests/OsTestSupport.h"
+#include "platform/qel/QelCheck.h"
+#include "platform/qel/QelOcct.h"
 #include "platform/text/Utf.h"
 
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -244,6 +250,44 @@ TEST_F(CNoxSMModelPreProcessTest, DebugDumpsBeforeAndAfter) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::filesystem::exists(dumps / name));
     }
+}
+
+TEST_F(CNoxSMModelPreProcessTest, ABrokenBaseBodyIsNotPreparedWhenBodyChecksAreOn) {
+    struct StageChecksOn {
+        bool were = qel::StageBodyChecksOn();
+        StageChecksOn() { qel::SetStageBodyChecks(true); }
+        ~StageChecksOn() { qel::SetStageBodyChecks(were); }
+    } checks;
+    const QelBody body = ImportFixture(zrl::testing::LBracket());
+    const QelFace base = FaceFacing(body, QelVector(0, 0, -1));
+    // The bracket without one of its faces (not the base face): an open solid.
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    bool dropped = false;
+    for (TopExp_Explorer ex(qel::ShapeOf(body), TopAbs_FACE); ex.More(); ex.Next()) {
+        if (!dropped && !ex.Current().IsSame(qel::ShapeOf(base))) {
+            dropped = true;
+            continue;
+        }
+        builder.Add(shell, ex.Current());
+    }
+    TopoDS_Solid open;
+    builder.MakeSolid(open);
+    builder.Add(open, shell);
+    ASSERT_TRUE(qel::ReplaceShape(body, open).Ok());
+    ASSERT_TRUE(base.IsValid());
+
+    HookModel model(CurrentModel());
+    model.SetBaseFace(base, u"SPCC1.0");
+    ExpectFailureBox(kNotPrepared);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(model.PreProcess());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("body check failed at pre-processing (in)"), std::string::npos) << message;
+    EXPECT_TRUE(model.calls.empty()) << "no step runs on a broken body";
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(*Records()[0]->m_message, kNotPrepared);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/qel/QelReturn.h"
 #include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVector.h"
+#include "platform/qel/internal/QelFaultHook.h"
 
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -24,7 +25,7 @@
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
-#include <new>
+#include <exception>
 
 namespace qel::internal {
 
@@ -104,14 +105,27 @@ TopoDS_Vertex VertexShape(int vertexTag);
 TopoDS_Shape BodyShape(int bodyTag);
 
 // Runs `f` and turns a kernel exception into an internal-error status. `f` answers a QelReturnStatus or a
-// QelReturn<T>.
+// QelReturn<T>. Every call into the kernel from a public entry point runs inside this guard or `GuardedOr`.
 template <class F> auto Guarded(F&& f) -> decltype(f()) {
     try {
+        RaiseInjectedKernelFault();
         return f();
     } catch (const Standard_Failure&) {
         return QelReturnStatus::Failure(qel::kErrorInternal);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         return QelReturnStatus::Failure(qel::kErrorInternal);
+    } catch (...) {
+        return QelReturnStatus::Failure(qel::kErrorInternal);
+    }
+}
+
+// The same for a call with a plain answer (a type code, a flag, a count): `neutral` when the kernel fails.
+template <class T, class F> T GuardedOr(T neutral, F&& f) {
+    try {
+        RaiseInjectedKernelFault();
+        return f();
+    } catch (...) {
+        return neutral;
     }
 }
 

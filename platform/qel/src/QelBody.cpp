@@ -201,15 +201,19 @@ QelReturnStatus QelBody::GetBox(QelBox& box) const {
 }
 
 QelReturnStatus QelBody::GetLaminarEdges(QelList<QelList<QelEdge>>& chains) const {
-    return chainList(
-        FindBody(GetTag()), [](const CoEdgeRec& c) { return QelEdge(c.edgeTag); }, chains);
+    return Guarded([&]() -> QelReturnStatus {
+        return chainList(
+            FindBody(GetTag()), [](const CoEdgeRec& c) { return QelEdge(c.edgeTag); }, chains);
+    });
 }
 
 QelReturnStatus QelBody::GetBoundaryEdges(QelList<QelList<QelEdgeVertex>>& chains) const {
-    return chainList(
-        FindBody(GetTag()),
-        [](const CoEdgeRec& c) { return QelEdgeVertex(QelEdge(c.edgeTag), QelVertex(CoEdgeEndVertex(c)), c.tag); },
-        chains);
+    return Guarded([&]() -> QelReturnStatus {
+        return chainList(
+            FindBody(GetTag()),
+            [](const CoEdgeRec& c) { return QelEdgeVertex(QelEdge(c.edgeTag), QelVertex(CoEdgeEndVertex(c)), c.tag); },
+            chains);
+    });
 }
 
 QelReturnStatus QelBody::GetEdgeListOfFaceSet(const QelList<QelFace>& faces, int /*mode*/,

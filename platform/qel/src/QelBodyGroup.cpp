@@ -171,18 +171,20 @@ QelReturnStatus QelBodyGroup::DuplicateBody(const QelBody& body, const QelBodyGr
 }
 
 QelReturnStatus QelBodyGroup::GetBoundBox(QelBox& box) const {
-    const GroupRec* g = FindGroup(GetTag());
-    if (g == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    if (g->bodies.empty()) {
-        return QelReturnStatus::Failure(qel::kErrorNotFound);
-    }
-    BRep_Builder builder;
-    TopoDS_Compound all;
-    builder.MakeCompound(all);
-    for (const int b : g->bodies) {
-        builder.Add(all, BodyAt(b).shape);
-    }
-    return TightBox(all, box);
+    return Guarded([&]() -> QelReturnStatus {
+        const GroupRec* g = FindGroup(GetTag());
+        if (g == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (g->bodies.empty()) {
+            return QelReturnStatus::Failure(qel::kErrorNotFound);
+        }
+        BRep_Builder builder;
+        TopoDS_Compound all;
+        builder.MakeCompound(all);
+        for (const int b : g->bodies) {
+            builder.Add(all, BodyAt(b).shape);
+        }
+        return TightBox(all, box);
+    });
 }

@@ -56,16 +56,17 @@ void DeleteAll(QelList<QelCurve>& curves) {
     curves.clear();
 }
 
-// Appends copies of sequence[from, to) to `out`; false (out cleaned) when a copy fails.
-bool AppendCopies(const QelList<QelCurve>& sequence, size_t from, size_t to, QelList<QelCurve>& out) {
+// Appends copies of sequence[from, to) to `out`; the failure of the first copy that fails (the copies made so
+// far stay in `out` for the caller to delete).
+QelReturnStatus AppendCopies(const QelList<QelCurve>& sequence, size_t from, size_t to, QelList<QelCurve>& out) {
     for (size_t i = from; i < to; ++i) {
         const QelReturn<QelCurve> copy = sequence[i].Copy();
         if (!copy.Ok()) {
-            return false;
+            return copy;
         }
         out.push_back(copy.Value());
     }
-    return true;
+    return QelReturnStatus();
 }
 
 } // namespace
@@ -79,11 +80,13 @@ QelReturnStatus QelCurve::Delete() const {
 }
 
 int QelCurve::GetType() const {
-    const CurveData* data = FindCurve(GetTag());
-    if (data == nullptr) {
-        return 0;
-    }
-    return IsTrimmedKind(*data) ? qel::kCurveTrimmed : TypeCode(LocalCurve(*data));
+    return GuardedOr(0, [&]() -> int {
+        const CurveData* data = FindCurve(GetTag());
+        if (data == nullptr) {
+            return 0;
+        }
+        return IsTrimmedKind(*data) ? qel::kCurveTrimmed : TypeCode(LocalCurve(*data));
+    });
 }
 
 bool QelCurve::IsLinear() const {
@@ -571,9 +574,9 @@ QelReturn<QelCurve> QelCurve::ProjectOnPlane(const QelPlane& plane) const {
 
 QelReturnStatus QelCurve::QelCurveSeqCopy(const QelList<QelCurve>& sequence, QelList<QelCurve>& copy) {
     QelList<QelCurve> made;
-    if (!AppendCopies(sequence, 0, sequence.size(), made)) {
+    if (const QelReturnStatus copied = AppendCopies(sequence, 0, sequence.size(), made); !copied.Ok()) {
         DeleteAll(made);
-        return Fail(qel::kErrorInvalidHandle);
+        return copied;
     }
     copy = std::move(made);
     return QelReturnStatus();
@@ -603,12 +606,14 @@ QelReturnStatus QelCurve::QelCurveSeqDivide(const QelList<QelCurve>& sequence, i
     QelList<QelCurve> first, second;
     QelCurve a, b;
     const QelReturnStatus split = cut.Divide(t, a, b);
-    bool copied = false;
+    QelReturnStatus copied;
     if (split.Ok()) {
         copied = AppendCopies(sequence, 0, i, first);
         first.push_back(a);
         second.push_back(b);
-        copied = copied && AppendCopies(sequence, i + 1, sequence.size(), second);
+        if (copied.Ok()) {
+            copied = AppendCopies(sequence, i + 1, sequence.size(), second);
+        }
     } else if (split.GetQelErrorCode() == qel::kErrorBadArgument) {
         // A cut at an end of the curve falls between two curves of the sequence.
         const QelReturn<FRInterval> range = cut.GetInterval();
@@ -620,15 +625,17 @@ QelReturnStatus QelCurve::QelCurveSeqDivide(const QelList<QelCurve>& sequence, i
             return QelReturnStatus(toStart);
         }
         const size_t boundary = toStart.Value() <= LinearTolerance() ? i : i + 1;
-        copied =
-            AppendCopies(sequence, 0, boundary, first) && AppendCopies(sequence, boundary, sequence.size(), second);
+        copied = AppendCopies(sequence, 0, boundary, first);
+        if (copied.Ok()) {
+            copied = AppendCopies(sequence, boundary, sequence.size(), second);
+        }
     } else {
         return split;
     }
-    if (!copied) {
+    if (!copied.Ok()) {
         DeleteAll(first);
         DeleteAll(second);
-        return Fail(qel::kErrorInvalidHandle);
+        return copied;
     }
     before = std::move(first);
     after = std::move(second);

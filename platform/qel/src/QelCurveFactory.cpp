@@ -51,7 +51,11 @@ QelReturnStatus CurvesOfPairs(const QelList<QelEdgeVertex>& pairs, int frameTag,
     for (size_t i = 0; i < pairs.size(); ++i) {
         const QelEdge& edge = pairs[i].edge;
         const QelReturn<QelCurve> own = edge.GetCurve();
-        const CurveData* data = own.Ok() ? FindCurve(own.Value().GetTag()) : nullptr;
+        if (!own.Ok()) {
+            DeleteAll(made);
+            return own;
+        }
+        const CurveData* data = FindCurve(own.Value().GetTag());
         if (data == nullptr) {
             DeleteAll(made);
             return Fail(qel::kErrorInvalidHandle);

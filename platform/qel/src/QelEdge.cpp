@@ -145,9 +145,11 @@ bool QelEdge::isStick() const {
 }
 
 int QelEdge::GetType() const {
-    const EdgeRec* e = edgeOf(*this);
-    const geom::Curve c = e != nullptr ? EdgeCurve(e->edge) : geom::Curve();
-    return c.IsNull() ? 0 : geom::TypeCode(c);
+    return GuardedOr(0, [&]() -> int {
+        const EdgeRec* e = edgeOf(*this);
+        const geom::Curve c = e != nullptr ? EdgeCurve(e->edge) : geom::Curve();
+        return c.IsNull() ? 0 : geom::TypeCode(c);
+    });
 }
 
 bool QelEdge::IsLine() const {
@@ -163,23 +165,29 @@ bool QelEdge::IsCircle() const {
 }
 
 bool QelEdge::IsClose() const {
-    const EdgeRec* e = edgeOf(*this);
-    if (e == nullptr) {
-        return false;
-    }
-    const TopoDS_Vertex v1 = TopExp::FirstVertex(e->edge), v2 = TopExp::LastVertex(e->edge);
-    return !v1.IsNull() && v1.IsSame(v2);
+    return GuardedOr(false, [&]() -> bool {
+        const EdgeRec* e = edgeOf(*this);
+        if (e == nullptr) {
+            return false;
+        }
+        const TopoDS_Vertex v1 = TopExp::FirstVertex(e->edge), v2 = TopExp::LastVertex(e->edge);
+        return !v1.IsNull() && v1.IsSame(v2);
+    });
 }
 
 bool QelEdge::IsDegenerated() const {
-    const EdgeRec* e = edgeOf(*this);
-    return e != nullptr && BRep_Tool::Degenerated(e->edge);
+    return GuardedOr(false, [&]() -> bool {
+        const EdgeRec* e = edgeOf(*this);
+        return e != nullptr && BRep_Tool::Degenerated(e->edge);
+    });
 }
 
 bool QelEdge::IsTolerantEdge() const {
-    const EdgeRec* e = edgeOf(*this);
-    return e != nullptr &&
-           BRep_Tool::Tolerance(e->edge) > 10.0 * std::max(qel::kDefaultLinearTolerance, Precision::Confusion());
+    return GuardedOr(false, [&]() -> bool {
+        const EdgeRec* e = edgeOf(*this);
+        return e != nullptr &&
+               BRep_Tool::Tolerance(e->edge) > 10.0 * std::max(qel::kDefaultLinearTolerance, Precision::Confusion());
+    });
 }
 
 bool QelEdge::GetSense() const {
@@ -249,13 +257,17 @@ QelReturn<QelPosition> QelEdge::GetMidPos() const {
 }
 
 double QelEdge::GetStartParam() const {
-    const EdgeRec* e = edgeOf(*this);
-    return e != nullptr ? EdgeCurve(e->edge).first : 0.0;
+    return GuardedOr(0.0, [&]() -> double {
+        const EdgeRec* e = edgeOf(*this);
+        return e != nullptr ? EdgeCurve(e->edge).first : 0.0;
+    });
 }
 
 double QelEdge::GetEndParam() const {
-    const EdgeRec* e = edgeOf(*this);
-    return e != nullptr ? EdgeCurve(e->edge).last : 0.0;
+    return GuardedOr(0.0, [&]() -> double {
+        const EdgeRec* e = edgeOf(*this);
+        return e != nullptr ? EdgeCurve(e->edge).last : 0.0;
+    });
 }
 
 QelReturnStatus QelEdge::GetStartEndParamsPos(double& startParam, double& endParam, QelPosition& start,
@@ -338,11 +350,13 @@ QelReturnStatus QelEdge::GetClosestPointOn(const QelPosition& position, QelPosit
 }
 
 bool QelEdge::IsOnEdge(const QelPosition& position) const {
-    const EdgeRec* e = edgeOf(*this);
-    QelPosition nearest;
-    double distance = 0.0;
-    return e != nullptr && GetClosestPointOn(position, nearest, distance).Ok() &&
-           distance <= std::max(LinearTolerance(), BRep_Tool::Tolerance(e->edge));
+    return GuardedOr(false, [&]() -> bool {
+        const EdgeRec* e = edgeOf(*this);
+        QelPosition nearest;
+        double distance = 0.0;
+        return e != nullptr && GetClosestPointOn(position, nearest, distance).Ok() &&
+               distance <= std::max(LinearTolerance(), BRep_Tool::Tolerance(e->edge));
+    });
 }
 
 QelReturn<int> QelEdge::GetContinuity(double angularTolerance) const {

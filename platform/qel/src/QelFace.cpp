@@ -232,8 +232,10 @@ QelReturnStatus QelFace::GetAdjFaces(MDLEntList& faceTags) const {
 }
 
 int QelFace::GetType() const {
-    const FaceRec* f = faceOf(*this);
-    return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
+    return GuardedOr(qel::kSurfaceFreeForm, [&]() -> int {
+        const FaceRec* f = faceOf(*this);
+        return f != nullptr ? geom::SurfaceTypeCode(FaceSurface(f->face)) : qel::kSurfaceFreeForm;
+    });
 }
 
 bool QelFace::IsPlane() const {
@@ -241,8 +243,10 @@ bool QelFace::IsPlane() const {
 }
 
 bool QelFace::IsPlanar() const {
-    const FaceRec* f = faceOf(*this);
-    return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+    return GuardedOr(false, [&]() -> bool {
+        const FaceRec* f = faceOf(*this);
+        return f != nullptr && geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value();
+    });
 }
 
 bool QelFace::IsCylinder() const {
@@ -277,7 +281,13 @@ QelReturn<QelUnitVector> QelFace::GetPlanarNormal() const {
     if (f == nullptr) {
         return invalid();
     }
-    if (!IsPlanar()) {
+    // Flatness asked here, not through IsPlanar: a kernel failure must not read as "not flat".
+    const QelReturn<bool> flat = Guarded(
+        [&]() -> QelReturn<bool> { return geom::PlaneOf(FaceSurface(f->face), LinearTolerance()).has_value(); });
+    if (!flat.Ok()) {
+        return QelReturnStatus(flat);
+    }
+    if (!flat.Value()) {
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     const QelReturn<QelPosition> centre = GetCenter();

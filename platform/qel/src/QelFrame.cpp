@@ -17,14 +17,16 @@ bool QelFrame::IsModelFrame() const {
 }
 
 QelReturnStatus QelFrame::GetTransform(QelTransf& modelToFrame, QelTransf& frameToModel) const {
-    const FrameRec* f = FindFrame(GetTag());
-    if (f == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    const gp_Trsf placement = FramePlacement(*f);
-    frameToModel = ToQelTransf(placement);
-    modelToFrame = ToQelTransf(placement.Inverted());
-    return {};
+    return Guarded([&]() -> QelReturnStatus {
+        const FrameRec* f = FindFrame(GetTag());
+        if (f == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const gp_Trsf placement = FramePlacement(*f);
+        frameToModel = ToQelTransf(placement);
+        modelToFrame = ToQelTransf(placement.Inverted());
+        return {};
+    });
 }
 
 QelReturnStatus QelFrame::GetAxes(QelPosition& origin, QelUnitVector& x, QelUnitVector& y, QelUnitVector& z) const {
@@ -40,16 +42,18 @@ QelReturnStatus QelFrame::GetAxes(QelPosition& origin, QelUnitVector& x, QelUnit
 }
 
 QelReturnStatus QelFrame::GetFrameToFrameTransform(const QelFrame& target, QelTransf& first, QelTransf& second) const {
-    const FrameRec* from = FindFrame(GetTag());
-    const FrameRec* to = FindFrame(target.GetTag());
-    if (from == nullptr || to == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    // this frame -> model -> target frame
-    const gp_Trsf t = FramePlacement(*to).Inverted() * FramePlacement(*from);
-    first = ToQelTransf(t);
-    second = ToQelTransf(t.Inverted());
-    return {};
+    return Guarded([&]() -> QelReturnStatus {
+        const FrameRec* from = FindFrame(GetTag());
+        const FrameRec* to = FindFrame(target.GetTag());
+        if (from == nullptr || to == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        // this frame -> model -> target frame
+        const gp_Trsf t = FramePlacement(*to).Inverted() * FramePlacement(*from);
+        first = ToQelTransf(t);
+        second = ToQelTransf(t.Inverted());
+        return {};
+    });
 }
 
 QelReturnStatus QelFrame::MakeDependent(const QelBodyGroup& group) const {

@@ -187,8 +187,10 @@ int QelLoop::GetSurfaceType() const {
 }
 
 QelReturnStatus QelLoop::GetBox(QelBox& box) const {
-    const LoopRec* l = loopOf(*this);
-    return l != nullptr ? TightBox(loopWire(*l), box) : invalid();
+    return Guarded([&]() -> QelReturnStatus {
+        const LoopRec* l = loopOf(*this);
+        return l != nullptr ? TightBox(loopWire(*l), box) : invalid();
+    });
 }
 
 QelReturn<QelPosition> QelLoop::GetCenter() const {

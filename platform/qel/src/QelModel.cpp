@@ -150,23 +150,25 @@ QelReturnStatus QelModel::GetAllBodies(QelList<QelBody>& bodies, bool freeOnly) 
 
 QelReturn<QelFrame> QelModel::CreateFrame(const QelPosition& origin, const QelVector& xAxis,
                                           const QelVector& yAxis) const {
-    ModelRec* m = modelOf(*this);
-    if (m == nullptr) {
-        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
-    }
-    const gp_Vec x = VectorIn(xAxis), y = VectorIn(yAxis);
-    const double resolution = LinearTolerance();
-    const double xl = x.Magnitude(), yl = y.Magnitude();
-    if (xl <= resolution || yl <= resolution ||
-        x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), qel::internal::kDegenerateDirectionRatio) * xl * yl) {
-        return QelReturnStatus::Failure(qel::kErrorDegenerateFrame);
-    }
-    const gp_Dir dx(x);
-    const gp_Dir dz(x.Crossed(y));
-    FrameRec* f = CurrentSession()->Add(std::make_unique<FrameRec>(), qel::kEntityFrame, m->tag);
-    f->axes = gp_Ax3(PointIn(origin), dz, dx);
-    m->frames.push_back(f->tag);
-    return QelFrame(f->tag);
+    return Guarded([&]() -> QelReturn<QelFrame> {
+        ModelRec* m = modelOf(*this);
+        if (m == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const gp_Vec x = VectorIn(xAxis), y = VectorIn(yAxis);
+        const double resolution = LinearTolerance();
+        const double xl = x.Magnitude(), yl = y.Magnitude();
+        if (xl <= resolution || yl <= resolution ||
+            x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), qel::internal::kDegenerateDirectionRatio) * xl * yl) {
+            return QelReturnStatus::Failure(qel::kErrorDegenerateFrame);
+        }
+        const gp_Dir dx(x);
+        const gp_Dir dz(x.Crossed(y));
+        FrameRec* f = CurrentSession()->Add(std::make_unique<FrameRec>(), qel::kEntityFrame, m->tag);
+        f->axes = gp_Ax3(PointIn(origin), dz, dx);
+        m->frames.push_back(f->tag);
+        return QelFrame(f->tag);
+    });
 }
 
 QelReturnStatus QelModel::DeleteFrame(const QelFrame& frame) const {

@@ -173,20 +173,22 @@ QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& 
 }
 
 QelReturnStatus QelModeler::GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, QelBox& box) const {
-    BRep_Builder builder;
-    TopoDS_Compound all;
-    builder.MakeCompound(all);
-    for (const QelEdge& e : edges) {
-        const EdgeRec* rec = FindEdge(e.GetTag());
-        if (rec == nullptr) {
-            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    return Guarded([&]() -> QelReturnStatus {
+        BRep_Builder builder;
+        TopoDS_Compound all;
+        builder.MakeCompound(all);
+        for (const QelEdge& e : edges) {
+            const EdgeRec* rec = FindEdge(e.GetTag());
+            if (rec == nullptr) {
+                return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+            }
+            builder.Add(all, rec->edge);
         }
-        builder.Add(all, rec->edge);
-    }
-    if (edges.empty()) {
-        return QelReturnStatus::Failure(qel::kErrorBadArgument);
-    }
-    return TightBox(all, box);
+        if (edges.empty()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        return TightBox(all, box);
+    });
 }
 
 QelReturn<QelBody> QelModeler::SewBodies(const QelList<QelBody>& bodies, const QelList<QelEdgePair>& pairs) {

@@ -71,8 +71,10 @@ QelReturnStatus QelSurface::Delete() const {
 }
 
 int QelSurface::GetType() const {
-    const SurfaceData* data = FindSurface(GetTag());
-    return data != nullptr ? SurfaceTypeCode(data->surface) : 0;
+    return GuardedOr(0, [&]() -> int {
+        const SurfaceData* data = FindSurface(GetTag());
+        return data != nullptr ? SurfaceTypeCode(data->surface) : 0;
+    });
 }
 
 bool QelSurface::IsPlanar() const {

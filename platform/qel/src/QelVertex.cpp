@@ -62,19 +62,23 @@ QelBody QelVertex::GetBody() const {
 }
 
 QelReturn<QelPosition> QelVertex::GetPoint() const {
-    const VertexRec* v = vertexOf(*this);
-    if (v == nullptr) {
-        return invalid();
-    }
-    return PointOut(BRep_Tool::Pnt(v->vertex));
+    return Guarded([&]() -> QelReturn<QelPosition> {
+        const VertexRec* v = vertexOf(*this);
+        if (v == nullptr) {
+            return invalid();
+        }
+        return PointOut(BRep_Tool::Pnt(v->vertex));
+    });
 }
 
 QelReturn<double> QelVertex::GetTolerance() const {
-    const VertexRec* v = vertexOf(*this);
-    if (v == nullptr) {
-        return invalid();
-    }
-    return BRep_Tool::Tolerance(v->vertex);
+    return Guarded([&]() -> QelReturn<double> {
+        const VertexRec* v = vertexOf(*this);
+        if (v == nullptr) {
+            return invalid();
+        }
+        return BRep_Tool::Tolerance(v->vertex);
+    });
 }
 
 QelReturnStatus QelVertex::GetAllEdges(MDLEntList& edgeTags) const {
@@ -190,20 +194,22 @@ QelReturnStatus QelVertex::GetEdgeFacePair(QelList<QelEdgeLoop>& pairs) const {
 }
 
 bool QelVertex::isUnnecessary() const {
-    const VertexRec* v = vertexOf(*this);
-    if (v == nullptr || v->edges.size() != 2) {
-        return false;
-    }
-    const geom::Tolerances tol = geom::CurrentTolerances();
-    const geom::Curve a = EdgeCurve(EdgeAt(v->edges[0]).edge);
-    const geom::Curve b = EdgeCurve(EdgeAt(v->edges[1]).edge);
-    gp_Pnt pa, pb;
-    gp_Dir da, db;
-    if (geom::LineParams(a, tol.linear, pa, da) && geom::LineParams(b, tol.linear, pb, db)) {
-        return da.IsParallel(db, tol.Direction()) && gp_Lin(pa, da).Distance(pb) <= tol.linear;
-    }
-    const std::optional<gp_Circ> ca = geom::CircleOf(a), cb = geom::CircleOf(b);
-    return ca && cb && ca->Location().Distance(cb->Location()) <= tol.linear &&
-           std::fabs(ca->Radius() - cb->Radius()) <= tol.linear &&
-           ca->Axis().Direction().IsParallel(cb->Axis().Direction(), tol.Direction());
+    return GuardedOr(false, [&]() -> bool {
+        const VertexRec* v = vertexOf(*this);
+        if (v == nullptr || v->edges.size() != 2) {
+            return false;
+        }
+        const geom::Tolerances tol = geom::CurrentTolerances();
+        const geom::Curve a = EdgeCurve(EdgeAt(v->edges[0]).edge);
+        const geom::Curve b = EdgeCurve(EdgeAt(v->edges[1]).edge);
+        gp_Pnt pa, pb;
+        gp_Dir da, db;
+        if (geom::LineParams(a, tol.linear, pa, da) && geom::LineParams(b, tol.linear, pb, db)) {
+            return da.IsParallel(db, tol.Direction()) && gp_Lin(pa, da).Distance(pb) <= tol.linear;
+        }
+        const std::optional<gp_Circ> ca = geom::CircleOf(a), cb = geom::CircleOf(b);
+        return ca && cb && ca->Location().Distance(cb->Location()) <= tol.linear &&
+               std::fabs(ca->Radius() - cb->Radius()) <= tol.linear &&
+               ca->Axis().Direction().IsParallel(cb->Axis().Direction(), tol.Direction());
+    });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/qel/QelBody.h"
+#include "platform/qel/QelCheck.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelModeler.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace qel::testing {
@@ -55,6 +57,21 @@ inline ::testing::AssertionResult Near(const QelPosition& actual, const QelPosit
 
 inline ::testing::AssertionResult Near(const QelVector& actual, const QelVector& expected, double tol = kTol) {
     return Near(QelPosition(actual.x, actual.y, actual.z), QelPosition(expected.x, expected.y, expected.z), tol);
+}
+
+// The body passes the wrapper's soundness check; the findings make the failure message.
+inline ::testing::AssertionResult BodySound(const QelBody& body) {
+    QelList<std::string> findings;
+    const QelReturnStatus status = qel::CheckBody(body, findings);
+    if (status.Ok()) {
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "body " << body.GetTag() << " fails its check (code " << status.GetQelErrorCode() << ")";
+    for (const std::string& f : findings) {
+        failure << "\n  " << f;
+    }
+    return failure;
 }
 
 // Every point equals the expected one, in order.
@@ -124,3 +141,6 @@ inline QelVertex VertexAt(const QelBody& body, const QelPosition& p) {
 }
 
 } // namespace qel::testing
+
+// After every edit of a body in the wrapper's tests.
+#define EXPECT_BODY_VALID(body) EXPECT_TRUE(::qel::testing::BodySound(body))

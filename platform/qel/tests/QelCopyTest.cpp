@@ -65,6 +65,7 @@ TEST_F(CopyTest, DuplicateBodyCarriesNamedAndTemporaryAttributes) {
     ASSERT_TRUE(source.DuplicateBody(plate, target, copies).Ok());
     ASSERT_EQ(copies.size(), 1u);
     const QelBody copy = copies.front();
+    EXPECT_BODY_VALID(copy);
     EXPECT_NE(copy, plate);
     EXPECT_EQ(copy.GetBodyGroup(), target);
     EXPECT_EQ(copy.GetBodyType(), kBodySolid);
@@ -156,6 +157,7 @@ TEST_F(CopyTest, CopyFaceSetMakesASheetWithTheNamedAttributes) {
     EXPECT_FALSE(modeler->CopyFaceSet({top, sheet.GetFirstFace().Value()}, bad).Ok()); // faces of two bodies
     QelBody one;
     ASSERT_TRUE(top.CopyFace(one).Ok());
+    EXPECT_BODY_VALID(one);
     EXPECT_EQ(ReadInt(one.GetFirstFace().Value(), "ZSORGLP"), topTag);
 }
 
@@ -189,6 +191,7 @@ TEST_F(CopyTest, TagsAndAttributesFollowTheKernelHistory) {
     splitter.Build();
     ASSERT_TRUE(splitter.IsDone());
     ASSERT_TRUE(qel::ReplaceShape(plate, splitter.Shape(), splitter.History()).Ok());
+    EXPECT_BODY_VALID(plate);
 
     QelList<QelFace> faces;
     ASSERT_TRUE(plate.GetAllFaces(faces).Ok());
@@ -225,6 +228,7 @@ TEST_F(CopyTest, TagsAndAttributesFollowTheKernelHistory) {
     ShapeUpgrade_UnifySameDomain unify(qel::ShapeOf(plate), true, true, false);
     unify.Build();
     ASSERT_TRUE(qel::ReplaceShape(plate, unify.Shape(), unify.History()).Ok());
+    EXPECT_BODY_VALID(plate);
     ASSERT_TRUE(plate.GetAllFaces(faces).Ok());
     EXPECT_EQ(faces.size(), 6u);
     EXPECT_TRUE(top.IsValid());

@@ -140,6 +140,7 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
         QelList<QelEdge> newEdges{QelEdge(123456)};
         QelList<QelFace> newFaces{QelFace(123456)};
         ASSERT_TRUE(face.ImprintCurvesOnFaces(curves, IntervalsOf(curves), newEdges, newFaces).Ok());
+        EXPECT_BODY_VALID(face.GetBody());
 
         ASSERT_EQ(newFaces.size(), 1u);
         EXPECT_EQ(newEdges.size(), c.newEdges);
@@ -172,6 +173,7 @@ TEST_F(ImprintTest, SplitEdgesShareTheirPiecesWithTheNeighbourAndKeepTheirMarks)
     QelList<QelEdge> newEdges;
     QelList<QelFace> newFaces;
     ASSERT_TRUE(legA_.ImprintCurvesOnFaces({cut}, {Made(cut.GetInterval())}, newEdges, newFaces).Ok());
+    EXPECT_BODY_VALID(legA_.GetBody());
 
     ASSERT_TRUE(front.IsValid());
     EXPECT_TRUE(Near(Made(front.GetStartPos()), frontStart)) << "the piece at the old start keeps the tag";
@@ -236,11 +238,13 @@ TEST_F(ImprintTest, AHoleIsAnImprintedDiscTakenOut) {
     QelList<QelEdge> newEdges;
     QelList<QelFace> newFaces;
     ASSERT_TRUE(legA_.ImprintCurvesOnFaces(halves, IntervalsOf(halves), newEdges, newFaces).Ok());
+    EXPECT_BODY_VALID(legA_.GetBody());
     ASSERT_EQ(newFaces.size(), 1u);
     ASSERT_EQ(newEdges.size(), 2u);
     const double area = Area(legA_);
 
     ASSERT_TRUE(sheet_.DeleteFaceFromSheetBody(newFaces[0]).Ok());
+    EXPECT_BODY_VALID(sheet_);
     EXPECT_FALSE(newFaces[0].IsValid());
     QelList<QelLoop> holes;
     ASSERT_TRUE(legA_.GetAllInnerLoops(holes).Ok());
@@ -271,6 +275,7 @@ TEST_F(ImprintTest, DeletingAFaceLeavesItsNeighboursOpen) {
         SetMark(legA_, 4);
         SetMark(bendLine, 6);
         ASSERT_TRUE(sheet_.DeleteFaceFromSheetBody(gone).Ok());
+        EXPECT_BODY_VALID(sheet_);
         EXPECT_FALSE(gone.IsValid());
         EXPECT_EQ(FacesOf(sheet_).size(), 2u);
         EXPECT_EQ(Mark(legA_), 4);
@@ -295,8 +300,10 @@ TEST_F(ImprintTest, DeletingFacesItCannotDelete) {
 
     QelBody single;
     ASSERT_TRUE(legA_.CopyFace(single).Ok());
+    EXPECT_BODY_VALID(single);
     const QelFace only = Made(single.GetFirstFace());
     ASSERT_TRUE(single.DeleteFaceFromSheetBody(only).Ok()) << "the last face may go";
+    EXPECT_BODY_VALID(single);
     EXPECT_TRUE(single.IsValid());
     EXPECT_TRUE(FacesOf(single).empty());
     EXPECT_TRUE(EdgesOf(single).empty());

@@ -67,6 +67,7 @@ TEST_F(SheetEditTest, SewingJoinsTheListedPairIntoTheFirstBodyKeepingTagsAndMark
 
         const QelReturn<QelBody> sewn = qel::SewBodies({first, second}, {{kept, replaced}});
         ASSERT_TRUE(sewn.Ok());
+        EXPECT_BODY_VALID(first);
         EXPECT_EQ(sewn.Value(), first);
         EXPECT_FALSE(second.IsValid());
         EXPECT_FALSE(replaced.IsValid());
@@ -104,6 +105,7 @@ TEST_F(SheetEditTest, PairsThatDoNotLieOnOneAnotherArePassedOverWithCode64OrFail
 
     const QelReturn<QelBody> partly =
         qel::SewBodies({first, second}, {{kept, near}, {EdgeBetween(first, {0, 0, 0}, {1, 0, 0}), farSide}});
+    EXPECT_BODY_VALID(first);
     EXPECT_EQ(partly.GetQelErrorCode(), qel::kErrorPartialSuccess);
     EXPECT_EQ(partly.Value(), first);
     EXPECT_EQ(FacesOf(first).size(), 2u);
@@ -137,6 +139,7 @@ TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
         ASSERT_TRUE(e2.SetAttribute("SECOND", 4, &one).Ok());
         const QelReturnStatus st = c.kinkAllowed ? qel::MergeVertexList(body, {e1.GetTag(), e2.GetTag()}, true)
                                                  : qel::MergeG1Edges(body, {e1, e2});
+        EXPECT_BODY_VALID(body);
         EXPECT_EQ(st.Ok(), c.joins);
         if (!c.joins) {
             EXPECT_EQ(EdgesOf(body).size(), 5u);
@@ -165,6 +168,7 @@ TEST_F(SheetEditTest, JoiningArcsOfOneCircleAndATangentLineAndArc) {
         const QelBody disc = Made(qel::CreateSheetBodyFromCurves(curves, {}));
         const QelEdge a = EdgeBetween(disc, {1, 0, 0}, {0, 1, 0}), b = EdgeBetween(disc, {0, 1, 0}, {-1, 0, 0});
         ASSERT_TRUE(qel::MergeG1Edges(disc, {a, b}).Ok());
+        EXPECT_BODY_VALID(disc);
         const QelEdge arc = a.IsValid() ? a : b;
         EXPECT_EQ(arc.GetType(), qel::kCurveCircle);
         EXPECT_NEAR(Made(arc.GetLength()), kPi, 1e-9);
@@ -180,6 +184,7 @@ TEST_F(SheetEditTest, JoiningArcsOfOneCircleAndATangentLineAndArc) {
         const QelBody body = Made(qel::CreateSheetBodyFromCurves(curves, {}));
         const QelEdge line = EdgeBetween(body, {0, 0, 0}, {1, 0, 0}), arc = EdgeBetween(body, {1, 0, 0}, {2, 1, 0});
         ASSERT_TRUE(qel::MergeG1Edges(body, {line, arc}).Ok());
+        EXPECT_BODY_VALID(body);
         const QelEdge joined = line.IsValid() ? line : arc;
         EXPECT_EQ(joined.GetType(), qel::kCurveBSpline);
         EXPECT_NEAR(Made(joined.GetLength()), 1.0 + kPi / 2, 1e-6);
@@ -193,7 +198,9 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     const QelEdge seam = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
     const QelEdge fold = EdgeBetween(first, {0, 1, 0}, {1, 1, 0});
     ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+    EXPECT_BODY_VALID(first);
     ASSERT_TRUE(qel::SewBodies({first, upright}, {{fold, EdgeBetween(upright, {0, 1, 0}, {1, 1, 0})}}).Ok());
+    EXPECT_BODY_VALID(first);
     QelList<QelFace> faces = FacesOf(first);
     ASSERT_EQ(faces.size(), 3u);
     const QelFace oldest = std::min(faces[0], std::min(faces[1], faces[2]));
@@ -203,6 +210,7 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     }
 
     ASSERT_TRUE(qel::MergeEdgeList(first, {seam.GetTag(), fold.GetTag()}).Ok());
+    EXPECT_BODY_VALID(first);
     EXPECT_FALSE(seam.IsValid());
     EXPECT_TRUE(fold.IsValid()) << "the faces at the fold lie on different planes";
     ASSERT_EQ(FacesOf(first).size(), 2u);
@@ -219,6 +227,7 @@ TEST_F(SheetEditTest, DeletingEdges) {
         const QelEdge corner = EdgeBetween(body, {0.9, 0, 0}, {1, 0.1, 0});
         const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {0.9, 0, 0});
         ASSERT_TRUE(qel::DeleteEdge(body, 1, {corner.GetTag()}).Ok());
+        EXPECT_BODY_VALID(body);
         EXPECT_FALSE(corner.IsValid());
         EXPECT_TRUE(bottom.IsValid());
         EXPECT_TRUE(Near(Made(bottom.GetEndPos()), {1, 0, 0}, 1e-9));
@@ -231,7 +240,9 @@ TEST_F(SheetEditTest, DeletingEdges) {
         const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
         const QelEdge seam = EdgeBetween(first, {1, 0, 0}, {1, 1, 0});
         ASSERT_TRUE(qel::SewBodies({first, second}, {{seam, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+        EXPECT_BODY_VALID(first);
         ASSERT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, FacesOf(first).back()));
+        EXPECT_BODY_VALID(first);
         EXPECT_EQ(FacesOf(first).size(), 1u);
         EXPECT_FALSE(QelEulerOperators::DeleteEdgeMergeFaces(EdgesOf(first).front(), FacesOf(first).front()))
             << "an open edge has one face";
@@ -252,14 +263,18 @@ TEST_F(SheetEditTest, SurfacesAreDetachedAndAttachedWithASense) {
 
     EXPECT_FALSE(qel::AttachSurface(face).Ok()) << "nothing to take back";
     ASSERT_TRUE(qel::DetachSurface(face).Ok());
+    EXPECT_BODY_VALID(face.GetBody());
     EXPECT_TRUE(qel::IsSurfaceDetached(face));
     EXPECT_FALSE(qel::DetachSurface(face).Ok());
     ASSERT_TRUE(qel::AttachSurface(face).Ok());
+    EXPECT_BODY_VALID(face.GetBody());
     EXPECT_FALSE(qel::IsSurfaceDetached(face));
 
     ASSERT_TRUE(qel::AttachSurface(face, own, true).Ok());
+    EXPECT_BODY_VALID(face.GetBody());
     EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), kZ));
     ASSERT_TRUE(qel::AttachSurface(face, own, false).Ok());
+    EXPECT_BODY_VALID(face.GetBody());
     EXPECT_TRUE(face.IsValid());
     EXPECT_FALSE(face.GetSense());
     EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), -kZ));
@@ -276,6 +291,7 @@ TEST_F(SheetEditTest, ReplacingAnEdgeCurveKeepsTheEdgeAndItsVertices) {
     // A half circle below the square (turning about -z), given in the direction opposite to the edge's.
     const QelCurve arc = Made(modeler->CreateArc({0.5, 0, 0}, -kZ, 0.5, {1, 0, 0}, {0, 0, 0}));
     ASSERT_TRUE(qel::ReplaceCurve(bottom, arc).Ok());
+    EXPECT_BODY_VALID(body);
     EXPECT_EQ(bottom.GetType(), qel::kCurveCircle);
     EXPECT_EQ(bottom.GetStartVertex(), start);
     EXPECT_EQ(bottom.GetEndVertex(), end);
@@ -291,8 +307,10 @@ TEST_F(SheetEditTest, ReplacingAnEdgeCurveKeepsTheEdgeAndItsVertices) {
     const QelCurve spline = Made(qel::GetBCurve(line, Made(line.GetInterval())));
     EXPECT_EQ(spline.GetType(), qel::kCurveBSpline);
     ASSERT_TRUE(qel::ReplaceCurve(top, spline).Ok());
+    EXPECT_BODY_VALID(body);
     EXPECT_EQ(top.GetType(), qel::kCurveBSpline);
     ASSERT_TRUE(qel::SimplifyGeometry(body).Ok());
+    EXPECT_BODY_VALID(body);
     EXPECT_EQ(top.GetType(), qel::kCurveLine);
     EXPECT_EQ(bottom.GetType(), qel::kCurveCircle);
 }
@@ -305,6 +323,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), kZ));
 
     ASSERT_TRUE(qel::Reverse(body).Ok());
+    EXPECT_BODY_VALID(body);
     EXPECT_TRUE(face.IsValid());
     EXPECT_TRUE(Near(Made(face.GetPlanarNormal()), -kZ));
 
@@ -313,6 +332,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     ASSERT_EQ(holes.size(), 1u);
     EXPECT_FALSE(qel::DeleteInnerLoopFromSheetBody(body, Made(face.GetOuterLoop())).Ok());
     ASSERT_TRUE(qel::DeleteInnerLoopFromSheetBody(body, holes.front()).Ok());
+    EXPECT_BODY_VALID(body);
     EXPECT_TRUE(face.IsValid());
     QelList<QelLoop> loops;
     face.GetAllLoops(loops);
@@ -323,6 +343,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     BRep_Builder().UpdateEdge(TopoDS::Edge(qel::ShapeOf(edge)), 1e-4);
     ASSERT_TRUE(edge.IsTolerantEdge());
     ASSERT_TRUE(qel::ResetTolerance(edge).Ok());
+    EXPECT_BODY_VALID(edge.GetBody());
     EXPECT_FALSE(edge.IsTolerantEdge());
 }
 

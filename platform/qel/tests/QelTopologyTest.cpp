@@ -178,6 +178,7 @@ TEST_F(TopologyTest, FlatPlateFrontBackPairAndThicknessByOffset) {
     // Offsetting the front face back by the thickness lands on the back face: a new body in the same group.
     QelBody offset;
     ASSERT_TRUE(top.Offset(-p.thickness, offset, false).Ok());
+    EXPECT_BODY_VALID(offset);
     EXPECT_EQ(offset.GetBodyGroup(), group);
     EXPECT_EQ(offset.GetBodyType(), kBodySheet);
     const QelFace moved = offset.GetFirstFace().Value();
@@ -365,6 +366,7 @@ TEST_F(TopologyTest, TubeWallsWindRoundTheirCylinders) {
     const QelFace outerWall = LargestFace(tube);
     QelBody inward;
     ASSERT_TRUE(outerWall.Offset(-p.wall, inward).Ok());
+    EXPECT_BODY_VALID(inward);
     QelPosition axisPoint;
     double radius = 0.0;
     QelUnitVector axis, ref;
@@ -400,6 +402,7 @@ TEST_F(TopologyTest, SharpBendOffsetCollapsesWithCode56) {
     QelBody out;
     EXPECT_EQ(wall.Offset(0.005, out).GetQelErrorCode(), kErrorOffsetImpossible);
     EXPECT_TRUE(wall.Offset(-0.001, out).Ok());
+    EXPECT_BODY_VALID(out);
 }
 
 TEST_F(TopologyTest, CornerTypesSeenFromTheMaterial) {
@@ -689,6 +692,7 @@ TEST_F(TopologyTest, CurvesAndSurfacesOfTopology) {
     // A sheet of the cap alone: there the arc's ends join two edges only, and the tangent run is line-arc-line.
     QelBody sheet;
     ASSERT_TRUE(cap.CopyFace(sheet).Ok());
+    EXPECT_BODY_VALID(sheet);
     QelList<QelEdge> sheetEdges;
     ASSERT_TRUE(sheet.GetAllEdges(sheetEdges).Ok());
     const QelEdge sheetArc = *std::find_if(sheetEdges.begin(), sheetEdges.end(), [&](const QelEdge& e2) {

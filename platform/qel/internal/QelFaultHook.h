@@ -1,0 +1,36 @@
+// Inside the wrapper only: a switch that makes the guard of kernel calls meet a kernel failure, so tests can
+// show that every entry point answers a status instead of letting the failure escape. Off, the guard pays one
+// relaxed atomic load.
+#pragma once
+
+#include "platform/base/Export.h"
+
+#include <atomic>
+
+namespace qel::internal {
+
+// Set while some thread has armed the fault; the guard looks no further when it is clear.
+extern std::atomic<bool> gKernelFaultArmed;
+
+// Raises a Standard_Failure when the calling thread armed the fault.
+void RaiseArmedKernelFault();
+
+inline void RaiseInjectedKernelFault() {
+    if (gKernelFaultArmed.load(std::memory_order_relaxed)) [[unlikely]] {
+        RaiseArmedKernelFault();
+    }
+}
+
+// While alive, every guarded kernel call of this thread meets a kernel failure. Not nested.
+class ZRL_EXPORT ScopedKernelFault {
+public:
+    ScopedKernelFault();
+    ~ScopedKernelFault();
+    ScopedKernelFault(const ScopedKernelFault&) = delete;
+    ScopedKernelFault& operator=(const ScopedKernelFault&) = delete;
+
+    // How many guarded calls met the failure so far.
+    int Raised() const;
+};
+
+} // namespace qel::internal
