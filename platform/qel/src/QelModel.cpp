@@ -159,7 +159,8 @@ QelReturn<QelFrame> QelModel::CreateFrame(const QelPosition& origin, const QelVe
         const double resolution = LinearTolerance();
         const double xl = x.Magnitude(), yl = y.Magnitude();
         if (xl <= resolution || yl <= resolution ||
-            x.Crossed(y).Magnitude() <= std::max(AngularTolerance(), qel::internal::kDegenerateDirectionRatio) * xl * yl) {
+            x.Crossed(y).Magnitude() <=
+                std::max(AngularTolerance(), qel::internal::kDegenerateDirectionRatio) * xl * yl) {
             return QelReturnStatus::Failure(qel::kErrorDegenerateFrame);
         }
         const gp_Dir dx(x);
