@@ -35,7 +35,7 @@ ZRL_EXPORT int zjx_CreateHoleFromCurveSeqOnFace(QelFace& face, const QelList<Qel
 
 // The centre of the body's characteristic points (vertices; centres of closed circles and ellipses; control
 // points of other closed curves); false for a body without edges.
-ZRL_EXPORT bool NoxraShCenter(const QelBody& body, QelPosition& centre);
+[[nodiscard]] ZRL_EXPORT bool NoxraShCenter(const QelBody& body, QelPosition& centre);
 
 // The mean of the 11 division points of every curve; unchanged without points. 0.
 ZRL_EXPORT int zjx_GetCenterOfCurves(const QelList<QelCurve>& curves, QelPosition& centre);

@@ -95,7 +95,7 @@ bool copiesInFrame(const QelList<QelCurve>& seq, std::size_t first, std::size_t 
 // Replaces the sequence: its curves are dropped from the model, the new ones take their place.
 void replaceSequence(QelList<QelCurve>& seq, const QelList<QelCurve>& replacement) {
     for (const QelCurve& c : seq) {
-        c.Delete();
+        (void)c.Delete(); // dropped from the model; nothing depends on their removal
     }
     seq = replacement;
 }

@@ -39,7 +39,7 @@ inline constexpr char kAttrFormLoopFace[] = "FRMLPID";
 
 // A mark of the record's 8 bytes on the edge; reading leaves the record as it was when the edge carries none.
 ZRL_EXPORT void WriteFrameIdAttribute(const QelEntity& entity, const char* name, const frame_id_inf& record);
-ZRL_EXPORT bool ReadFrameIdAttribute(const QelEntity& entity, const char* name, frame_id_inf& record);
+[[nodiscard]] ZRL_EXPORT bool ReadFrameIdAttribute(const QelEntity& entity, const char* name, frame_id_inf& record);
 
 } // namespace nox
 
