@@ -337,7 +337,8 @@ int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf, std::ve
         return -1;
     }
     for (const QelBody& b : runBodies) {
-        if (b != sewn && !group.RemoveBody(b).Ok()) {
+        // A run body the sewing took in is gone already; one still there must leave the group.
+        if (b != sewn && b.IsValid() && !group.RemoveBody(b).Ok()) {
             return -1;
         }
     }

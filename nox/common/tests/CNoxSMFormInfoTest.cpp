@@ -123,7 +123,7 @@ TEST_F(CNoxSMFormInfoTest, TablesHoldCopiesThatDieWithTheDescription) {
     info.EmptySketches();
     EXPECT_TRUE(info.GetCvsqtab_skt().empty());
     EXPECT_TRUE(sketch.IsValid());
-    sketch.Delete();
+    (void)sketch.Delete(); // clean-up
 }
 
 TEST_F(CNoxSMFormInfoTest, TranslateByZeroStillReplacesTheFrame) {

@@ -199,7 +199,7 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     const QelFace oldest = std::min(faces[0], std::min(faces[1], faces[2]));
     const int one = 1;
     for (const QelFace& f : faces) {
-        f.SetAttribute(std::to_string(f.GetTag()), 4, &one);
+        ASSERT_TRUE(f.SetAttribute(std::to_string(f.GetTag()), 4, &one).Ok());
     }
 
     ASSERT_TRUE(qel::MergeEdgeList(first, {seam.GetTag(), fold.GetTag()}).Ok());
@@ -315,7 +315,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     ASSERT_TRUE(qel::DeleteInnerLoopFromSheetBody(body, holes.front()).Ok());
     EXPECT_TRUE(face.IsValid());
     QelList<QelLoop> loops;
-    face.GetAllLoops(loops);
+    ASSERT_TRUE(face.GetAllLoops(loops).Ok());
     EXPECT_EQ(loops.size(), 1u);
     EXPECT_NEAR(Area(body), 1.0, 1e-9);
 
