@@ -135,9 +135,13 @@ public:
     [[nodiscard]] static int SetMnfShapeFolder(const zrl::WStr& f) { return SetFolderName(HoleShapeFolder, f); }
     [[nodiscard]] static int SetNotchShapeFolder(const zrl::WStr& f) { return SetFolderName(NotchShapeFolder, f); }
     [[nodiscard]] static int SetGuideBmpFolder(const zrl::WStr& f) { return SetFolderName(GuideBmpFolder, f); }
-    [[nodiscard]] static int SetZizadeStandardToolsFolder(const zrl::WStr& f) { return SetFolderName(ZizadeStandardToolsFolder, f); }
+    [[nodiscard]] static int SetZizadeStandardToolsFolder(const zrl::WStr& f) {
+        return SetFolderName(ZizadeStandardToolsFolder, f);
+    }
     [[nodiscard]] static int SetVbxImporterFolder(const zrl::WStr& f) { return SetFolderName(VbxImporterFolder, f); }
-    [[nodiscard]] static int Set3DReturnBendGraphFolder(const zrl::WStr& f) { return SetFolderName(ReturnBendGraphFolder3D, f); }
+    [[nodiscard]] static int Set3DReturnBendGraphFolder(const zrl::WStr& f) {
+        return SetFolderName(ReturnBendGraphFolder3D, f);
+    }
     [[nodiscard]] static int SetEDrawingFolder(const zrl::WStr& f) { return SetFolderName(EDrawingFolder, f); }
     [[nodiscard]] static int SetPatternEntryFolder(const zrl::WStr& f) { return SetFolderName(PatternEntryFolder, f); }
     [[nodiscard]] static int SetJpegFolder(const zrl::WStr& f) { return SetFolderName(JpegFolder, f); }
@@ -155,7 +159,7 @@ public:
 
     static zrl::WStr GetMDBVersion();
     [[nodiscard]] static int SetMDBVersion(zrl::WStr version); // 1 when written; the product key is not created
-    static int IsVbxUnitMetric();                // 1 unless the part database's unit is set and not "METRIC"
+    static int IsVbxUnitMetric(); // 1 unless the part database's unit is set and not "METRIC"
 
     // --- Explicit-file mode --------------------------------------------------------------------------------
     void SetChangeDB(const int& on);

@@ -68,8 +68,10 @@ ZRL_EXPORT bool NoxclOnCircle(const QelPosition& point, const stNoxCircle& circl
 
 // Intersections. The curve-curve ones answer true when both curves can be made and deliver the meeting points
 // (none when the curves do not meet).
-[[nodiscard]] ZRL_EXPORT bool NoxclCircCirc(const stNoxCircle& first, const stNoxCircle& second, QelList<QelPosition>& points);
-[[nodiscard]] ZRL_EXPORT bool NoxfcLineCirc(const stNoxLine& line, const stNoxCircle& circle, QelList<QelPosition>& points);
+[[nodiscard]] ZRL_EXPORT bool NoxclCircCirc(const stNoxCircle& first, const stNoxCircle& second,
+                                            QelList<QelPosition>& points);
+[[nodiscard]] ZRL_EXPORT bool NoxfcLineCirc(const stNoxLine& line, const stNoxCircle& circle,
+                                            QelList<QelPosition>& points);
 [[nodiscard]] ZRL_EXPORT bool NoxfcLineArc(const stNoxLine& line, const stNoxArc& arc, QelList<QelPosition>& points);
 // True with the first meeting point; false for parallel or skew lines (the point is then left alone).
 [[nodiscard]] ZRL_EXPORT bool NoxclLineLine(const stNoxLine& first, const stNoxLine& second, QelPosition& point);

@@ -32,7 +32,8 @@ ZRL_EXPORT bool zjx_edgeIsCircular_check(const QelEdge& edge, double tolerance);
 [[nodiscard]] ZRL_EXPORT bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve);
 // The point and first derivative at a parameter of the curve's B-curve; with a position instead of a parameter,
 // at the B-curve parameter of that position (the position then moves onto the curve).
-[[nodiscard]] ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, double param, QelPosition& point, QelVector& derivative);
+[[nodiscard]] ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, double param, QelPosition& point,
+                                         QelVector& derivative);
 [[nodiscard]] ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, QelPosition& point, QelVector& derivative);
 
 // 0 with `onCurve` true when every one of 11 sample points of the first curve lies on the second; -1 when a
