@@ -112,7 +112,9 @@ int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bo
                 }
                 zsf_jog_edge_inf run;
                 int last = 0;
-                zjx_get_outlineedvtid(pairs, static_cast<int>(i), 2, run.edges, run.vertices, &last);
+                if (zjx_get_outlineedvtid(pairs, static_cast<int>(i), 2, run.edges, run.vertices, &last) != 0) {
+                    return -1;
+                }
                 for (const QelEdge& e : run.edges) {
                     zjx_tmpatSet(e, id, 0);
                 }

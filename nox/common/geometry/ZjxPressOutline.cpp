@@ -361,7 +361,8 @@ int zjx_getCvseq_PRESSOUTLINE(CNoxSMModel* /*model*/, QelVertex firstVertex, Qel
         *matchCount = 1;
     } else {
         bool fitted = false;
-        zjx_adjustCvseq_PRESSOUTLINE(firstVertex, lastVertex, firstEdge, lastEdge, candidates, &fitted);
+        // Its answer is not examined: only `fitted` decides.
+        (void)zjx_adjustCvseq_PRESSOUTLINE(firstVertex, lastVertex, firstEdge, lastEdge, candidates, &fitted);
         if (fitted) {
             appendCopies(table.front(), curves);
             *matchCount = 1;
@@ -395,7 +396,8 @@ int zjx_atset_FRMLOOP_HoleOnlyBackFormFrame(CNoxSMModel* model, QelBodyGroup& gr
             }
         }
         QelFace face;
-        zjx_reference_frameOnloop_currenOnPlane(group, description, face);
+        // A search that fails leaves the face unset, which is tested next.
+        (void)zjx_reference_frameOnloop_currenOnPlane(group, description, face);
         if (face.IsValid()) {
             description->SetOnFace(face);
             continue;
