@@ -30,7 +30,7 @@ public:
     ModellerSession() : ok_(QelModeler::Init().Ok()) {}
     ~ModellerSession() {
         if (ok_)
-            QelModeler::Terminate();
+            (void)QelModeler::Terminate(); // leaving the program: nothing is left to do on failure
     }
     ModellerSession(const ModellerSession&) = delete;
     ModellerSession& operator=(const ModellerSession&) = delete;
@@ -57,15 +57,22 @@ const char* SurfaceName(int type) {
     }
 }
 
-void PrintGroups(const CNoxSMModel& model, std::ostream& out) {
+void PrintGroups(const CNoxSMModel& model, std::ostream& out, std::ostream& err, bool& ok) {
     QelList<QelBodyGroup> groups;
-    model.GetModel().GetAllBodyGroups(groups);
+    if (!model.GetModel().GetAllBodyGroups(groups).Ok()) {
+        err << "zorlent model: the body groups of the model cannot be listed\n";
+        ok = false;
+        return;
+    }
     out << std::left << std::setw(20) << "Body groups" << groups.size() << "\n";
     for (const QelBodyGroup& group : groups) {
         QelList<QelBody> bodies;
         QelList<QelFace> faces;
-        group.GetAllBodies(bodies);
-        group.GetAllFaces(faces);
+        if (!group.GetAllBodies(bodies).Ok() || !group.GetAllFaces(faces).Ok()) {
+            err << "zorlent model: the bodies and faces of body group " << group.GetId() << " cannot be listed\n";
+            ok = false;
+            return;
+        }
         std::map<std::string, int> byType;
         for (const QelFace& face : faces)
             ++byType[SurfaceName(face.GetType())];
@@ -175,7 +182,7 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const CNoxSMModel model(created.Value());
         out << std::left << std::setw(20) << "Sheet-metal model" << file << "\n";
         out << std::setw(20) << "Current model" << (CNoxSMModel::Instance() == &model ? "yes" : "no") << "\n";
-        PrintGroups(model, out);
+        PrintGroups(model, out, err, ok);
         out << std::setw(20) << "Base face"
             << "not set (the shape analysis finds it)\n";
         PrintBendTable(material, out, err, ok);

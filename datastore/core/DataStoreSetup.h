@@ -8,4 +8,4 @@
 // ("<data>/Database/"), together with the other folder values; then creates each of the eight database
 // files that is missing in its folder from schema and seed. Existing files are never overwritten; running it
 // again changes nothing. `report` (may be null) receives one line per step. False when a step failed.
-ZRL_EXPORT bool DataStoreSetup(zrl::WStr* report);
+[[nodiscard]] ZRL_EXPORT bool DataStoreSetup(zrl::WStr* report);

@@ -47,13 +47,13 @@ public:
     // --- Opening and closing -------------------------------------------------------------------------------
     // Runs the query on a new connection to the database file: 1, -1, -2; 0 when the file is missing (shown
     // once) or the query fails (reported). A missing file is never created.
-    LONG32 Open(const zrl::db::Query& query);
+    [[nodiscard]] LONG32 Open(const zrl::db::Query& query);
     // Nothing when not open; else writes a pending edit, closes, clears the open and edited flags. Always 1.
     virtual LONG32 Close();
     // Runs another query on the object's open connection: 1, -1, -2, or 0 (also on a never opened object).
-    LONG32 SerchRecord(const zrl::db::Query& query);
+    [[nodiscard]] LONG32 SerchRecord(const zrl::db::Query& query);
     // Binds a row buffer to the result: 1, or 0 (reported) when its columns do not match the result's.
-    LONG32 RecBinding(zrl::db::RowBuffer& buffer);
+    [[nodiscard]] LONG32 RecBinding(zrl::db::RowBuffer& buffer);
     // The data source of the connection, "Data Source=<path>".
     zrl::WStr GetDbConnectionStr() const;
     // The full path of the database file the object opens (folder value or explicit path); empty when none.
@@ -61,15 +61,15 @@ public:
 
     // --- Rows ----------------------------------------------------------------------------------------------
     // Appends a row with the buffer's values; the new row becomes current. 1, or 0 when refused (reported).
-    LONG32 AddRecord(zrl::db::RowBuffer& buffer);
+    [[nodiscard]] LONG32 AddRecord(zrl::db::RowBuffer& buffer);
     // -1 at BOF, -2 at EOF, else deletes the current row: 1, or 0 when refused (reported).
-    virtual LONG32 DeleteRecord();
+    [[nodiscard]] virtual LONG32 DeleteRecord();
     // While the edited flag is set, takes the buffer's changed values into the current row (pending until
     // `Commit`). 1 also when nothing was to do; 0 when there is no current row (reported).
-    LONG32 Update(zrl::db::RowBuffer& buffer);
+    [[nodiscard]] LONG32 Update(zrl::db::RowBuffer& buffer);
     // While the edited flag is set, writes the current row's pending values and clears the flag. 1 also when
     // nothing was pending; 0 when the write was refused or the row no longer exists (reported).
-    virtual LONG32 Commit();
+    [[nodiscard]] virtual LONG32 Commit();
     virtual int GetRecordCount();
 
     // --- Moving --------------------------------------------------------------------------------------------
@@ -101,7 +101,7 @@ public:
     // Read at every call, never cached. Getters give empty text when a value is not set anywhere.
     static zrl::WStr GetFolderName(FolderType_e type);
     // Appends the separator unless the text ends with one ('/' or '\'); the empty text stays empty. 1 or 0.
-    static int SetFolderName(FolderType_e type, const zrl::WStr& folder);
+    [[nodiscard]] static int SetFolderName(FolderType_e type, const zrl::WStr& folder);
     // 1 when the caller may write the per-machine folder values.
     static int IsAdminUser();
 
@@ -124,24 +124,28 @@ public:
     static zrl::WStr GetJpegFolder() { return GetFolderName(JpegFolder); }
     static zrl::WStr GetSolidAutoFolder() { return GetFolderName(SolidAutoFolder); }
 
-    static int SetDbFolder(const zrl::WStr& f) { return SetFolderName(DatabaseFolder, f); }
-    static int SetSharedDbFolder(const zrl::WStr& f) { return SetFolderName(SharedDatabaseFolder, f); }
-    static int SetUserDbFolder(const zrl::WStr& f) { return SetFolderName(UserDatabaseFolder, f); }
-    static int SetEstmDbFolder(const zrl::WStr& f) { return SetFolderName(EstimationDBFolder, f); }
-    static int SetSymbolShapeFolderL(const zrl::WStr& f) { return SetFolderName(SymbolDXFFolderL, f); }
-    static int SetSymbolShapeFolderR(const zrl::WStr& f) { return SetFolderName(SymbolDXFFolderR, f); }
-    static int Set3dShapeFolder(const zrl::WStr& f) { return SetFolderName(ShapeFolder3D, f); }
-    static int SetStudyFolder(const zrl::WStr& f) { return SetFolderName(LearningFolder, f); }
-    static int SetMnfShapeFolder(const zrl::WStr& f) { return SetFolderName(HoleShapeFolder, f); }
-    static int SetNotchShapeFolder(const zrl::WStr& f) { return SetFolderName(NotchShapeFolder, f); }
-    static int SetGuideBmpFolder(const zrl::WStr& f) { return SetFolderName(GuideBmpFolder, f); }
-    static int SetZizadeStandardToolsFolder(const zrl::WStr& f) { return SetFolderName(ZizadeStandardToolsFolder, f); }
-    static int SetVbxImporterFolder(const zrl::WStr& f) { return SetFolderName(VbxImporterFolder, f); }
-    static int Set3DReturnBendGraphFolder(const zrl::WStr& f) { return SetFolderName(ReturnBendGraphFolder3D, f); }
-    static int SetEDrawingFolder(const zrl::WStr& f) { return SetFolderName(EDrawingFolder, f); }
-    static int SetPatternEntryFolder(const zrl::WStr& f) { return SetFolderName(PatternEntryFolder, f); }
-    static int SetJpegFolder(const zrl::WStr& f) { return SetFolderName(JpegFolder, f); }
-    static int SetSolidAutoFolder(const zrl::WStr& f) { return SetFolderName(SolidAutoFolder, f); }
+    [[nodiscard]] static int SetDbFolder(const zrl::WStr& f) { return SetFolderName(DatabaseFolder, f); }
+    [[nodiscard]] static int SetSharedDbFolder(const zrl::WStr& f) { return SetFolderName(SharedDatabaseFolder, f); }
+    [[nodiscard]] static int SetUserDbFolder(const zrl::WStr& f) { return SetFolderName(UserDatabaseFolder, f); }
+    [[nodiscard]] static int SetEstmDbFolder(const zrl::WStr& f) { return SetFolderName(EstimationDBFolder, f); }
+    [[nodiscard]] static int SetSymbolShapeFolderL(const zrl::WStr& f) { return SetFolderName(SymbolDXFFolderL, f); }
+    [[nodiscard]] static int SetSymbolShapeFolderR(const zrl::WStr& f) { return SetFolderName(SymbolDXFFolderR, f); }
+    [[nodiscard]] static int Set3dShapeFolder(const zrl::WStr& f) { return SetFolderName(ShapeFolder3D, f); }
+    [[nodiscard]] static int SetStudyFolder(const zrl::WStr& f) { return SetFolderName(LearningFolder, f); }
+    [[nodiscard]] static int SetMnfShapeFolder(const zrl::WStr& f) { return SetFolderName(HoleShapeFolder, f); }
+    [[nodiscard]] static int SetNotchShapeFolder(const zrl::WStr& f) { return SetFolderName(NotchShapeFolder, f); }
+    [[nodiscard]] static int SetGuideBmpFolder(const zrl::WStr& f) { return SetFolderName(GuideBmpFolder, f); }
+    [[nodiscard]] static int SetZizadeStandardToolsFolder(const zrl::WStr& f) {
+        return SetFolderName(ZizadeStandardToolsFolder, f);
+    }
+    [[nodiscard]] static int SetVbxImporterFolder(const zrl::WStr& f) { return SetFolderName(VbxImporterFolder, f); }
+    [[nodiscard]] static int Set3DReturnBendGraphFolder(const zrl::WStr& f) {
+        return SetFolderName(ReturnBendGraphFolder3D, f);
+    }
+    [[nodiscard]] static int SetEDrawingFolder(const zrl::WStr& f) { return SetFolderName(EDrawingFolder, f); }
+    [[nodiscard]] static int SetPatternEntryFolder(const zrl::WStr& f) { return SetFolderName(PatternEntryFolder, f); }
+    [[nodiscard]] static int SetJpegFolder(const zrl::WStr& f) { return SetFolderName(JpegFolder, f); }
+    [[nodiscard]] static int SetSolidAutoFolder(const zrl::WStr& f) { return SetFolderName(SolidAutoFolder, f); }
 
     // Derived folders (each ends with the separator; an empty base stays empty before the added name).
     static zrl::WStr Get3dShapeFolderOrg(); // 3DShapeFolder + "Org/"
@@ -154,8 +158,8 @@ public:
     static zrl::WStr GetBendViewFolder();   // per-machine "Path" of the product key + "/bendview"; empty if unset
 
     static zrl::WStr GetMDBVersion();
-    static int SetMDBVersion(zrl::WStr version); // 1 when written; the product key is not created
-    static int IsVbxUnitMetric();                // 1 unless the part database's unit is set and not "METRIC"
+    [[nodiscard]] static int SetMDBVersion(zrl::WStr version); // 1 when written; the product key is not created
+    static int IsVbxUnitMetric(); // 1 unless the part database's unit is set and not "METRIC"
 
     // --- Explicit-file mode --------------------------------------------------------------------------------
     void SetChangeDB(const int& on);
@@ -186,10 +190,10 @@ protected:
     // 1 when the database file exists, else -9.
     LONG32 CheckDbExist() const;
     // A new connection to the database file: 1, or 0 (reported).
-    LONG32 DbConnect();
+    [[nodiscard]] LONG32 DbConnect();
     // Runs the query on the open connection and takes its rows as the result (the row buffer is unbound
     // until `RecBinding`): 1, or 0 (reported) when it fails twice.
-    LONG32 DB_Open(const zrl::db::Query& query);
+    [[nodiscard]] LONG32 DB_Open(const zrl::db::Query& query);
     // Sets the edited flag (the single-field editors do, before `Update`).
     void SetEditFlag();
     LONG32 IsOpen() const;
@@ -219,8 +223,8 @@ protected:
 
     // Open / SerchRecord, then RecBinding with the row buffer unless the result is 0. The result is the
     // base result, or 0 when the binding failed.
-    LONG32 OpenBound(const zrl::db::Query& query);
-    LONG32 SerchBound(const zrl::db::Query& query);
+    [[nodiscard]] LONG32 OpenBound(const zrl::db::Query& query);
+    [[nodiscard]] LONG32 SerchBound(const zrl::db::Query& query);
 
     // GetRecord: every column the record carries, by the reading rules; returns 1.
     template <class Rec> LONG32 ReadRecord(Rec& record) const {
@@ -229,17 +233,17 @@ protected:
     }
     // The record's values into the row buffer with every status present; false when a text is too long
     // for its column (nothing then reaches the database).
-    template <class Rec> bool FillBuffer(const Rec& record) {
+    template <class Rec> [[nodiscard]] bool FillBuffer(const Rec& record) {
         CheckRecord(typeid(Rec));
         return FillBufferRaw(&record);
     }
     // AddRecord from a record: `FillBuffer`, then the base `AddRecord`; 0 when refused.
-    template <class Rec> LONG32 AddFromRecord(const Rec& record) {
+    template <class Rec> [[nodiscard]] LONG32 AddFromRecord(const Rec& record) {
         return FillBuffer(record) ? AddRecord(RowBuf()) : 0;
     }
     // EditRecord: the single-field edit of every column the record carries, in column order; 1 when all
     // succeeded, else 0.
-    template <class Rec> LONG32 EditFromRecord(const Rec& record) {
+    template <class Rec> [[nodiscard]] LONG32 EditFromRecord(const Rec& record) {
         CheckRecord(typeid(Rec));
         return EditFromRecordRaw(&record);
     }
@@ -253,17 +257,17 @@ protected:
     LONG32 GetField(std::size_t col, float& out) const;
     // Editors of one column: store (status present), set the edited flag, base `Update`. A text too long for
     // the column is refused with 0 and changes nothing.
-    LONG32 EditField(std::size_t col, const zrl::WStr& value);
-    LONG32 EditField(std::size_t col, std::int16_t value);
-    LONG32 EditField(std::size_t col, std::int32_t value);
-    LONG32 EditField(std::size_t col, double value);
-    LONG32 EditField(std::size_t col, float value);
+    [[nodiscard]] LONG32 EditField(std::size_t col, const zrl::WStr& value);
+    [[nodiscard]] LONG32 EditField(std::size_t col, std::int16_t value);
+    [[nodiscard]] LONG32 EditField(std::size_t col, std::int32_t value);
+    [[nodiscard]] LONG32 EditField(std::size_t col, double value);
+    [[nodiscard]] LONG32 EditField(std::size_t col, float value);
 
     // The same, naming the column by the record member that it fills.
     template <class Rec, class M, class V> LONG32 GetField(M Rec::*member, V& out) const {
         return GetField(MemberColumn(member), out);
     }
-    template <class Rec, class M, class V> LONG32 EditField(M Rec::*member, const V& value) {
+    template <class Rec, class M, class V> [[nodiscard]] LONG32 EditField(M Rec::*member, const V& value) {
         return EditField(MemberColumn(member), value);
     }
 
@@ -279,9 +283,9 @@ private:
     [[noreturn]] static std::size_t NoColumn();
     void AppendSearchRaw(zrl::db::Query& query, const void* criteria) const;
     LONG32 ReadRecordRaw(void* record) const;
-    bool FillBufferRaw(const void* record);
-    LONG32 EditFromRecordRaw(const void* record);
-    LONG32 EditFieldFromRecord(std::size_t col, const void* record);
+    [[nodiscard]] bool FillBufferRaw(const void* record);
+    [[nodiscard]] LONG32 EditFromRecordRaw(const void* record);
+    [[nodiscard]] LONG32 EditFieldFromRecord(std::size_t col, const void* record);
     // The report of a failure of the database (message box through the layer's handler, with the class name).
     void OutputProviderError(const zrl::db::internal::DbError& error) const;
     bool FlushPending();

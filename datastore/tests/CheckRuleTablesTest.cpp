@@ -230,7 +230,7 @@ TEST_F(CheckGroupTest, LengthsComeInMetresInUnitModeOneAndFactorsUnchanged) {
 
 TEST_F(CheckGroupTest, GuideFilesAreStoredBareAndReadBehindTheGuideFolder) {
     const WStr folder = home_.path("guides") + u"/";
-    SJxDbBase::SetGuideBmpFolder(folder);
+    ASSERT_EQ(1, SJxDbBase::SetGuideBmpFolder(folder));
     SJxDimSlt slits; // reads the folder now
     ASSERT_NE(slits.Open(0), 0);
 
@@ -256,7 +256,7 @@ TEST_F(CheckGroupTest, GuideFilesAreStoredBareAndReadBehindTheGuideFolder) {
         slits.GetRecord(read);
         EXPECT_EQ(zrl::db::TextOf(read.GuideFile), folder + c.stored);
     }
-    SJxDbBase::SetGuideBmpFolder(u"/elsewhere/");
+    ASSERT_EQ(1, SJxDbBase::SetGuideBmpFolder(u"/elsewhere/"));
     EXPECT_EQ(slits.EditGuideFile(u"D:\\x\\edited.bmp"), 1);
     ASSERT_EQ(slits.Commit(), 1);
     WStr path;
@@ -271,7 +271,7 @@ TEST_F(CheckGroupTest, GuideFilesAreStoredBareAndReadBehindTheGuideFolder) {
 
 TEST_F(CheckGroupTest, AGuidePathLongerThanTheRecordFieldIsCutThereAndWholeFromTheGetter) {
     const WStr folder = u"/" + WStr(120, u'g') + u"/";
-    SJxDbBase::SetGuideBmpFolder(folder);
+    ASSERT_EQ(1, SJxDbBase::SetGuideBmpFolder(folder));
     SJxSizeIR radii;
     ASSERT_NE(radii.Open(0), 0);
     tagSJxSizeIR row{};

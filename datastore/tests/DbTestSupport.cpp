@@ -71,7 +71,7 @@ std::vector<WStr> SampleNames(SJxSample& table) {
 SampleDbTest::SampleDbTest() : file_(home_.root() / "db" / "Zorlent_form.mdb") {
     fs::create_directories(file_.parent_path());
     RunSql(file_, CreateTableSql(SJxSample::Table()));
-    SJxDbBase::SetSharedDbFolder(file_.parent_path().u16string());
+    EXPECT_EQ(1, SJxDbBase::SetSharedDbFolder(file_.parent_path().u16string()));
 }
 
 void SampleDbTest::AddRows(const std::vector<tagSJxSample>& rows) {

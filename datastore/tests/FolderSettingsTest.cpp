@@ -95,7 +95,8 @@ TEST(FolderSettingsTest, SetterEndsTheFolderWithASeparatorAndKeepsEmptyEmpty) {
 
     // Every folder value has its own name.
     for (int i = 0; i < 18; ++i)
-        SJxDbBase::SetFolderName(static_cast<FolderType_e>(i), u"/f" + WStr(1, static_cast<char16_t>(u'a' + i)));
+        ASSERT_EQ(1, SJxDbBase::SetFolderName(static_cast<FolderType_e>(i),
+                                              u"/f" + WStr(1, static_cast<char16_t>(u'a' + i))));
     EXPECT_EQ(Stored(HKEY_CURRENT_USER, u"3DShapeFolder"), u"/fg/");
     EXPECT_EQ(Stored(HKEY_CURRENT_USER, u"eDrawingFolder"), u"/fo/");
     EXPECT_EQ(SJxDbBase::GetSolidAutoFolder(), u"/fr/");
@@ -106,8 +107,8 @@ TEST(FolderSettingsTest, DerivedFolders) {
     TempHome home;
     ScopedEnv readOnly("ZRL_REGISTRY_MACHINE_READONLY", "1");
     const WStr shared = home.path("shared") + u"/";
-    SJxDbBase::SetSharedDbFolder(shared);
-    SJxDbBase::Set3dShapeFolder(u"/shapes/");
+    ASSERT_EQ(1, SJxDbBase::SetSharedDbFolder(shared));
+    ASSERT_EQ(1, SJxDbBase::Set3dShapeFolder(u"/shapes/"));
     EXPECT_EQ(SJxDbBase::Get3dShapeFolderOrg(), u"/shapes/Org/");
     EXPECT_EQ(SJxDbBase::GetToolgateFolder(), shared + u"Toolgate/");
     EXPECT_EQ(SJxDbBase::GetCsvFileFolder(), shared + u"CsvFile/");
@@ -203,7 +204,7 @@ TEST_F(SampleDbTest, ANewFolderValueIsSeenByTheNextOpen) {
     EXPECT_EQ(table.GetDatabasePath(), file_.u16string());
 
     // A folder value written as the old platform wrote it ends with a backslash.
-    SJxDbBase::SetSharedDbFolder(second.u16string() + u"\\");
+    ASSERT_EQ(1, SJxDbBase::SetSharedDbFolder(second.u16string() + u"\\"));
     ASSERT_EQ(table.Open(), 1);
     EXPECT_EQ(SampleNames(table), std::vector<WStr>{u"second"});
 }

@@ -313,7 +313,7 @@ TEST_F(JxdlInterfaceTest, TextGettersWriteNoMoreThanTheFieldOrTheGivenSize) {
 
     // A path longer than the field: the unsized getter refuses it, a large enough buffer takes it whole.
     const WStr folder = home_.path(std::string(200, 'd')) + u"/";
-    SJxDbBase::SetStudyFolder(folder);
+    ASSERT_EQ(1, SJxDbBase::SetStudyFolder(folder));
     {
         SJxFrmStd tools;
         ASSERT_NE(tools.Open(1, 1), 0);

@@ -212,7 +212,8 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
         fs::path mustNotExist;
     };
     const Case cases[] = {
-        {"folder value without the file", [&](SJxSample&) { SJxDbBase::SetSharedDbFolder(empty.u16string()); },
+        {"folder value without the file",
+         [&](SJxSample&) { ASSERT_EQ(1, SJxDbBase::SetSharedDbFolder(empty.u16string())); },
          empty / "Zorlent_form.mdb"},
         {"explicit path of a missing file",
          [&](SJxSample& t) {
@@ -221,7 +222,8 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
          },
          empty / "other.mdb"},
         {"explicit mode without a path", [](SJxSample& t) { t.SetChangeDB(1); }, fs::path()},
-        {"no folder value", [](SJxSample&) { SJxDbBase::SetSharedDbFolder(u""); }, fs::path("Zorlent_form.mdb")},
+        {"no folder value", [](SJxSample&) { ASSERT_EQ(1, SJxDbBase::SetSharedDbFolder(u"")); },
+         fs::path("Zorlent_form.mdb")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -116,7 +116,7 @@ TEST(DataStoreSetupTest, ConfiguredFoldersAreKept) {
     TempHome home;
     ScopedEnv readOnly("ZRL_REGISTRY_MACHINE_READONLY", "1");
     const WStr shared = home.path("shared") + u"/";
-    SJxDbBase::SetSharedDbFolder(shared);
+    ASSERT_EQ(1, SJxDbBase::SetSharedDbFolder(shared));
     WStr report;
     ASSERT_TRUE(DataStoreSetup(&report));
     EXPECT_EQ(SJxDbBase::GetSharedDbFolder(), shared);

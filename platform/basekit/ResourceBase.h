@@ -40,7 +40,7 @@ public:
 
     // Reads the message file. False when no folder holds it or it is not a message file; every key then
     // answers itself.
-    bool Init();
+    [[nodiscard]] bool Init();
 
     zrl::WStr GetMessage(const zrl::WStr& key) const;
     zrl::WStr GetMessageW(const zrl::WStr& key) const;

@@ -15,26 +15,26 @@ class ZRL_EXPORT ByteReader {
 public:
     ByteReader(const void* data, std::size_t size);
 
-    bool ReadU8(std::uint8_t& value);
-    bool ReadI16(std::int16_t& value);
-    bool ReadU16(std::uint16_t& value);
-    bool ReadI32(std::int32_t& value);
-    bool ReadU32(std::uint32_t& value);
-    bool ReadI64(std::int64_t& value);
-    bool ReadU64(std::uint64_t& value);
-    bool ReadF32(float& value);
-    bool ReadF64(double& value);
-    bool ReadBytes(void* data, std::size_t size);
-    bool Skip(std::size_t size);
+    [[nodiscard]] bool ReadU8(std::uint8_t& value);
+    [[nodiscard]] bool ReadI16(std::int16_t& value);
+    [[nodiscard]] bool ReadU16(std::uint16_t& value);
+    [[nodiscard]] bool ReadI32(std::int32_t& value);
+    [[nodiscard]] bool ReadU32(std::uint32_t& value);
+    [[nodiscard]] bool ReadI64(std::int64_t& value);
+    [[nodiscard]] bool ReadU64(std::uint64_t& value);
+    [[nodiscard]] bool ReadF32(float& value);
+    [[nodiscard]] bool ReadF64(double& value);
+    [[nodiscard]] bool ReadBytes(void* data, std::size_t size);
+    [[nodiscard]] bool Skip(std::size_t size);
     // A narrow text field of `size` bytes in the ANSI code page, up to its first zero byte.
-    bool ReadFixedText(std::size_t size, WStr& text);
+    [[nodiscard]] bool ReadFixedText(std::size_t size, WStr& text);
 
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return size_ - position_; }
     bool Failed() const { return failed_; }
 
 private:
-    bool Take(std::size_t size, const std::uint8_t*& at);
+    [[nodiscard]] bool Take(std::size_t size, const std::uint8_t*& at);
     template <class T> bool Extract(T& value);
 
     const std::uint8_t* data_;

@@ -14,8 +14,8 @@ namespace zrl::os {
 ZRL_EXPORT std::optional<WStr> GetEnv(const WStr& name);
 
 // Sets (overwriting) or removes a variable; false when the name is empty or holds '=' or a zero.
-ZRL_EXPORT bool SetEnv(const WStr& name, const WStr& value);
-ZRL_EXPORT bool UnsetEnv(const WStr& name);
+[[nodiscard]] ZRL_EXPORT bool SetEnv(const WStr& name, const WStr& value);
+[[nodiscard]] ZRL_EXPORT bool UnsetEnv(const WStr& name);
 
 // The login name of the effective user; empty when it cannot be found.
 ZRL_EXPORT WStr UserName();

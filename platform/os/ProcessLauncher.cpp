@@ -90,7 +90,7 @@ public:
         return exitCode_;
     }
 
-    bool Terminate(DWORD exitCode) override {
+    [[nodiscard]] bool Terminate(DWORD exitCode) override {
         std::lock_guard lock(mutex_);
         if (TryReapLocked() || ::kill(pid_, SIGKILL) != 0)
             return false;

@@ -37,7 +37,7 @@ public:
     // STILL_ACTIVE while running; the exit status, or the code given to Terminate, once ended.
     virtual DWORD ExitCode() = 0;
     // Ends a running process at once; its exit code becomes `exitCode`. False when it had already ended.
-    virtual bool Terminate(DWORD exitCode) = 0;
+    [[nodiscard]] virtual bool Terminate(DWORD exitCode) = 0;
 };
 
 class ZRL_EXPORT ProcessLauncher {

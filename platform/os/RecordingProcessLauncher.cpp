@@ -34,7 +34,7 @@ public:
         return busyWaits_ > 0 ? STILL_ACTIVE : exitCode_;
     }
 
-    bool Terminate(DWORD exitCode) override {
+    [[nodiscard]] bool Terminate(DWORD exitCode) override {
         std::lock_guard lock(shared_->mutex);
         if (busyWaits_ == 0)
             return false;

@@ -74,10 +74,10 @@ public:
 
     // Opens an existing key: ERROR_FILE_NOT_FOUND when it does not exist, ERROR_ACCESS_DENIED when
     // `access` asks for changes and the hive cannot be changed.
-    LSTATUS Open(HKEY root, const WStr& path, REGSAM access = KEY_READ);
+    [[nodiscard]] LSTATUS Open(HKEY root, const WStr& path, REGSAM access = KEY_READ);
 
     // Opens the key, creating it (and the keys above it) when it does not exist.
-    LSTATUS Create(HKEY root, const WStr& path, REGSAM access = KEY_READ | KEY_WRITE);
+    [[nodiscard]] LSTATUS Create(HKEY root, const WStr& path, REGSAM access = KEY_READ | KEY_WRITE);
 
     LSTATUS Close();
     bool IsOpen() const { return open_; }
@@ -85,19 +85,19 @@ public:
     // A text value into a buffer of `maxChars` units, terminator included: ERROR_MORE_DATA when the
     // stored bytes do not fit. `out` receives the text up to the first zero unit (the first string of
     // a multi-string value); `type`, when given, the stored type. The type is not checked.
-    LSTATUS QueryString(const WStr& name, std::size_t maxChars, WStr& out, DWORD* type = nullptr) const;
+    [[nodiscard]] LSTATUS QueryString(const WStr& name, std::size_t maxChars, WStr& out, DWORD* type = nullptr) const;
 
     // A value of at most four bytes as a little-endian number (the type is not checked).
-    LSTATUS QueryDword(const WStr& name, DWORD& out, DWORD* type = nullptr) const;
+    [[nodiscard]] LSTATUS QueryDword(const WStr& name, DWORD& out, DWORD* type = nullptr) const;
 
     // The stored bytes, whatever their type.
-    LSTATUS QueryRaw(const WStr& name, std::vector<std::uint8_t>& out, DWORD* type = nullptr) const;
+    [[nodiscard]] LSTATUS QueryRaw(const WStr& name, std::vector<std::uint8_t>& out, DWORD* type = nullptr) const;
 
     // `type` REG_SZ or REG_EXPAND_SZ; the text is stored with its terminator.
-    LSTATUS SetString(const WStr& name, const WStr& text, DWORD type = REG_SZ);
-    LSTATUS SetDword(const WStr& name, DWORD value);
-    LSTATUS SetRaw(const WStr& name, DWORD type, std::span<const std::uint8_t> data);
-    LSTATUS DeleteValue(const WStr& name);
+    [[nodiscard]] LSTATUS SetString(const WStr& name, const WStr& text, DWORD type = REG_SZ);
+    [[nodiscard]] LSTATUS SetDword(const WStr& name, DWORD value);
+    [[nodiscard]] LSTATUS SetRaw(const WStr& name, DWORD type, std::span<const std::uint8_t> data);
+    [[nodiscard]] LSTATUS DeleteValue(const WStr& name);
 
     // Whether the key exists, without opening it.
     static bool Exists(HKEY root, const WStr& path);

@@ -11,7 +11,7 @@ namespace zrl::os {
 class ZRL_EXPORT SharedLibrary {
 public:
     SharedLibrary() = default;
-    explicit SharedLibrary(const WStr& name) { Load(name); }
+    explicit SharedLibrary(const WStr& name) { (void)Load(name); } // the caller asks IsLoaded
     ~SharedLibrary();
     SharedLibrary(SharedLibrary&& other) noexcept;
     SharedLibrary& operator=(SharedLibrary&& other) noexcept;
@@ -20,7 +20,7 @@ public:
 
     // Unloads what was loaded, then loads `name` (mapped by MapName) with every symbol bound at once and
     // kept local to the library. False, with LastError set, when it cannot be loaded.
-    bool Load(const WStr& name);
+    [[nodiscard]] bool Load(const WStr& name);
     void Unload();
     bool IsLoaded() const { return handle_ != nullptr; }
 

@@ -28,11 +28,11 @@ public:
 
     // Writes a REG_SZ value where the caller's settings live, creating the key when needed: 1 on
     // success, 0 on any failure.
-    int SetString(const WStr& name, const WStr& text) const;
+    [[nodiscard]] int SetString(const WStr& name, const WStr& text) const;
 
     // SetString for a folder: a separator is appended unless the text ends with one ('/' or '\'); the
     // empty text is stored as a single separator.
-    int SetFolder(const WStr& name, const WStr& folder) const;
+    [[nodiscard]] int SetFolder(const WStr& name, const WStr& folder) const;
 
     const WStr& KeyPath() const { return keyPath_; }
 

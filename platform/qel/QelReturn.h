@@ -26,7 +26,7 @@ inline constexpr int kKernelErrorNotOnSurface = 915;
 
 } // namespace qel
 
-class QelReturnStatus {
+class [[nodiscard]] QelReturnStatus {
 public:
     QelReturnStatus() = default;
     explicit QelReturnStatus(int qelError, int pkError = qel::kKernelErrorNone)
@@ -44,12 +44,21 @@ private:
 };
 
 // A value with its status. A status that is not Ok means "no result": the value is then default-made.
-template <class T> class QelReturn : public QelReturnStatus {
+// The status is held, not inherited: a `QelReturn<T>` reads as its status wherever one is expected, but
+// `cond ? QelReturn<T>(value) : QelReturnStatus::Failure(code)` does not compile (both sides convert to the
+// other), so a failure can never turn into a good result with a default value on the way.
+template <class T> class [[nodiscard]] QelReturn {
 public:
     QelReturn() = default;
     QelReturn(T value) : value_(std::move(value)) {} // NOLINT: a plain value is a good result
-    QelReturn(const QelReturnStatus& status) : QelReturnStatus(status) {}
-    QelReturn(const QelReturnStatus& status, T value) : QelReturnStatus(status), value_(std::move(value)) {}
+    QelReturn(const QelReturnStatus& status) : status_(status) {}
+    QelReturn(const QelReturnStatus& status, T value) : status_(status), value_(std::move(value)) {}
+
+    operator const QelReturnStatus&() const { return status_; } // NOLINT: a result reads as its status
+    const QelReturnStatus& Status() const { return status_; }
+    bool Ok() const { return status_.Ok(); }
+    int GetQelErrorCode() const { return status_.GetQelErrorCode(); }
+    int GetPKErrorCode() const { return status_.GetPKErrorCode(); }
 
     const T& Value() const { return value_; }
     T& Value() { return value_; }
@@ -57,5 +66,6 @@ public:
     const T* operator->() const { return &value_; }
 
 private:
+    QelReturnStatus status_;
     T value_{};
 };

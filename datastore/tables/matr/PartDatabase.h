@@ -37,7 +37,7 @@ class ZRL_EXPORT PartDbSource {
 public:
     virtual ~PartDbSource();
     // Runs the query (its `sql()` with `params()`); false with `error` set when it cannot.
-    virtual bool Run(const Query& query, PartDbRows& rows, WStr& error) = 0;
+    [[nodiscard]] virtual bool Run(const Query& query, PartDbRows& rows, WStr& error) = 0;
 };
 
 // The source of the process; none at first. Installing null removes it.
@@ -60,7 +60,7 @@ class ZRL_EXPORT PartDbRecordset {
 public:
     // Runs the query, replacing what was open: true when it ran; a failure is reported and leaves the
     // recordset closed.
-    bool Open(const Query& query);
+    [[nodiscard]] bool Open(const Query& query);
     void Close();
     bool IsOpen() const { return open_; }
 

@@ -260,7 +260,7 @@ void SJxBndDat::OpenBdstd(const tagSJxBndDat* criteria) {
         std::fabs(v - to) < kTolerance ? q.equals("BDSstretchx", v * scale)
                                        : q.between("BDSstretchx", v * scale, to * scale);
     }
-    BdstdRecSet.Open(q);
+    (void)BdstdRecSet.Open(q); // answers 1 in every case: a set that cannot be run reads as no standards
 }
 
 double SJxBndDat::PartDbLength(double value) const {

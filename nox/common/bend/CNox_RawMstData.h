@@ -15,7 +15,7 @@ public:
     // The thickness in metres; 0 while the material cannot be read (a later call tries again).
     double GetThickness();
     // Always true.
-    bool GetMaterialName(zrl::WStr& name) const;
+    [[nodiscard]] bool GetMaterialName(zrl::WStr& name) const;
     // Loads the bend-deduction tables of the material (`zjx_bd_mat_init`); true when they are ready.
     bool BendNobiMaterialDataInit() const;
     // The bend type of an inner radius and an angle (`zjx_cal_mage`).

@@ -113,18 +113,18 @@ ZRL_C_EXPORT int zjx_bd_mat_init(bd_material* request);
 
 // The raw-material record of `name`: its raw name (122 bytes), material number and thickness (mm). 0, or -1
 // when the table cannot be created, opened or read or the name is unknown.
-ZRL_EXPORT int zjx_getmaterialinf(const char* name, char* rawName, int& material, double& thickness);
-ZRL_EXPORT int zjx_getthickness(const char* name, double& thickness);
+[[nodiscard]] ZRL_EXPORT int zjx_getmaterialinf(const char* name, char* rawName, int& material, double& thickness);
+[[nodiscard]] ZRL_EXPORT int zjx_getthickness(const char* name, double& thickness);
 
 // The 15 unfold factors of the raw material in column order (RFactor, RrFrFactor, RrRange1, RrRange2, RrPunch1,
 // RrPunch2, RrNeutFact1..3, FrRange1, FrRange2, FrPunch1, FrPunch2, FrNeutFact1, FrNeutFact2) and a 16th value
 // 0 into `factors` (16 doubles). 0, also when the table has no row (the array is then left as it was); -1 on a
 // table failure.
-ZRL_EXPORT int zjx_getautounfdt(const char* name, int material, double* factors);
+[[nodiscard]] ZRL_EXPORT int zjx_getautounfdt(const char* name, int material, double* factors);
 
 // Reads the bend-data rows of the raw material into the block's records, sorted and grouped by inner radius and
 // entity name. 0 (also when there are no rows), or -1.
-ZRL_EXPORT int zjx_getmaterialRdat(const char* name, PC_MATE_S* block);
+[[nodiscard]] ZRL_EXPORT int zjx_getmaterialRdat(const char* name, PC_MATE_S* block);
 
 // Read access to the tables of the last load.
 ZRL_EXPORT const PC_MATE_TABLE& zjx_bd_material_table();

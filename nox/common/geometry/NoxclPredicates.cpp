@@ -47,7 +47,7 @@ bool curvesMeet(MakeFirst makeFirst, MakeSecond makeSecond, QelList<QelPosition>
     if (!makeFirst(temp, a) || !makeSecond(temp, b)) {
         return false;
     }
-    QelIntersect::CurveCurveIntersection(a, b, points);
+    (void)QelIntersect::CurveCurveIntersection(a, b, points); // not examined: no meeting point is the answer
     return true;
 }
 
@@ -203,7 +203,9 @@ bool NoxclBoxLine(const stNoxLineSeg& segment, const QelBox& box) {
         return false;
     }
     QelList<QelPlane> planes;
-    box.CreatePlanes(planes);
+    if (!box.CreatePlanes(planes).Ok()) {
+        return false;
+    }
     bool kept = false;
     for (const QelPlane& plane : planes) {
         QelList<QelPosition> points;
@@ -213,7 +215,8 @@ bool NoxclBoxLine(const stNoxLineSeg& segment, const QelBox& box) {
             if (!makePlane(plane.getRootPoint(), plane.getNormal(), planeTemp, surface)) {
                 continue;
             }
-            QelIntersect::SurfCurveIntersection(surface, line, points);
+            // Not examined: a plane the line cannot be intersected with adds no point, like a plane it misses.
+            (void)QelIntersect::SurfCurveIntersection(surface, line, points);
         }
         for (const QelPosition& p : points) {
             kept = kept || box.IsInsidePoint(p);
@@ -233,8 +236,7 @@ bool NoxclProjLine(const QelPosition& point, const stNoxLine& line, QelPosition&
         return false;
     }
     double distance = 0.0, param = 0.0;
-    curve.GetClosestPoint(point, distance, foot, param);
-    return true;
+    return curve.GetClosestPoint(point, distance, foot, param).Ok(); // no foot known: no projection
 }
 
 double NoxclDistLine(const QelPosition& point, const stNoxLine& line) {

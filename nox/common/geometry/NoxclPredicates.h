@@ -68,20 +68,22 @@ ZRL_EXPORT bool NoxclOnCircle(const QelPosition& point, const stNoxCircle& circl
 
 // Intersections. The curve-curve ones answer true when both curves can be made and deliver the meeting points
 // (none when the curves do not meet).
-ZRL_EXPORT bool NoxclCircCirc(const stNoxCircle& first, const stNoxCircle& second, QelList<QelPosition>& points);
-ZRL_EXPORT bool NoxfcLineCirc(const stNoxLine& line, const stNoxCircle& circle, QelList<QelPosition>& points);
-ZRL_EXPORT bool NoxfcLineArc(const stNoxLine& line, const stNoxArc& arc, QelList<QelPosition>& points);
+[[nodiscard]] ZRL_EXPORT bool NoxclCircCirc(const stNoxCircle& first, const stNoxCircle& second,
+                                            QelList<QelPosition>& points);
+[[nodiscard]] ZRL_EXPORT bool NoxfcLineCirc(const stNoxLine& line, const stNoxCircle& circle,
+                                            QelList<QelPosition>& points);
+[[nodiscard]] ZRL_EXPORT bool NoxfcLineArc(const stNoxLine& line, const stNoxArc& arc, QelList<QelPosition>& points);
 // True with the first meeting point; false for parallel or skew lines (the point is then left alone).
-ZRL_EXPORT bool NoxclLineLine(const stNoxLine& first, const stNoxLine& second, QelPosition& point);
+[[nodiscard]] ZRL_EXPORT bool NoxclLineLine(const stNoxLine& first, const stNoxLine& second, QelPosition& point);
 // True with the one point where the line passes through the plane; false for a line parallel to or in the plane.
-ZRL_EXPORT bool NoxclLinePlane(const stNoxLine& line, const QelPlane& plane, QelPosition& point);
+[[nodiscard]] ZRL_EXPORT bool NoxclLinePlane(const stNoxLine& line, const QelPlane& plane, QelPosition& point);
 // True with the line where the planes meet; false for parallel planes.
-ZRL_EXPORT bool NoxclPlanePlane(const QelPlane& first, const QelPlane& second, stNoxLine& line);
+[[nodiscard]] ZRL_EXPORT bool NoxclPlanePlane(const QelPlane& first, const QelPlane& second, stNoxLine& line);
 // True when the unbounded line through the segment's ends passes through the box (two names of one operation).
 ZRL_EXPORT bool NoxclBoxLine(const stNoxLineSeg& segment, const QelBox& box);
 ZRL_EXPORT bool zjx_chk_BoxLineIntersect(const stNoxLineSeg& segment, const QelBox& box);
 
 // Projection and distance.
-ZRL_EXPORT bool NoxclProjLine(const QelPosition& point, const stNoxLine& line, QelPosition& foot);
+[[nodiscard]] ZRL_EXPORT bool NoxclProjLine(const QelPosition& point, const stNoxLine& line, QelPosition& foot);
 // The distance of the point from the line; -1 when the line cannot be made.
 ZRL_EXPORT double NoxclDistLine(const QelPosition& point, const stNoxLine& line);

@@ -74,7 +74,9 @@ template <class Choose> int tolerantEdgeCurve(const QelEdge& edge, QelCurve& cur
         return -1;
     }
     QelList<QelCoEdge> coedges;
-    edge.GetAllCoEdges(coedges);
+    if (!edge.GetAllCoEdges(coedges).Ok()) {
+        return -1;
+    }
     if (coedges.empty()) {
         const QelReturn<QelCurve> own = edge.GetCurveInCurrentFrame();
         if (!own.Ok()) {
@@ -106,7 +108,9 @@ bool zjx_curveIsLine_check(const QelCurve& curve, double tolerance) {
     const stNoxLine line{QelUnitVector(end - start), start};
     const double tol = automaticTolerance(tolerance, start, end);
     QelList<QelPosition> samples;
-    curve.GetPositionsByDivnum(10, samples);
+    if (!curve.GetPositionsByDivnum(10, samples).Ok()) {
+        return false;
+    }
     for (const QelPosition& p : samples) {
         if (exceeds(NoxclDistLine(p, line), tol)) {
             return false;
@@ -209,7 +213,9 @@ bool zjx_curveIsCircular_check(const QelCurve& curve, double tolerance, stNoxArc
     for (const QelPosition& s : samples) {
         double distance = 0.0, param = 0.0;
         QelPosition nearest;
-        circle.GetClosestPoint(s, distance, nearest, param);
+        if (!circle.GetClosestPoint(s, distance, nearest, param).Ok()) {
+            return false; // no distance known: not shown to be circular
+        }
         if (exceeds(distance, tol)) {
             nox::internal::DumpCurve(circle, "zjx_curveIsCircular_check", {s, nearest});
             return false;
@@ -257,8 +263,9 @@ bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve) {
     }
     double d = 0.0, t = 0.0;
     QelPosition s1, e1;
-    working.GetClosestPoint(s, d, s1, t);
-    working.GetClosestPoint(e, d, e1, t);
+    if (!working.GetClosestPoint(s, d, s1, t).Ok() || !working.GetClosestPoint(e, d, e1, t).Ok()) {
+        return false;
+    }
     QelCurve chosen;
     if (!temp.Take(working.GetTrimmedCurve(s1, e1), chosen)) {
         return false;
@@ -267,7 +274,9 @@ bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve) {
     if (working.IsClose() || working.IsPeriodic()) {
         // The trim may have taken the other part of a closed curve: the input's points must lie on it.
         QelList<QelPosition> samples;
-        input.GetPositionsByDivnum(5, samples);
+        if (!input.GetPositionsByDivnum(5, samples).Ok()) {
+            return false;
+        }
         const double slack = FR_KERN_RESABS + kClosedCurveTrimSlack;
         const auto allOn = [&samples, slack](const QelCurve& c, bool& failed) {
             for (const QelPosition& p : samples) {
@@ -380,17 +389,23 @@ int zjx_IsCurveOnCurve(const QelCurve& first, const QelCurve& second, bool& onCu
 int zjx_crosscheck_cvseq2cvseq(const QelList<QelCurve>& first, const QelList<QelCurve>& second, bool* cross) {
     *cross = false;
     QelBox firstBox, secondBox;
-    modeler()->GetCurveSeqBoundBox(first, firstBox);
-    modeler()->GetCurveSeqBoundBox(second, secondBox);
+    if (!modeler()->GetCurveSeqBoundBox(first, firstBox).Ok() ||
+        !modeler()->GetCurveSeqBoundBox(second, secondBox).Ok()) {
+        return -1;
+    }
     if (!firstBox.IntersectBoxBox(secondBox)) {
         return 0;
     }
     for (const QelCurve& a : first) {
         QelBox boxA;
-        a.GetBoundBox(boxA);
+        if (!a.GetBoundBox(boxA).Ok()) {
+            return -1;
+        }
         for (const QelCurve& b : second) {
             QelBox boxB;
-            b.GetBoundBox(boxB);
+            if (!b.GetBoundBox(boxB).Ok()) {
+                return -1;
+            }
             if (!boxA.IntersectBoxBox(boxB)) {
                 continue;
             }
@@ -410,8 +425,7 @@ int zjx_crosscheck_cvseq2cvseq(const QelList<QelCurve>& first, const QelList<Qel
 
 bool zjx_EdgeSurfContinue_check(const QelEdge& edge, double tolerance) {
     QelFace first, second;
-    edge.GetAdjFaces(first, second);
-    if (!first.IsValid() || !second.IsValid()) {
+    if (!edge.GetAdjFaces(first, second).Ok() || !first.IsValid() || !second.IsValid()) {
         return false;
     }
     const double t0 = edge.GetStartParam(), t1 = edge.GetEndParam();
@@ -473,11 +487,13 @@ int zjx_RestTolerantOfLaminarEdges(const QelBody& body) {
         return -1;
     }
     QelList<QelList<QelEdge>> chains;
-    body.GetLaminarEdges(chains);
+    if (!body.GetLaminarEdges(chains).Ok()) {
+        return -1;
+    }
     for (const QelList<QelEdge>& chain : chains) {
         for (const QelEdge& e : chain) {
             if (e.IsTolerantEdge()) {
-                e.ResetTolerance();
+                (void)e.ResetTolerance(); // a reset that fails leaves the edge as it was; the others go on
             }
         }
     }

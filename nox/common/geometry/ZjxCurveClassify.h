@@ -29,27 +29,30 @@ ZRL_EXPORT bool zjx_edgeIsCircular_check(const QelEdge& edge, double tolerance, 
 ZRL_EXPORT bool zjx_edgeIsCircular_check(const QelEdge& edge, double tolerance);
 
 // A new B-curve, in the current frame, over the input from its start to its end; the caller deletes it.
-ZRL_EXPORT bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve);
+[[nodiscard]] ZRL_EXPORT bool NoxConvertToBCurve(const QelCurve& input, QelCurve& bcurve);
 // The point and first derivative at a parameter of the curve's B-curve; with a position instead of a parameter,
 // at the B-curve parameter of that position (the position then moves onto the curve).
-ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, double param, QelPosition& point, QelVector& derivative);
-ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, QelPosition& point, QelVector& derivative);
+[[nodiscard]] ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, double param, QelPosition& point,
+                                         QelVector& derivative);
+[[nodiscard]] ZRL_EXPORT bool NoxcvDeriv(const QelCurve& curve, QelPosition& point, QelVector& derivative);
 
 // 0 with `onCurve` true when every one of 11 sample points of the first curve lies on the second; -1 when a
 // curve is invalid or a closest-point query fails.
-ZRL_EXPORT int zjx_IsCurveOnCurve(const QelCurve& first, const QelCurve& second, bool& onCurve);
+[[nodiscard]] ZRL_EXPORT int zjx_IsCurveOnCurve(const QelCurve& first, const QelCurve& second, bool& onCurve);
 // 0 with `cross` true when a curve of the first sequence meets (or overlaps) a curve of the second; -1 when an
 // intersection query fails.
-ZRL_EXPORT int zjx_crosscheck_cvseq2cvseq(const QelList<QelCurve>& first, const QelList<QelCurve>& second, bool* cross);
+[[nodiscard]] ZRL_EXPORT int zjx_crosscheck_cvseq2cvseq(const QelList<QelCurve>& first, const QelList<QelCurve>& second,
+                                                        bool* cross);
 // True when the two faces of the edge have the same normal within the tolerance all along it (the tolerance
 // bounds the length of the difference of the unit normals).
 ZRL_EXPORT bool zjx_EdgeSurfContinue_check(const QelEdge& edge, double tolerance);
 // 0 with the edge of a new wire body over the curve's interval (the body stays in the model).
-ZRL_EXPORT int zjx_createWireBodyFromCurve(const QelCurve& curve, QelEdge& edge);
+[[nodiscard]] ZRL_EXPORT int zjx_createWireBodyFromCurve(const QelCurve& curve, QelEdge& edge);
 // The curve of a tolerant edge in the current frame (a new curve the caller deletes): with two sides, that of the
 // side whose face is not planar when the first side's face is planar; the second form takes the side of the
 // given face.
-ZRL_EXPORT int zjx_GetCurveWithConvergentLocalToleraneEdge(const QelEdge& edge, QelCurve& curve);
-ZRL_EXPORT int zjx_GetCurveWithConvergentLocalToleraneEdge2(const QelFace& face, const QelEdge& edge, QelCurve& curve);
+[[nodiscard]] ZRL_EXPORT int zjx_GetCurveWithConvergentLocalToleraneEdge(const QelEdge& edge, QelCurve& curve);
+[[nodiscard]] ZRL_EXPORT int zjx_GetCurveWithConvergentLocalToleraneEdge2(const QelFace& face, const QelEdge& edge,
+                                                                          QelCurve& curve);
 // Resets every tolerant laminar edge of the body to an exact edge; -1 for an invalid body.
-ZRL_EXPORT int zjx_RestTolerantOfLaminarEdges(const QelBody& body);
+[[nodiscard]] ZRL_EXPORT int zjx_RestTolerantOfLaminarEdges(const QelBody& body);

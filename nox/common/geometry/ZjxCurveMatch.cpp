@@ -175,7 +175,7 @@ int zs_pvenna_cvMatch2(const QelCurve& first, const QelCurve& second, bool& matc
         return 0;
     }
     // An infinite curve is refused there; it only leaves the answer false.
-    zs_pvenna_cvMatch(c1, c2, match);
+    (void)zs_pvenna_cvMatch(c1, c2, match); // its own answer is not examined
     return 0;
 }
 

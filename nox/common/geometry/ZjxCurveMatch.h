@@ -16,22 +16,25 @@
 
 // True when the curves have the same two end points (within 1e-6, either way round) and every division point of
 // the first lies within the resolution + 1e-5 of the second. -1 for an infinite curve.
-ZRL_EXPORT int zs_pvenna_cvMatch(const QelCurve& first, const QelCurve& second, bool& match);
+[[nodiscard]] ZRL_EXPORT int zs_pvenna_cvMatch(const QelCurve& first, const QelCurve& second, bool& match);
 
 // True when the current-frame copies coincide as they are or with the second reversed, or `zs_pvenna_cvMatch`
 // holds for them (an infinite curve then just answers false).
-ZRL_EXPORT int zs_pvenna_cvMatch2(const QelCurve& first, const QelCurve& second, bool& match);
+[[nodiscard]] ZRL_EXPORT int zs_pvenna_cvMatch2(const QelCurve& first, const QelCurve& second, bool& match);
 
 // True when every edge of the first list has an edge in the second whose box meets its box and whose curve
 // matches (`zs_pvenna_cvMatch`). One way only: an empty first list matches anything, extra edges in the second
 // list do not matter.
-ZRL_EXPORT int zs_pvenna_lpMatch(const QelList<QelEdge>& first, const QelList<QelEdge>& second, bool& match);
+[[nodiscard]] ZRL_EXPORT int zs_pvenna_lpMatch(const QelList<QelEdge>& first, const QelList<QelEdge>& second,
+                                               bool& match);
 
 // True when every division point of the curve lies on some curve of the sequence (box and distance tests with
 // the linear tolerance widened 1000-fold; the tolerance is reset to the default after each test). The sequence's
 // curves are used as they are.
-ZRL_EXPORT int zjx_chk_cv2cvseq_match(const QelCurve& curve, const QelList<QelCurve>& sequence, bool& match);
+[[nodiscard]] ZRL_EXPORT int zjx_chk_cv2cvseq_match(const QelCurve& curve, const QelList<QelCurve>& sequence,
+                                                    bool& match);
 
 // True when the edge's curve matches one curve of the table (`zs_pvenna_cvMatch2`), or lies on one whole sequence
 // (`zjx_chk_cv2cvseq_match`).
-ZRL_EXPORT int zjx_chk_edge2cvstab_match(const QelEdge& edge, const QelList<QelList<QelCurve>>& table, bool& match);
+[[nodiscard]] ZRL_EXPORT int zjx_chk_edge2cvstab_match(const QelEdge& edge, const QelList<QelList<QelCurve>>& table,
+                                                       bool& match);

@@ -39,12 +39,16 @@ public:
         }
     }
 
-    void OfferLoop(const QelLoop& loop) {
+    // False when the loop's vertices cannot be listed.
+    [[nodiscard]] bool OfferLoop(const QelLoop& loop) {
         QelList<QelEdgeVertex> pairs;
-        loop.GetEdgeVertexPairs(pairs);
+        if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+            return false;
+        }
         for (const QelEdgeVertex& pair : pairs) {
             Offer(pair.vertex);
         }
+        return true;
     }
 
     bool IsExact() const { return std::fabs(best_) <= FR_KERN_RESABS; }
@@ -81,7 +85,7 @@ int FindOffsetFace(const QelFace& face, double offset, const QelList<QelFace>& c
             return -1;
         }
         const QelReturn<QelPosition> projected = surface.Value().ProjectPointOnSurface(c0, -n0);
-        surface.Value().Delete();
+        (void)surface.Value().Delete(); // a copy made for this query; nothing depends on its removal
         if (!projected.Ok()) {
             return -1;
         }
@@ -137,7 +141,11 @@ int zjx_makeframe_onedge(const QelFace& face, const QelEdge& edge, double place,
     if (!made.Ok()) {
         return -1;
     }
-    made.Value().MakeDependent(face.GetBody().GetBodyGroup());
+    if (!made.Value().MakeDependent(face.GetBody().GetBodyGroup()).Ok()) {
+        // A frame that would not move with the sheet is no answer: it does not stay in the model.
+        (void)CurrentModel().DeleteFrame(made.Value()); // clean-up on the failure path
+        return -1;
+    }
     frame = made.Value();
     return 0;
 }
@@ -159,14 +167,18 @@ int zjx_getvertex_ref_frmoffplp(const QelFace& face, const QelVertex& vertex, do
     NearestVertex nearest(point.Value() + normal.Value() * offset);
     if (offsetFace.IsValid()) {
         const QelReturn<QelLoop> outer = offsetFace.GetOuterLoop();
-        if (outer.Ok()) {
-            nearest.OfferLoop(outer.Value());
+        if (outer.Ok() && !nearest.OfferLoop(outer.Value())) {
+            return -1;
         }
         if (!nearest.IsExact()) {
             QelList<QelLoop> inner;
-            offsetFace.GetAllInnerLoops(inner);
+            if (!offsetFace.GetAllInnerLoops(inner).Ok()) {
+                return -1;
+            }
             for (const QelLoop& loop : inner) {
-                nearest.OfferLoop(loop);
+                if (!nearest.OfferLoop(loop)) {
+                    return -1;
+                }
                 if (nearest.IsExact()) {
                     break;
                 }
@@ -211,6 +223,6 @@ int zjx_GetCenterOfCurves(const QelList<QelCurve>& curves, QelPosition& centre) 
 
 int NoxGetFrameCount() {
     QelList<QelFrame> frames;
-    CurrentModel().GetAllFrames(frames);
+    (void)CurrentModel().GetAllFrames(frames); // the count has no failure answer: a model without frames counts 0
     return static_cast<int>(frames.size());
 }

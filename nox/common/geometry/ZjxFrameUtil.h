@@ -15,30 +15,31 @@
 #include "platform/qel/QelVertex.h"
 
 // The unit vector from the first vertex's point to the second's; -1 (out unchanged) when they coincide.
-ZRL_EXPORT int zs_qmksd_uvct2vt(const QelVertex& from, const QelVertex& to, QelUnitVector& direction);
+[[nodiscard]] ZRL_EXPORT int zs_qmksd_uvct2vt(const QelVertex& from, const QelVertex& to, QelUnitVector& direction);
 
 // A new frame on the edge of the planar face: origin at the edge's start (place 0) or middle (place 0.5), x
 // along the edge, y into the face; it depends on the face's body group, the caller deletes it. -1 for another
 // place, an edge whose ends coincide or a frame the modeller refuses.
-ZRL_EXPORT int zjx_makeframe_onedge(const QelFace& face, const QelEdge& edge, double place, QelFrame& frame);
+[[nodiscard]] ZRL_EXPORT int zjx_makeframe_onedge(const QelFace& face, const QelEdge& edge, double place,
+                                                  QelFrame& frame);
 
 // The vertex of the offset face (the candidate parallel to the face, of the same sense, `offset` away and lying
 // over it) nearest to the vertex moved by the offset along the face normal; without such a face, the nearest
 // vertex of the whole candidate set. The out vertex is unchanged when none was found.
-ZRL_EXPORT int zjx_getvertex_ref_frmoffplp(const QelFace& face, const QelVertex& vertex, double offset,
-                                           const QelList<QelFace>& candidates, QelVertex& reference);
+[[nodiscard]] ZRL_EXPORT int zjx_getvertex_ref_frmoffplp(const QelFace& face, const QelVertex& vertex, double offset,
+                                                         const QelList<QelFace>& candidates, QelVertex& reference);
 
 // Cuts the closed curve sequence into the sheet face as a hole; the face may be replaced by the face that
 // remains; the hole's edges are appended.
-ZRL_EXPORT int zjx_CreateHoleFromCurveSeqOnFace(QelFace& face, const QelList<QelCurve>& curves,
-                                                QelList<QelEdge>& edges);
+[[nodiscard]] ZRL_EXPORT int zjx_CreateHoleFromCurveSeqOnFace(QelFace& face, const QelList<QelCurve>& curves,
+                                                              QelList<QelEdge>& edges);
 
 // The centre of the body's characteristic points (vertices; centres of closed circles and ellipses; control
 // points of other closed curves); false for a body without edges.
-ZRL_EXPORT bool NoxraShCenter(const QelBody& body, QelPosition& centre);
+[[nodiscard]] ZRL_EXPORT bool NoxraShCenter(const QelBody& body, QelPosition& centre);
 
 // The mean of the 11 division points of every curve; unchanged without points. 0.
-ZRL_EXPORT int zjx_GetCenterOfCurves(const QelList<QelCurve>& curves, QelPosition& centre);
+[[nodiscard]] ZRL_EXPORT int zjx_GetCenterOfCurves(const QelList<QelCurve>& curves, QelPosition& centre);
 
 // The number of frames of the current model.
 ZRL_EXPORT int NoxGetFrameCount();

@@ -22,27 +22,38 @@ int zjx_CreateHoleFromCurveSeqOnFace(QelFace& face, const QelList<QelCurve>& cur
     const int mark = QelModeler::Instance()->GenTempAttributeId();
     const int one = 1;
     QelList<QelEdge> faceEdges;
-    face.GetAllEdges(faceEdges);
+    if (!face.GetAllEdges(faceEdges).Ok()) {
+        return -1;
+    }
     for (const QelEdge& edge : faceEdges) {
-        if (std::find(newEdges.begin(), newEdges.end(), edge) == newEdges.end()) {
-            edge.SetTempAttribute(mark, 4, &one);
+        // An unmarked old edge would be taken for an edge of the hole.
+        if (std::find(newEdges.begin(), newEdges.end(), edge) == newEdges.end() &&
+            !edge.SetTempAttribute(mark, 4, &one).Ok()) {
+            return -1;
         }
     }
     for (const QelFace& newFace : newFaces) {
         QelBox current;
         QelBox made;
-        face.GetBox(current);
-        newFace.GetBox(made);
+        if (!face.GetBox(current).Ok() || !newFace.GetBox(made).Ok()) {
+            return -1;
+        }
         const QelBody body = face.GetBody();
         if (current >> made) {
-            body.DeleteFaceFromSheetBody(newFace);
+            if (!body.DeleteFaceFromSheetBody(newFace).Ok()) {
+                return -1;
+            }
         } else {
-            body.DeleteFaceFromSheetBody(face);
+            if (!body.DeleteFaceFromSheetBody(face).Ok()) {
+                return -1;
+            }
             face = newFace;
         }
     }
     QelList<QelEdge> remaining;
-    face.GetAllEdges(remaining);
+    if (!face.GetAllEdges(remaining).Ok()) {
+        return -1;
+    }
     for (const QelEdge& edge : remaining) {
         if (!edge.IsTempAttributeExist(mark)) {
             edges.push_back(edge);
@@ -73,10 +84,13 @@ bool ClosedEdgePoints(const QelEdge& edge, QelList<QelPosition>& points) {
         points.push_back(centre);
     } else {
         QelList<QelPosition> poles;
-        c.GetBCurveParams(poles);
+        if (!c.GetBCurveParams(poles).Ok()) {
+            (void)c.Delete(); // the copy taken above; nothing depends on its removal
+            return false;
+        }
         points.insert(points.end(), poles.begin(), poles.end());
     }
-    c.Delete();
+    (void)c.Delete(); // the copy taken above; nothing depends on its removal
     return true;
 }
 
@@ -84,8 +98,7 @@ bool ClosedEdgePoints(const QelEdge& edge, QelList<QelPosition>& points) {
 
 bool NoxraShCenter(const QelBody& body, QelPosition& centre) {
     QelList<QelEdge> bodyEdges;
-    body.GetAllEdges(bodyEdges);
-    if (bodyEdges.empty()) {
+    if (!body.GetAllEdges(bodyEdges).Ok() || bodyEdges.empty()) {
         return false;
     }
     QelList<QelPosition> points;
@@ -98,7 +111,9 @@ bool NoxraShCenter(const QelBody& body, QelPosition& centre) {
         QelList<QelPosition> gathered;
         QelVertex start;
         QelVertex end;
-        edge.GetEndVertices(start, end);
+        if (!edge.GetEndVertices(start, end).Ok()) {
+            return false;
+        }
         if (start.IsValid() || end.IsValid()) {
             for (const QelVertex& vertex : {start, end}) {
                 if (vertex.IsValid()) {

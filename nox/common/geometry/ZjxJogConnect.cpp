@@ -65,7 +65,7 @@ void zjx_transform_cvseqtab(QelList<QelList<QelCurve>>& table, const QelTransf& 
         for (QelCurve& curve : seq) {
             const QelReturn<QelCurve> moved = curve.Transform(transform);
             if (moved.Ok()) {
-                curve.Delete();
+                (void)curve.Delete(); // the replaced curve; nothing depends on its removal
                 curve = moved.Value();
             }
         }
@@ -77,7 +77,9 @@ int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bo
     frame_id_inf target;
     std::vector<zsf_jog_edge_inf> runs;
     QelList<QelFace> faces;
-    group.GetAllFaces(faces);
+    if (!group.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     for (const QelFace& face : faces) {
         if (!face.IsValid() || !face.IsPlanar()) {
             continue;
@@ -88,7 +90,9 @@ int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bo
         }
         for (const QelLoop& loop : loops) {
             QelList<QelEdgeVertex> pairs;
-            loop.GetEdgeVertexPairs(pairs);
+            if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+                return -1;
+            }
             for (std::size_t i = 0; i < pairs.size();) {
                 const QelEdge& edge = pairs[i].edge;
                 bool marked = false;
@@ -108,7 +112,9 @@ int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bo
                 }
                 zsf_jog_edge_inf run;
                 int last = 0;
-                zjx_get_outlineedvtid(pairs, static_cast<int>(i), 2, run.edges, run.vertices, &last);
+                if (zjx_get_outlineedvtid(pairs, static_cast<int>(i), 2, run.edges, run.vertices, &last) != 0) {
+                    return -1;
+                }
                 for (const QelEdge& e : run.edges) {
                     zjx_tmpatSet(e, id, 0);
                 }
@@ -150,8 +156,7 @@ int zjx_change_getcvseq(CNoxSMModel* /*model*/, const QelVertex& vertex, const z
         } else {
             continue;
         }
-        modeler()->CopyCurveSeq(candidate, seq);
-        *found = true;
+        *found = modeler()->CopyCurveSeq(candidate, seq).Ok(); // a sequence that cannot be copied is not found
         break;
     }
     return 0;
@@ -161,10 +166,14 @@ int zjx_change_cvseqtab_crosschk(const QelList<QelList<QelCurve>>& table, bool* 
     *cross = false;
     for (std::size_t i = 0; i < table.size(); ++i) {
         QelBox bi;
-        modeler()->GetCurveSeqBoundBox(table[i], bi);
+        if (!modeler()->GetCurveSeqBoundBox(table[i], bi).Ok()) {
+            return -1;
+        }
         for (std::size_t j = i + 1; j < table.size(); ++j) {
             QelBox bj;
-            modeler()->GetCurveSeqBoundBox(table[j], bj);
+            if (!modeler()->GetCurveSeqBoundBox(table[j], bj).Ok()) {
+                return -1;
+            }
             if (!bi.IntersectBoxBox(bj)) {
                 continue;
             }
@@ -199,8 +208,11 @@ int zjx_change_getpairvertex(CNoxSMModel* model, const QelBodyGroup& /*group*/, 
         return -1;
     }
     zsf_press_outline_inf outline;
-    nox::internal::PlacedBoundFill(description, outline.outlineTable);
+    const bool placed = nox::internal::PlacedBoundFill(description, outline.outlineTable);
     const nox::internal::CurveTableCleanup outlineCleanup(outline.outlineTable);
+    if (!placed) {
+        return -1;
+    }
     if (outline.outlineTable.size() < static_cast<std::size_t>(inf.count)) {
         *ok = false;
         return -1;
@@ -316,8 +328,8 @@ int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf, std::ve
         const QelReturn<QelUnitVector> n = patchFace.Value().GetPlanarNormal();
         facesReference = n.Ok() && n.Value().IsParallel(reference) == 1;
     }
-    if (!facesReference) {
-        patch.Value().Reverse();
+    if (!facesReference && !patch.Value().Reverse().Ok()) {
+        return -1;
     }
     QelBody sewn;
     if (zjx_change_connectshell_SewBodies(base, patch.Value(), runBodies, c, sewn) != 0) {
@@ -327,8 +339,9 @@ int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf, std::ve
         return -1;
     }
     for (const QelBody& b : runBodies) {
-        if (b != sewn) {
-            group.RemoveBody(b);
+        // A run body the sewing took in is gone already; one still there must leave the group.
+        if (b != sewn && b.IsValid() && !group.RemoveBody(b).Ok()) {
+            return -1;
         }
     }
     if (!group.IsValid()) {
@@ -357,7 +370,9 @@ int zjx_change_connectshell_SewBodies(const QelFace& face, const QelBody& patch,
     }
     const int t = modeler()->GenTempAttributeId();
     QelList<QelEdge> patchEdges;
-    patch.GetAllEdges(patchEdges);
+    if (!patch.GetAllEdges(patchEdges).Ok()) {
+        return -1;
+    }
     QelList<QelEdge> seams;
     for (const QelEdge& edge : nox::internal::EdgesCarrying(g, id)) {
         TempGeometry temp;

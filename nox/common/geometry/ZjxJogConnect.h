@@ -54,32 +54,33 @@ ZRL_EXPORT void zjx_transform_cvseqtab(QelList<QelList<QelCurve>>& table, const 
 // Collects the runs of the first forming met whose runs do not carry the temporary mark `id` yet, marks their
 // edges with it and appends them to `inf.items`; `found` tells whether any were. -1 when a face's inner loops
 // cannot be listed.
-ZRL_EXPORT int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bool* found);
+[[nodiscard]] ZRL_EXPORT int zjx_change_getjoginf(const QelBodyGroup& group, int id, zsf_jog_inf& inf, bool* found);
 // Walks from run to run along the forming's outline and fills the connections and their curve sequences (new
 // curves the caller owns). The forming's base frame must be current. With the sequences crossing: 0, `ok` false
 // and the warning "IDS_NoxERRLOG_193". -1 (with `ok` false where the walk broke off) when the forming is not a
 // jog with front curves or the outline does not join the runs.
-ZRL_EXPORT int zjx_change_getpairvertex(CNoxSMModel* model, const QelBodyGroup& group, zsf_jog_inf& inf,
-                                        std::vector<zsf_conecting_inf>& pairs, bool* ok,
-                                        QelList<QelList<QelCurve>>& cvseqtab);
+[[nodiscard]] ZRL_EXPORT int zjx_change_getpairvertex(CNoxSMModel* model, const QelBodyGroup& group, zsf_jog_inf& inf,
+                                                      std::vector<zsf_conecting_inf>& pairs, bool* ok,
+                                                      QelList<QelList<QelCurve>>& cvseqtab);
 // The first open sequence of the table with an end at the vertex: copied into `seq` (new curves), its other end
 // in `endPosition`. Always 0.
 ZRL_EXPORT int zjx_change_getcvseq(CNoxSMModel* model, const QelVertex& vertex, const zsf_press_outline_inf& table,
                                    bool* found, QelList<QelCurve>& seq, QelPosition& endPosition);
 // Whether any two sequences of the table cross.
-ZRL_EXPORT int zjx_change_cvseqtab_crosschk(const QelList<QelList<QelCurve>>& table, bool* cross);
+[[nodiscard]] ZRL_EXPORT int zjx_change_cvseqtab_crosschk(const QelList<QelList<QelCurve>>& table, bool* cross);
 // Builds the patch inside the runs and the connecting sequences, sews it and the run bodies into one body of the
 // group and answers the resulting base face.
-ZRL_EXPORT int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf,
-                                       std::vector<zsf_conecting_inf>& pairs, QelList<QelList<QelCurve>>& cvseqtab,
-                                       QelFace* face);
+[[nodiscard]] ZRL_EXPORT int zjx_change_connectshell(const QelBodyGroup& group, zsf_jog_inf& inf,
+                                                     std::vector<zsf_conecting_inf>& pairs,
+                                                     QelList<QelList<QelCurve>>& cvseqtab, QelFace* face);
 // Sews the patch to the face's body at the edges marked `id`, then every other run body, merging across the sewn
 // edges; `result` is the face's body.
-ZRL_EXPORT int zjx_change_connectshell_SewBodies(const QelFace& face, const QelBody& patch,
-                                                 const QelList<QelBody>& bodies, int id, QelBody& result);
+[[nodiscard]] ZRL_EXPORT int zjx_change_connectshell_SewBodies(const QelFace& face, const QelBody& patch,
+                                                               const QelList<QelBody>& bodies, int id, QelBody& result);
 // The first run whose face is not the face the forming lies on takes the new face.
-ZRL_EXPORT int zjx_frmloopidinf_mentenance(CNoxSMModel* model, const QelBodyGroup& group, const QelFace& face,
-                                           zsf_jog_inf& inf);
+[[nodiscard]] ZRL_EXPORT int zjx_frmloopidinf_mentenance(CNoxSMModel* model, const QelBodyGroup& group,
+                                                         const QelFace& face, zsf_jog_inf& inf);
 // A spline copy of the curve cut at the position: the part from the position to the end (`keepEnd`) or from the
 // start to the position. The caller deletes it.
-ZRL_EXPORT int zjx_cutcv_atpos(const QelCurve& curve, const QelPosition& position, bool keepEnd, QelCurve& result);
+[[nodiscard]] ZRL_EXPORT int zjx_cutcv_atpos(const QelCurve& curve, const QelPosition& position, bool keepEnd,
+                                             QelCurve& result);

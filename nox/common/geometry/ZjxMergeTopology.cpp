@@ -98,7 +98,9 @@ int zjx_MergeEdgeList_sub(const QelBody& body, const QelList<QelEdge>& edges) {
     std::vector<Recorded> recorded;
     for (const QelFace& face : faces) {
         Recorded r{face.GetTag(), QelSurface(), face.GetSense()};
-        temp.Take(face.GetSurfaceInCurrentFrame(), r.surface);
+        if (!temp.Take(face.GetSurfaceInCurrentFrame(), r.surface)) {
+            return -1; // detached without a copy, the surface could not be given back
+        }
         recorded.push_back(r);
         if (!face.DetachSurface().Ok()) {
             return -1;
@@ -149,8 +151,7 @@ int zjx_DeleteEdgeMergeFaces(const QelList<QelEdge>& edges) {
             continue;
         }
         QelList<QelFace> faces;
-        edge.GetAdjFaces(faces);
-        if (faces.empty()) {
+        if (!edge.GetAdjFaces(faces).Ok() || faces.empty()) {
             return -1;
         }
         if (faces.size() == 1) {

@@ -11,12 +11,12 @@
 #include "platform/qel/QelVertex.h"
 
 // Removes the vertex by merging its two edges; -1 for a vertex with other than two edges.
-ZRL_EXPORT int zjx_MergeVertex(const QelBody& body, const QelVertex& vertex);
+[[nodiscard]] ZRL_EXPORT int zjx_MergeVertex(const QelBody& body, const QelVertex& vertex);
 // Merges the faces across the edges; edges the modeller's merge leaves go with `zjx_MergeEdgeList_sub`.
-ZRL_EXPORT int zjx_MergeEdgeList(const QelBody& body, const QelList<QelEdge>& edges);
+[[nodiscard]] ZRL_EXPORT int zjx_MergeEdgeList(const QelBody& body, const QelList<QelEdge>& edges);
 // Deletes the still-valid edges of the list, gives the remaining faces their surfaces back and turns the body
 // over when it is left with a plane facing down (-z).
-ZRL_EXPORT int zjx_MergeEdgeList_sub(const QelBody& body, const QelList<QelEdge>& edges);
+[[nodiscard]] ZRL_EXPORT int zjx_MergeEdgeList_sub(const QelBody& body, const QelList<QelEdge>& edges);
 // Deletes each edge and merges the faces on its two sides; open edges and edges the modeller cannot delete that
 // way go to `zjx_MergeEdgeList` on the body of the first of them. -1 for an edge without a face.
-ZRL_EXPORT int zjx_DeleteEdgeMergeFaces(const QelList<QelEdge>& edges);
+[[nodiscard]] ZRL_EXPORT int zjx_DeleteEdgeMergeFaces(const QelList<QelEdge>& edges);

@@ -86,17 +86,19 @@ std::optional<QelFrame> formingFrame(CNoxSMFormInfo* description) {
     return frame.Value();
 }
 
-// The faces of the body, by tag.
-QelList<QelFace> facesOf(const QelBody& body) {
+// The faces of the body, by tag; none when they cannot be listed.
+std::optional<QelList<QelFace>> facesOf(const QelBody& body) {
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return std::nullopt;
+    }
     return faces;
 }
 
 // The patch's edges lying on edges of the run (either way), marked with `mark`.
 QelList<QelEdge> seamEdges(const QelBody& patch, const QelList<QelEdge>& runEdges, int mark) {
     QelList<QelEdge> patchEdges, seams;
-    patch.GetAllEdges(patchEdges);
+    (void)patch.GetAllEdges(patchEdges); // no seam then: the sewing that follows fails
     for (const QelEdge& p : patchEdges) {
         TempGeometry temp;
         QelCurve pc, reversed;
@@ -163,31 +165,41 @@ int zjx_setcv_outlinecvseq(QelFace& face, const QelList<QelEdge>& runEdges, cons
         return -1;
     }
     const QelBody patch = made.Value();
-    const QelList<QelFace> patchFaces = facesOf(patch);
-    if (patchFaces.size() != 1) {
+    const std::optional<QelList<QelFace>> patchFaces = facesOf(patch);
+    if (!patchFaces || patchFaces->size() != 1) {
         return -1;
     }
-    if (patchFaces.front().GetType() == qel::kSurfacePlane) {
-        const QelReturn<QelUnitVector> n = patchFaces.front().GetPlanarNormal();
+    if (patchFaces->front().GetType() == qel::kSurfacePlane) {
+        const QelReturn<QelUnitVector> n = patchFaces->front().GetPlanarNormal();
         if (n.Ok() && reference.IsParallel(n.Value()) == -1 && !patch.Reverse().Ok()) {
             return -1;
         }
     }
     const int mark = modeler()->GenTempAttributeId();
     const QelList<QelEdge> seams = seamEdges(patch, runEdges, mark);
-    const QelList<QelFace> before = facesOf(body);
+    const std::optional<QelList<QelFace>> before = facesOf(body);
+    if (!before) {
+        return -1;
+    }
     QelList<QelEdge> sewn;
     if (zjx_SewBodiesAtEdges2(body, patch, seams, mark, sewn) != 0 || sewn.empty() || !sewn.front().IsValid()) {
         return -1;
     }
     const QelBody sewnBody = sewn.front().GetBody();
-    if (facesOf(sewnBody).size() != before.size() + 1 || zjx_MergeEdgeList(sewnBody, sewn) != 0 ||
-        facesOf(sewnBody).size() != before.size()) {
+    const auto countIs = [&sewnBody](std::size_t n) {
+        const std::optional<QelList<QelFace>> now = facesOf(sewnBody);
+        return now && now->size() == n;
+    };
+    if (!countIs(before->size() + 1) || zjx_MergeEdgeList(sewnBody, sewn) != 0 || !countIs(before->size())) {
+        return -1;
+    }
+    const std::optional<QelList<QelFace>> after = facesOf(sewnBody);
+    if (!after) {
         return -1;
     }
     QelFace added;
-    for (const QelFace& f : facesOf(sewnBody)) {
-        if (f.IsValid() && std::find(before.begin(), before.end(), f) == before.end()) {
+    for (const QelFace& f : *after) {
+        if (f.IsValid() && std::find(before->begin(), before->end(), f) == before->end()) {
             added = f;
             break;
         }
@@ -205,8 +217,8 @@ int zjx_change_fcnvattoutline_main_main(CNoxSMModel* model, QelFace& face, int i
     *again = false;
     const QelReturn<QelLoop> outer = face.GetOuterLoop();
     QelList<QelEdgeVertex> pairs;
-    if (outer.Ok()) {
-        outer.Value().GetEdgeVertexPairs(pairs);
+    if (outer.Ok() && !outer.Value().GetEdgeVertexPairs(pairs).Ok()) {
+        return -1;
     }
     if (!nox::internal::HasFormings(model)) {
         return 0;
@@ -241,7 +253,9 @@ int zjx_change_fcnvattoutline_main_main(CNoxSMModel* model, QelFace& face, int i
         }
         zsf_press_outline_inf outline;
         const nox::internal::CurveTableCleanup outlineCleanup(outline.outlineTable);
-        nox::internal::PlacedBoundFill(description, outline.outlineTable);
+        if (!nox::internal::PlacedBoundFill(description, outline.outlineTable)) {
+            return -1;
+        }
         const std::optional<QelFrame> frame = formingFrame(description);
         if (!frame) {
             return -1;
@@ -292,7 +306,7 @@ int zjx_change_fcnvattoutline_main(CNoxSMModel* model, QelFace& face, int kind, 
     }
     *passes = made - 1;
     QelList<QelEdge> external;
-    face.GetAllExternalEdges(external);
+    (void)face.GetAllExternalEdges(external); // clean-up of the temporary marks
     for (const QelEdge& e : external) {
         zjx_tmpatDelete(e, id);
     }
@@ -301,7 +315,11 @@ int zjx_change_fcnvattoutline_main(CNoxSMModel* model, QelFace& face, int kind, 
 
 int zjx_change_fcnvattoutline(CNoxSMModel* model, const QelBody& body, int* count) {
     *count = 0;
-    for (QelFace face : facesOf(body)) {
+    const std::optional<QelList<QelFace>> faces = facesOf(body);
+    if (!faces) {
+        return -1;
+    }
+    for (QelFace face : *faces) {
         if (!face.IsValid() || !face.IsPlanar()) {
             continue;
         }
@@ -326,7 +344,7 @@ int zjx_change_fcnvattoutline_extendloops(CNoxSMModel* model, QelBodyGroup& grou
         }
         if (!found) {
             QelList<QelEdge> edges;
-            group.GetAllEdges(edges);
+            (void)group.GetAllEdges(edges); // clean-up of the temporary marks
             for (const QelEdge& e : edges) {
                 zjx_tmpatDelete(e, id);
             }
@@ -377,13 +395,17 @@ int zjx_del_fcnvattcloop4(QelBodyGroup& group, int* count) {
         for (bool deleted = true; deleted && face.IsValid();) {
             deleted = false;
             QelList<QelLoop> loops;
-            face.GetAllLoops(loops);
+            if (!face.GetAllLoops(loops).Ok()) {
+                return -1;
+            }
             for (const QelLoop& loop : loops) {
                 if (!loop.IsValid() || loop.IsExternal()) {
                     continue;
                 }
                 QelList<QelEdgeVertex> pairs;
-                loop.GetEdgeVertexPairs(pairs);
+                if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+                    return -1;
+                }
                 const QelEdge edge = pairs.empty() ? QelEdge() : pairs.front().edge;
                 if (!edge.IsValid() || (!edge.IsAttributeExist(kAttrConvertLoopEdge) &&
                                         !edge.IsAttributeExist(nox::kAttrDeleteLoopEdge))) {

@@ -21,16 +21,17 @@ class CNoxSMModel;
 
 // Converts the complement-edge runs of every flat face of the body; `count` gets the passes that asked for
 // another pass, over all faces.
-ZRL_EXPORT int zjx_change_fcnvattoutline(CNoxSMModel* model, const QelBody& body, int* count);
+[[nodiscard]] ZRL_EXPORT int zjx_change_fcnvattoutline(CNoxSMModel* model, const QelBody& body, int* count);
 // Converts the runs of one face for kind 0 (complement edges) or 1 (solid-shape edges); `passes` gets the number
 // of passes that asked for another pass. The face follows a replacement.
-ZRL_EXPORT int zjx_change_fcnvattoutline_main(CNoxSMModel* model, QelFace& face, int kind, int* passes);
+[[nodiscard]] ZRL_EXPORT int zjx_change_fcnvattoutline_main(CNoxSMModel* model, QelFace& face, int kind, int* passes);
 // One pass over the face's outer loop; `id` marks processed edges; `again` asks for another pass.
-ZRL_EXPORT int zjx_change_fcnvattoutline_main_main(CNoxSMModel* model, QelFace& face, int id, int kind, bool* again);
+[[nodiscard]] ZRL_EXPORT int zjx_change_fcnvattoutline_main_main(CNoxSMModel* model, QelFace& face, int id, int kind,
+                                                                 bool* again);
 // Replaces the run of edges (with its vertices, from the first) by the outline curves: a patch bounded by both is
 // sewn to the face's body and merged into the face. The last argument is not used.
-ZRL_EXPORT int zjx_setcv_outlinecvseq(QelFace& face, const QelList<QelEdge>& runEdges,
-                                      const QelList<QelVertex>& runVertices, const QelList<QelCurve>& outline,
-                                      QelList<QelEdge>& spareEdges);
+[[nodiscard]] ZRL_EXPORT int zjx_setcv_outlinecvseq(QelFace& face, const QelList<QelEdge>& runEdges,
+                                                    const QelList<QelVertex>& runVertices,
+                                                    const QelList<QelCurve>& outline, QelList<QelEdge>& spareEdges);
 // Joins the runs of the group's jog formings, forming by forming.
-ZRL_EXPORT int zjx_change_fcnvattoutline_extendloops(CNoxSMModel* model, QelBodyGroup& group);
+[[nodiscard]] ZRL_EXPORT int zjx_change_fcnvattoutline_extendloops(CNoxSMModel* model, QelBodyGroup& group);

@@ -96,7 +96,7 @@ bool copiesInFrame(const QelList<QelCurve>& seq, std::size_t first, std::size_t 
 // Replaces the sequence: its curves are dropped from the model, the new ones take their place.
 void replaceSequence(QelList<QelCurve>& seq, const QelList<QelCurve>& replacement) {
     for (const QelCurve& c : seq) {
-        c.Delete();
+        (void)c.Delete(); // dropped from the model; nothing depends on their removal
     }
     seq = replacement;
 }
@@ -362,7 +362,8 @@ int zjx_getCvseq_PRESSOUTLINE(CNoxSMModel* /*model*/, QelVertex firstVertex, Qel
         *matchCount = 1;
     } else {
         bool fitted = false;
-        zjx_adjustCvseq_PRESSOUTLINE(firstVertex, lastVertex, firstEdge, lastEdge, candidates, &fitted);
+        // Its answer is not examined: only `fitted` decides.
+        (void)zjx_adjustCvseq_PRESSOUTLINE(firstVertex, lastVertex, firstEdge, lastEdge, candidates, &fitted);
         if (fitted) {
             appendCopies(table.front(), curves);
             *matchCount = 1;
@@ -396,7 +397,8 @@ int zjx_atset_FRMLOOP_HoleOnlyBackFormFrame(CNoxSMModel* model, QelBodyGroup& gr
             }
         }
         QelFace face;
-        zjx_reference_frameOnloop_currenOnPlane(group, description, face);
+        // A search that fails leaves the face unset, which is tested next.
+        (void)zjx_reference_frameOnloop_currenOnPlane(group, description, face);
         if (face.IsValid()) {
             description->SetOnFace(face);
             continue;

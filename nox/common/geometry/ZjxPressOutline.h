@@ -23,12 +23,13 @@ class CNoxSMModel;
 // `matchIndex`. Warnings "IDS_NoxERRLOG_179" to "IDS_NoxERRLOG_182" go to the current model, annotated between the
 // two vertices with the forming's name. -1 (the count left as it was) when a candidate is not a connected chain.
 // The model argument is not consulted.
-ZRL_EXPORT int zjx_getCvseq_PRESSOUTLINE(CNoxSMModel* model, QelVertex firstVertex, QelVertex lastVertex,
-                                         QelEdge firstEdge, QelEdge lastEdge, CNoxSMFormInfo* description,
-                                         zsf_press_outline_inf& candidates, int* matchCount, QelList<QelCurve>& curves,
-                                         int* matchIndex);
+[[nodiscard]] ZRL_EXPORT int zjx_getCvseq_PRESSOUTLINE(CNoxSMModel* model, QelVertex firstVertex, QelVertex lastVertex,
+                                                       QelEdge firstEdge, QelEdge lastEdge, CNoxSMFormInfo* description,
+                                                       zsf_press_outline_inf& candidates, int* matchCount,
+                                                       QelList<QelCurve>& curves, int* matchIndex);
 // Fits the table's one sequence to run from the first vertex to the last, cutting it at a vertex it passes
 // through or extending it along a straight neighbour edge; `fitted` tells whether it now does. -1 when a modeller
 // call fails or the sequence's ends are ambiguous.
-ZRL_EXPORT int zjx_adjustCvseq_PRESSOUTLINE(QelVertex firstVertex, QelVertex lastVertex, QelEdge firstEdge,
-                                            QelEdge lastEdge, zsf_press_outline_inf& candidates, bool* fitted);
+[[nodiscard]] ZRL_EXPORT int zjx_adjustCvseq_PRESSOUTLINE(QelVertex firstVertex, QelVertex lastVertex,
+                                                          QelEdge firstEdge, QelEdge lastEdge,
+                                                          zsf_press_outline_inf& candidates, bool* fitted);

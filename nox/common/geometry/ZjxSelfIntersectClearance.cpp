@@ -34,9 +34,7 @@ QelModeler* modeler() {
 // The edges overlap one another: boxes meet and the curves intersect with an overlap.
 bool touching(const QelEdge& q, const QelCurve& qCurve, const QelEdge& r) {
     QelBox qb, rb;
-    q.GetBox(qb);
-    r.GetBox(rb);
-    if (!qb.IntersectBoxBox(rb)) {
+    if (!q.GetBox(qb).Ok() || !r.GetBox(rb).Ok() || !qb.IntersectBoxBox(rb)) {
         return false;
     }
     TempGeometry temp;
@@ -49,17 +47,20 @@ bool touching(const QelEdge& q, const QelCurve& qCurve, const QelEdge& r) {
     return kind.Ok() && kind.Value() == qel::kIntersectOverlap;
 }
 
-// Records the edges of the body that lie on another edge of it.
-void recordTouchingEdges(const QelBody& body, int markId, std::map<int, int>& edgeMap, int& counter,
+// Records the edges of the body that lie on another edge of it. False when a query or a mark fails.
+bool recordTouchingEdges(const QelBody& body, int markId, std::map<int, int>& edgeMap, int& counter,
                          QelList<QelCurve>& savedCurves) {
     QelList<QelFace> faces;
     QelList<QelEdge> all;
-    body.GetAllFaces(faces);
-    body.GetAllEdges(all);
+    if (!body.GetAllFaces(faces).Ok() || !body.GetAllEdges(all).Ok()) {
+        return false;
+    }
     const int visited = modeler()->GenTempAttributeId();
     for (const QelFace& face : faces) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        if (!face.GetAllEdges(edges).Ok()) {
+            return false;
+        }
         for (const QelEdge& q : edges) {
             if (q.IsTempAttributeExist(visited) || q.IsTempAttributeExist(markId) ||
                 nox::internal::IsClosedOrPeriodic(q)) {
@@ -77,7 +78,9 @@ void recordTouchingEdges(const QelBody& body, int markId, std::map<int, int>& ed
                         edgeMap[q.GetTag()] = counter;
                         savedCurves.push_back(qCurve);
                         temp.Keep(qCurve);
-                        q.SetTempAttribute(markId, 4, &counter);
+                        if (!q.SetTempAttribute(markId, 4, &counter).Ok()) {
+                            return false;
+                        }
                         ++counter;
                         break;
                     }
@@ -86,6 +89,7 @@ void recordTouchingEdges(const QelBody& body, int markId, std::map<int, int>& ed
             MarkOnce(q, visited);
         }
     }
+    return true;
 }
 
 // Moves the edge 2e-5 m sideways into the face: a B-curve through its division points, the inner ones offset.
@@ -94,7 +98,9 @@ void recordTouchingEdges(const QelBody& body, int markId, std::map<int, int>& ed
 int moveIntoFace(const QelFace& face, const QelEdge& e, const QelPosition& from, const QelPosition& to) {
     const int n = e.GetLength().Value() < kShortEdge - FR_KERN_RESABS ? 2 : 4;
     QelList<QelPosition> points;
-    e.GetPositionsByDivnum(n, points);
+    if (!e.GetPositionsByDivnum(n, points).Ok()) {
+        return -1;
+    }
     if (points.size() != static_cast<std::size_t>(n + 1)) {
         return 1;
     }
@@ -129,10 +135,14 @@ int moveIntoFace(const QelFace& face, const QelEdge& e, const QelPosition& from,
 
 int zjx_MakeClearanceAtSelfInterSectPart(const QelBody& body, int markId, std::map<int, int>& edgeMap, int& counter,
                                          QelList<QelCurve>& savedCurves, const QelList<QelEdge>& keptEdges) {
-    recordTouchingEdges(body, markId, edgeMap, counter, savedCurves);
+    if (!recordTouchingEdges(body, markId, edgeMap, counter, savedCurves)) {
+        return -1;
+    }
     const int visited = modeler()->GenTempAttributeId();
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     for (const QelFace& face : faces) {
         QelList<QelLoop> loops;
         if (!face.GetAllLoops(loops).Ok() || loops.empty()) {
@@ -178,10 +188,14 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
     TempGeometry temp;
     std::vector<Kept> kept;
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     for (const QelFace& face : faces) {
         Kept k{face.GetTag(), QelSurface(), face.GetSense()};
-        temp.Take(face.GetSurfaceInCurrentFrame(), k.surface);
+        if (!temp.Take(face.GetSurfaceInCurrentFrame(), k.surface)) {
+            return -1; // detached without a copy, the surface could not be given back
+        }
         kept.push_back(k);
         if (!face.DetachSurface().Ok()) {
             return -1;
@@ -189,7 +203,9 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
     }
     for (const QelFace& face : faces) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        if (!face.GetAllEdges(edges).Ok()) {
+            return -1;
+        }
         for (const QelEdge& q : edges) {
             if (!q.IsTempAttributeExist(markId)) {
                 continue;
@@ -198,7 +214,9 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
             if (const auto it = edgeMap.find(q.GetTag()); it != edgeMap.end()) {
                 index = it->second;
             } else {
-                q.GetTempAttribute(markId, 4, &index);
+                if (!q.GetTempAttribute(markId, 4, &index).Ok()) {
+                    return -1;
+                }
             }
             TempGeometry copies;
             QelCurve present, saved;
@@ -208,21 +226,24 @@ int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId, cons
                 return -1;
             }
             QelPosition p0, p1, s0, s1;
-            present.GetEndPositions(p0, p1);
-            saved.GetEndPositions(s0, s1);
+            if (!present.GetEndPositions(p0, p1).Ok() || !saved.GetEndPositions(s0, s1).Ok()) {
+                return -1;
+            }
             if ((p0 == s0 && p1 == s1) || (p0 == s1 && p1 == s0)) {
                 if (!q.ReplaceCurve(saved).Ok()) {
                     return -1;
                 }
-                q.DeleteTempAttribute(markId);
+                (void)q.DeleteTempAttribute(markId); // clean-up of a mark the edge carries
                 nox::internal::DumpModel("AttachCurve");
             } else {
-                q.DeleteTempAttribute(markId);
+                (void)q.DeleteTempAttribute(markId); // clean-up of a mark the edge carries
             }
         }
     }
     QelList<QelFace> now;
-    body.GetAllFaces(now);
+    if (!body.GetAllFaces(now).Ok()) {
+        return -1;
+    }
     for (const QelFace& face : now) {
         const auto k =
             std::find_if(kept.begin(), kept.end(), [&face](const Kept& x) { return x.tag == face.GetTag(); });

@@ -20,14 +20,15 @@
 // edge is recorded under the next index: the map takes its tag to the index, its present curve (a new curve in
 // the current frame) goes to `savedCurves`, and it carries `markId` with the index as value. Edges in
 // `keptEdges` are not moved.
-ZRL_EXPORT int zjx_MakeClearanceAtSelfInterSectPart(const QelBody& body, int markId, std::map<int, int>& edgeMap,
-                                                    int& counter, QelList<QelCurve>& savedCurves,
-                                                    const QelList<QelEdge>& keptEdges);
+[[nodiscard]] ZRL_EXPORT int zjx_MakeClearanceAtSelfInterSectPart(const QelBody& body, int markId,
+                                                                  std::map<int, int>& edgeMap, int& counter,
+                                                                  QelList<QelCurve>& savedCurves,
+                                                                  const QelList<QelEdge>& keptEdges);
 // Puts the recorded curves back on the marked edges whose ends are still those of the recorded curve (in either
 // order); the others keep their present curve. The marks go in both cases.
-ZRL_EXPORT int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId,
-                                                      const std::map<int, int>& edgeMap,
-                                                      const QelList<QelCurve>& savedCurves);
+[[nodiscard]] ZRL_EXPORT int zjx_RemoveClearanceAtSelfInterSectPart(const QelBody& body, int markId,
+                                                                    const std::map<int, int>& edgeMap,
+                                                                    const QelList<QelCurve>& savedCurves);
 // The face takes its own surface back; when it cannot, it is given the surface: a face of a flat body lying in
 // z = 0 facing up the surface's normal, any other face with the given sense. Then its geometry is simplified.
-ZRL_EXPORT int zjx_AttachSurfaceToUnfoldFace(const QelFace& face, const QelSurface& surface, bool sense);
+[[nodiscard]] ZRL_EXPORT int zjx_AttachSurfaceToUnfoldFace(const QelFace& face, const QelSurface& surface, bool sense);

@@ -28,10 +28,10 @@ QelModeler* modeler() {
 // tolerance in force is given back afterwards.
 bool lengthsDiffer(double a, double b) {
     const double saved = modeler()->GetTolerance();
-    modeler()->SetTolerance(modeler()->ResetTolerance() * kSewLengthWidening);
+    (void)modeler()->SetTolerance(modeler()->ResetTolerance() * kSewLengthWidening); // refused: compared at the default
     const bool differ = std::abs(a - b) > FR_KERN_RESABS;
     modeler()->ResetTolerance();
-    modeler()->SetTolerance(saved);
+    (void)modeler()->SetTolerance(saved); // the tolerance in force before; refused only when it was never valid
     return differ;
 }
 
@@ -49,7 +49,7 @@ struct Probe {
 
 Probe probeOf(const QelEdge& edge) {
     Probe p;
-    edge.GetBox(p.box);
+    (void)edge.GetBox(p.box); // an edge without a box keeps an empty one, which meets no other
     p.length = edge.GetLength().Value();
     return p;
 }
@@ -157,12 +157,16 @@ int zjx_SewBodies_Afte_MargeSplitEdge(const QelBody& body, const QelList<QelVert
 int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other, const QelList<QelEdge>& candidates, int mark,
                           QelList<QelEdge>& sewnEdges) {
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     const int visited = modeler()->GenTempAttributeId();
     QelList<QelEdgePair> pairs;
     for (const QelFace& face : faces) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        if (!face.GetAllEdges(edges).Ok()) {
+            return -1;
+        }
         const bool walked = walkEdges(edges, visited, [&](const QelEdge& q) {
             const Probe pq = probeOf(q);
             for (const QelEdge& r : candidates) {
@@ -217,20 +221,22 @@ int zjx_SewBodiesAtEdges3(const QelList<QelBody>& bodies, int mark, QelList<QelB
             continue;
         }
         QelList<QelEdge> edges;
-        x.GetAllEdges(edges);
+        if (!x.GetAllEdges(edges).Ok()) {
+            return -1;
+        }
         QelList<QelBody> group{x};
         QelList<QelEdgePair> pairs;
         const bool walked = walkEdges(edges, visited, [&](const QelEdge& q) {
             const Probe pq = probeOf(q);
             TempGeometry temp;
             QelCurve cq;
-            temp.Take(q.GetCurveInCurrentFrame(), cq);
+            (void)temp.Take(q.GetCurveInCurrentFrame(), cq); // without its curve the edge overlaps none
             for (const QelBody& y : candidates) {
                 if (!y.IsValid() || y == x) {
                     continue;
                 }
                 QelList<QelEdge> others;
-                y.GetAllEdges(others);
+                (void)y.GetAllEdges(others); // a body whose edges cannot be listed offers no partner
                 for (const QelEdge& s : others) {
                     if (s == q || s.IsTempAttributeExist(mark) || s.IsTempAttributeExist(visited)) {
                         continue;

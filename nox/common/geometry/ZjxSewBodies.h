@@ -14,15 +14,18 @@
 
 // Sews the other body to the body at the candidate edges (edges of the other body). On success the result is the
 // body, and its edges that carry the mark are appended to `sewnEdges`. -1 when no pair was found.
-ZRL_EXPORT int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other, const QelList<QelEdge>& candidates,
-                                     int mark, QelList<QelEdge>& sewnEdges);
+[[nodiscard]] ZRL_EXPORT int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other,
+                                                   const QelList<QelEdge>& candidates, int mark,
+                                                   QelList<QelEdge>& sewnEdges);
 // Sews the bodies wherever their open edges meet. When at least one sew happened, the bodies of the list still
 // valid are appended to `sewnBodies` and, for each of them in that order, the list of its edges that carry the
 // mark to `sewnEdges`; when none happened, 0 with the outputs untouched.
-ZRL_EXPORT int zjx_SewBodiesAtEdges3(const QelList<QelBody>& bodies, int mark, QelList<QelBody>& sewnBodies,
-                                     QelList<QelList<QelEdge>>& sewnEdges);
+[[nodiscard]] ZRL_EXPORT int zjx_SewBodiesAtEdges3(const QelList<QelBody>& bodies, int mark,
+                                                   QelList<QelBody>& sewnBodies, QelList<QelList<QelEdge>>& sewnEdges);
 // Appends the vertices of every valid body of the list, in list order.
-ZRL_EXPORT int zjx_SewBodies_Before_GetAllVertexs(const QelList<QelBody>& bodies, QelList<QelVertex>& vertices);
+[[nodiscard]] ZRL_EXPORT int zjx_SewBodies_Before_GetAllVertexs(const QelList<QelBody>& bodies,
+                                                                QelList<QelVertex>& vertices);
 // Merges the two edges at every vertex of the body that is not in the list taken before the sewing, where they
 // are tangent-continuous.
-ZRL_EXPORT int zjx_SewBodies_Afte_MargeSplitEdge(const QelBody& body, const QelList<QelVertex>& verticesBefore);
+[[nodiscard]] ZRL_EXPORT int zjx_SewBodies_Afte_MargeSplitEdge(const QelBody& body,
+                                                               const QelList<QelVertex>& verticesBefore);

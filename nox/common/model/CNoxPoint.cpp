@@ -25,8 +25,7 @@ bool CNoxPoint::TranslateUnfoldPoint(const QelVector& vector) {
 }
 
 bool CNoxPoint::RotateUnfoldPoint(double angle, const QelPosition& axisPosition, const QelVector& axisDirection) {
-    unfoldPosition.Rotate(angle, axisPosition, axisDirection);
-    return true;
+    return unfoldPosition.Rotate(angle, axisPosition, axisDirection).Ok();
 }
 
 CNoxPoint3DSkt::CNoxPoint3DSkt(const QelPosition& place, CNoxSMModel* owner) : CNoxPoint(place, owner) {}

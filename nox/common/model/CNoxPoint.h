@@ -36,7 +36,7 @@ public:
     void SetUnfoldPosition(const QelPosition& place);
     // Move the place on the flat sheet; the unfolded flag is left as it is. True.
     bool TranslateUnfoldPoint(const QelVector& vector);
-    bool RotateUnfoldPoint(double angle, const QelPosition& axisPosition, const QelVector& axisDirection);
+    [[nodiscard]] bool RotateUnfoldPoint(double angle, const QelPosition& axisPosition, const QelVector& axisDirection);
 
 private:
     bool unfolded = false;

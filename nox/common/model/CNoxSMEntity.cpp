@@ -37,7 +37,7 @@ void WriteShapeTypeAttribute(const QelEntity& entity, const zsf_shape_type& reco
     PutI32(block + 8, record.group);
     PutI32(block + 12, record.seqnum);
     std::memcpy(block + 16, record.name, sizeof record.name);
-    entity.SetAttribute(kAttrShapeType, kShapeTypeBlockSize, block);
+    (void)entity.SetAttribute(kAttrShapeType, kShapeTypeBlockSize, block); // attribute writes: not examined
 }
 
 bool ReadShapeTypeAttribute(const QelEntity& entity, zsf_shape_type& record) {
@@ -138,7 +138,7 @@ CNoxSMChamfer::CNoxSMChamfer(const QelList<QelFace>& faceList, CNoxSMModel* owne
 CNoxSMChamfer::CNoxSMChamfer(const CNoxSMChamfer* source, CNoxSMModel* owner) : CNoxSMEntity(source, owner) {
     if (source != nullptr) {
         for (const auto& [face, data] : source->chamferData) {
-            SetChamferData(face, data);
+            (void)SetChamferData(face, data); // the copy has the source's faces; one it lacks keeps no data
         }
     }
 }

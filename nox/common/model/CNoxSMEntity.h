@@ -52,7 +52,7 @@ inline constexpr int kShapeTypeBlockSize = 272;
 // The record as the attribute's 272 bytes, and back. Reading answers false (record unchanged) when the entity
 // carries no such block.
 ZRL_EXPORT void WriteShapeTypeAttribute(const QelEntity& entity, const zsf_shape_type& record);
-ZRL_EXPORT bool ReadShapeTypeAttribute(const QelEntity& entity, zsf_shape_type& record);
+[[nodiscard]] ZRL_EXPORT bool ReadShapeTypeAttribute(const QelEntity& entity, zsf_shape_type& record);
 
 // Copies the record; the name as a zero-terminated string of at most 255 bytes, the rest of the field zero.
 ZRL_EXPORT void CopyShapeType(zsf_shape_type& target, const zsf_shape_type& source);
@@ -132,9 +132,9 @@ public:
     virtual bool IsDeleteFilletFace() const;
 
     // False when the face is not one of the chamfer's or has no record.
-    bool GetChamferData(const QelFace& face, zsf_chamfer_data& data) const;
+    [[nodiscard]] bool GetChamferData(const QelFace& face, zsf_chamfer_data& data) const;
     // False (nothing changes) when the face is not one of the chamfer's; replaces or appends the record.
-    bool SetChamferData(const QelFace& face, const zsf_chamfer_data& data);
+    [[nodiscard]] bool SetChamferData(const QelFace& face, const zsf_chamfer_data& data);
 
 private:
     QelList<std::pair<QelFace, zsf_chamfer_data>> chamferData;

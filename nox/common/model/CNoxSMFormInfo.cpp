@@ -14,7 +14,7 @@ namespace {
 void DeleteCurves(const CNoxSMFormInfo::CurveSeqTable& table) {
     for (const QelList<QelCurve>& sequence : table) {
         for (const QelCurve& curve : sequence) {
-            curve.Delete();
+            (void)curve.Delete(); // releasing: a curve already gone needs nothing more
         }
     }
 }
@@ -38,10 +38,11 @@ CNoxSMFormInfo::CNoxSMFormInfo(const CNoxSMFormInfo* source, CNoxSMForming* owne
     autoAnalyzeFormFlag = source->autoAnalyzeFormFlag;
     baseCalcFlag = source->baseCalcFlag;
     if (QelModeler* modeler = QelModeler::Instance()) {
-        modeler->CopyCurveSeqTable(source->sketchTable, sketchTable);
-        modeler->CopyCurveSeqTable(source->frontTable, frontTable);
-        modeler->CopyCurveSeqTable(source->backTable, backTable);
-        modeler->CopyCurveSeqTable(source->boundFillTable, boundFillTable);
+        // A constructor has no failure answer: a table that cannot be copied stays empty.
+        (void)modeler->CopyCurveSeqTable(source->sketchTable, sketchTable);
+        (void)modeler->CopyCurveSeqTable(source->frontTable, frontTable);
+        (void)modeler->CopyCurveSeqTable(source->backTable, backTable);
+        (void)modeler->CopyCurveSeqTable(source->boundFillTable, boundFillTable);
     }
     formingFrame = source->formingFrame;
     formingType = source->formingType;
@@ -182,7 +183,7 @@ void CNoxSMFormInfo::CopyTable(const CurveSeqTable& table, CurveSeqTable& field)
         return;
     }
     if (QelModeler* modeler = QelModeler::Instance()) {
-        modeler->CopyCurveSeqTable(table, field);
+        (void)modeler->CopyCurveSeqTable(table, field); // a setter without an answer: the wrapper's copy decides
     }
     MarkOwner();
 }
@@ -205,9 +206,12 @@ bool CNoxSMFormInfo::FillZSF_FORMFRAME_INF(zsf_formframe_inf& record) {
     record.autoAnalyze = autoAnalyzeFormFlag ? 1 : 0;
     record.baseCalculated = baseCalcFlag == 1 ? 1 : 0;
     if (QelModeler* modeler = QelModeler::Instance()) {
-        modeler->CopyCurveSeqTable(backTable, record.backCurves);
-        modeler->CopyCurveSeqTable(frontTable, record.frontCurves);
-        modeler->CopyCurveSeqTable(GetCvsqtab_skt(), record.sketchCurves);
+        // A record without its curves is no record of this forming.
+        if (!modeler->CopyCurveSeqTable(backTable, record.backCurves).Ok() ||
+            !modeler->CopyCurveSeqTable(frontTable, record.frontCurves).Ok() ||
+            !modeler->CopyCurveSeqTable(GetCvsqtab_skt(), record.sketchCurves).Ok()) {
+            return false;
+        }
     }
     std::memset(record.name, 0, sizeof record.name);
     zrl::text::CopyToFixedField(formingName, record.name, sizeof record.name - 1);
@@ -227,7 +231,7 @@ template <class Replace> bool CNoxSMFormInfo::ReplaceCurvesInFormingFrame(Replac
                 if (!placed.Ok()) {
                     return false;
                 }
-                curve.Delete();
+                (void)curve.Delete(); // the replaced curve; nothing depends on its removal
                 curve = placed.Value();
             }
         }
@@ -251,15 +255,24 @@ bool CNoxSMFormInfo::RebuildFrame() {
     }
     const QelFrame oldFrame = formingFrame;
     formingFrame = frame.Value();
-    TransformCurvesToFormingFrame();
-    model.DeleteFrame(oldFrame);
+    if (!TransformCurvesToFormingFrame()) {
+        return false;
+    }
+    (void)model.DeleteFrame(oldFrame); // no longer used; one that cannot be deleted stays unused in the model
     return true;
 }
 
 bool CNoxSMFormInfo::Rotate(double angle, const QelPosition& axisPosition, const QelVector& axisDirection) {
-    basePosition.Rotate(angle, axisPosition, axisDirection);
-    xVector.Rotate(angle, axisDirection);
-    yVector.Rotate(angle, axisDirection);
+    QelPosition position = basePosition;
+    QelUnitVector x = xVector;
+    QelUnitVector y = yVector;
+    if (!position.Rotate(angle, axisPosition, axisDirection).Ok() || !x.Rotate(angle, axisDirection).Ok() ||
+        !y.Rotate(angle, axisDirection).Ok()) {
+        return false; // nothing turned
+    }
+    basePosition = position;
+    xVector = x;
+    yVector = y;
     MarkOwner();
     return RebuildFrame();
 }

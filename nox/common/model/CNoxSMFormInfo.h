@@ -91,18 +91,18 @@ public:
     void SetCvseqTab_BoundFill(const CurveSeqTable& table);
 
     // Fills the fields from the name to the auto-analysis flag of the record (new curves for its tables); true.
-    bool FillZSF_FORMFRAME_INF(zsf_formframe_inf& record);
+    [[nodiscard]] bool FillZSF_FORMFRAME_INF(zsf_formframe_inf& record);
 
     // Every curve of the four tables placed in (or re-expressed in) the forming frame; false at the first curve
     // the modeller cannot take, the curves before it staying replaced.
-    bool TransformCurvesToFormingFrame();
-    bool GetCurvesInFormingFrame();
+    [[nodiscard]] bool TransformCurvesToFormingFrame();
+    [[nodiscard]] bool GetCurvesInFormingFrame();
 
     // Move the base position and directions, then the frame and the curves with them. False when the new frame
     // cannot be made (the position and directions stay moved, the old frame stays).
-    bool Rotate(double angle, const QelPosition& axisPosition, const QelVector& axisDirection);
-    bool Transform(const QelTransf& transform);
-    bool Translate(const QelVector& vector);
+    [[nodiscard]] bool Rotate(double angle, const QelPosition& axisPosition, const QelVector& axisDirection);
+    [[nodiscard]] bool Transform(const QelTransf& transform);
+    [[nodiscard]] bool Translate(const QelVector& vector);
 
 private:
     void MarkOwner();
@@ -110,7 +110,7 @@ private:
     // Replaces every curve of the tables by the modeller's answer for it, in the forming frame.
     template <class Replace> bool ReplaceCurvesInFormingFrame(Replace replace);
     // Makes a new frame at the base position and moves the curves into it.
-    bool RebuildFrame();
+    [[nodiscard]] bool RebuildFrame();
 
     zrl::WStr formingName;
     QelPosition basePosition;

@@ -27,10 +27,11 @@ CNoxSMModel::CNoxSMModel() {
 CNoxSMModel::CNoxSMModel(const QelModel& modellerModel) : CNoxSMModel() {
     model = modellerModel;
     QelList<QelBody> bodies;
-    model.GetAllBodies(bodies, false);
+    // Not examined: a body that cannot be listed or grouped stays as the model holds it.
+    (void)model.GetAllBodies(bodies, false);
     for (const QelBody& body : bodies) {
         const QelReturn<QelBodyGroup> group = model.CreateBodyGroup();
-        group.Value().AddBody(body);
+        (void)group.Value().AddBody(body);
     }
 }
 
@@ -138,12 +139,13 @@ Entity* CNoxSMModel::RegisterEntity(const QelList<QelFace>& faceList, std::int32
 }
 
 void CNoxSMModel::MoveBodyToGroup(const QelBody& body, const QelBodyGroup& from, const QelBodyGroup& to) const {
-    from.RemoveBody(body);
+    // Moves are not examined beyond the add: a failed add puts the body back into its old group.
+    (void)from.RemoveBody(body);
     if (!to.AddBody(body).Ok()) {
-        from.AddBody(body);
+        (void)from.AddBody(body);
     }
     if (from.IsValid() && from.IsEmpty()) {
-        model.DeleteBodyGroup(from);
+        (void)model.DeleteBodyGroup(from);
     }
 }
 
@@ -152,14 +154,16 @@ void CNoxSMModel::GatherBodiesIntoBaseGroup(const QelList<QelFace>& faceList) {
         return;
     }
     QelBodyGroup baseGroup;
-    FindBodyGroup(baseFace.GetBody(), baseGroup);
+    if (!FindBodyGroup(baseFace.GetBody(), baseGroup)) {
+        return; // no group to gather into
+    }
     for (const QelFace& face : faceList) {
         if (face == baseFace) {
             continue;
         }
         const QelBody body = face.GetBody();
         QelBodyGroup group;
-        FindBodyGroup(body, group);
+        (void)FindBodyGroup(body, group); // a body outside every group is simply added to the base group
         if (group != baseGroup) {
             MoveBodyToGroup(body, group, baseGroup);
         }

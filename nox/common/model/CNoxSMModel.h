@@ -112,7 +112,7 @@ public:
     CNoxSMEntity* GetSMEntity(const QelFace& face) const;
     // Deletes the registered entity that has the argument's sequence number (which may be another object);
     // false when none has it. The attributes on the faces stay.
-    bool DeleteSMEntity(const CNoxSMEntity* entity);
+    [[nodiscard]] bool DeleteSMEntity(const CNoxSMEntity* entity);
     // Rewrites "NoxSHAPETYPE" on the faces of every entity; true.
     bool SetShapeTypeAttrToAllSMEntities();
 
@@ -129,31 +129,31 @@ public:
     bool Get3DSketchPoints(std::vector<CNoxPoint3DSkt*>& list) const;
     // Deletes the registered point that has the argument's sequence number; false for null, for an empty
     // list or when no point has it.
-    bool DeletePoint(const CNoxPoint* point);
+    [[nodiscard]] bool DeletePoint(const CNoxPoint* point);
 
     // Base face and body groups. The base body is the body of the base face; the base body group the body group
     // of the model that holds it.
     void GetBaseBody(QelBody& body) const;
-    bool GetBaseBodyGroup(QelBodyGroup& group) const;
+    [[nodiscard]] bool GetBaseBodyGroup(QelBodyGroup& group) const;
     // The first body group of the model holding the body; false (group unchanged) when none.
-    bool FindBodyGroup(const QelBody& body, QelBodyGroup& group) const;
+    [[nodiscard]] bool FindBodyGroup(const QelBody& body, QelBodyGroup& group) const;
     // The first named body group of the modeller's current model whose name equals the given one, letter case
     // ignored; false when none.
-    bool FindBodyGroup(const zrl::WStr& name, QelBodyGroup& group) const;
+    [[nodiscard]] bool FindBodyGroup(const zrl::WStr& name, QelBodyGroup& group) const;
     // Names of at most 25 characters are written as "NoxBodyName"; longer ones are ignored.
     static void SetBodyGroupName(const QelBodyGroup& group, const zrl::WStr& name);
     // Empty when the group has no name.
     static zrl::WStr GetBodyGroupName(const QelBodyGroup& group);
     // Moves every valid body of the list into the base body group (nothing without one).
     void SetUndefinedTapEntitiesToBaseBody(const QelList<QelBody>& bodies);
-    bool SetAttributeBaseFaceNormal(const zsf_norm_vec_inf& normal);
-    bool GetAttributeBaseFaceNormal(zsf_norm_vec_inf& normal) const;
+    [[nodiscard]] bool SetAttributeBaseFaceNormal(const zsf_norm_vec_inf& normal);
+    [[nodiscard]] bool GetAttributeBaseFaceNormal(zsf_norm_vec_inf& normal) const;
     // Reverses the base body when its base face points away from the stored normal; false unless the base face
     // is a face of a sheet body carrying "BASNORM".
-    bool ModifyBaseBodyGropFaceSense();
+    [[nodiscard]] bool ModifyBaseBodyGropFaceSense();
     // The automatically measured thickness ("ANTHIC") on the base body.
     void SetAutoMeasuredThicknessValue(double value);
-    bool GetAutoMeasuredThicknessValue(double& value) const;
+    [[nodiscard]] bool GetAutoMeasuredThicknessValue(double& value) const;
     void InitAutoMeasuredThicknessValue();
 
     // Messages. With `show` the message asks for a dialog in the given style (the caller's message changes).
@@ -178,7 +178,7 @@ public:
 
     // The checks and clean-ups run once a model has a base face, before analysis or unfolding; failures are
     // logged. True when every step passed.
-    bool PreProcess();
+    [[nodiscard]] bool PreProcess();
 
 protected:
     // The deep copy of the constructor from another model.

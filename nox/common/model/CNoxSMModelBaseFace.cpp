@@ -20,7 +20,9 @@ constexpr int kNormalBlockSize = 24;
 
 bool GroupHoldsBody(const QelBodyGroup& group, const QelBody& body) {
     QelList<QelBody> bodies;
-    group.GetAllBodies(bodies);
+    if (!group.GetAllBodies(bodies).Ok()) {
+        return false;
+    }
     return std::find(bodies.begin(), bodies.end(), body) != bodies.end();
 }
 
@@ -34,7 +36,7 @@ void CNoxSMModel::SetBaseFace(const QelFace& face, const zrl::WStr& materialName
     if (FindBodyGroup(baseFace.GetBody(), group) && group.IsValid()) {
         char field[nox::kMaterialNameBytes];
         zrl::text::CopyToFixedField(material, field, sizeof field);
-        group.SetAttribute(nox::kAttrMaterialName, nox::kMaterialNameBytes, field);
+        (void)group.SetAttribute(nox::kAttrMaterialName, nox::kMaterialNameBytes, field); // writes: not examined
         thickness = CNox_RawMstData(material).GetThickness();
     }
 }
@@ -56,7 +58,9 @@ bool CNoxSMModel::GetBaseBodyGroup(QelBodyGroup& group) const {
 
 bool CNoxSMModel::FindBodyGroup(const QelBody& body, QelBodyGroup& group) const {
     QelList<QelBodyGroup> groups;
-    model.GetAllBodyGroups(groups);
+    if (!model.GetAllBodyGroups(groups).Ok()) {
+        return false;
+    }
     for (const QelBodyGroup& candidate : groups) {
         if (GroupHoldsBody(candidate, body)) {
             group = candidate;
@@ -72,7 +76,9 @@ bool CNoxSMModel::FindBodyGroup(const zrl::WStr& name, QelBodyGroup& group) cons
         return false;
     }
     QelList<QelBodyGroup> groups;
-    modeler->GetCurrentModel().GetAllBodyGroups(groups);
+    if (!modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        return false;
+    }
     for (const QelBodyGroup& candidate : groups) {
         if (candidate.IsAttributeExist(nox::kAttrBodyName) &&
             zrl::text::EqualNoCase(GetBodyGroupName(candidate), name)) {
@@ -92,7 +98,7 @@ void CNoxSMModel::SetBodyGroupName(const QelBodyGroup& group, const zrl::WStr& n
     }
     char field[nox::kBodyNameBytes];
     zrl::text::CopyToFixedField(name, field, sizeof field);
-    group.SetAttribute(nox::kAttrBodyName, nox::kBodyNameBytes, field);
+    (void)group.SetAttribute(nox::kAttrBodyName, nox::kBodyNameBytes, field); // attribute writes: not examined
 }
 
 zrl::WStr CNoxSMModel::GetBodyGroupName(const QelBodyGroup& group) {
@@ -123,7 +129,7 @@ bool CNoxSMModel::SetAttributeBaseFaceNormal(const zsf_norm_vec_inf& normal) {
     PutF64(block, normal.x);
     PutF64(block + 8, normal.y);
     PutF64(block + 16, normal.z);
-    baseFace.SetAttribute(nox::kAttrBaseNormal, kNormalBlockSize, block);
+    (void)baseFace.SetAttribute(nox::kAttrBaseNormal, kNormalBlockSize, block); // attribute writes: not examined
     return true;
 }
 

@@ -19,10 +19,11 @@ bool CNoxSMModel::ModifyBaseBodyGropFaceSense() {
     {
         const CNoxMcMode modelCoordinates(true);
         QelBox box;
-        baseFace.GetBox(box);
         QelPosition nearest;
         double distance = 0.0;
-        baseFace.GetClosestPointOn(box.mid(), nearest, distance);
+        if (!baseFace.GetBox(box).Ok() || !baseFace.GetClosestPointOn(box.mid(), nearest, distance).Ok()) {
+            return false; // no point to measure the present normal at
+        }
         const QelReturn<QelUnitVector> normal = baseFace.GetNormal(nearest);
         if (normal.Ok()) {
             present = normal.Value();
@@ -34,7 +35,9 @@ bool CNoxSMModel::ModifyBaseBodyGropFaceSense() {
         const double angle = present.Angle(stored) * FR_RADIAN_TO_DEGREE;
         const bool opposite = (angle > 90.0 + r && angle < 270.0 - r) || (angle > -270.0 + r && angle < -90.0 - r);
         if (opposite) {
-            qel::Reverse(body);
+            if (!qel::Reverse(body).Ok()) {
+                return false;
+            }
         }
     }
     return true;

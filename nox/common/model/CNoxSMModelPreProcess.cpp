@@ -21,7 +21,7 @@ CNoxSMModel::PreProcessResult CNoxSMModel::RunPreProcessSteps(bool& boundaryFail
         return PreProcessResult::Failed;
     }
     QelBodyGroup baseGroup;
-    GetBaseBodyGroup(baseGroup);
+    (void)GetBaseBodyGroup(baseGroup); // not examined: without a base group none is valid below
     QelBody baseBody;
     GetBaseBody(baseBody);
     DumpModel(baseGroup, u"PreProcess_IN", u"PreProcess_IN_model");

@@ -17,15 +17,15 @@ class CNoxSMModel;
 class CNoxSMFormInfo;
 
 // 0 when both the group and the body are valid, else -1; changes nothing.
-ZRL_EXPORT int zjx_get_surfaceForextendloops(QelModel& model, QelBodyGroup& group, QelBody& body);
+[[nodiscard]] ZRL_EXPORT int zjx_get_surfaceForextendloops(QelModel& model, QelBodyGroup& group, QelBody& body);
 
 // Deletes the inner loops of the group's faces whose edges carry the "K7DELCL" mark; `count` receives how many.
-ZRL_EXPORT int zjx_del_fcnvattcloop4(QelBodyGroup& group, int* count);
+[[nodiscard]] ZRL_EXPORT int zjx_del_fcnvattcloop4(QelBodyGroup& group, int* count);
 
 // Gives every forming whose on-face is no longer a face of the group the face under its base frame.
-ZRL_EXPORT int zjx_atset_FRMLOOP_HoleOnlyBackFormFrame(CNoxSMModel* model, QelBodyGroup& group);
+[[nodiscard]] ZRL_EXPORT int zjx_atset_FRMLOOP_HoleOnlyBackFormFrame(CNoxSMModel* model, QelBodyGroup& group);
 
 // Whether the edge belongs to the curve-sequence table of the forming description; marks the edge for the
 // outline conversion when it does.
-ZRL_EXPORT int zjx_chk_cvseqtab_match2(QelList<QelList<QelCurve>>& table, QelEdge& edge, CNoxSMFormInfo* info,
-                                       bool* match);
+[[nodiscard]] ZRL_EXPORT int zjx_chk_cvseqtab_match2(QelList<QelList<QelCurve>>& table, QelEdge& edge,
+                                                     CNoxSMFormInfo* info, bool* match);

@@ -23,7 +23,7 @@ template <class Point> Point GetTriple(const unsigned char* at) {
 
 int SetEntityName(const QelEntity& entity, const char* name) {
     if (name != nullptr) {
-        entity.SetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, name);
+        (void)entity.SetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, name); // writes: not examined
     }
     return 0;
 }
@@ -38,7 +38,9 @@ bool GetEntityName(const QelEntity& entity, char* name) {
         return false;
     }
     char block[nox::kEntityNameBytes] = {};
-    entity.GetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, block);
+    if (!entity.GetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, block).Ok()) {
+        return false;
+    }
     std::memcpy(name, block, strnlen(block, nox::kEntityNameBytes - 1));
     return true;
 }
@@ -62,7 +64,7 @@ int zjx_atSet_ANALYZETHICKDATA(const QelBody& body, const zsf_analyze_thick_data
     if (!body.IsAttributeExist(nox::kAttrAnalyzeThick)) {
         unsigned char block[8];
         PutF64(block, data.thickness);
-        body.SetAttribute(nox::kAttrAnalyzeThick, 8, block);
+        (void)body.SetAttribute(nox::kAttrAnalyzeThick, 8, block); // writes: not examined
     }
     return 0;
 }
@@ -99,7 +101,7 @@ int zjx_SetAttCylindricalParam(const QelFace& face, const QelPosition& axisPoint
     PutF64(block + 24, radius);
     PutTriple(block + 32, axis.x, axis.y, axis.z);
     PutTriple(block + 56, referenceDirection.x, referenceDirection.y, referenceDirection.z);
-    face.SetAttribute(nox::kAttrCylindrical, kCylinderBlockSize, block);
+    (void)face.SetAttribute(nox::kAttrCylindrical, kCylinderBlockSize, block); // writes: not examined
     return 0;
 }
 
@@ -152,13 +154,17 @@ bool zjx_chk_Baseloop(const QelFace& face) {
 
 int zjx_getbaseloop(const QelBodyGroup& group, QelFace& face) {
     QelList<QelFace> faces;
-    group.GetAllFaces(faces);
+    if (!group.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     return FindBaseFace(faces, face);
 }
 
 int zjx_getbaseloop(const QelBody& body, QelFace& face) {
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     return FindBaseFace(faces, face);
 }
 
@@ -170,7 +176,9 @@ int zjx_setBaseSurfAt(const QelFace& face) {
 int zjx_unf_orglpget(const QelBody& body, int* marked) {
     *marked = 0;
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    if (!body.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
     for (const QelFace& face : faces) {
         if (face.IsAttributeExist(nox::kAttrBaseSurface)) {
             *marked = 1;

@@ -39,8 +39,8 @@ ZRL_EXPORT int zjx_SetAttCylindricalParam(const QelFace& face, const QelPosition
                                           const QelUnitVector& axis, const QelUnitVector& referenceDirection);
 ZRL_EXPORT bool zjx_IsAttrSetCylindricalParam(const QelFace& face);
 // -1 (outs unchanged) for an invalid face or one without the attribute.
-ZRL_EXPORT int zjx_GetAttCylindricalParam(const QelFace& face, QelPosition& axisPoint, double& radius,
-                                          QelUnitVector& axis, QelUnitVector& referenceDirection);
+[[nodiscard]] ZRL_EXPORT int zjx_GetAttCylindricalParam(const QelFace& face, QelPosition& axisPoint, double& radius,
+                                                        QelUnitVector& axis, QelUnitVector& referenceDirection);
 
 // The name is the caller's 129-byte buffer; a null name writes nothing. Always 0.
 ZRL_EXPORT int zjx_atset_EntityNameLoop(const QelFace& face, const char* name);
@@ -54,9 +54,9 @@ ZRL_EXPORT bool zjx_atget_EntityNameEdge(const QelEdge& edge, char* name);
 // Whether the face carries "NoxBaseface".
 ZRL_EXPORT bool zjx_chk_Baseloop(const QelFace& face);
 // The first valid face carrying "NoxBaseface"; the out face is unchanged when none does. 0.
-ZRL_EXPORT int zjx_getbaseloop(const QelBodyGroup& group, QelFace& face);
-ZRL_EXPORT int zjx_getbaseloop(const QelBody& body, QelFace& face);
+[[nodiscard]] ZRL_EXPORT int zjx_getbaseloop(const QelBodyGroup& group, QelFace& face);
+[[nodiscard]] ZRL_EXPORT int zjx_getbaseloop(const QelBody& body, QelFace& face);
 // Writes "!ZSSBAS" (int32 0) on the face; 0.
 ZRL_EXPORT int zjx_setBaseSurfAt(const QelFace& face);
 // `marked` 1 when any face of the body carries "!ZSSBAS", else 0; 0.
-ZRL_EXPORT int zjx_unf_orglpget(const QelBody& body, int* marked);
+[[nodiscard]] ZRL_EXPORT int zjx_unf_orglpget(const QelBody& body, int* marked);

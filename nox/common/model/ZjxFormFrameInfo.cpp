@@ -44,7 +44,8 @@ std::optional<int> flatFaceTest(const QelFace& face) {
     if (!normal.Ok() || normal.Value().IsZero()) {
         return std::nullopt;
     }
-    modeler()->SetTolerance(modeler()->GetTolerance() * kFormFrameFlatWidening);
+    (void)modeler()->SetTolerance(modeler()->GetTolerance() *
+                                  kFormFrameFlatWidening); // refused: tested at the present one
     const int answer = QelVector(0.0, 0.0, 0.0).IsParallel(normal.Value());
     modeler()->ResetTolerance();
     return answer;
@@ -68,7 +69,14 @@ int zjx_formframeinf_infset(const char* name, int formingType, int upDown, char 
     made->frontCurves = front;
     made->backCurves = back;
     QelList<QelList<QelCurve>> copies;
-    modeler()->CopyCurveSeqTable(sketchSource(press, upDown, front, back, sketch), copies);
+    if (!modeler()->CopyCurveSeqTable(sketchSource(press, upDown, front, back, sketch), copies).Ok()) {
+        for (const QelList<QelCurve>& seq : copies) {
+            for (const QelCurve& c : seq) {
+                (void)c.Delete(); // the copies made so far; nothing depends on their removal
+            }
+        }
+        return -1; // a record without its sketch curves is no record
+    }
     QelList<QelCurve> all;
     for (const QelList<QelCurve>& seq : copies) {
         all.insert(all.end(), seq.begin(), seq.end());
@@ -123,7 +131,8 @@ int zjx_frmloopidinf_pointonloop(const QelFace& face, double /*unused*/, const Q
         return 0;
     }
     QelList<QelLoop> loops;
-    face.GetAllLoops(loops);
+    // The answer is always 0: a face whose loops cannot be listed holds the point on none (-1).
+    (void)face.GetAllLoops(loops);
     const auto outer = std::find_if(loops.begin(), loops.end(), [](const QelLoop& l) { return l.IsExternal(); });
     if (outer == loops.end()) {
         return 0;
@@ -131,10 +140,11 @@ int zjx_frmloopidinf_pointonloop(const QelFace& face, double /*unused*/, const Q
     QelReturn<int> onLoop = outer->IsOnLoop(position);
     if (!onLoop.Ok() && d > t) {
         const double kept = modeler()->GetTolerance();
-        modeler()->SetTolerance(modeler()->ResetTolerance() * kPointOnLoopWidening);
+        (void)modeler()->SetTolerance(modeler()->ResetTolerance() *
+                                      kPointOnLoopWidening); // refused: tested at the default
         onLoop = outer->IsOnLoop(position);
         modeler()->ResetTolerance();
-        modeler()->SetTolerance(kept);
+        (void)modeler()->SetTolerance(kept); // the tolerance in force before
     }
     if (onLoop.Ok()) {
         *containment = onLoop.Value();
@@ -146,8 +156,7 @@ int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, const Qel
     const CNoxSetCurrentFrame current(frame);
     const CNoxMcMode mode(false);
     QelList<QelFace> faces;
-    group.GetAllFaces(faces);
-    if (faces.empty()) {
+    if (!group.GetAllFaces(faces).Ok() || faces.empty()) {
         return -1;
     }
     QelFace taken;
@@ -163,7 +172,8 @@ int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, const Qel
         }
         if (containment == qel::kContainBoundary) {
             const QelReturn<QelUnitVector> normal = f.GetPlanarNormal();
-            modeler()->SetTolerance(modeler()->GetTolerance() * kFormFrameFlatWidening);
+            (void)modeler()->SetTolerance(modeler()->GetTolerance() *
+                                          kFormFrameFlatWidening); // refused: tested at the present one
             // The frame's z direction: the face must lie in the frame's plane.
             const int parallel = normal.Ok() ? QelUnitVector(0.0, 0.0, 1.0).IsParallel(normal.Value()) : 0;
             modeler()->ResetTolerance();
@@ -191,6 +201,6 @@ int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, CNoxSMFor
         return -1;
     }
     const int answer = zjx_reference_frameOnloop_currenOnPlane(group, frame.Value(), face);
-    model.DeleteFrame(frame.Value());
+    (void)model.DeleteFrame(frame.Value()); // clean-up of the frame made for the search
     return answer == 0 ? 0 : -1;
 }

@@ -47,13 +47,15 @@ struct zsf_formframe_inf {
 // and back tables (the same curve handles) and one sketch sequence of new copies of all curves of the sketch
 // table (press kinds 2 and 7), else of the back table (when the front table is empty, or the back table is not
 // and `upDown` is 2), else of the front table. -1 with `*record` null for a null name.
-ZRL_EXPORT int zjx_formframeinf_infset(const char* name, int formingType, int upDown, char baseCalculated, char press,
-                                       const QelList<QelList<QelCurve>>& front, const QelList<QelList<QelCurve>>& back,
-                                       const QelList<QelList<QelCurve>>& sketch, zsf_formframe_inf** record);
+[[nodiscard]] ZRL_EXPORT int zjx_formframeinf_infset(const char* name, int formingType, int upDown, char baseCalculated,
+                                                     char press, const QelList<QelList<QelCurve>>& front,
+                                                     const QelList<QelList<QelCurve>>& back,
+                                                     const QelList<QelList<QelCurve>>& sketch,
+                                                     zsf_formframe_inf** record);
 
 // Of the two loops, the first whose face is flat (seen from the frame) goes into `found`; -1 when neither is.
-ZRL_EXPORT int zjx_frmloopidinf_search(const QelFrame& frame, const QelLoop& loop1, const QelLoop& loop2,
-                                       QelLoop& found);
+[[nodiscard]] ZRL_EXPORT int zjx_frmloopidinf_search(const QelFrame& frame, const QelLoop& loop1, const QelLoop& loop2,
+                                                     QelLoop& found);
 // The containment of the position in the flat face's outer loop (qel::kContain...), or -1 when the position is
 // not on the face (or the face is not flat). The double argument is not used. Always 0.
 ZRL_EXPORT int zjx_frmloopidinf_pointonloop(const QelFace& face, double unused, const QelPosition& position,
@@ -61,6 +63,7 @@ ZRL_EXPORT int zjx_frmloopidinf_pointonloop(const QelFace& face, double unused, 
 // The flat face of the group on which the frame's origin lies (inside it, or on its boundary with the face in
 // the frame's plane); -1 (face unchanged) when there is none. The second form makes the forming frame of the
 // description for the search and deletes it afterwards.
-ZRL_EXPORT int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, const QelFrame& frame, QelFace& face);
-ZRL_EXPORT int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, CNoxSMFormInfo* description,
-                                                       QelFace& face);
+[[nodiscard]] ZRL_EXPORT int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group, const QelFrame& frame,
+                                                                     QelFace& face);
+[[nodiscard]] ZRL_EXPORT int zjx_reference_frameOnloop_currenOnPlane(const QelBodyGroup& group,
+                                                                     CNoxSMFormInfo* description, QelFace& face);

@@ -15,7 +15,7 @@ void WriteFrameIdAttribute(const QelEntity& entity, const char* name, const fram
     unsigned char block[8];
     PutI32(block, record.formGroupNumber);
     PutI32(block + 4, record.seqnum);
-    entity.SetAttribute(name, 8, block);
+    (void)entity.SetAttribute(name, 8, block); // the writers do not report a failed write
 }
 
 bool ReadFrameIdAttribute(const QelEntity& entity, const char* name, frame_id_inf& record) {
@@ -63,7 +63,7 @@ int zjx_atSet_NoxCOMPLEMETEEDGE(const QelEdge& edge, const frame_id_inf& record)
 }
 
 int zjx_atGet_NoxCOMPLEMETEEDGE(const QelEdge& edge, frame_id_inf& record) {
-    nox::ReadFrameIdAttribute(edge, nox::kAttrComplementEdge, record);
+    (void)nox::ReadFrameIdAttribute(edge, nox::kAttrComplementEdge, record); // absent: the record is left as it was
     return 0;
 }
 
@@ -82,7 +82,7 @@ int zjx_atSet_NoxSOLIDSHAPE(const QelEdge& edge, const frame_id_inf& record) {
 
 int zjx_atGet_NoxSOLIDSHAPE(const QelEdge& edge, frame_id_inf& record) {
     record = frame_id_inf{};
-    nox::ReadFrameIdAttribute(edge, nox::kAttrSolidShapeEdge, record);
+    (void)nox::ReadFrameIdAttribute(edge, nox::kAttrSolidShapeEdge, record); // absent: the record stays zero
     return 0;
 }
 
@@ -95,7 +95,7 @@ bool zjx_atIsName_NoxCOMPLEMETEXTLPEDGE(const QelEdge& edge) {
 }
 
 int zjx_atGet_NoxCOMPLEMETEXTLPEDGE(const QelEdge& edge, frame_id_inf& record) {
-    nox::ReadFrameIdAttribute(edge, nox::kAttrExtendedLoopEdge, record);
+    (void)nox::ReadFrameIdAttribute(edge, nox::kAttrExtendedLoopEdge, record); // absent: the record is left as it was
     return 0;
 }
 
@@ -107,7 +107,7 @@ int zjx_atSet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf* record)
     unsigned char block[8];
     PutU32(block, static_cast<std::uint32_t>(address));
     PutU32(block + 4, static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
-    frame.SetAttribute(nox::kAttrPressOutline, 8, block);
+    (void)frame.SetAttribute(nox::kAttrPressOutline, 8, block); // the frame is valid; the write is not examined
     return 0;
 }
 
@@ -131,7 +131,7 @@ bool zjx_atDel_PRESSOUTLINE(const QelFrame& frame) {
     if (!zjx_atGet_PRESSOUTLINE(frame, &record)) {
         return true;
     }
-    frame.DeleteAttribute(nox::kAttrPressOutline);
+    (void)frame.DeleteAttribute(nox::kAttrPressOutline); // present, on a valid frame
     // The record is the shape analysis's heap record; its curves stay in the model.
     delete record;
     return true;
@@ -187,7 +187,9 @@ int zjx_solidshape_inloops(const QelList<QelFace>& faces, bool& found) {
     found = false;
     for (const QelFace& face : faces) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        if (!face.GetAllEdges(edges).Ok()) {
+            return -1;
+        }
         for (const QelEdge& edge : edges) {
             if (zjx_atIsName_NoxSOLIDSHAPE(edge)) {
                 found = true;

@@ -39,7 +39,7 @@ inline constexpr char kAttrFormLoopFace[] = "FRMLPID";
 
 // A mark of the record's 8 bytes on the edge; reading leaves the record as it was when the edge carries none.
 ZRL_EXPORT void WriteFrameIdAttribute(const QelEntity& entity, const char* name, const frame_id_inf& record);
-ZRL_EXPORT bool ReadFrameIdAttribute(const QelEntity& entity, const char* name, frame_id_inf& record);
+[[nodiscard]] ZRL_EXPORT bool ReadFrameIdAttribute(const QelEntity& entity, const char* name, frame_id_inf& record);
 
 } // namespace nox
 
@@ -78,11 +78,11 @@ ZRL_EXPORT int zjx_tmpatDelete(const QelEdge& edge, int id);
 ZRL_EXPORT int zjx_tmpatSet(const QelEdge& edge, int id, int value);
 
 // `found` true when any edge of the faces carries "K7SLDSP"; 0.
-ZRL_EXPORT int zjx_solidshape_inloops(const QelList<QelFace>& faces, bool& found);
+[[nodiscard]] ZRL_EXPORT int zjx_solidshape_inloops(const QelList<QelFace>& faces, bool& found);
 
 // The run of edges marked with kind 0 "K7CMPED", 1 "K7SLDSP" or 2 "K7EXED" around position `start` of a loop's
 // edge-vertex pairs; from position 0 the run may continue backwards past the end of the loop. The run's edges
 // and the vertices at its ends and joints (one more than the edges) are appended; `last` is the position of the
 // last pair of the run. -1 for another kind.
-ZRL_EXPORT int zjx_get_outlineedvtid(const QelList<QelEdgeVertex>& pairs, int start, int kind, QelList<QelEdge>& edges,
-                                     QelList<QelVertex>& vertices, int* last);
+[[nodiscard]] ZRL_EXPORT int zjx_get_outlineedvtid(const QelList<QelEdgeVertex>& pairs, int start, int kind,
+                                                   QelList<QelEdge>& edges, QelList<QelVertex>& vertices, int* last);

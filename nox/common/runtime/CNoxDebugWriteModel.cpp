@@ -52,10 +52,10 @@ void SaveBodyGroup(QelModeler& modeler, const QelBodyGroup& group, const std::st
     if (const QelReturn<QelBodyGroup> copyGroup = scratch->CreateBodyGroup(); copyGroup.Ok()) {
         QelList<QelBody> copies;
         if (group.DuplicateBody(QelBody(), *copyGroup, copies).Ok())
-            scratch->Save(path);
+            (void)scratch->Save(path); // the results of saves are ignored
     }
     modeler.SetCurrentModel(previous);
-    modeler.DeleteModel(*scratch);
+    (void)modeler.DeleteModel(*scratch); // clean-up of the dump's own model
 }
 
 // Radius of the circle that marks a point (metres).
@@ -75,12 +75,12 @@ QelBody WireOf(const QelCurve& curve) {
 
 void DeleteCurves(const QelList<QelCurve>& curves) {
     for (const QelCurve& c : curves)
-        c.Delete();
+        (void)c.Delete(); // clean-up of the dump's own curves
 }
 
 void DeleteIfValid(const QelBody& body) {
     if (body.IsValid())
-        body.DeleteBody();
+        (void)body.DeleteBody(); // clean-up of the dump's own body
 }
 
 } // namespace
@@ -109,11 +109,11 @@ bool CNoxDebugWriteModel::WriteModel(const zrl::WStr& fileName) {
             WriteFrameLoaction(frame, &axes);
         }
     }
-    model.Save(path);
+    (void)model.Save(path); // the results of saves are ignored: a dump that fails loses only the dump
     for (const QelBody& body : axes)
         DeleteIfValid(body);
     if (frame.IsValid())
-        model.DeleteFrame(frame);
+        (void)model.DeleteFrame(frame); // clean-up of the dump's own frame
     return true;
 }
 
@@ -138,7 +138,7 @@ bool CNoxDebugWriteModel::AddOutPutBodies(const QelList<QelBody>& bodies) {
 
 bool CNoxDebugWriteModel::OutPut_Body_Delete(const QelBody& body) {
     if (const QelBodyGroup group = body.GetBodyGroup(); group.IsValid())
-        group.RemoveBody(body);
+        (void)group.RemoveBody(body); // the deletion below answers
     return body.DeleteBody().Ok();
 }
 
@@ -147,10 +147,10 @@ bool CNoxDebugWriteModel::WriteCurves(const QelList<QelList<QelCurve>>& table, Q
     if (modeler == nullptr)
         return true;
     QelList<QelList<QelCurve>> copies;
-    modeler->CopyCurveSeqTable(table, copies);
+    (void)modeler->CopyCurveSeqTable(table, copies); // a debug dump: what could be copied is written
     QelList<QelBody> made;
     for (QelList<QelCurve>& sequence : copies) {
-        modeler->MakeCurvesSequential(sequence);
+        (void)modeler->MakeCurvesSequential(sequence); // a debug dump: the curves are written as they are
         for (const QelCurve& curve : sequence) {
             if (const QelBody wire = WireOf(curve); wire.IsValid())
                 made.push_back(wire);
@@ -197,13 +197,13 @@ bool CNoxDebugWriteModel::WriteCurve(const QelCurve& curve, zrl::WStr& fileName)
     const QelBody wire = copy.Ok() ? WireOf(copy.Value()) : QelBody();
     if (wire.IsValid()) {
         WriteModel(fileName);
-        wire.DeleteBody();
+        (void)wire.DeleteBody(); // clean-up of the dump's own body
     } else {
         fileName += u"2";
         OutPut_CurveSeqTable({{copy.Value()}}, fileName);
     }
     if (copy.Ok())
-        copy.Value().Delete();
+        (void)copy.Value().Delete(); // clean-up of the dump's own curve
     return true;
 }
 
@@ -218,7 +218,7 @@ bool CNoxDebugWriteModel::AddPoint(const QelPosition& position) {
     if (!circle.Ok())
         return false;
     const QelBody mark = WireOf(circle.Value());
-    circle.Value().Delete();
+    (void)circle.Value().Delete(); // clean-up of the dump's own curve
     if (!mark.IsValid())
         return false;
     m_outputBodies.push_back(mark);
@@ -248,7 +248,7 @@ bool CNoxDebugWriteModel::OutPut_CurveSeqTable(const QelList<QelList<QelCurve>>&
                 continue;
             if (const QelBody wire = WireOf(inFrame.Value()); wire.IsValid())
                 m_outputBodies.push_back(wire);
-            inFrame.Value().Delete();
+            (void)inFrame.Value().Delete(); // clean-up of the dump's own curve
         }
     }
     WriteModel(fileName.empty() ? zrl::WStr(u"OutPut_CurveSeqTable") : fileName);

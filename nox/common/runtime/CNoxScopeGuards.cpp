@@ -12,7 +12,7 @@ QelModeler* modeler() {
 
 void deleteCurves(QelList<QelCurve>& curves) {
     for (const QelCurve& c : curves) {
-        c.Delete();
+        (void)c.Delete(); // guards do not examine the modeller's answers
     }
     curves.clear();
 }
@@ -58,7 +58,7 @@ CNoxSetCurrentFrameAndDelete::CNoxSetCurrentFrameAndDelete(const QelFrame& frame
 CNoxSetCurrentFrameAndDelete::~CNoxSetCurrentFrameAndDelete() {
     QelModeler* m = modeler();
     if (m != nullptr && ownedFrame.IsValid()) {
-        m->GetCurrentModel().DeleteFrame(ownedFrame);
+        (void)m->GetCurrentModel().DeleteFrame(ownedFrame); // guards do not examine the modeller's answers
     }
     Restore();
 }
@@ -73,13 +73,13 @@ CNoxSetTolerance::CNoxSetTolerance(double factor) {
 CNoxSetTolerance::~CNoxSetTolerance() {
     if (QelModeler* m = modeler()) {
         m->ResetTolerance();
-        m->SetTolerance(savedTolerance);
+        (void)m->SetTolerance(savedTolerance); // guards do not examine the modeller's answers
     }
 }
 
 void CNoxSetTolerance::Relax(double factor) {
     if (QelModeler* m = modeler()) {
-        m->SetTolerance(m->ResetTolerance() * factor);
+        (void)m->SetTolerance(m->ResetTolerance() * factor); // guards do not examine the modeller's answers
     }
 }
 
@@ -99,7 +99,7 @@ CNoxSetAngleTolerance::~CNoxSetAngleTolerance() {
 
 void CNoxSetAngleTolerance::Relax(double factor) {
     if (QelModeler* m = modeler()) {
-        m->SetAngleTolerance(m->ResetAngleTolerance() * factor);
+        (void)m->SetAngleTolerance(m->ResetAngleTolerance() * factor); // guards do not examine the modeller
     }
 }
 
@@ -113,7 +113,7 @@ CNoxSetSurface::CNoxSetSurface(const QelSurface& s) : surface(s) {}
 
 CNoxSetSurface::~CNoxSetSurface() {
     if (modeler() != nullptr) {
-        surface.Delete();
+        (void)surface.Delete(); // guards do not examine the modeller's answers
     }
 }
 
@@ -121,7 +121,7 @@ CNoxSetCurve::CNoxSetCurve(const QelCurve& c) : curve(c) {}
 
 CNoxSetCurve::~CNoxSetCurve() {
     if (modeler() != nullptr) {
-        curve.Delete();
+        (void)curve.Delete(); // guards do not examine the modeller's answers
     }
 }
 

@@ -38,10 +38,10 @@ public:
 
     // The bantenin file name and the material name in the ANSI code page, into a buffer of 256 bytes. False,
     // with the buffer untouched, when the text and its terminator would need 256 bytes or more.
-    bool GetBanteninFileName(char* destination) const;
-    bool GetMaterialTypeName(char* destination) const;
+    [[nodiscard]] bool GetBanteninFileName(char* destination) const;
+    [[nodiscard]] bool GetMaterialTypeName(char* destination) const;
     // The bantenin output folder with a closing separator, as above; false also when no folder is set.
-    bool GetBantFileOutPutPath(char* destination) const;
+    [[nodiscard]] bool GetBantFileOutPutPath(char* destination) const;
 
     bool IsSupportedProjectionHoleForTube() const { return true; }
 };

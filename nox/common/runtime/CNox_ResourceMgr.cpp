@@ -35,7 +35,7 @@ void CNox_ResourceMgr::Init() {
     SetXMLfile(u"NoxResource.xml");
     SetWrnKey(u"IDS_ZJX_DLGTN001");
     SetWrnKey(u"IDS_ZJX_DLGTN002");
-    ResourceBase::Init();
+    (void)ResourceBase::Init(); // without the file the message keys stand for their texts; the loader says why
 }
 
 emNoxDialogValue CNox_ResourceMgr::Set(CNoxMessage& message) {

@@ -26,7 +26,7 @@ protected:
         std::filesystem::create_directories(InstallPath() / "db_data");
     }
     void TearDown() override {
-        QelModeler::Terminate();
+        (void)QelModeler::Terminate(); // clean-up
         InstallTest::TearDown();
     }
 
@@ -34,12 +34,12 @@ protected:
 
     static std::size_t BodyCount() {
         QelList<QelBody> bodies;
-        QelModeler::Instance()->GetCurrentModel().GetAllBodies(bodies);
+        EXPECT_TRUE(QelModeler::Instance()->GetCurrentModel().GetAllBodies(bodies).Ok());
         return bodies.size();
     }
     static std::size_t FrameCount() {
         QelList<QelFrame> frames;
-        QelModeler::Instance()->GetCurrentModel().GetAllFrames(frames);
+        EXPECT_TRUE(QelModeler::Instance()->GetCurrentModel().GetAllFrames(frames).Ok());
         return frames.size();
     }
     static QelCurve Segment(const QelPosition& from, const QelPosition& to) {
@@ -189,7 +189,7 @@ TEST_F(CNoxDebugWriteModelTest, APointMarkSitsAtThePositionInModelCoordinates) {
     CNoxDebugWriteModel writer;
     ASSERT_TRUE(writer.AddPoint({0.5, 0, 0}));
     QelList<QelBody> bodies;
-    model.GetAllBodies(bodies);
+    EXPECT_TRUE(model.GetAllBodies(bodies).Ok());
     QelBox box;
     QelModeler::Instance()->SetMcMode(true);
     ASSERT_TRUE(bodies.back().GetBox(box).Ok());
@@ -210,13 +210,13 @@ TEST_F(CNoxDebugWriteModelTest, FrameMarkersAndCurveTables) {
         const double expected[] = {0.001, std::hypot(0.001, 0.003), 0.003};
         for (std::size_t i = 0; i < legs.size(); ++i) {
             QelList<QelEdge> edges;
-            legs[i].GetAllEdges(edges);
+            EXPECT_TRUE(legs[i].GetAllEdges(edges).Ok());
             ASSERT_EQ(edges.size(), 1u);
             EXPECT_NEAR(qel::testing::Made(edges[0].GetLength()), expected[i], 1e-12) << i;
         }
         const QelPosition start = qel::testing::Made([&] {
             QelList<QelEdge> edges;
-            legs[0].GetAllEdges(edges);
+            EXPECT_TRUE(legs[0].GetAllEdges(edges).Ok());
             return edges[0].GetStartPos();
         }());
         EXPECT_TRUE(qel::testing::Near(start, {0.1, 0, 0})) << "the legs start at the frame's origin";

@@ -39,6 +39,10 @@ TEST_F(CNoxPointTest, UnfoldPositionMovesWithoutMarkingThePointUnfolded) {
     EXPECT_TRUE(point.RotateUnfoldPoint(std::numbers::pi / 2, QelPosition(0.0, 0.0, 0.0), QelVector(0, 0, 1)));
     EXPECT_TRUE(Near(point.GetUnfoldPosition(), QelPosition(0.0, 0.1, 0.0)));
     EXPECT_TRUE(Near(point.GetPos(), QelPosition(0.01, 0.0, 0.0)));
+
+    // A rotation about no axis cannot be made: it is refused, not reported done.
+    EXPECT_FALSE(point.RotateUnfoldPoint(std::numbers::pi / 2, QelPosition(0.0, 0.0, 0.0), QelVector(0, 0, 0)));
+    EXPECT_TRUE(Near(point.GetUnfoldPosition(), QelPosition(0.0, 0.1, 0.0)));
 }
 
 TEST_F(CNoxPointTest, SketchPointDefaults) {

@@ -80,7 +80,7 @@ TEST_F(CNoxSMEntityTest, OnlyFacesJoinOrLeaveAnEntity) {
     thick->SetRenewedFlg(false);
 
     QelList<QelEdge> edges;
-    bracket_.GetAllEdges(edges);
+    ASSERT_TRUE(bracket_.GetAllEdges(edges).Ok());
     for (const QelEntity& stranger : {edges[0].GetEntity(), bracket_.GetEntity()}) {
         thick->AddFace(stranger);
         thick->DeleteFace(stranger);

@@ -123,7 +123,7 @@ TEST_F(CNoxSMFormInfoTest, TablesHoldCopiesThatDieWithTheDescription) {
     info.EmptySketches();
     EXPECT_TRUE(info.GetCvsqtab_skt().empty());
     EXPECT_TRUE(sketch.IsValid());
-    sketch.Delete();
+    (void)sketch.Delete(); // clean-up
 }
 
 TEST_F(CNoxSMFormInfoTest, TranslateByZeroStillReplacesTheFrame) {
@@ -190,6 +190,23 @@ TEST_F(CNoxSMFormInfoTest, MovesCarryBasePositionFrameAndCurves) {
         EXPECT_TRUE(Near(x, c.x));
         EXPECT_TRUE(Near(StartOf(info.GetCvsqtab_skt()[0][0]), c.curveStart));
     }
+}
+
+TEST_F(CNoxSMFormInfoTest, RotationAboutNoAxisIsRefusedAndTurnsNothing) {
+    CNoxSMFormInfo info;
+    info.SetBasePosition({0.02, 0.01, 0}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0));
+    info.SetFormingFrame(Made(CurrentModel().CreateFrame({0.02, 0.01, 0}, QelVector(1, 0, 0), QelVector(0, 1, 0))));
+    const QelFrame frame = info.GetFormingFrame();
+
+    EXPECT_FALSE(info.Rotate(std::numbers::pi / 2, {0, 0, 0}, QelVector(0, 0, 0)));
+    QelPosition base;
+    QelUnitVector x;
+    QelUnitVector y;
+    info.GetBasePosition(base, x, y);
+    EXPECT_TRUE(Near(base, QelPosition(0.02, 0.01, 0)));
+    EXPECT_TRUE(Near(x, QelVector(1, 0, 0)));
+    EXPECT_TRUE(Near(y, QelVector(0, 1, 0)));
+    EXPECT_EQ(info.GetFormingFrame(), frame) << "the frame is not rebuilt";
 }
 
 TEST_F(CNoxSMFormInfoTest, TransformToTheFrameTakesFrameCoordinates) {

@@ -85,7 +85,7 @@ TEST_F(CNoxSMModelBaseFaceTest, FixtureSolidsLoadAsSheetMetalModels) {
         EXPECT_EQ(model.SetPoint(QelPosition(0, 0, 0))->GetSeqNum(), 3);
         EXPECT_EQ(model.GetSMEntity(base), front);
         EXPECT_EQ(SeqnumOn(up.front()), 2);
-        CurrentModel().DeleteBodyGroup(baseGroup);
+        (void)CurrentModel().DeleteBodyGroup(baseGroup); // clean-up
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(CNoxSMModelBaseFaceTest, BodyGroupNamesFitTheirField) {
     ImportFixture(zrl::testing::FlatPlate());
     const CNoxSMModel model(CurrentModel());
     QelList<QelBodyGroup> groups;
-    CurrentModel().GetAllBodyGroups(groups);
+    ASSERT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
     const QelBodyGroup group = groups.front();
     zrl::text::ScopedAnsiCodePage japanese(932);
     struct Case {
@@ -157,13 +157,13 @@ TEST_F(CNoxSMModelBaseFaceTest, LooseBodiesJoinTheBaseBodyGroup) {
     const QelBodyGroup baseGroup = GroupOf(model, base);
     model.SetUndefinedTapEntitiesToBaseBody({first, QelBody(), base, second});
     QelList<QelBody> members;
-    baseGroup.GetAllBodies(members);
+    ASSERT_TRUE(baseGroup.GetAllBodies(members).Ok());
     EXPECT_EQ(members.size(), 3u);
     EXPECT_EQ(first.GetBodyGroup(), baseGroup);
     EXPECT_EQ(second.GetBodyGroup(), baseGroup);
     EXPECT_FALSE(firstGroup.IsValid());
     QelList<QelBodyGroup> groups;
-    CurrentModel().GetAllBodyGroups(groups);
+    ASSERT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
     EXPECT_EQ(groups, QelList<QelBodyGroup>{baseGroup});
 }
 

@@ -35,7 +35,7 @@ TEST_F(CNoxSMModelFaceSenseTest, TheBaseBodyTurnsWhenItsFacePointsAwayFromTheSto
         EXPECT_TRUE(model.ModifyBaseBodyGropFaceSense());
         const QelUnitVector normal = Made(face.GetPlanarNormal());
         EXPECT_EQ(normal.z < 0, c.turned);
-        sheet.DeleteBody();
+        (void)sheet.DeleteBody(); // clean-up
     }
 }
 
@@ -45,7 +45,7 @@ TEST_F(CNoxSMModelFaceSenseTest, ASolidBaseBodyIsNeverTurned) {
     EXPECT_FALSE(model.ModifyBaseBodyGropFaceSense());
     const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
     model.SetBaseFace(top, u"SPCC1.0");
-    model.SetAttributeBaseFaceNormal({0, 0, -1});
+    ASSERT_TRUE(model.SetAttributeBaseFaceNormal({0, 0, -1}));
     EXPECT_FALSE(model.ModifyBaseBodyGropFaceSense());
     EXPECT_GT(Made(top.GetPlanarNormal()).z, 0.0);
 }

@@ -89,7 +89,7 @@ TEST_F(CNoxSMModelPreProcessTest, FixtureSolidsArePreparedInTheFixedOrder) {
         EXPECT_EQ(model.GetErrorLevel(), NoxLevelNone);
         QelBodyGroup group;
         ASSERT_TRUE(model.GetBaseBodyGroup(group));
-        CurrentModel().DeleteBodyGroup(group);
+        (void)CurrentModel().DeleteBodyGroup(group); // clean-up
     }
     EXPECT_TRUE(Records().empty());
 }
@@ -176,7 +176,7 @@ TEST_F(CNoxSMModelPreProcessTest, AModelWithoutAUsableBaseFaceIsNotPrepared) {
         EXPECT_TRUE(model.calls.empty());
         ASSERT_EQ(Records().size(), 1u);
         EXPECT_EQ(*Records()[0]->m_message, kNotPrepared);
-        body.DeleteBody();
+        (void)body.DeleteBody(); // clean-up
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(CNoxSMModelPreProcessTest, MarkedHolesCloseAndFormingsFindTheFaceUnderThe
         model.SetBaseFace(sheetFace, u"SPCC1.0");
 
         QelList<QelLoop> holes;
-        sheetFace.GetAllInnerLoops(holes);
+        ASSERT_TRUE(sheetFace.GetAllInnerLoops(holes).Ok());
         ASSERT_EQ(holes.size(), 3u);
         nox::WriteFrameIdAttribute(holes[1].GetEdge(), "K7DELCL", frame_id_inf{1, 1});
 
@@ -214,7 +214,7 @@ TEST_F(CNoxSMModelPreProcessTest, MarkedHolesCloseAndFormingsFindTheFaceUnderThe
         const QelCurve outline = qel::testing::Made(modeler->CreateCircle(c.formingBase, QelVector(0, 0, 1), 0.003));
         forming->SetFormInfo(u"Boss", c.formingBase, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {{outline}},
                              {}, 0, 0, 1, 0, 0, false);
-        outline.Delete();
+        (void)outline.Delete(); // clean-up
         forming->GetFormInfo()->SetOnFace(top);
 
         if (!c.prepared) {
@@ -222,7 +222,7 @@ TEST_F(CNoxSMModelPreProcessTest, MarkedHolesCloseAndFormingsFindTheFaceUnderThe
         }
         EXPECT_EQ(model.PreProcess(), c.prepared);
         QelList<QelLoop> left;
-        sheetFace.GetAllInnerLoops(left);
+        ASSERT_TRUE(sheetFace.GetAllInnerLoops(left).Ok());
         EXPECT_EQ(left.size(), 2u);
         const std::vector<const errData*> records = Records();
         if (c.prepared) {
@@ -234,7 +234,7 @@ TEST_F(CNoxSMModelPreProcessTest, MarkedHolesCloseAndFormingsFindTheFaceUnderThe
             EXPECT_EQ(*records[1]->m_message, kNotPrepared);
             EXPECT_EQ(forming->GetFormInfo()->GetOnFace(), top);
         }
-        plate.DeleteBody();
+        (void)plate.DeleteBody(); // clean-up
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(CNoxSMModelTest, ModelOfASolidPutsEveryBodyInAGroupOfItsOwnAndBecomesCurr
         QelBodyGroup group;
         ASSERT_TRUE(model.FindBodyGroup(body, group));
         QelList<QelBody> members;
-        group.GetAllBodies(members);
+        ASSERT_TRUE(group.GetAllBodies(members).Ok());
         EXPECT_EQ(members, QelList<QelBody>{body});
     }
 }
@@ -288,14 +288,14 @@ TEST_F(CNoxSMModelTest, CopyOfAModelRenumbersEntitiesAndKeepsTheirRecords) {
     source->GenerateFront({faces[0], faces[1]}, front);
     source->GenerateChamfer({faces[2]}, chamfer);
     zsf_chamfer_data values{0.001, 0.002, 45.0, 1, 2};
-    chamfer->SetChamferData(faces[2], values);
+    ASSERT_TRUE(chamfer->SetChamferData(faces[2], values));
     source->GenerateProjectionHole({faces[3]}, hole);
     hole->SetProjectDirection(QelUnitVector(0, 0, -1));
     source->GenerateForming({faces[4]}, forming, 1, 0, 0, name);
     const QelCurve line = qel::testing::Made(modeler->CreateLineSegment({0, 0, 0}, {0.01, 0, 0}));
     forming->SetFormInfo(u"Boss", {0.05, 0.025, 0.002}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {}, {{line}},
                          {}, 3, 1, 1, 2, 0, true);
-    line.Delete();
+    (void)line.Delete(); // clean-up
 
     CNoxSMModel copy(source.get());
     EXPECT_EQ(CNoxSMModel::Instance(), &copy);

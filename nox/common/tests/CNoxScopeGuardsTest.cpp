@@ -16,7 +16,7 @@ protected:
         m = QelModeler::Instance();
         model = m->GetCurrentModel();
     }
-    void TearDown() override { QelModeler::Terminate(); }
+    void TearDown() override { (void)QelModeler::Terminate(); } // clean-up
 
     QelFrame NewFrame(double x) { return model.CreateFrame({x, 0, 0}, {1, 0, 0}, {0, 1, 0}).Value(); }
     QelCurve NewCurve(double y) { return m->CreateLineSegment({0, y, 0}, {1, y, 0}).Value(); }

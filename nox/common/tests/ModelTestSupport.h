@@ -39,7 +39,7 @@ protected:
 
     static QelList<QelFace> Faces(const QelBody& body) {
         QelList<QelFace> faces;
-        body.GetAllFaces(faces);
+        EXPECT_TRUE(body.GetAllFaces(faces).Ok());
         return faces;
     }
 

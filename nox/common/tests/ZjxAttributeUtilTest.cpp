@@ -18,7 +18,7 @@ protected:
         ModelTest::SetUp();
         plate_ = ImportFixture(zrl::testing::FlatPlate());
         faces_ = Faces(plate_);
-        plate_.GetAllEdges(edges_);
+        ASSERT_TRUE(plate_.GetAllEdges(edges_).Ok());
     }
 
     QelBody plate_;
@@ -126,13 +126,13 @@ TEST_F(ZjxAttributeUtilTest, EntityNamesOnFacesAndEdges) {
 TEST_F(ZjxAttributeUtilTest, BaseMarksOnFaces) {
     QelFace found = faces_[5];
     const QelBodyGroup group = Made(CurrentModel().CreateBodyGroup());
-    group.AddBody(plate_);
+    ASSERT_TRUE(group.AddBody(plate_).Ok());
     EXPECT_EQ(zjx_getbaseloop(group, found), 0);
     EXPECT_EQ(found, faces_[5]);
 
     const std::int32_t one = 1;
-    faces_[3].SetAttribute("NoxBaseface", 4, &one);
-    faces_[4].SetAttribute("NoxBaseface", 4, &one);
+    ASSERT_TRUE(faces_[3].SetAttribute("NoxBaseface", 4, &one).Ok());
+    ASSERT_TRUE(faces_[4].SetAttribute("NoxBaseface", 4, &one).Ok());
     EXPECT_TRUE(zjx_chk_Baseloop(faces_[3]));
     EXPECT_FALSE(zjx_chk_Baseloop(faces_[2]));
     EXPECT_EQ(zjx_getbaseloop(group, found), 0);

@@ -174,7 +174,7 @@ TEST_F(BendTest, TheRadiusTestLeavesTheModellerToleranceAsItWas) {
     EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].ir, 0.0);
     EXPECT_EQ(zjx_bd_material_table().mate[0].bend[1].ir, 1.0);
     EXPECT_EQ(modeler->GetTolerance(), before);
-    QelModeler::Terminate();
+    (void)QelModeler::Terminate(); // clean-up
 }
 
 TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {

@@ -29,7 +29,7 @@ protected:
 
     template <class Test> static QelEdge FirstEdgeWhere(const QelBody& body, Test test) {
         QelList<QelEdge> edges;
-        body.GetAllEdges(edges);
+        EXPECT_TRUE(body.GetAllEdges(edges).Ok());
         for (const QelEdge& e : edges) {
             if (test(e)) {
                 return e;
@@ -188,12 +188,12 @@ TEST_F(CurveClassifyTest, FacesContinueAcrossCoplanarAndTangentEdgesOnly) {
     const QelBody bracket = ImportFixture(zrl::testing::LBracket());
     const QelEdge tangent = FirstEdgeWhere(bracket, [](const QelEdge& e) {
         QelFace a, b;
-        e.GetAdjFaces(a, b);
+        EXPECT_TRUE(e.GetAdjFaces(a, b).Ok());
         return e.IsLine() && a.IsValid() && b.IsValid() && (a.IsCylinder() != b.IsCylinder());
     });
     const QelEdge corner = FirstEdgeWhere(bracket, [](const QelEdge& e) {
         QelFace a, b;
-        e.GetAdjFaces(a, b);
+        EXPECT_TRUE(e.GetAdjFaces(a, b).Ok());
         return a.IsPlane() && b.IsPlane() && std::abs(Made(a.GetPlanarNormal()).Dot(Made(b.GetPlanarNormal()))) < 0.5;
     });
     EXPECT_TRUE(zjx_EdgeSurfContinue_check(tangent, 1e-6));
@@ -232,7 +232,7 @@ TEST_F(CurveClassifyTest, WireEdgesAndTheCurvesOfTolerantEdges) {
     const QelBody bracket = ImportFixture(zrl::testing::LBracket());
     const QelEdge bendLine = FirstEdgeWhere(bracket, [](const QelEdge& e) {
         QelFace a, b;
-        e.GetAdjFaces(a, b);
+        EXPECT_TRUE(e.GetAdjFaces(a, b).Ok());
         return e.IsLine() && a.IsPlane() && b.IsCylinder();
     });
     QelList<QelCoEdge> sides;
@@ -252,7 +252,7 @@ TEST_F(CurveClassifyTest, WireEdgesAndTheCurvesOfTolerantEdges) {
     ASSERT_EQ(zjx_GetCurveWithConvergentLocalToleraneEdge2(cylinderSide, bendLine, curve), 0);
     EXPECT_EQ(zjx_GetCurveWithConvergentLocalToleraneEdge2(QelFace(), bendLine, curve), -1);
     QelList<QelFace> faces;
-    bracket.GetAllFaces(faces);
+    EXPECT_TRUE(bracket.GetAllFaces(faces).Ok());
     const QelFace elsewhere = faces.back() == planeSide || faces.back() == cylinderSide ? faces.front() : faces.back();
     EXPECT_EQ(zjx_GetCurveWithConvergentLocalToleraneEdge2(elsewhere, bendLine, curve), -1);
     EXPECT_EQ(zjx_GetCurveWithConvergentLocalToleraneEdge(QelEdge(), curve), -1);
@@ -266,7 +266,7 @@ TEST_F(CurveClassifyTest, TolerantLaminarEdgesAreReset) {
     }
     const QelBody sheet = Made(qel::CreateSheetBodyFromCurves(curves, {}));
     QelList<QelEdge> edges;
-    sheet.GetAllEdges(edges);
+    EXPECT_TRUE(sheet.GetAllEdges(edges).Ok());
     for (const QelEdge& e : {edges[0], edges[2]}) {
         BRep_Builder().UpdateEdge(TopoDS::Edge(qel::ShapeOf(e)), 1e-4);
     }

@@ -68,7 +68,7 @@ protected:
 
     std::size_t FrameCount() const {
         QelList<QelFrame> frames;
-        CurrentModel().GetAllFrames(frames);
+        EXPECT_TRUE(CurrentModel().GetAllFrames(frames).Ok());
         return frames.size();
     }
 };
@@ -200,12 +200,12 @@ TEST_F(CurveMatchTest, EdgeListsOfTwoBodiesMatchOneWay) {
     const QelBody longer = ImportFixture(zrl::testing::FlatPlate({0.12, 0.05, 0.002}));
     const auto outerLoop = [](const QelFace& face) {
         QelList<QelEdge> edges;
-        Made(face.GetOuterLoop()).GetAllEdges(edges);
+        EXPECT_TRUE(Made(face.GetOuterLoop()).GetAllEdges(edges).Ok());
         return edges;
     };
     const auto allEdges = [](const QelFace& face) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        EXPECT_TRUE(face.GetAllEdges(edges).Ok());
         return edges;
     };
     const QelList<QelEdge> plateTop = outerLoop(FaceFacing(plate, {0, 0, 1}));
@@ -363,10 +363,10 @@ TEST_F(CurveMatchTest, SolidEdgesOnTheOutline) {
     const QelFace top = FaceFacing(holed, {0, 0, 1});
     QelLoop cutOutLoop;
     QelList<QelLoop> topLoops;
-    top.GetAllLoops(topLoops);
+    EXPECT_TRUE(top.GetAllLoops(topLoops).Ok());
     for (const QelLoop& loop : topLoops) {
         QelList<QelEdge> edges;
-        loop.GetAllEdges(edges);
+        EXPECT_TRUE(loop.GetAllEdges(edges).Ok());
         if (loop.IsInner() && std::find(edges.begin(), edges.end(), cutOutEdge) != edges.end()) {
             cutOutLoop = loop;
         }
@@ -421,7 +421,7 @@ TEST_F(CurveMatchTest, SolidEdgesOnTheOutline) {
         EXPECT_EQ(forming->GetInnerLoop(), c.innerLoop ? cutOutLoop : QelLoop());
         // Clear the marks for the next case on the same edge.
         for (const char* name : {nox::kAttrSolidShapeEdge, nox::kAttrDeleteLoopEdge}) {
-            edge.DeleteAttribute(name);
+            (void)edge.DeleteAttribute(name); // clean-up
         }
     }
 }

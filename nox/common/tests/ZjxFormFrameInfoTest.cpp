@@ -179,10 +179,10 @@ TEST_F(FormFrameInfoTest, TheFaceUnderAFormingFrame) {
     CNoxSMFormInfo description;
     description.SetBasePosition({0.03, 0.02, 0.002}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0));
     QelList<QelFrame> framesBefore, framesAfter;
-    model.GetAllFrames(framesBefore);
+    ASSERT_TRUE(model.GetAllFrames(framesBefore).Ok());
     ASSERT_EQ(zjx_reference_frameOnloop_currenOnPlane(group, &description, face), 0);
     EXPECT_EQ(face, top);
-    model.GetAllFrames(framesAfter);
+    ASSERT_TRUE(model.GetAllFrames(framesAfter).Ok());
     EXPECT_EQ(framesAfter.size(), framesBefore.size()) << "the forming frame made for the search is deleted";
 
     // A group whose faces are none of them flat.

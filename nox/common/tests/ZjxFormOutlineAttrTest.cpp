@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         plate_ = ImportFixture(zrl::testing::FlatPlate());
-        plate_.GetAllEdges(edges_);
-        plate_.GetAllVertices(vertices_);
+        ASSERT_TRUE(plate_.GetAllEdges(edges_).Ok());
+        ASSERT_TRUE(plate_.GetAllVertices(vertices_).Ok());
         frame_ = Made(CurrentModel().CreateFrame({0, 0, 0}, QelVector(1, 0, 0), QelVector(0, 1, 0)));
     }
 
@@ -29,7 +29,7 @@ protected:
         QelList<QelEdgeVertex> pairs;
         for (int i = 0; i < 6; ++i) {
             pairs.emplace_back(edges_[static_cast<size_t>(i)], vertices_[static_cast<size_t>(i)]);
-            edges_[static_cast<size_t>(i)].DeleteAttribute(mark);
+            (void)edges_[static_cast<size_t>(i)].DeleteAttribute(mark); // clean-up
             if (marked.count(i) != 0) {
                 nox::WriteFrameIdAttribute(edges_[static_cast<size_t>(i)], mark, frame_id_inf{1, 2});
             }
@@ -123,14 +123,14 @@ TEST_F(ZjxFormOutlineAttrTest, FormingLoopFaceAcceptsOnlyALiveFace) {
     EXPECT_EQ(face, faces[0]);
 
     const std::int32_t edgeTag = edges_[0].GetTag();
-    frame_.SetAttribute("FRMLPID", 4, &edgeTag);
+    ASSERT_TRUE(frame_.SetAttribute("FRMLPID", 4, &edgeTag).Ok());
     face = faces[1];
     EXPECT_FALSE(zjx_frmloopidinf_atget(frame_, face));
     EXPECT_EQ(face, faces[1]);
 
     const QelBody other = ImportFixture(zrl::testing::FlatPlate());
     zjx_frmloopidinf_atset(frame_, Faces(other)[0]);
-    other.DeleteBody();
+    (void)other.DeleteBody(); // clean-up
     EXPECT_FALSE(zjx_frmloopidinf_atget(frame_, face));
     EXPECT_EQ(face, faces[1]);
 }
@@ -158,7 +158,7 @@ TEST_F(ZjxFormOutlineAttrTest, SolidShapeEdgesOfFaces) {
     EXPECT_EQ(zjx_solidshape_inloops(faces, found), 0);
     EXPECT_FALSE(found);
     QelList<QelEdge> last;
-    faces.back().GetAllEdges(last);
+    ASSERT_TRUE(faces.back().GetAllEdges(last).Ok());
     zjx_atSet_NoxSOLIDSHAPE(last.back(), frame_id_inf{1, 1});
     EXPECT_EQ(zjx_solidshape_inloops({faces.back()}, found), 0);
     EXPECT_TRUE(found);

@@ -18,7 +18,7 @@ protected:
     // The edge of the face whose middle is the given point.
     static QelEdge EdgeThrough(const QelFace& face, const QelPosition& middle) {
         QelList<QelEdge> edges;
-        face.GetAllEdges(edges);
+        EXPECT_TRUE(face.GetAllEdges(edges).Ok());
         for (const QelEdge& edge : edges) {
             if (Near(Made(edge.GetMidPos()), middle, 1e-9)) {
                 return edge;
@@ -31,7 +31,7 @@ protected:
     // The vertex at the point among the body's vertices.
     static QelVertex VertexAt(const QelBody& body, const QelPosition& point) {
         QelList<QelVertex> vertices;
-        body.GetAllVertices(vertices);
+        EXPECT_TRUE(body.GetAllVertices(vertices).Ok());
         for (const QelVertex& vertex : vertices) {
             if (Near(Made(vertex.GetPoint()), point, 1e-9)) {
                 return vertex;
@@ -45,7 +45,7 @@ protected:
 TEST_F(ZjxFrameUtilTest, FrameOnAnEdgeLooksIntoTheFace) {
     const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
     const QelBodyGroup group = Made(CurrentModel().CreateBodyGroup());
-    group.AddBody(plate);
+    EXPECT_TRUE(group.AddBody(plate).Ok());
     const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
     struct Case {
         const char* label;

@@ -24,7 +24,7 @@ protected:
         const QelBody above = PolygonSheet({{0, 0.03, 0}, {0.01, 0.03, 0}, {0.01, 0.04, 0}, {0, 0.04, 0}});
         group_ = Made(CurrentModel().CreateBodyGroup());
         for (const QelBody& b : {below, right, above}) {
-            group_.AddBody(b);
+            ASSERT_TRUE(group_.AddBody(b).Ok());
         }
         QelList<QelList<QelCurve>> outline{Polyline({{0.01, 0, 0}, {0.03, 0.01, 0}}),
                                            Polyline({{0.03, 0.02, 0}, {0.01, 0.03, 0}})};
@@ -129,11 +129,11 @@ TEST_F(JogConnectTest, APatchNeedsOneSequencePerConnection) {
     std::vector<zsf_conecting_inf> pairs(3);
     QelList<QelList<QelCurve>> sequences{Polyline({{0, 0, 0}, {1, 0, 0}}), Polyline({{0, 1, 0}, {1, 1, 0}})};
     QelList<QelBody> bodiesBefore;
-    CurrentModel().GetAllBodies(bodiesBefore);
+    ASSERT_TRUE(CurrentModel().GetAllBodies(bodiesBefore).Ok());
     QelFace face;
     EXPECT_EQ(zjx_change_connectshell(group_, inf, pairs, sequences, &face), -1);
     QelList<QelBody> bodiesAfter;
-    CurrentModel().GetAllBodies(bodiesAfter);
+    ASSERT_TRUE(CurrentModel().GetAllBodies(bodiesAfter).Ok());
     EXPECT_EQ(bodiesAfter.size(), bodiesBefore.size()) << "nothing built";
     EXPECT_FALSE(face.IsValid());
 }

@@ -45,14 +45,14 @@ protected:
         }
         const QelFace of = FacesOf(body).front();
         QelList<QelFace> faces;
-        found[0].GetAdjFaces(faces);
+        EXPECT_TRUE(found[0].GetAdjFaces(faces).Ok());
         return faces.front() == of ? std::pair{found[0], found[1]} : std::pair{found[1], found[0]};
     }
 
     // How far the edge's point at a quarter of its length lies from the line y = s (positive: above it).
     static double QuarterOffset(const QelEdge& e, double s) {
         QelList<QelPosition> points;
-        e.GetPositionsByDivnum(4, points);
+        EXPECT_TRUE(e.GetPositionsByDivnum(4, points).Ok());
         return points.size() == 5 ? points[1].y - s : 1.0;
     }
 };

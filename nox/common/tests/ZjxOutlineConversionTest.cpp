@@ -167,8 +167,8 @@ TEST_F(OutlineConversionTest, JogRunsOnTwoBodiesAreJoinedIntoOneFace) {
     const QelBody right = PolygonSheet(
         {{0.03, 0, 0}, {0.05, 0, 0}, {0.05, 0.02, 0}, {0.03, 0.02, 0}, {0.03, 0.015, 0}, {0.03, 0.005, 0}});
     QelBodyGroup group = Made(CurrentModel().CreateBodyGroup());
-    group.AddBody(left);
-    group.AddBody(right);
+    ASSERT_TRUE(group.AddBody(left).Ok());
+    ASSERT_TRUE(group.AddBody(right).Ok());
     const QelList<QelList<QelCurve>> outline{Polyline({{0.02, 0.015, 0}, {0.03, 0.015, 0}}),
                                              Polyline({{0.03, 0.005, 0}, {0.02, 0.005, 0}})};
     CNoxSMForming* jog =
@@ -201,7 +201,7 @@ TEST_F(OutlineConversionTest, MarkedInnerLoopsAreDeletedAndTheGroupIsChecked) {
     ASSERT_EQ(zjx_del_fcnvattcloop4(group, &count), 0);
     EXPECT_EQ(count, 1);
     inner.clear();
-    FacesOf(sheet).front().GetAllInnerLoops(inner);
+    ASSERT_TRUE(FacesOf(sheet).front().GetAllInnerLoops(inner).Ok());
     ASSERT_EQ(inner.size(), 1u);
     EXPECT_NEAR(Made(inner[0].GetCenter()).x, 0.01, 1e-9) << "the unmarked hole stays";
 

@@ -34,7 +34,7 @@ struct RegSection {
     RegValue* FindValue(const WStr& name);
     const RegValue* FindValue(const WStr& name) const;
     void SetValue(RegValue value);
-    bool DeleteValue(const WStr& name);
+    [[nodiscard]] bool DeleteValue(const WStr& name);
 };
 
 struct RegDocument {

@@ -278,9 +278,11 @@ TEST(RegistryStoreTest, ConcurrentWritersLoseNoValue) {
             if (key.Open(HKEY_CURRENT_USER, u"SOFTWARE\\Zorlent\\Test", KEY_ALL_ACCESS) != ERROR_SUCCESS)
                 return;
             for (int i = 0; i < kValues; ++i)
-                key.SetDword(
-                    text::FromUtf8(std::string("W").append(std::to_string(w)).append("_").append(std::to_string(i))),
-                    static_cast<DWORD>(w * 100 + i));
+                EXPECT_EQ(
+                    ERROR_SUCCESS,
+                    key.SetDword(text::FromUtf8(
+                                     std::string("W").append(std::to_string(w)).append("_").append(std::to_string(i))),
+                                 static_cast<DWORD>(w * 100 + i)));
         });
     }
     for (std::thread& writer : writers)

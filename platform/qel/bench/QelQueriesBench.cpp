@@ -12,6 +12,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -42,10 +43,14 @@ struct Scene {
     QelList<QelEdge> edges;
 
     Scene() {
-        QelModeler::Init(0);
+        // Every measurement runs on this scene: without it there is nothing to measure.
+        if (!QelModeler::Init(0).Ok()) {
+            std::abort();
+        }
         body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), combPlate()).Value();
-        body.GetAllFaces(faces);
-        body.GetAllEdges(edges);
+        if (!body.GetAllFaces(faces).Ok() || !body.GetAllEdges(edges).Ok()) {
+            std::abort();
+        }
     }
 };
 
@@ -60,7 +65,7 @@ void BM_ImportShape(benchmark::State& state) {
     for (auto _ : state) {
         const QelBody body = qel::ImportShape(model, shape).Value();
         benchmark::DoNotOptimize(body.GetTag());
-        body.DeleteBody(true);
+        (void)body.DeleteBody(true); // clean-up
     }
 }
 
@@ -68,8 +73,8 @@ void BM_GetAllFacesAndEdges(benchmark::State& state) {
     QelList<QelFace> faces;
     QelList<QelEdge> edges;
     for (auto _ : state) {
-        scene().body.GetAllFaces(faces);
-        scene().body.GetAllEdges(edges);
+        benchmark::DoNotOptimize(scene().body.GetAllFaces(faces).Ok());
+        benchmark::DoNotOptimize(scene().body.GetAllEdges(edges).Ok());
         benchmark::DoNotOptimize(faces.size() + edges.size());
     }
     state.counters["faces"] = static_cast<double>(faces.size());
@@ -97,7 +102,7 @@ void BM_FaceBox(benchmark::State& state) {
     QelBox box;
     for (auto _ : state) {
         for (const QelFace& f : scene().faces) {
-            f.GetBox(box);
+            benchmark::DoNotOptimize(f.GetBox(box).Ok());
         }
         benchmark::DoNotOptimize(box.high().x);
     }
@@ -116,9 +121,9 @@ void BM_LoopEdgeVertexPairs(benchmark::State& state) {
     QelList<QelEdgeVertex> pairs;
     for (auto _ : state) {
         for (const QelFace& f : scene().faces) {
-            f.GetAllLoops(loops);
+            benchmark::DoNotOptimize(f.GetAllLoops(loops).Ok());
             for (const QelLoop& l : loops) {
-                l.GetEdgeVertexPairs(pairs);
+                benchmark::DoNotOptimize(l.GetEdgeVertexPairs(pairs).Ok());
             }
         }
         benchmark::DoNotOptimize(pairs.size());
@@ -129,7 +134,7 @@ void BM_EdgeAdjacentFaces(benchmark::State& state) {
     QelFace a, b;
     for (auto _ : state) {
         for (const QelEdge& e : scene().edges) {
-            e.GetAdjFaces(a, b);
+            benchmark::DoNotOptimize(e.GetAdjFaces(a, b).Ok());
         }
         benchmark::DoNotOptimize(a.GetTag() + b.GetTag());
     }
@@ -155,9 +160,9 @@ void BM_AttributeSetGet(benchmark::State& state) {
     for (auto _ : state) {
         for (const QelFace& f : scene().faces) {
             const int v = f.GetTag();
-            f.SetAttribute("NoxOrgKernEntity", 4, &v);
+            benchmark::DoNotOptimize(f.SetAttribute("NoxOrgKernEntity", 4, &v).Ok());
             int back = 0;
-            f.GetAttribute("NoxOrgKernEntity", 4, &back);
+            benchmark::DoNotOptimize(f.GetAttribute("NoxOrgKernEntity", 4, &back).Ok());
             benchmark::DoNotOptimize(back);
         }
     }
@@ -166,13 +171,16 @@ void BM_AttributeSetGet(benchmark::State& state) {
 void BM_DuplicateBody(benchmark::State& state) {
     const QelModel model = QelModeler::Instance()->GetCurrentModel();
     const QelBodyGroup source = model.CreateBodyGroup().Value(), target = model.CreateBodyGroup().Value();
-    source.AddBody(scene().body);
+    if (!source.AddBody(scene().body).Ok()) {
+        state.SkipWithError("the body cannot be added to a group");
+        return;
+    }
     QelList<QelBody> copies;
     for (auto _ : state) {
-        source.DuplicateBody(scene().body, target, copies);
-        copies.front().DeleteBody(true);
+        benchmark::DoNotOptimize(source.DuplicateBody(scene().body, target, copies).Ok());
+        (void)copies.front().DeleteBody(true); // clean-up
     }
-    source.RemoveBody(scene().body);
+    (void)source.RemoveBody(scene().body); // clean-up
 }
 
 BENCHMARK(BM_ImportShape)->Unit(benchmark::kMillisecond);

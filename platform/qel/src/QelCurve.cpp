@@ -51,7 +51,7 @@ QelReturn<QelCurve> MovedCopy(const CurveData& data, const gp_Trsf& callerMove) 
 // Deletes the curves (a clean-up after a failed sequence operation).
 void DeleteAll(QelList<QelCurve>& curves) {
     for (const QelCurve& c : curves) {
-        c.Delete();
+        (void)c.Delete(); // clean-up: a curve already gone needs nothing more
     }
     curves.clear();
 }
@@ -549,8 +549,8 @@ QelReturnStatus QelCurve::Divide(double t, QelCurve& before, QelCurve& after) co
         const QelReturn<QelCurve> first = NewCurve(pieces->first, d.frameTag, IsTrimmedKind(d));
         const QelReturn<QelCurve> second = NewCurve(pieces->second, d.frameTag, IsTrimmedKind(d));
         if (!first.Ok() || !second.Ok()) {
-            first.Value().Delete();
-            second.Value().Delete();
+            (void)first.Value().Delete(); // clean-up of the half that was made, if any
+            (void)second.Value().Delete();
             return Fail(qel::kErrorNoModeller);
         }
         before = first.Value();

@@ -39,7 +39,7 @@ QelReturn<QelSurface> Made(const Handle(Geom_Surface) & callerSurface) {
 
 void DeleteAll(QelList<QelCurve>& curves) {
     for (const QelCurve& c : curves) {
-        c.Delete();
+        (void)c.Delete(); // clean-up: a curve already gone needs nothing more
     }
     curves.clear();
 }

@@ -66,7 +66,7 @@ QelReturn<int> QelIntersect::SurfSurfIntersection(const QelSurface& first, const
             const int tag = RegisterModelCurve(c, CurrentFrameTag());
             if (tag == 0) {
                 for (const QelCurve& m : made) {
-                    m.Delete();
+                    (void)m.Delete(); // clean-up of the curves registered so far
                 }
                 return Fail(qel::kErrorNoModeller);
             }

@@ -105,7 +105,7 @@ QelReturnStatus QelModel::DeleteBodyGroup(const QelBodyGroup& group) const {
     for (const int f : std::vector<int>(m->frames)) {
         const FrameRec* fr = FindFrame(f);
         if (fr != nullptr && fr->groupTag == g->tag) {
-            DeleteFrame(QelFrame(f));
+            (void)DeleteFrame(QelFrame(f)); // a frame of the deleted group; one already gone needs nothing more
         }
     }
     std::erase(m->groups, g->tag);

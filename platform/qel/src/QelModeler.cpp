@@ -109,7 +109,7 @@ QelReturnStatus QelModeler::SetTolerance(double tolerance) {
 }
 
 double QelModeler::ResetTolerance() {
-    setTolerance(&Session::linearTolerance, qel::kDefaultLinearTolerance);
+    (void)setTolerance(&Session::linearTolerance, qel::kDefaultLinearTolerance); // the default is always valid
     return qel::kDefaultLinearTolerance;
 }
 
@@ -122,7 +122,7 @@ QelReturnStatus QelModeler::SetAngleTolerance(double tolerance) {
 }
 
 double QelModeler::ResetAngleTolerance() {
-    setTolerance(&Session::angularTolerance, qel::kDefaultAngularTolerance);
+    (void)setTolerance(&Session::angularTolerance, qel::kDefaultAngularTolerance); // the default is always valid
     return qel::kDefaultAngularTolerance;
 }
 

@@ -19,11 +19,11 @@ QelUnitVector anyPerpendicular(const QelUnitVector& n) {
 QelPlane::QelPlane() = default;
 
 QelPlane::QelPlane(const QelPosition& root, const QelVector& normal) {
-    SetPlaneParam(root, normal);
+    (void)SetPlaneParam(root, normal); // a zero normal leaves the default plane, as a constructor cannot fail
 }
 
 QelPlane::QelPlane(const QelPosition& root, const QelVector& normal, const QelVector& reference) {
-    SetPlaneParam(root, normal, reference);
+    (void)SetPlaneParam(root, normal, reference); // a zero normal leaves the default plane
 }
 
 QelReturnStatus QelPlane::SetPlaneParam(const QelPosition& root, const QelVector& normal, const QelVector& reference) {

@@ -154,7 +154,7 @@ QelReturnStatus qel::MergeEdgeList(const QelBody& body, const MDLEntList& edges)
         for (const std::vector<int>& run : consecutiveRuns(tags)) {
             if (run.size() > 1) {
                 // A run that cannot be joined stays as it is.
-                JoinEdges(s, *b, run, false);
+                (void)JoinEdges(s, *b, run, false);
             }
         }
         return {};
@@ -228,7 +228,7 @@ QelReturnStatus qel::SimplifyGeometry(const QelBody& body) {
             }
             const int curveTag = geom::RegisterModelCurve(line, 0);
             const QelReturnStatus st = ReplaceCurve(QelEdge(tag), QelCurve(curveTag));
-            DeleteGeometry(curveTag);
+            (void)DeleteGeometry(curveTag); // the line was only the replacement's source
             if (!st.Ok()) {
                 return st;
             }

@@ -81,7 +81,7 @@ QelReturnStatus boundaryCopies(const QelLoop& loop, int frameTag, QelList<QelCur
                 co->edge.Orientation() == TopAbs_REVERSED ? geom::Reversed(curve) : curve, frameTag);
             if (tag == 0) {
                 for (const QelCurve& m : made) {
-                    DeleteGeometry(m.GetTag());
+                    (void)DeleteGeometry(m.GetTag()); // clean-up of the curves registered so far
                 }
                 return QelReturnStatus::Failure(qel::kErrorNotFound);
             }

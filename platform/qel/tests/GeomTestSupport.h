@@ -42,7 +42,7 @@ protected:
         modeler = QelModeler::Instance();
         ASSERT_NE(modeler, nullptr);
     }
-    void TearDown() override { QelModeler::Terminate(); }
+    void TearDown() override { (void)QelModeler::Terminate(); } // clean-up
 
     QelModeler* modeler = nullptr;
 };
@@ -96,26 +96,26 @@ inline QelBody PolygonSheet(const std::vector<QelPosition>& points, const QelLis
     const QelList<QelCurve> curves = PolygonCurves(points);
     const QelBody body = Made(qel::CreateSheetBodyFromCurves(curves, holes));
     for (const QelCurve& c : curves) {
-        c.Delete();
+        (void)c.Delete(); // clean-up
     }
     return body;
 }
 
 inline QelList<QelEdge> EdgesOf(const QelBody& body) {
     QelList<QelEdge> edges;
-    body.GetAllEdges(edges);
+    EXPECT_TRUE(body.GetAllEdges(edges).Ok());
     return edges;
 }
 
 inline QelList<QelFace> FacesOf(const QelBody& body) {
     QelList<QelFace> faces;
-    body.GetAllFaces(faces);
+    EXPECT_TRUE(body.GetAllFaces(faces).Ok());
     return faces;
 }
 
 inline QelList<QelVertex> VerticesOf(const QelBody& body) {
     QelList<QelVertex> vertices;
-    body.GetAllVertices(vertices);
+    EXPECT_TRUE(body.GetAllVertices(vertices).Ok());
     return vertices;
 }
 

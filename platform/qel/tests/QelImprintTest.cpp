@@ -153,7 +153,7 @@ TEST_F(ImprintTest, PiecesOfTheFaceAndTheEdgesAlongTheCurves) {
         EXPECT_EQ(Mark(leftSide), 3);
         for (const QelEdge& e : newEdges) {
             QelList<QelFace> sides;
-            e.GetAdjFaces(sides);
+            ASSERT_TRUE(e.GetAdjFaces(sides).Ok());
             EXPECT_EQ(sides.size(), 2u) << "an edge along a curve lies between the two pieces";
             EXPECT_EQ(Mark(e), -1) << "edges along the curves are new";
         }
@@ -185,7 +185,7 @@ TEST_F(ImprintTest, SplitEdgesShareTheirPiecesWithTheNeighbourAndKeepTheirMarks)
     EXPECT_EQ(Mark(front), 5);
     EXPECT_EQ(bendLine, EdgeThrough(sheet_, {kBendStart, 0.02, 0.0})) << "an edge the cut does not touch stays";
     QelList<QelFace> across;
-    bendLine.GetAdjFaces(across);
+    ASSERT_TRUE(bendLine.GetAdjFaces(across).Ok());
     EXPECT_EQ(across.size(), 2u) << "the sheet stays joined to the bend";
     EXPECT_TRUE(bend_.IsValid() && legB_.IsValid());
 }

@@ -43,7 +43,7 @@ TEST(ModellerLifecycle, InstanceAnswersTheRunningModellerOnly) {
     const QelReturn<QelBodyGroup> again = QelModeler::Instance()->GetCurrentModel().CreateBodyGroup();
     EXPECT_GT(again->GetTag(), tagBefore);
     EXPECT_FALSE(QelBodyGroup(tagBefore).IsValid());
-    QelModeler::Terminate();
+    (void)QelModeler::Terminate(); // clean-up
 }
 
 TEST_F(ModelTest, TolerancesAndResolutions) {

@@ -206,7 +206,7 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     const QelFace oldest = std::min(faces[0], std::min(faces[1], faces[2]));
     const int one = 1;
     for (const QelFace& f : faces) {
-        f.SetAttribute(std::to_string(f.GetTag()), 4, &one);
+        ASSERT_TRUE(f.SetAttribute(std::to_string(f.GetTag()), 4, &one).Ok());
     }
 
     ASSERT_TRUE(qel::MergeEdgeList(first, {seam.GetTag(), fold.GetTag()}).Ok());
@@ -335,7 +335,7 @@ TEST_F(SheetEditTest, ReversingClosingHolesAndTolerances) {
     EXPECT_BODY_VALID(body);
     EXPECT_TRUE(face.IsValid());
     QelList<QelLoop> loops;
-    face.GetAllLoops(loops);
+    ASSERT_TRUE(face.GetAllLoops(loops).Ok());
     EXPECT_EQ(loops.size(), 1u);
     EXPECT_NEAR(Area(body), 1.0, 1e-9);
 

@@ -155,7 +155,7 @@ TEST_F(TopologyTest, EveryFixtureShowsItsFacesAndAConsistentBoundary) {
             ASSERT_TRUE(LargestFace(body).GetAllInnerLoops(holes).Ok());
             EXPECT_EQ(static_cast<int>(holes.size()), facts.holes);
         }
-        body.DeleteBody(true);
+        (void)body.DeleteBody(true); // clean-up
     }
 }
 

@@ -34,10 +34,10 @@ TEST_F(ValuesTest, ParallelAndOrthogonalFollowTheTolerancesInForce) {
     }
     // Relaxing either tolerance widens the parallel test.
     const QelVector a(1, 1e-6, 0), b(1, 0, 0);
-    modeler->SetTolerance(1e-5);
+    ASSERT_TRUE(modeler->SetTolerance(1e-5).Ok());
     EXPECT_EQ(a.IsParallel(b), 1);
     modeler->ResetTolerance();
-    modeler->SetAngleTolerance(1e-5);
+    ASSERT_TRUE(modeler->SetAngleTolerance(1e-5).Ok());
     EXPECT_EQ(a.IsParallel(b), 1);
     modeler->ResetAngleTolerance();
     EXPECT_EQ(a.IsParallel(b), 0);
@@ -75,7 +75,7 @@ TEST_F(ValuesTest, PositionEqualityUsesTheLinearResolution) {
     const QelPosition p(0.01, 0.02, 0.03);
     EXPECT_TRUE(p == QelPosition(0.01 + 5e-9, 0.02, 0.03));
     EXPECT_FALSE(p == QelPosition(0.01 + 5e-8, 0.02, 0.03));
-    modeler->SetTolerance(1e-7);
+    ASSERT_TRUE(modeler->SetTolerance(1e-7).Ok());
     EXPECT_EQ(FR_KERN_RESABS, 1e-7);
     EXPECT_TRUE(p == QelPosition(0.01 + 5e-8, 0.02, 0.03));
     EXPECT_EQ(QelCompare(1.0, 1.0 + 5e-8), 0);
@@ -111,8 +111,8 @@ TEST_F(ValuesTest, PlanesCompareAsPointSets) {
     EXPECT_TRUE(p == QelPlane(QelPosition(7, 8, 1), QelVector(0, 0, -1))); // same plane, other side
     EXPECT_FALSE(p == QelPlane(QelPosition(0, 0, 1.001), QelVector(0, 0, 1)));
     EXPECT_FALSE(p == QelPlane(QelPosition(0, 0, 1), QelVector(0, 1e-6, 1)));
-    modeler->SetTolerance(1e-4);
-    modeler->SetAngleTolerance(1e-4);
+    ASSERT_TRUE(modeler->SetTolerance(1e-4).Ok());
+    ASSERT_TRUE(modeler->SetAngleTolerance(1e-4).Ok());
     EXPECT_TRUE(p == QelPlane(QelPosition(0, 0, 1), QelVector(0, 1e-6, 1)));
 }
 
@@ -153,7 +153,7 @@ TEST_F(ValuesTest, BoxesCombineIntersectAndContain) {
 
     // Containment honours the resolution, which callers relax.
     EXPECT_FALSE(a.IsInsidePoint({1 + 1e-6, 0.5, 0.5}));
-    modeler->SetTolerance(1e-5);
+    ASSERT_TRUE(modeler->SetTolerance(1e-5).Ok());
     EXPECT_TRUE(a.IsInsidePoint({1 + 1e-6, 0.5, 0.5}));
     EXPECT_TRUE(a.IntersectBoxBox(QelBox({1 + 1e-6, 0, 0}, {2, 1, 1})));
     modeler->ResetTolerance();

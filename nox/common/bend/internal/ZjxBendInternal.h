@@ -54,10 +54,10 @@ int ThicknessBand(double thickness);
 // Reads c0, c1 and k of the class and thickness band and the angle bands of the class from "k_nobi.par" of the
 // bend folder into the state; a class outside 0 to 2 is read, and stored back, as 0. False when the file
 // cannot be opened or is too short.
-bool ReadKNobi(PC_BD_CURRENT_S& state);
+[[nodiscard]] bool ReadKNobi(PC_BD_CURRENT_S& state);
 // Reads the V-die widths of the state's thickness from "vtable<class>.dat" of the parameter folder, else from
 // "vtable_.dat" of the bend folder. False when neither can be opened.
-bool ReadVWidths(PC_BD_CURRENT_S& state);
+[[nodiscard]] bool ReadVWidths(PC_BD_CURRENT_S& state);
 
 // One line of "v_ir.dat": the V-die width, the inner radius, the entity name ("NULL" for none) and the
 // record's index in the block.
@@ -71,10 +71,10 @@ inline constexpr const char* kVirNoName = "NULL";
 inline constexpr int kVirLineBytes = 160;
 
 // Writes one line; false when the write failed.
-bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index);
+[[nodiscard]] bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index);
 // Parses one line: the width, the radius, the name (which may hold blanks) and the index (the last word).
 // False for a line that does not have that form.
-bool ParseVirLine(const char* line, VirLine& out);
+[[nodiscard]] bool ParseVirLine(const char* line, VirLine& out);
 
 // Clears the record state of the last table lookup (its 72 gathered angles among them).
 void ClearLoadedRecord();

@@ -26,7 +26,7 @@ public:
     TempGeometry& operator=(const TempGeometry&) = delete;
 
     // Takes the answer's curve or surface when the call succeeded and made a valid one; answers whether it did.
-    bool Take(const QelReturn<QelCurve>& made, QelCurve& curve) {
+    [[nodiscard]] bool Take(const QelReturn<QelCurve>& made, QelCurve& curve) {
         if (!made.Ok() || !made.Value().IsValid()) {
             return false;
         }
@@ -34,7 +34,7 @@ public:
         items_.push_back(curve.GetEntity());
         return true;
     }
-    bool Take(const QelReturn<QelSurface>& made, QelSurface& surface) {
+    [[nodiscard]] bool Take(const QelReturn<QelSurface>& made, QelSurface& surface) {
         if (!made.Ok() || !made.Value().IsValid()) {
             return false;
         }
@@ -49,9 +49,9 @@ public:
     void DeleteAll() {
         for (const QelEntity& e : items_) {
             if (e.GetEntityType() == qel::kEntityCurve) {
-                QelCurve(e).Delete();
+                (void)QelCurve(e).Delete(); // clean-up: nothing to do when it is already gone
             } else if (e.GetEntityType() == qel::kEntitySurface) {
-                QelSurface(e).Delete();
+                (void)QelSurface(e).Delete(); // clean-up: nothing to do when it is already gone
             }
         }
         items_.clear();
@@ -64,7 +64,7 @@ private:
 // Writes the temporary mark (a 4-byte value) unless the entity carries it.
 inline void MarkOnce(const QelEntity& entity, int id, int value = 1) {
     if (!entity.IsTempAttributeExist(id)) {
-        entity.SetTempAttribute(id, 4, &value);
+        (void)entity.SetTempAttribute(id, 4, &value); // refused only for an invalid entity, which no lookup meets
     }
 }
 
@@ -82,7 +82,7 @@ inline bool IsClosedOrPeriodic(const QelEdge& edge) {
 // The body's edges that carry the temporary mark, in the body's edge order.
 inline QelList<QelEdge> EdgesCarrying(const QelBody& body, int id) {
     QelList<QelEdge> edges, marked;
-    body.GetAllEdges(edges);
+    (void)body.GetAllEdges(edges); // no failure answer here: a body without listed edges has no marked edge
     for (const QelEdge& e : edges) {
         if (e.IsTempAttributeExist(id)) {
             marked.push_back(e);
@@ -94,7 +94,7 @@ inline QelList<QelEdge> EdgesCarrying(const QelBody& body, int id) {
 // Deletes the temporary mark from every edge of the body that carries it.
 inline void DeleteMarkFromEdges(const QelBody& body, int id) {
     for (const QelEdge& e : EdgesCarrying(body, id)) {
-        e.DeleteTempAttribute(id);
+        (void)e.DeleteTempAttribute(id); // clean-up of a mark the edge carries
     }
 }
 
@@ -102,7 +102,7 @@ inline void DeleteMarkFromEdges(const QelBody& body, int id) {
 // the modeller's default.
 template <class Test> auto WithWidenedTolerance(double factor, Test test) {
     QelModeler* modeler = QelModeler::Instance();
-    modeler->SetTolerance(modeler->GetTolerance() * factor);
+    (void)modeler->SetTolerance(modeler->GetTolerance() * factor); // refused: the test runs at the present one
     const auto answer = test();
     modeler->ResetTolerance();
     return answer;
@@ -125,7 +125,7 @@ inline bool FreeEnd(const QelCurve& curve, const QelCurve& neighbour, QelPositio
 inline void DeleteCurveTable(QelList<QelList<QelCurve>>& table) {
     for (const QelList<QelCurve>& seq : table) {
         for (const QelCurve& c : seq) {
-            c.Delete();
+            (void)c.Delete(); // clean-up: nothing to do when it is already gone
         }
     }
     table.clear();

@@ -34,11 +34,11 @@ inline double GetF64(const unsigned char* at) {
 inline void SetInt32Attribute(const QelEntity& entity, const std::string& name, std::int32_t value) {
     unsigned char block[4];
     PutI32(block, value);
-    entity.SetAttribute(name, 4, block);
+    (void)entity.SetAttribute(name, 4, block);
 }
 
 // False (value unchanged) when the entity carries no such attribute of 4 bytes.
-inline bool GetInt32Attribute(const QelEntity& entity, const std::string& name, std::int32_t& value) {
+[[nodiscard]] inline bool GetInt32Attribute(const QelEntity& entity, const std::string& name, std::int32_t& value) {
     unsigned char block[4];
     if (!entity.GetAttribute(name, 4, block).Ok()) {
         return false;
@@ -50,7 +50,7 @@ inline bool GetInt32Attribute(const QelEntity& entity, const std::string& name, 
 // Deletes the attribute when the entity carries it.
 inline void DeleteAttributeIfPresent(const QelEntity& entity, const std::string& name) {
     if (entity.IsAttributeExist(name)) {
-        entity.DeleteAttribute(name);
+        (void)entity.DeleteAttribute(name); // present: refused only for an invalid entity, which carries nothing
     }
 }
 

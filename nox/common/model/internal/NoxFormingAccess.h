@@ -46,8 +46,11 @@ inline int PressKind(const CNoxSMFormInfo* description) {
 }
 
 // A copy (new curves) of the description's boundary-fill table, placed by its base position and directions.
-inline void PlacedBoundFill(CNoxSMFormInfo* description, QelList<QelList<QelCurve>>& table) {
-    QelModeler::Instance()->CopyCurveSeqTable(description->GetCvseqTab_BoundFill(), table);
+// False when the table cannot be copied (the curves copied so far are in the table).
+[[nodiscard]] inline bool PlacedBoundFill(CNoxSMFormInfo* description, QelList<QelList<QelCurve>>& table) {
+    if (!QelModeler::Instance()->CopyCurveSeqTable(description->GetCvseqTab_BoundFill(), table).Ok()) {
+        return false;
+    }
     QelPosition base;
     QelUnitVector x, y;
     description->GetBasePosition(base, x, y);
@@ -55,6 +58,7 @@ inline void PlacedBoundFill(CNoxSMFormInfo* description, QelList<QelList<QelCurv
     if (QelTransf::GetCoordSysTransform(base, x, y, toModel, fromModel).Ok()) {
         zjx_transform_cvseqtab(table, toModel);
     }
+    return true;
 }
 
 // Logs the message through the model (the current one when none is given), annotated at the position (model
