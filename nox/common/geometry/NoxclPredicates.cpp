@@ -245,5 +245,7 @@ double NoxclDistLine(const QelPosition& point, const stNoxLine& line) {
     if (!makeLine(line, temp, curve)) {
         return -1.0;
     }
-    return curve.GetClosestPoint(point).Value();
+    // An unanswered closest point is no distance: -1 as for a line that cannot be made, never a made-up 0.
+    const QelReturn<double> distance = curve.GetClosestPoint(point);
+    return distance.Ok() ? distance.Value() : -1.0;
 }

@@ -26,8 +26,9 @@ QelModeler* modeler() {
     return QelModeler::Instance();
 }
 
+// A negative distance is one the modeller could not answer: it never counts as within the tolerance.
 bool exceeds(double distance, double tolerance) {
-    return distance > tolerance + FR_KERN_RESABS;
+    return distance < 0.0 || distance > tolerance + FR_KERN_RESABS;
 }
 
 // A zero tolerance stands for one thousandth of the distance between the ends.
@@ -140,7 +141,11 @@ bool zjx_edgeIsLine_check(const QelEdge& edge, double tolerance) {
     }
     for (int i = 0; i <= 10; ++i) {
         const QelReturn<QelPosition> p = edge.GetParamInfo(t0 + i * (t1 - t0) / 10.0);
-        if (!p.Ok() || exceeds(line.GetClosestPoint(p.Value()).Value(), tol)) {
+        if (!p.Ok()) {
+            return false;
+        }
+        const QelReturn<double> distance = line.GetClosestPoint(p.Value());
+        if (!distance.Ok() || exceeds(distance.Value(), tol)) {
             return false;
         }
     }

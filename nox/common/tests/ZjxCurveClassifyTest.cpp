@@ -6,12 +6,14 @@
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSheetEdit.h"
+#include "platform/qel/tests/KernelFault.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include <BRep_Builder.hxx>
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -110,6 +112,37 @@ TEST_F(CurveClassifyTest, CircularArcsFoundByTheirTangentsOrTheirChord) {
         << "collinear points";
     const QelCurve flattened = Made(modeler->CreateSplineCurve({{-1, 0, 0}, {0, 0.5, 0}, {1, 0, 0}}));
     EXPECT_FALSE(zjx_curveIsCircular_check(flattened, 1e-4)) << "not circular within the tolerance";
+}
+
+// A kernel failure at any step of a classification must answer "not of that kind", never a false yes: each
+// guarded call of the routine is failed in turn until the routine runs through without meeting one.
+TEST_F(CurveClassifyTest, KernelFailureAtAnyStepNeverClassifiesACurve) {
+    const QelCurve flattened = Made(modeler->CreateSplineCurve({{-1, 0, 0}, {0, 0.5, 0}, {1, 0, 0}}));
+    const QelCurve bulged = Made(modeler->CreateSplineCurve({{0, 0, 0}, {0.5, 0.2, 0}, {1, 0, 0}}));
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket());
+    const QelEdge bendArc = FirstEdgeWhere(bracket, [](const QelEdge& e) { return e.IsCircle() || e.IsArc(); });
+    ASSERT_TRUE(bendArc.IsValid());
+    struct Case {
+        const char* name;
+        std::function<bool()> classify;
+    };
+    const std::vector<Case> cases = {
+        {"circular", [&] { return zjx_curveIsCircular_check(flattened, 1e-4); }},
+        {"line", [&] { return zjx_curveIsLine_check(bulged, 1e-4); }},
+        {"edge line", [&] { return zjx_edgeIsLine_check(bendArc, 1e-4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.classify()) << "the curve is not of that kind";
+        bool ranThrough = false;
+        for (int pass = 0; pass < 500 && !ranThrough; ++pass) {
+            SCOPED_TRACE(pass);
+            qel::internal::ScopedKernelFault fault(pass);
+            EXPECT_FALSE(c.classify());
+            ranThrough = fault.Raised() == 0;
+        }
+        EXPECT_TRUE(ranThrough) << "the routine makes more guarded calls than the test walks";
+    }
 }
 
 TEST_F(CurveClassifyTest, BCurveOfAnArcCoversThatArcAndGivesDerivatives) {

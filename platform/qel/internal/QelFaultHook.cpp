@@ -11,19 +11,25 @@ namespace {
 std::atomic<int> gArmedThreads{0};
 thread_local bool tArmed = false;
 thread_local int tRaised = 0;
+thread_local int tToPass = 0;
 
 } // namespace
 
 void RaiseArmedKernelFault() {
     if (tArmed) {
+        if (tToPass > 0) {
+            --tToPass;
+            return;
+        }
         ++tRaised;
         throw Standard_Failure("injected kernel failure");
     }
 }
 
-ScopedKernelFault::ScopedKernelFault() {
+ScopedKernelFault::ScopedKernelFault(int passFirst) {
     tArmed = true;
     tRaised = 0;
+    tToPass = passFirst;
     gArmedThreads.fetch_add(1);
     gKernelFaultArmed.store(true);
 }

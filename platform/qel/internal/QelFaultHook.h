@@ -21,10 +21,11 @@ inline void RaiseInjectedKernelFault() {
     }
 }
 
-// While alive, every guarded kernel call of this thread meets a kernel failure. Not nested.
+// While alive, every guarded kernel call of this thread after the first `passFirst` meets a kernel failure, so
+// a test can fail each call of a longer routine in turn. Not nested.
 class ZRL_EXPORT ScopedKernelFault {
 public:
-    ScopedKernelFault();
+    explicit ScopedKernelFault(int passFirst = 0);
     ~ScopedKernelFault();
     ScopedKernelFault(const ScopedKernelFault&) = delete;
     ScopedKernelFault& operator=(const ScopedKernelFault&) = delete;
