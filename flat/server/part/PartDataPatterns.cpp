@@ -1,0 +1,285 @@
+// The standard hole search of a part: closed inner loops of a standard shape within their size limits
+// become single-hole patterns; everything else goes back into the part.
+#include "flat/server/geometry/FlatTolerances.h"
+#include "flat/server/loops/EntityCollector.h"
+#include "flat/server/loops/PolyLink.h"
+#include "flat/server/part/HoleRecognisers.h"
+#include "flat/server/part/PartData.h"
+#include "flat/server/stdhole/CurveIntersections.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace flat {
+
+namespace {
+bool LineMeetsLoop(const ZqLine& line, const CLoop* loop) {
+    if (const auto* poly = dynamic_cast<const PolyLoop*>(loop)) {
+        return DoesLineCrossLoop(line, *poly) != 0;
+    }
+    if (const auto* circle = dynamic_cast<const ZqCircle*>(loop)) {
+        std::vector<double> a;
+        std::vector<double> b;
+        return IntersectLineCircle(line, *circle, a, b) != 0;
+    }
+    return false;
+}
+} // namespace
+
+bool PartData::IsLoopCrossedByBendLine(const CLoop* loop) const {
+    return std::any_of(bendLines_.begin(), bendLines_.end(), [&](const auto& b) { return LineMeetsLoop(*b, loop); });
+}
+
+bool PartData::IsLoopCrossedBySubLine(const CLoop* loop) const {
+    if (dynamic_cast<const PolyLoop*>(loop) == nullptr) {
+        return false;
+    }
+    for (const auto& sub : subLines_) {
+        const auto* line = dynamic_cast<const ZqLine*>(sub->GetEntityDataNoCopy());
+        if (sub->GetEntityType() == ZqUnFoldSubLine::EN_LINE && sub->GetSubLineType() == 2 &&
+            sub->GetFaceTrimFlag() != 1 && line != nullptr && LineMeetsLoop(*line, loop)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PartData::IsLoopIntersected(const CLoop* loop) const {
+    for (const auto& sub : subLines_) {
+        const auto* line = dynamic_cast<const ZqLine*>(sub->GetEntityDataNoCopy());
+        if (line != nullptr && LineMeetsLoop(*line, loop)) {
+            return true;
+        }
+    }
+    if (const auto* poly = dynamic_cast<const PolyLoop*>(loop)) {
+        for (const Link* link : poly->Members()) {
+            const auto* arc = dynamic_cast<const ZqArc*>(link);
+            const auto* nurbs = dynamic_cast<const Nurbs*>(link);
+            if ((arc != nullptr && arc->GetIntersectionFlg()) || (nurbs != nullptr && nurbs->GetIntersectionFlg())) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const auto* circle = dynamic_cast<const ZqCircle*>(loop);
+    return circle != nullptr && circle->GetIntersectionFlg();
+}
+
+bool PartData::IsLoopCrossedByThicknessLine(const CLoop* loop) const {
+    return std::any_of(thicknessLineSegs_.begin(), thicknessLineSegs_.end(),
+                       [&](const auto& l) { return LineMeetsLoop(*l, loop); });
+}
+
+bool PartData::CheckAttachJointToLoop(CLoop* loop) const {
+    auto* poly = dynamic_cast<PolyLoop*>(loop);
+    if (joints_.empty() || poly == nullptr) {
+        return false;
+    }
+    for (const Link* link : poly->Members()) {
+        if (dynamic_cast<const Nurbs*>(link) != nullptr) {
+            return false;
+        }
+    }
+    for (const auto& joint : joints_) {
+        for (const Link* link : poly->Members()) {
+            const auto* line = dynamic_cast<const ZqLine*>(link);
+            if (line != nullptr && line->IsPointPresent(joint->GetPosition())) {
+                poly->AddAttachedJoint(joint.get());
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void PartData::SearchPatterns(const double* limits) {
+    if (holeFlagValid_) {
+        RunPatternSearch(limits, false, true);
+    } else {
+        SearchPatterns_OLD(limits);
+    }
+}
+
+void PartData::SearchPatterns(const double* limits, bool flag) {
+    if (holeFlagValid_) {
+        RunPatternSearch(limits, true, true);
+    } else {
+        SearchPatterns_OLD(limits, flag);
+    }
+}
+
+void PartData::SearchPatterns_OLD(const double* limits) { RunPatternSearch(limits, false, false); }
+
+void PartData::SearchPatterns_OLD(const double* limits, bool) { RunPatternSearch(limits, true, false); }
+
+void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, bool current) {
+    std::list<CLoop*> loops;
+    std::list<Link*> links;
+    std::list<ZqLine*> degenerate;
+    const CLoop* outline = nullptr; // the part's outline, never examined
+    if (current) {
+        (void)ExtractInnerLoops2(loops, links, degenerate); // the run goes on with what the lists hold
+    } else {
+        RemoveDegenerate();
+        EntityCollector collector;
+        std::list<ZqLine*> lines;
+        std::list<ZqArc*> arcs;
+        std::list<Nurbs*> nurbs;
+        std::list<ZqCircle*> circles;
+        for (auto& e : lines_) {
+            lines.push_back(e.release());
+        }
+        for (auto& e : arcs_) {
+            arcs.push_back(e.release());
+        }
+        for (auto& e : nurbs_) {
+            nurbs.push_back(e.release());
+        }
+        for (auto& e : circles_) {
+            circles.push_back(e.release());
+        }
+        lines_.clear();
+        arcs_.clear();
+        nurbs_.clear();
+        circles_.clear();
+        collector.AddLines(lines);
+        collector.AddArcs(arcs);
+        collector.AddNurbs(nurbs);
+        collector.AddCircles(circles);
+        (void)collector.CollectAll(loops, links); // the run goes on with what the lists hold
+        // Without hole marks the largest closed loop is the outline, unless open links reach further.
+        CLoop* outer = nullptr;
+        for (CLoop* loop : loops) {
+            if (outer == nullptr || loop->GetBoundingRect().Area() > outer->GetBoundingRect().Area()) {
+                outer = loop;
+            }
+        }
+        bool outlineOpen = false;
+        if (!links.empty()) {
+            Rect2D united = links.front()->GetBoundingRect();
+            for (const Link* link : links) {
+                united += link->GetBoundingRect();
+            }
+            outlineOpen = united.Area() > (outer != nullptr ? outer->GetBoundingRect().Area() : 0.0);
+        }
+        if (!outlineOpen) {
+            outline = outer;
+        }
+    }
+
+    for (auto it = loops.begin(); it != loops.end();) {
+        CLoop* loop = *it;
+        if (loop == outline) {
+            ++it;
+            continue;
+        }
+        const auto* poly = dynamic_cast<const PolyLoop*>(loop);
+        if (IsLoopCrossedByBendLine(loop) || IsLoopCrossedBySubLine(loop) ||
+            ((tubeShapeType_ == 1 || IsSteelModelData()) && IsLoopIntersected(loop)) ||
+            (IsSteelModelData() && IsLoopCrossedByThicknessLine(loop)) || (poly != nullptr && poly->IsDoubledLine())) {
+            ++it;
+            continue;
+        }
+        loop->MergeLinksIfPossible();
+        loop->SetDirection(CW);
+        int code = 0;
+        if (const auto* circle = dynamic_cast<const ZqCircle*>(loop)) {
+            code = classifyByHoleMark ? circle->GetHolePatternType1(true) : circle->GetHolePatternType();
+        } else if (poly != nullptr) {
+            code = classifyByHoleMark ? poly->GetHolePatternType1(true) : poly->GetHolePatternType();
+        }
+        std::vector<ZqJoint*> joints;
+        if (code != 0 && CheckAttachJointToLoop(loop) && poly != nullptr) {
+            joints.assign(poly->AttachedJoints().begin(), poly->AttachedJoints().end());
+        }
+        HolePattern* pattern = nullptr;
+        const HoleRecogniser recognise = RecogniserForShape(code);
+        if (recognise != nullptr && recognise(pattern, loop, &limits[code])) {
+            if (current && poly != nullptr) {
+                poly->DeleteDegenerateLinesOnLoop(degenerate);
+            }
+            delete loop;
+            it = loops.erase(it);
+            patterns_.emplace_back(pattern);
+            if (pattern->GetPatternType() == HolePattern::PT_SINGLE) {
+                for (ZqJoint* joint : joints) {
+                    joint->SetAttachStdHolePos(pattern->GetBase());
+                }
+            }
+            continue;
+        }
+        ++it;
+    }
+
+    // What was not replaced goes back into the part.
+    std::list<SOLink*> members;
+    std::list<ZqCircle*> circles;
+    for (CLoop* loop : loops) {
+        loop->AddToList(members, circles);
+        delete loop;
+    }
+    auto restore = [&](Link* link) {
+        auto* so = dynamic_cast<SOLink*>(link);
+        if (so != nullptr && current) {
+            so->SetAsHoleEntity();
+        }
+        if (auto* line = dynamic_cast<ZqLine*>(link)) {
+            lines_.emplace_back(line);
+        } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
+            arcs_.emplace_back(arc);
+        } else if (auto* nurbs = dynamic_cast<Nurbs*>(link)) {
+            nurbs_.emplace_back(nurbs);
+        } else {
+            delete link;
+        }
+    };
+    for (SOLink* link : members) {
+        restore(link);
+    }
+    for (Link* link : links) {
+        restore(link);
+    }
+    for (ZqCircle* circle : circles) {
+        if (current) {
+            circle->SetAsHoleEntity();
+        }
+        circles_.emplace_back(circle);
+    }
+    for (ZqLine* line : degenerate) {
+        line->SetAsHoleEntity();
+        lines_.emplace_back(line);
+    }
+}
+
+void PartData::SplitPatterns() {
+    std::list<HolePattern*> singles;
+    for (auto& p : patterns_) {
+        p->SplitIntoSingles(singles);
+    }
+    patterns_.clear();
+    for (HolePattern* single : singles) {
+        std::list<CLoop*> loops;
+        single->GetListOfOuterLoops(loops);
+        delete single;
+        for (CLoop* loop : loops) {
+            std::list<SOLink*> links;
+            std::list<ZqCircle*> circles;
+            loop->AddToList(links, circles);
+            delete loop;
+            for (SOLink* link : links) {
+                if (auto* line = dynamic_cast<ZqLine*>(link)) {
+                    lines_.emplace_back(line);
+                } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
+                    arcs_.emplace_back(arc);
+                } else {
+                    delete link;
+                }
+            }
+            for (ZqCircle* circle : circles) {
+                circles_.emplace_back(circle);
+            }
+        }
+    }
+}
+
+} // namespace flat
