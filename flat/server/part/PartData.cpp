@@ -44,73 +44,73 @@ PartData& PartData::operator=(const PartData& other) {
 PartData::~PartData() = default;
 
 void PartData::ClearEntities() {
-    lines_.clear();
-    arcs_.clear();
-    nurbs_.clear();
-    circles_.clear();
-    bendLines_.clear();
-    patterns_.clear();
-    texts_.clear();
-    frames_.clear();
-    subLines_.clear();
-    refPoints_.clear();
-    markings_.clear();
-    joints_.clear();
-    projectionHoles_.clear();
-    seamLineMain_.reset();
-    seamLineSub_.reset();
-    points_.clear();
-    thicknessLineSegs_.clear();
+    lines.clear();
+    arcs.clear();
+    nurbs.clear();
+    circles.clear();
+    bendLines.clear();
+    patterns.clear();
+    texts.clear();
+    frames.clear();
+    subLines.clear();
+    refPoints.clear();
+    markings.clear();
+    joints.clear();
+    projectionHoles.clear();
+    seamLineMain.reset();
+    seamLineSub.reset();
+    points.clear();
+    thicknessLineSegs.clear();
 }
 
 void PartData::CopyFrom(const PartData& other, bool withDbFileName) {
-    CopyPolymorphic(lines_, other.lines_);
-    CopyPolymorphic(arcs_, other.arcs_);
-    CopyPolymorphic(nurbs_, other.nurbs_);
-    CopyPolymorphic(circles_, other.circles_);
-    CopyPolymorphic(bendLines_, other.bendLines_);
-    for (const auto& p : other.patterns_) {
-        patterns_.emplace_back(p->Copy_StdPattern());
+    CopyPolymorphic(lines, other.lines);
+    CopyPolymorphic(arcs, other.arcs);
+    CopyPolymorphic(nurbs, other.nurbs);
+    CopyPolymorphic(circles, other.circles);
+    CopyPolymorphic(bendLines, other.bendLines);
+    for (const auto& p : other.patterns) {
+        patterns.emplace_back(p->Copy_StdPattern());
     }
-    CopyAll(texts_, other.texts_);
-    CopyAll(frames_, other.frames_);
-    CopyAll(subLines_, other.subLines_);
-    for (const auto& r : other.refPoints_) {
-        refPoints_.emplace_back(r->Copy());
+    CopyAll(texts, other.texts);
+    CopyAll(frames, other.frames);
+    CopyAll(subLines, other.subLines);
+    for (const auto& r : other.refPoints) {
+        refPoints.emplace_back(r->Copy());
     }
-    CopyAll(joints_, other.joints_);
-    CopyAll(markings_, other.markings_);
-    CopyAll(projectionHoles_, other.projectionHoles_);
-    points_ = other.points_;
-    partFileKind_ = other.partFileKind_;
-    tavrinRect_ = other.tavrinRect_;
-    boundary_ = other.boundary_;
-    partSize_ = other.partSize_;
-    thickness_ = other.thickness_;
-    fileType_ = other.fileType_;
-    macroFlag_ = other.macroFlag_;
-    viewTransform_ = other.viewTransform_;
-    std::memcpy(dateOfCreation_, other.dateOfCreation_, sizeof dateOfCreation_);
-    std::memcpy(partName_, other.partName_, sizeof partName_);
-    std::memcpy(materialName_, other.materialName_, sizeof materialName_);
-    std::memcpy(comment_, other.comment_, sizeof comment_);
+    CopyAll(joints, other.joints);
+    CopyAll(markings, other.markings);
+    CopyAll(projectionHoles, other.projectionHoles);
+    points = other.points;
+    partFileKind = other.partFileKind;
+    tavrinRect = other.tavrinRect;
+    boundary = other.boundary;
+    partSize = other.partSize;
+    thickness = other.thickness;
+    fileType = other.fileType;
+    macroFlag = other.macroFlag;
+    viewTransform = other.viewTransform;
+    std::memcpy(dateOfCreation, other.dateOfCreation, sizeof dateOfCreation);
+    std::memcpy(partName, other.partName, sizeof partName);
+    std::memcpy(materialName, other.materialName, sizeof materialName);
+    std::memcpy(comment, other.comment, sizeof comment);
     if (withDbFileName) {
-        std::memcpy(dbFileName_, other.dbFileName_, sizeof dbFileName_);
+        std::memcpy(dbFileName, other.dbFileName, sizeof dbFileName);
     }
-    minHeight_ = other.minHeight_;
-    tubeShapeType_ = other.tubeShapeType_;
-    tubeBendNum_ = other.tubeBendNum_;
-    tubeWidth_ = other.tubeWidth_;
-    tubeHeight_ = other.tubeHeight_;
-    tubeRadius_ = other.tubeRadius_;
-    seamLineMain_.reset(other.seamLineMain_ ? new ZqLine(*other.seamLineMain_) : nullptr);
-    seamLineSub_.reset(other.seamLineSub_ ? new ZqLine(*other.seamLineSub_) : nullptr);
-    faPartFlag_ = other.faPartFlag_;
-    area_ = other.area_;
-    length_ = other.length_;
-    steelShapeType_ = other.steelShapeType_;
-    CopyPolymorphic(thicknessLineSegs_, other.thicknessLineSegs_);
-    holeFlagValid_ = other.holeFlagValid_;
+    minHeight = other.minHeight;
+    tubeShapeType = other.tubeShapeType;
+    tubeBendNum = other.tubeBendNum;
+    tubeWidth = other.tubeWidth;
+    tubeHeight = other.tubeHeight;
+    tubeRadius = other.tubeRadius;
+    seamLineMain.reset(other.seamLineMain ? new ZqLine(*other.seamLineMain) : nullptr);
+    seamLineSub.reset(other.seamLineSub ? new ZqLine(*other.seamLineSub) : nullptr);
+    faPartFlag = other.faPartFlag;
+    area = other.area;
+    length = other.length;
+    steelShapeType = other.steelShapeType;
+    CopyPolymorphic(thicknessLineSegs, other.thicknessLineSegs);
+    holeFlagValid = other.holeFlagValid;
 }
 
 // ---- adding ----------------------------------------------------------------------------------------------
@@ -120,7 +120,7 @@ bool PartData::AddLine(ZqLine* line) {
     if (!owned || !IsFinitePoint(owned->StartPoint()) || !IsFinitePoint(owned->EndPoint())) {
         return false;
     }
-    lines_.push_back(std::move(owned));
+    lines.push_back(std::move(owned));
     return true;
 }
 
@@ -130,7 +130,7 @@ bool PartData::AddArc(ZqArc* arc) {
         !std::isfinite(owned->ParameterLength())) {
         return false;
     }
-    arcs_.push_back(std::move(owned));
+    arcs.push_back(std::move(owned));
     return true;
 }
 
@@ -139,12 +139,12 @@ bool PartData::AddCircle(ZqCircle* circle) {
     if (!owned || !(owned->GetRadius() > kLinearTolerance) || !IsFiniteRect(owned->GetBoundingRect())) {
         return false;
     }
-    circles_.push_back(std::move(owned));
+    circles.push_back(std::move(owned));
     return true;
 }
 
-bool PartData::AddNurb(Nurbs* nurbs) {
-    std::unique_ptr<Nurbs> owned(nurbs);
+bool PartData::AddNurb(Nurbs* workNurbs) {
+    std::unique_ptr<Nurbs> owned(workNurbs);
     if (!owned || owned->NoOfLines() < 1 || !IsFiniteRect(owned->GetBoundingRect())) {
         return false;
     }
@@ -154,33 +154,33 @@ bool PartData::AddNurb(Nurbs* nurbs) {
             return false;
         }
     }
-    nurbs_.push_back(std::move(owned));
+    nurbs.push_back(std::move(owned));
     return true;
 }
 
-void PartData::AddBendLine(ZqBendLine* bendLine) { bendLines_.emplace_back(bendLine); }
+void PartData::AddBendLine(ZqBendLine* bendLine) { bendLines.emplace_back(bendLine); }
 
-void PartData::AddPattern(HolePattern* pattern) { patterns_.emplace_back(pattern); }
+void PartData::AddPattern(HolePattern* pattern) { patterns.emplace_back(pattern); }
 
-void PartData::AddText(ZqText* text) { texts_.emplace_back(text); }
+void PartData::AddText(ZqText* text) { texts.emplace_back(text); }
 
 int PartData::AddFrame(ZqFrame* frame) {
-    frames_.emplace_back(frame);
-    return static_cast<int>(frames_.size());
+    frames.emplace_back(frame);
+    return static_cast<int>(frames.size());
 }
 
-void PartData::AddSubLine(ZqUnFoldSubLine* subLine) { subLines_.emplace_back(subLine); }
+void PartData::AddSubLine(ZqUnFoldSubLine* subLine) { subLines.emplace_back(subLine); }
 
-void PartData::AddRefPoint(ZqReferencePoint* refPoint) { refPoints_.emplace_back(refPoint); }
+void PartData::AddRefPoint(ZqReferencePoint* refPoint) { refPoints.emplace_back(refPoint); }
 
-void PartData::AddJoint(ZqJoint* joint) { joints_.emplace_back(joint); }
+void PartData::AddJoint(ZqJoint* joint) { joints.emplace_back(joint); }
 
-void PartData::AddMarking(ZqMarking* marking) { markings_.emplace_back(marking); }
+void PartData::AddMarking(ZqMarking* marking) { markings.emplace_back(marking); }
 
-void PartData::AddProjectionHole(ZqProjectionHole* hole) { projectionHoles_.emplace_back(hole); }
+void PartData::AddProjectionHole(ZqProjectionHole* hole) { projectionHoles.emplace_back(hole); }
 
 void PartData::AddThicknessLineSegs(const Point2D& a, const Point2D& b) {
-    thicknessLineSegs_.push_back(std::make_unique<ZqLine>(a, b, 0, 0, ET_PLAIN));
+    thicknessLineSegs.push_back(std::make_unique<ZqLine>(a, b, 0, 0, ET_PLAIN));
 }
 
 void PartData::AddThicknessLineSegs(const double coords[4]) {
@@ -188,14 +188,14 @@ void PartData::AddThicknessLineSegs(const double coords[4]) {
 }
 
 int PartData::NoOfBendLinesWithoutGuidemarks() const {
-    return static_cast<int>(std::count_if(bendLines_.begin(), bendLines_.end(),
+    return static_cast<int>(std::count_if(bendLines.begin(), bendLines.end(),
                                           [](const auto& b) { return !b->IsGuideMark(); }));
 }
 
 int PartData::NoOfNurbLines() const {
     int n = 0;
-    for (const auto& nurbs : nurbs_) {
-        n += nurbs->NoOfLines();
+    for (const auto& workNurbs : nurbs) {
+        n += workNurbs->NoOfLines();
     }
     return n;
 }
@@ -203,102 +203,102 @@ int PartData::NoOfNurbLines() const {
 // ---- copies into lists -----------------------------------------------------------------------------------
 
 void PartData::AddLinesToList(std::list<ZqLine*>& out) const {
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         out.push_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
     }
 }
 
 void PartData::AddArcsToList(std::list<ZqArc*>& out) const {
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         out.push_back(new ZqArc(*e));
     }
 }
 
 void PartData::AddCirclesToList(std::list<ZqCircle*>& out) const {
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         out.push_back(new ZqCircle(*e));
     }
 }
 
 void PartData::AddBendLinesToList(std::list<ZqBendLine*>& out) const {
-    for (const auto& e : bendLines_) {
+    for (const auto& e : bendLines) {
         out.push_back(static_cast<ZqBendLine*>(e->Copy_ZqObject()));
     }
 }
 
 void PartData::AddPatternsToList(std::list<HolePattern*>& out) const {
-    for (const auto& e : patterns_) {
+    for (const auto& e : patterns) {
         out.push_back(e->Copy_StdPattern());
     }
 }
 
 void PartData::AddNurbsToList(std::list<Nurbs*>& out) const {
-    for (const auto& e : nurbs_) {
+    for (const auto& e : nurbs) {
         out.push_back(new Nurbs(*e));
     }
 }
 
 void PartData::AddTextToList(std::list<ZqText*>& out) const {
-    for (const auto& e : texts_) {
+    for (const auto& e : texts) {
         out.push_back(new ZqText(*e));
     }
 }
 
-void PartData::AddPointsToList(std::list<Point2D>& out) const { out.insert(out.end(), points_.begin(), points_.end()); }
+void PartData::AddPointsToList(std::list<Point2D>& out) const { out.insert(out.end(), points.begin(), points.end()); }
 
 void PartData::AddFramesToList(std::list<ZqFrame*>& out) const {
-    for (const auto& e : frames_) {
+    for (const auto& e : frames) {
         out.push_back(new ZqFrame(*e));
     }
 }
 
 void PartData::AddSubLinesToList(std::list<ZqUnFoldSubLine*>& out) const {
-    for (const auto& e : subLines_) {
+    for (const auto& e : subLines) {
         out.push_back(new ZqUnFoldSubLine(*e));
     }
 }
 
 void PartData::AddRefPointsToList(std::list<ZqReferencePoint*>& out) const {
-    for (const auto& e : refPoints_) {
+    for (const auto& e : refPoints) {
         out.push_back(e->Copy());
     }
 }
 
 void PartData::AddJointToList(std::list<ZqJoint*>& out) const {
-    for (const auto& e : joints_) {
+    for (const auto& e : joints) {
         out.push_back(new ZqJoint(*e));
     }
 }
 
 void PartData::AddMarkingToList(std::list<ZqMarking*>& out) const {
-    for (const auto& e : markings_) {
+    for (const auto& e : markings) {
         out.push_back(new ZqMarking(*e));
     }
 }
 
 void PartData::AddProjectionHoleToList(std::list<ZqProjectionHole*>& out) const {
-    for (const auto& e : projectionHoles_) {
+    for (const auto& e : projectionHoles) {
         out.push_back(new ZqProjectionHole(*e));
     }
 }
 
 void PartData::GetThicknessLineSegs(std::vector<ZqLine*>& out) const {
-    for (const auto& e : thicknessLineSegs_) {
+    for (const auto& e : thicknessLineSegs) {
         out.push_back(e.get());
     }
 }
 
 void PartData::EmptyBoundary() {
-    lines_.clear();
-    arcs_.clear();
-    circles_.clear();
-    nurbs_.clear();
+    lines.clear();
+    arcs.clear();
+    circles.clear();
+    nurbs.clear();
 }
 
 void PartData::EmptyReliefHoles() {
-    patterns_.erase(std::remove_if(patterns_.begin(), patterns_.end(),
+    patterns.erase(std::remove_if(patterns.begin(), patterns.end(),
                                    [](const auto& p) { return p->GetHole() != nullptr && p->GetHole()->GetReliefHole(); }),
-                    patterns_.end());
+                    patterns.end());
 }
 
 void PartData::Empty() {
@@ -311,35 +311,35 @@ void PartData::Empty() {
 
 // ---- header ----------------------------------------------------------------------------------------------
 
-void PartData::SetPartName(const char* name) { CopyNameText(partName_, sizeof partName_, name); }
+void PartData::SetPartName(const char* name) { CopyNameText(partName, sizeof partName, name); }
 
-void PartData::GetPartName(char* out) const { std::memcpy(out, partName_, sizeof partName_); }
+void PartData::GetPartName(char* out) const { std::memcpy(out, partName, sizeof partName); }
 
-void PartData::SetMaterialName(const char* name) { CopyNameText(materialName_, sizeof materialName_, name); }
+void PartData::SetMaterialName(const char* name) { CopyNameText(materialName, sizeof materialName, name); }
 
 void PartData::GetMaterialName(char* out) const {
     std::memset(out, 0, 100);
-    std::memcpy(out, materialName_, sizeof materialName_);
+    std::memcpy(out, materialName, sizeof materialName);
 }
 
-void PartData::SetComment(const char* comment) { CopyNameText(comment_, sizeof comment_, comment); }
+void PartData::SetComment(const char* workComment) { CopyNameText(comment, sizeof comment, workComment); }
 
-void PartData::SetDateOfCreation(const char* date) { CopyNameText(dateOfCreation_, sizeof dateOfCreation_, date); }
+void PartData::SetDateOfCreation(const char* date) { CopyNameText(dateOfCreation, sizeof dateOfCreation, date); }
 
-void PartData::SetDB_FieName(const char* name) { CopyNameText(dbFileName_, sizeof dbFileName_, name); }
+void PartData::SetDB_FieName(const char* name) { CopyNameText(dbFileName, sizeof dbFileName, name); }
 
 void PartData::SetTubeParams(int shapeType, int bendNum, double width, double height, double radius) {
-    tubeShapeType_ = shapeType;
-    tubeBendNum_ = bendNum;
-    tubeWidth_ = width;
-    tubeHeight_ = height;
-    tubeRadius_ = radius;
+    tubeShapeType = shapeType;
+    tubeBendNum = bendNum;
+    tubeWidth = width;
+    tubeHeight = height;
+    tubeRadius = radius;
 }
 
 void PartData::SetSteelShapeType(int steelType) {
-    steelShapeType_ = steelType;
+    steelShapeType = steelType;
     if (steelType >= 1 && steelType <= 7) {
-        tubeShapeType_ = steelType + 2;
+        tubeShapeType = steelType + 2;
     }
 }
 
@@ -363,60 +363,60 @@ bool GetSeamLine(const std::unique_ptr<ZqLine>& seam, double c[4]) {
 }
 } // namespace
 
-void PartData::SetSeamLineMain(const double coords[4]) { SetSeamLine(seamLineMain_, coords); }
+void PartData::SetSeamLineMain(const double coords[4]) { SetSeamLine(seamLineMain, coords); }
 
-void PartData::SetSeamLineSub(const double coords[4]) { SetSeamLine(seamLineSub_, coords); }
+void PartData::SetSeamLineSub(const double coords[4]) { SetSeamLine(seamLineSub, coords); }
 
-bool PartData::GetSeamLineMain(double coords[4]) const { return GetSeamLine(seamLineMain_, coords); }
+bool PartData::GetSeamLineMain(double coords[4]) const { return GetSeamLine(seamLineMain, coords); }
 
-bool PartData::GetSeamLineSub(double coords[4]) const { return GetSeamLine(seamLineSub_, coords); }
+bool PartData::GetSeamLineSub(double coords[4]) const { return GetSeamLine(seamLineSub, coords); }
 
 // ---- geometry --------------------------------------------------------------------------------------------
 
 void PartData::Shift(const Point2D& offset) {
-    for (auto& e : lines_) {
+    for (auto& e : lines) {
         e->Shift(offset);
     }
-    for (auto& e : arcs_) {
+    for (auto& e : arcs) {
         e->Shift(offset);
     }
-    for (auto& e : circles_) {
+    for (auto& e : circles) {
         e->Shift(offset);
     }
-    for (auto& e : bendLines_) {
+    for (auto& e : bendLines) {
         e->Shift(offset);
     }
-    for (auto& e : nurbs_) {
+    for (auto& e : nurbs) {
         e->Shift(offset);
     }
-    for (auto& e : frames_) {
+    for (auto& e : frames) {
         e->Shift(offset);
     }
-    for (auto& e : subLines_) {
+    for (auto& e : subLines) {
         e->Shift(offset);
     }
-    for (auto& e : refPoints_) {
+    for (auto& e : refPoints) {
         e->Shift(offset);
     }
-    for (auto& e : patterns_) {
+    for (auto& e : patterns) {
         e->Shift(offset);
     }
-    for (auto& e : joints_) {
+    for (auto& e : joints) {
         e->Shift(offset);
     }
-    for (auto& e : markings_) {
+    for (auto& e : markings) {
         e->Shift(offset);
     }
-    for (auto& e : projectionHoles_) {
+    for (auto& e : projectionHoles) {
         e->Shift(offset);
     }
-    if (seamLineMain_) {
-        seamLineMain_->Shift(offset);
+    if (seamLineMain) {
+        seamLineMain->Shift(offset);
     }
-    if (seamLineSub_) {
-        seamLineSub_->Shift(offset);
+    if (seamLineSub) {
+        seamLineSub->Shift(offset);
     }
-    for (auto& e : thicknessLineSegs_) {
+    for (auto& e : thicknessLineSegs) {
         e->Shift(offset);
     }
     BuildBoundary();
@@ -428,52 +428,52 @@ bool PartData::Scale(const TMatrix2D& matrix) {
         !std::isfinite(matrix[1][2])) {
         return false;
     }
-    for (auto& e : lines_) {
+    for (auto& e : lines) {
         e->Scale(matrix);
     }
-    for (auto& e : arcs_) {
+    for (auto& e : arcs) {
         e->Scale(matrix);
     }
-    for (auto& e : circles_) {
+    for (auto& e : circles) {
         e->Scale(matrix);
     }
-    for (auto& e : bendLines_) {
+    for (auto& e : bendLines) {
         e->Scale(matrix);
     }
-    for (auto& e : nurbs_) {
+    for (auto& e : nurbs) {
         e->Scale(matrix);
     }
-    for (auto& e : patterns_) {
+    for (auto& e : patterns) {
         e->Scale(matrix);
     }
-    for (Point2D& p : points_) {
+    for (Point2D& p : points) {
         p = matrix.TransformPoint(p);
     }
-    for (auto& e : texts_) {
+    for (auto& e : texts) {
         e->Scale(matrix);
     }
-    for (auto& e : frames_) {
+    for (auto& e : frames) {
         e->Scale(matrix);
     }
-    for (auto& e : subLines_) {
+    for (auto& e : subLines) {
         e->Scale(matrix);
     }
-    for (auto& e : refPoints_) {
+    for (auto& e : refPoints) {
         e->Scale(matrix);
     }
-    if (seamLineMain_) {
-        seamLineMain_->Scale(matrix);
+    if (seamLineMain) {
+        seamLineMain->Scale(matrix);
     }
-    if (seamLineSub_) {
-        seamLineSub_->Scale(matrix);
+    if (seamLineSub) {
+        seamLineSub->Scale(matrix);
     }
-    for (auto& e : thicknessLineSegs_) {
+    for (auto& e : thicknessLineSegs) {
         e->Scale(matrix);
     }
-    tubeHeight_ = matrix.TransformVector(Point2D(tubeHeight_, 0)).x;
-    tubeRadius_ = matrix.TransformVector(Point2D(tubeRadius_, 0)).x;
-    tubeWidth_ = matrix.TransformVector(Point2D(tubeWidth_, 0)).x;
-    for (auto& e : projectionHoles_) {
+    tubeHeight = matrix.TransformVector(Point2D(tubeHeight, 0)).x;
+    tubeRadius = matrix.TransformVector(Point2D(tubeRadius, 0)).x;
+    tubeWidth = matrix.TransformVector(Point2D(tubeWidth, 0)).x;
+    for (auto& e : projectionHoles) {
         e->Scale(matrix);
     }
     BuildBoundary();
@@ -481,46 +481,46 @@ bool PartData::Scale(const TMatrix2D& matrix) {
 }
 
 void PartData::TransformEntities(const Transformation* t) {
-    for (auto& e : circles_) {
+    for (auto& e : circles) {
         e->TransformEntity(t);
     }
-    for (auto& e : arcs_) {
+    for (auto& e : arcs) {
         e->TransformEntity(t);
     }
-    for (auto& e : lines_) {
+    for (auto& e : lines) {
         e->TransformEntity(t);
     }
-    for (auto& e : nurbs_) {
+    for (auto& e : nurbs) {
         e->TransformEntity(t);
     }
-    for (auto& e : bendLines_) {
+    for (auto& e : bendLines) {
         e->TransformEntity(t);
     }
-    for (auto& e : patterns_) {
+    for (auto& e : patterns) {
         e->TransformEntity(t);
     }
-    for (auto& e : frames_) {
+    for (auto& e : frames) {
         e->TransformEntity(t);
     }
-    for (auto& e : subLines_) {
+    for (auto& e : subLines) {
         e->TransformEntity(t);
     }
-    for (auto& e : refPoints_) {
+    for (auto& e : refPoints) {
         e->TransformEntity(t);
     }
-    for (auto& e : joints_) {
+    for (auto& e : joints) {
         e->TransformEntity(t);
     }
-    for (auto& e : markings_) {
+    for (auto& e : markings) {
         e->TransformEntity(t);
     }
-    if (seamLineMain_) {
-        seamLineMain_->TransformEntity(t);
+    if (seamLineMain) {
+        seamLineMain->TransformEntity(t);
     }
-    if (seamLineSub_) {
-        seamLineSub_->TransformEntity(t);
+    if (seamLineSub) {
+        seamLineSub->TransformEntity(t);
     }
-    for (auto& e : thicknessLineSegs_) {
+    for (auto& e : thicknessLineSegs) {
         e->TransformEntity(t);
     }
     BuildBoundary();
@@ -537,7 +537,7 @@ void PartData::TransformEntitiesWithShift(const Transformation* t, double& dx, d
 }
 
 Point2D PartData::GetNearestVertex(const Point2D& p) const {
-    if (lines_.empty() && arcs_.empty()) {
+    if (lines.empty() && arcs.empty()) {
         return p;
     }
     bool started = false;
@@ -548,11 +548,11 @@ Point2D PartData::GetNearestVertex(const Point2D& p) const {
             started = true;
         }
     };
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         consider(e->StartPoint());
         consider(e->EndPoint());
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         consider(e->StartPoint());
         consider(e->EndPoint());
     }
@@ -572,7 +572,7 @@ Point2D PartData::GetNearestPointInEdge(const Point2D& p, const Transform& trans
             candidates.push_back(end);
         }
     };
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         Point2D f;
         if (e->ParToPoint(e->PointToPar(q), f)) {
             if (f.Distance(q) < tol) {
@@ -582,7 +582,7 @@ Point2D PartData::GetNearestPointInEdge(const Point2D& p, const Transform& trans
             nearerEnd(*e);
         }
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         Point2D f;
         if (e->ParToPoint(e->ParOfNearestPoint(q), f)) {
             if (f.Distance(q) < tol) {
@@ -592,7 +592,7 @@ Point2D PartData::GetNearestPointInEdge(const Point2D& p, const Transform& trans
             nearerEnd(*e);
         }
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         const Point2D f = e->ParToPoint(e->ParOfNearestPoint(q));
         if (f.Distance(q) < tol) {
             candidates.push_back(f);
@@ -612,24 +612,24 @@ void PartData::BuildBoundary() {
     bool started = false;
     auto add = [&](const Rect2D& r) {
         if (!started) {
-            boundary_ = r;
+            boundary = r;
             started = true;
         }
-        boundary_ += r;
+        boundary += r;
     };
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : nurbs_) {
+    for (const auto& e : nurbs) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : patterns_) {
+    for (const auto& e : patterns) {
         add(e->GetBoundingRect());
     }
 }
@@ -643,38 +643,38 @@ bool PartData::BuildUnfoldSketchBoundary(Rect2D& rect) const {
         }
         rect += r;
     };
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : nurbs_) {
+    for (const auto& e : nurbs) {
         add(e->GetBoundingRect());
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         add(e->GetBoundingRect());
     }
     return true;
 }
 
 void PartData::ExtractLoops(std::list<CLoop*>& loops, std::list<Link*>& links, std::list<ZqLine*>& degenerate) const {
-    std::list<ZqLine*> lines;
-    std::list<ZqArc*> arcs;
-    std::list<Nurbs*> nurbs;
-    std::list<ZqCircle*> circles;
-    for (const auto& e : lines_) {
+    std::list<ZqLine*> workLines;
+    std::list<ZqArc*> workArcs;
+    std::list<Nurbs*> workNurbs;
+    std::list<ZqCircle*> workCircles;
+    for (const auto& e : lines) {
         auto* copy = static_cast<ZqLine*>(e->Copy_ZqObject());
-        (copy->StartPoint() == copy->EndPoint() ? degenerate : lines).push_back(copy);
+        (copy->StartPoint() == copy->EndPoint() ? degenerate : workLines).push_back(copy);
     }
-    AddArcsToList(arcs);
-    AddNurbsToList(nurbs);
-    AddCirclesToList(circles);
+    AddArcsToList(workArcs);
+    AddNurbsToList(workNurbs);
+    AddCirclesToList(workCircles);
     EntityCollector collector;
-    collector.AddLines(lines);
-    collector.AddArcs(arcs);
-    collector.AddNurbs(nurbs);
-    collector.AddCircles(circles);
+    collector.AddLines(workLines);
+    collector.AddArcs(workArcs);
+    collector.AddNurbs(workNurbs);
+    collector.AddCircles(workCircles);
     (void)collector.CollectAll(loops, links); // whatever was collected is in the lists
 }
 
@@ -686,40 +686,40 @@ bool IsDegenerateHoleLine(const ZqLine& line) {
 
 bool PartData::ExtractInnerLoops(std::list<CLoop*>& loops, std::list<Link*>& links,
                                  std::list<ZqLine*>& degenerate) const {
-    if (!holeFlagValid_) {
+    if (!holeFlagValid) {
         return false;
     }
     try {
-        std::list<ZqLine*> lines;
-        std::list<ZqArc*> arcs;
-        std::list<Nurbs*> nurbs;
-        std::list<ZqCircle*> circles;
-        for (const auto& e : lines_) {
+        std::list<ZqLine*> workLines;
+        std::list<ZqArc*> workArcs;
+        std::list<Nurbs*> workNurbs;
+        std::list<ZqCircle*> workCircles;
+        for (const auto& e : lines) {
             if (e->IsHoleEntity()) {
                 auto* copy = static_cast<ZqLine*>(e->Copy_ZqObject());
-                (IsDegenerateHoleLine(*copy) ? degenerate : lines).push_back(copy);
+                (IsDegenerateHoleLine(*copy) ? degenerate : workLines).push_back(copy);
             }
         }
-        for (const auto& e : arcs_) {
+        for (const auto& e : arcs) {
             if (e->IsHoleEntity()) {
-                arcs.push_back(new ZqArc(*e));
+                workArcs.push_back(new ZqArc(*e));
             }
         }
-        for (const auto& e : nurbs_) {
+        for (const auto& e : nurbs) {
             if (e->IsHoleEntity()) {
-                nurbs.push_back(new Nurbs(*e));
+                workNurbs.push_back(new Nurbs(*e));
             }
         }
-        for (const auto& e : circles_) {
+        for (const auto& e : circles) {
             if (e->IsHoleEntity()) {
-                circles.push_back(new ZqCircle(*e));
+                workCircles.push_back(new ZqCircle(*e));
             }
         }
         EntityCollector collector;
-        collector.AddLines(lines);
-        collector.AddArcs(arcs);
-        collector.AddNurbs(nurbs);
-        collector.AddCircles(circles);
+        collector.AddLines(workLines);
+        collector.AddArcs(workArcs);
+        collector.AddNurbs(workNurbs);
+        collector.AddCircles(workCircles);
         (void)collector.CollectAll(loops, links); // whatever was collected is in the lists
     } catch (const std::exception&) {
         return false;
@@ -728,7 +728,7 @@ bool PartData::ExtractInnerLoops(std::list<CLoop*>& loops, std::list<Link*>& lin
 }
 
 bool PartData::ExtractInnerLoops2(std::list<CLoop*>& loops, std::list<Link*>& links, std::list<ZqLine*>& degenerate) {
-    if (!holeFlagValid_) {
+    if (!holeFlagValid) {
         return false;
     }
     auto takeHoles = [](auto& from, auto& to) {
@@ -741,33 +741,33 @@ bool PartData::ExtractInnerLoops2(std::list<CLoop*>& loops, std::list<Link*>& li
             }
         }
     };
-    std::list<ZqLine*> lines;
-    std::list<ZqArc*> arcs;
-    std::list<Nurbs*> nurbs;
-    std::list<ZqCircle*> circles;
+    std::list<ZqLine*> workLines;
+    std::list<ZqArc*> workArcs;
+    std::list<Nurbs*> workNurbs;
+    std::list<ZqCircle*> workCircles;
     std::list<ZqLine*> taken;
-    takeHoles(lines_, taken);
+    takeHoles(lines, taken);
     for (ZqLine* line : taken) {
-        (IsDegenerateHoleLine(*line) ? degenerate : lines).push_back(line);
+        (IsDegenerateHoleLine(*line) ? degenerate : workLines).push_back(line);
     }
-    takeHoles(arcs_, arcs);
-    takeHoles(nurbs_, nurbs);
-    takeHoles(circles_, circles);
+    takeHoles(arcs, workArcs);
+    takeHoles(nurbs, workNurbs);
+    takeHoles(circles, workCircles);
     EntityCollector collector;
-    collector.AddLines(lines);
-    collector.AddArcs(arcs);
-    collector.AddNurbs(nurbs);
-    collector.AddCircles(circles);
+    collector.AddLines(workLines);
+    collector.AddArcs(workArcs);
+    collector.AddNurbs(workNurbs);
+    collector.AddCircles(workCircles);
     return collector.CollectAll(loops, links);
 }
 
 void PartData::RemoveDegenerate() {
-    lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
                                 [](const auto& l) { return l->StartPoint() == l->EndPoint(); }),
-                 lines_.end());
-    arcs_.erase(std::remove_if(arcs_.begin(), arcs_.end(),
+                 lines.end());
+    arcs.erase(std::remove_if(arcs.begin(), arcs.end(),
                                [](const auto& a) { return a->ParameterLength() < kLinearTolerance; }),
-                arcs_.end());
+                arcs.end());
 }
 
 } // namespace flat

@@ -45,7 +45,7 @@ public:
     void AddBendLine(ZqBendLine* bendLine);
     void AddPattern(HolePattern* pattern);
     void AddText(ZqText* text);
-    void AddPoint(const Point2D& point) { points_.push_back(point); }
+    void AddPoint(const Point2D& point) { points.push_back(point); }
     int AddFrame(ZqFrame* frame);
     void AddSubLine(ZqUnFoldSubLine* subLine);
     void AddRefPoint(ZqReferencePoint* refPoint);
@@ -56,36 +56,36 @@ public:
     void AddThicknessLineSegs(const double coords[4]);
 
     // ---- counts and element access (0 <= i < count) ----
-    int NoOfLines() const { return static_cast<int>(lines_.size()); }
-    int NoOfArcs() const { return static_cast<int>(arcs_.size()); }
-    int NoOfCircles() const { return static_cast<int>(circles_.size()); }
-    int NoOfBendLines() const { return static_cast<int>(bendLines_.size()); }
-    int NoOfNurbs() const { return static_cast<int>(nurbs_.size()); }
-    int NoOfPatterns() const { return static_cast<int>(patterns_.size()); }
-    int NoOfPoints() const { return static_cast<int>(points_.size()); }
-    int NoOfFrames() const { return static_cast<int>(frames_.size()); }
-    int NoOfSubLines() const { return static_cast<int>(subLines_.size()); }
-    int NoOfRefPoints() const { return static_cast<int>(refPoints_.size()); }
-    int NoOfJoints() const { return static_cast<int>(joints_.size()); }
-    int NoOfMarkings() const { return static_cast<int>(markings_.size()); }
-    int NoOfProjectionHole() const { return static_cast<int>(projectionHoles_.size()); }
-    int NoOfTexts() const { return static_cast<int>(texts_.size()); }
-    int GetNumOfThicknessLineSegs() const { return static_cast<int>(thicknessLineSegs_.size()); }
+    int NoOfLines() const { return static_cast<int>(lines.size()); }
+    int NoOfArcs() const { return static_cast<int>(arcs.size()); }
+    int NoOfCircles() const { return static_cast<int>(circles.size()); }
+    int NoOfBendLines() const { return static_cast<int>(bendLines.size()); }
+    int NoOfNurbs() const { return static_cast<int>(nurbs.size()); }
+    int NoOfPatterns() const { return static_cast<int>(patterns.size()); }
+    int NoOfPoints() const { return static_cast<int>(points.size()); }
+    int NoOfFrames() const { return static_cast<int>(frames.size()); }
+    int NoOfSubLines() const { return static_cast<int>(subLines.size()); }
+    int NoOfRefPoints() const { return static_cast<int>(refPoints.size()); }
+    int NoOfJoints() const { return static_cast<int>(joints.size()); }
+    int NoOfMarkings() const { return static_cast<int>(markings.size()); }
+    int NoOfProjectionHole() const { return static_cast<int>(projectionHoles.size()); }
+    int NoOfTexts() const { return static_cast<int>(texts.size()); }
+    int GetNumOfThicknessLineSegs() const { return static_cast<int>(thicknessLineSegs.size()); }
     int NoOfBendLinesWithoutGuidemarks() const;
     int NoOfNurbLines() const;
-    ZqLine* GetLine(int i) const { return lines_[static_cast<size_t>(i)].get(); }
-    ZqArc* GetArc(int i) const { return arcs_[static_cast<size_t>(i)].get(); }
-    ZqCircle* GetCircle(int i) const { return circles_[static_cast<size_t>(i)].get(); }
-    ZqBendLine* GetBendLine(int i) const { return bendLines_[static_cast<size_t>(i)].get(); }
-    Nurbs* GetNurb(int i) const { return nurbs_[static_cast<size_t>(i)].get(); }
-    HolePattern* GetPattern(int i) const { return patterns_[static_cast<size_t>(i)].get(); }
-    ZqText* GetText(int i) const { return texts_[static_cast<size_t>(i)].get(); }
-    ZqFrame* GetFrame(int i) const { return frames_[static_cast<size_t>(i)].get(); }
-    ZqUnFoldSubLine* GetSubLine(int i) const { return subLines_[static_cast<size_t>(i)].get(); }
-    ZqReferencePoint* GetRefPoint(int i) const { return refPoints_[static_cast<size_t>(i)].get(); }
-    ZqJoint* GetJoint(int i) const { return joints_[static_cast<size_t>(i)].get(); }
-    ZqMarking* GetMarking(int i) const { return markings_[static_cast<size_t>(i)].get(); }
-    Point2D GetPoint(int i) const { return points_[static_cast<size_t>(i)]; }
+    ZqLine* GetLine(int i) const { return lines[static_cast<size_t>(i)].get(); }
+    ZqArc* GetArc(int i) const { return arcs[static_cast<size_t>(i)].get(); }
+    ZqCircle* GetCircle(int i) const { return circles[static_cast<size_t>(i)].get(); }
+    ZqBendLine* GetBendLine(int i) const { return bendLines[static_cast<size_t>(i)].get(); }
+    Nurbs* GetNurb(int i) const { return nurbs[static_cast<size_t>(i)].get(); }
+    HolePattern* GetPattern(int i) const { return patterns[static_cast<size_t>(i)].get(); }
+    ZqText* GetText(int i) const { return texts[static_cast<size_t>(i)].get(); }
+    ZqFrame* GetFrame(int i) const { return frames[static_cast<size_t>(i)].get(); }
+    ZqUnFoldSubLine* GetSubLine(int i) const { return subLines[static_cast<size_t>(i)].get(); }
+    ZqReferencePoint* GetRefPoint(int i) const { return refPoints[static_cast<size_t>(i)].get(); }
+    ZqJoint* GetJoint(int i) const { return joints[static_cast<size_t>(i)].get(); }
+    ZqMarking* GetMarking(int i) const { return markings[static_cast<size_t>(i)].get(); }
+    Point2D GetPoint(int i) const { return points[static_cast<size_t>(i)]; }
 
     // ---- copies into a caller's list (the caller owns them) ----
     void AddLinesToList(std::list<ZqLine*>& out) const;
@@ -107,12 +107,12 @@ public:
     // ---- emptying ----
     // Frees lines, arcs, circles and NURBS.
     void EmptyBoundary();
-    void EmptyBendLines() { bendLines_.clear(); }
-    void EmptyPatterns() { patterns_.clear(); }
-    void EmptyText() { texts_.clear(); }
-    void EmptyPoints() { points_.clear(); }
-    void EmptySubLines() { subLines_.clear(); }
-    void EmptyRefPoints() { refPoints_.clear(); }
+    void EmptyBendLines() { bendLines.clear(); }
+    void EmptyPatterns() { patterns.clear(); }
+    void EmptyText() { texts.clear(); }
+    void EmptyPoints() { points.clear(); }
+    void EmptySubLines() { subLines.clear(); }
+    void EmptyRefPoints() { refPoints.clear(); }
     void EmptyReliefHoles();
     // The outline back to empty: boundary, bend lines, patterns, texts and points.
     void Empty();
@@ -120,52 +120,52 @@ public:
     // ---- header ----
     void SetPartName(const char* name);
     void GetPartName(char* out) const; // a buffer of 100 bytes
-    const char* GetPartName() const { return partName_; }
+    const char* GetPartName() const { return partName; }
     void SetMaterialName(const char* name);
     void GetMaterialName(char* out) const; // a buffer of 100 bytes
-    const char* GetMaterialName() const { return materialName_; }
+    const char* GetMaterialName() const { return materialName; }
     void SetComment(const char* comment);
-    const char* GetComment() const { return comment_; }
+    const char* GetComment() const { return comment; }
     void SetDateOfCreation(const char* date);
-    const char* GetDateOfCreation() const { return dateOfCreation_; }
+    const char* GetDateOfCreation() const { return dateOfCreation; }
     void SetDB_FieName(const char* name);
-    const char* GetDB_FieName() const { return dbFileName_; }
-    void SetThickness(double t) { thickness_ = t; }
-    double GetThickness() const { return thickness_; }
-    void SetPartSize(const Point2D& size) { partSize_ = size; }
-    Point2D GetPartSize() const { return partSize_; }
-    void SetFileType(FileType type) { fileType_ = type; }
-    FileType GetFileType() const { return fileType_; }
+    const char* GetDB_FieName() const { return dbFileName; }
+    void SetThickness(double t) { thickness = t; }
+    double GetThickness() const { return thickness; }
+    void SetPartSize(const Point2D& size) { partSize = size; }
+    Point2D GetPartSize() const { return partSize; }
+    void SetFileType(FileType type) { fileType = type; }
+    FileType GetFileType() const { return fileType; }
     void SetHeader(const char*) {}
     void GetHeader(char*) const {}
-    Rect2D GetTavrinRect() const { return tavrinRect_; }
-    void SetTavrinRect(const Rect2D& r) { tavrinRect_ = r; }
-    Rect2D GetBoundary() const { return boundary_; }
+    Rect2D GetTavrinRect() const { return tavrinRect; }
+    void SetTavrinRect(const Rect2D& r) { tavrinRect = r; }
+    Rect2D GetBoundary() const { return boundary; }
     void SetTubeParams(int shapeType, int bendNum, double width, double height, double radius);
-    int GetTubeShapeType() const { return tubeShapeType_; }
-    int GetTubeBendNum() const { return tubeBendNum_; }
-    double GetTubeWidth() const { return tubeWidth_; }
-    double GetTubeHeight() const { return tubeHeight_; }
-    double GetTubeRadius() const { return tubeRadius_; }
+    int GetTubeShapeType() const { return tubeShapeType; }
+    int GetTubeBendNum() const { return tubeBendNum; }
+    double GetTubeWidth() const { return tubeWidth; }
+    double GetTubeHeight() const { return tubeHeight; }
+    double GetTubeRadius() const { return tubeRadius; }
     // Steel type 1 to 7 also sets the tube shape type to the steel type plus 2.
     void SetSteelShapeType(int steelType);
-    int GetSteelShapeType() const { return steelShapeType_; }
-    bool IsSteelModelData() const { return steelShapeType_ != 0; }
+    int GetSteelShapeType() const { return steelShapeType; }
+    bool IsSteelModelData() const { return steelShapeType != 0; }
     void SetSeamLineMain(const double coords[4]);
     void SetSeamLineSub(const double coords[4]);
     bool GetSeamLineMain(double coords[4]) const;
     bool GetSeamLineSub(double coords[4]) const;
-    bool IsHoleFlagValid() const { return holeFlagValid_; }
-    void SetHoleFlagAsValid() { holeFlagValid_ = true; }
-    void SetFAPartFlag() { faPartFlag_ = 1; }
-    int GetFAPartFlag() const { return faPartFlag_; }
-    double GetMinHeight() const { return minHeight_; }
-    void SetMinHeight(double h) { minHeight_ = h; }
-    void SetMacro(int flag) { macroFlag_ = flag; }
-    int IsMacroData() const { return macroFlag_; }
-    int GetPartFileKind() const { return partFileKind_; }
-    const Transform& GetTransform() const { return viewTransform_; }
-    void BuildTransform(const RECT& window) { viewTransform_.SetFromWindowRect(window, boundary_); }
+    bool IsHoleFlagValid() const { return holeFlagValid; }
+    void SetHoleFlagAsValid() { holeFlagValid = true; }
+    void SetFAPartFlag() { faPartFlag = 1; }
+    int GetFAPartFlag() const { return faPartFlag; }
+    double GetMinHeight() const { return minHeight; }
+    void SetMinHeight(double h) { minHeight = h; }
+    void SetMacro(int flag) { macroFlag = flag; }
+    int IsMacroData() const { return macroFlag; }
+    int GetPartFileKind() const { return partFileKind; }
+    const Transform& GetTransform() const { return viewTransform; }
+    void BuildTransform(const RECT& window) { viewTransform.SetFromWindowRect(window, boundary); }
 
     // ---- geometry operations and measures ----
     void Shift(const Point2D& offset);
@@ -234,48 +234,48 @@ private:
     void CopyFrom(const PartData& other, bool withDbFileName);
     void ClearEntities();
 
-    int tubeShapeType_ = 0;
-    int tubeBendNum_ = 0;
-    double tubeWidth_ = 0.0;
-    double tubeHeight_ = 0.0;
-    double tubeRadius_ = 0.0;
-    std::unique_ptr<ZqLine> seamLineMain_;
-    std::unique_ptr<ZqLine> seamLineSub_;
-    int steelShapeType_ = 0;
-    std::vector<std::unique_ptr<ZqLine>> thicknessLineSegs_;
-    bool holeFlagValid_ = false;
-    int faPartFlag_ = 0;
-    Rect2D tavrinRect_;
-    std::vector<std::unique_ptr<ZqLine>> lines_;
-    std::vector<std::unique_ptr<ZqArc>> arcs_;
-    std::vector<std::unique_ptr<ZqCircle>> circles_;
-    std::vector<std::unique_ptr<ZqBendLine>> bendLines_;
-    std::vector<std::unique_ptr<HolePattern>> patterns_;
-    std::vector<std::unique_ptr<Nurbs>> nurbs_;
-    std::vector<std::unique_ptr<ZqText>> texts_;
-    std::vector<Point2D> points_;
-    double area_ = 0.0;
-    double length_ = 0.0;
-    Point2D centroid_;
-    Rect2D boundary_;
-    char partName_[100] = {};
-    char materialName_[32] = {};
-    char comment_[32] = {};
-    Point2D partSize_;
-    char dateOfCreation_[7] = {};
-    double thickness_ = 0.5;
-    FileType fileType_ = FT_NONE;
-    Transform viewTransform_;
-    int macroFlag_ = 0;
-    char dbFileName_[32] = {};
-    std::vector<std::unique_ptr<ZqFrame>> frames_;
-    double minHeight_ = 0.0;
-    std::vector<std::unique_ptr<ZqUnFoldSubLine>> subLines_;
-    std::vector<std::unique_ptr<ZqReferencePoint>> refPoints_;
-    std::vector<std::unique_ptr<ZqJoint>> joints_;
-    std::vector<std::unique_ptr<ZqMarking>> markings_;
-    std::vector<std::unique_ptr<ZqProjectionHole>> projectionHoles_;
-    int partFileKind_ = 40;
+    int tubeShapeType = 0;
+    int tubeBendNum = 0;
+    double tubeWidth = 0.0;
+    double tubeHeight = 0.0;
+    double tubeRadius = 0.0;
+    std::unique_ptr<ZqLine> seamLineMain;
+    std::unique_ptr<ZqLine> seamLineSub;
+    int steelShapeType = 0;
+    std::vector<std::unique_ptr<ZqLine>> thicknessLineSegs;
+    bool holeFlagValid = false;
+    int faPartFlag = 0;
+    Rect2D tavrinRect;
+    std::vector<std::unique_ptr<ZqLine>> lines;
+    std::vector<std::unique_ptr<ZqArc>> arcs;
+    std::vector<std::unique_ptr<ZqCircle>> circles;
+    std::vector<std::unique_ptr<ZqBendLine>> bendLines;
+    std::vector<std::unique_ptr<HolePattern>> patterns;
+    std::vector<std::unique_ptr<Nurbs>> nurbs;
+    std::vector<std::unique_ptr<ZqText>> texts;
+    std::vector<Point2D> points;
+    double area = 0.0;
+    double length = 0.0;
+    Point2D centroid;
+    Rect2D boundary;
+    char partName[100] = {};
+    char materialName[32] = {};
+    char comment[32] = {};
+    Point2D partSize;
+    char dateOfCreation[7] = {};
+    double thickness = 0.5;
+    FileType fileType = FT_NONE;
+    Transform viewTransform;
+    int macroFlag = 0;
+    char dbFileName[32] = {};
+    std::vector<std::unique_ptr<ZqFrame>> frames;
+    double minHeight = 0.0;
+    std::vector<std::unique_ptr<ZqUnFoldSubLine>> subLines;
+    std::vector<std::unique_ptr<ZqReferencePoint>> refPoints;
+    std::vector<std::unique_ptr<ZqJoint>> joints;
+    std::vector<std::unique_ptr<ZqMarking>> markings;
+    std::vector<std::unique_ptr<ZqProjectionHole>> projectionHoles;
+    int partFileKind = 40;
 };
 
 } // namespace flat

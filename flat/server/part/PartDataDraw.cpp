@@ -20,44 +20,44 @@ void DrawLink(const Link* link, int index) {
         line->DrawLineInDrawingDoc(index);
     } else if (const auto* arc = dynamic_cast<const ZqArc*>(link)) {
         arc->DrawArcInDrawingDoc(index);
-    } else if (const auto* nurbs = dynamic_cast<const Nurbs*>(link)) {
-        nurbs->DrawNurbInDrawingDoc(index);
+    } else if (const auto* workNurbs = dynamic_cast<const Nurbs*>(link)) {
+        workNurbs->DrawNurbInDrawingDoc(index);
     }
 }
 } // namespace
 
 void PartData::DrawEntitiesInDrawingDoc() const {
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         e->DrawLineInDrawingDoc(e->IsHoleEntity() ? kLayerHoles : kLayerBoundary);
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         e->DrawArcInDrawingDoc(e->IsHoleEntity() ? kLayerHoles : kLayerBoundary);
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         e->DrawCircleInDrawingDoc(e->IsHoleEntity() ? kLayerHoles : kLayerBoundary);
     }
-    for (const auto& e : nurbs_) {
+    for (const auto& e : nurbs) {
         e->DrawNurbInDrawingDoc(e->IsHoleEntity() ? kLayerHoles : kLayerBoundary);
     }
 }
 
 void PartData::DrawOuterLoopEntitiesInDrawingDoc() const {
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         if (!e->IsHoleEntity()) {
             e->DrawLineInDrawingDoc(kLayerBoundary);
         }
     }
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         if (!e->IsHoleEntity()) {
             e->DrawArcInDrawingDoc(kLayerBoundary);
         }
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         if (!e->IsHoleEntity()) {
             e->DrawCircleInDrawingDoc(kLayerBoundary);
         }
     }
-    for (const auto& e : nurbs_) {
+    for (const auto& e : nurbs) {
         if (!e->IsHoleEntity()) {
             e->DrawNurbInDrawingDoc(kLayerBoundary);
         }
@@ -82,7 +82,7 @@ void PartData::DrawLinkList(const std::list<Link*>& links, int index) const {
 
 void PartData::DrawInDrawingDoc(bool flag) {
     MergeAll(flag);
-    if (tubeShapeType_ == 0) {
+    if (tubeShapeType == 0) {
         DrawEntitiesInDrawingDoc();
     } else {
         DrawOuterLoopEntitiesInDrawingDoc();
@@ -92,7 +92,7 @@ void PartData::DrawInDrawingDoc(bool flag) {
         (void)ExtractInnerLoops(loops, links, stray); // without valid hole marks the lists stay empty
         for (CLoop* loop : loops) {
             int index = kLayerInnerLoops;
-            if (tubeShapeType_ == 1 || IsSteelModelData()) {
+            if (tubeShapeType == 1 || IsSteelModelData()) {
                 index = IsLoopIntersected(loop) ? kLayerInnerLoops : kLayerHoles;
             }
             if (IsSteelModelData() && IsLoopCrossedByThicknessLine(loop)) {
@@ -120,18 +120,18 @@ void PartData::DrawInDrawingDoc(bool flag) {
             delete line;
         }
     }
-    for (const auto& frame : frames_) {
+    for (const auto& frame : frames) {
         frame->DrawFrameInDrawingDoc();
     }
-    for (const auto& sub : subLines_) {
+    for (const auto& sub : subLines) {
         if (sub->GetFaceTrimFlag() == 0) {
             sub->DrawSubLineInDrawingDoc();
         }
     }
-    for (const auto& ref : refPoints_) {
+    for (const auto& ref : refPoints) {
         ref->DrawRefPointInDrawingDoc();
     }
-    for (const auto& pattern : patterns_) {
+    for (const auto& pattern : patterns) {
         const StdHole* hole = pattern->GetHole();
         if (hole == nullptr || !hole->GetReliefHole()) {
             continue;
@@ -145,19 +145,19 @@ void PartData::DrawInDrawingDoc(bool flag) {
             delete loop;
         }
     }
-    for (const auto& marking : markings_) {
+    for (const auto& marking : markings) {
         marking->DrawMarkingNoteInDrawingDoc();
     }
 }
 
 void PartData::DrawBendlinesInDrawingDoc() const {
-    for (const auto& bend : bendLines_) {
+    for (const auto& bend : bendLines) {
         bend->DrawLineInDrawingDoc(bend->GetLineType() == ZqBendLine::LT_BACK ? kLayerBendDown : kLayerBendUp);
     }
 }
 
 void PartData::DrawFrames(short flag) const {
-    for (const auto& frame : frames_) {
+    for (const auto& frame : frames) {
         if (flag != 0 || frame->GetIsFormingVisible() == 1) {
             frame->DrawSymbol();
         }
@@ -175,7 +175,7 @@ void PartData::DrawPatternLoopEntitiesInDrawingDoc(const CLoop* loop) const {
 }
 
 void PartData::DrawPatternInfoInDrawingDoc(short kind) const {
-    for (const auto& pattern : patterns_) {
+    for (const auto& pattern : patterns) {
         const StdHole* hole = pattern->GetHole();
         if (hole != nullptr && hole->GetReliefHole()) {
             continue;

@@ -11,67 +11,67 @@
 namespace flat {
 
 void PartData::MergePartData(const PartData& other) {
-    for (const auto& e : other.lines_) {
-        lines_.emplace_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
+    for (const auto& e : other.lines) {
+        lines.emplace_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
     }
-    for (const auto& e : other.arcs_) {
-        arcs_.push_back(std::make_unique<ZqArc>(*e));
+    for (const auto& e : other.arcs) {
+        arcs.push_back(std::make_unique<ZqArc>(*e));
     }
-    for (const auto& e : other.nurbs_) {
-        nurbs_.push_back(std::make_unique<Nurbs>(*e));
+    for (const auto& e : other.nurbs) {
+        nurbs.push_back(std::make_unique<Nurbs>(*e));
     }
-    for (const auto& e : other.circles_) {
-        circles_.push_back(std::make_unique<ZqCircle>(*e));
+    for (const auto& e : other.circles) {
+        circles.push_back(std::make_unique<ZqCircle>(*e));
     }
-    for (const auto& e : other.bendLines_) {
-        bendLines_.emplace_back(static_cast<ZqBendLine*>(e->Copy_ZqObject()));
+    for (const auto& e : other.bendLines) {
+        bendLines.emplace_back(static_cast<ZqBendLine*>(e->Copy_ZqObject()));
     }
-    for (const auto& e : other.patterns_) {
-        patterns_.emplace_back(e->Copy_StdPattern());
+    for (const auto& e : other.patterns) {
+        patterns.emplace_back(e->Copy_StdPattern());
     }
-    for (const auto& e : other.texts_) {
-        texts_.push_back(std::make_unique<ZqText>(*e));
+    for (const auto& e : other.texts) {
+        texts.push_back(std::make_unique<ZqText>(*e));
     }
-    points_.insert(points_.end(), other.points_.begin(), other.points_.end());
-    for (const auto& e : other.frames_) {
-        frames_.push_back(std::make_unique<ZqFrame>(*e));
+    points.insert(points.end(), other.points.begin(), other.points.end());
+    for (const auto& e : other.frames) {
+        frames.push_back(std::make_unique<ZqFrame>(*e));
     }
-    for (const auto& e : other.subLines_) {
-        subLines_.push_back(std::make_unique<ZqUnFoldSubLine>(*e));
+    for (const auto& e : other.subLines) {
+        subLines.push_back(std::make_unique<ZqUnFoldSubLine>(*e));
     }
-    for (const auto& e : other.refPoints_) {
-        refPoints_.emplace_back(e->Copy());
+    for (const auto& e : other.refPoints) {
+        refPoints.emplace_back(e->Copy());
     }
-    for (const auto& e : other.joints_) {
-        joints_.push_back(std::make_unique<ZqJoint>(*e));
+    for (const auto& e : other.joints) {
+        joints.push_back(std::make_unique<ZqJoint>(*e));
     }
-    for (const auto& e : other.markings_) {
-        markings_.push_back(std::make_unique<ZqMarking>(*e));
+    for (const auto& e : other.markings) {
+        markings.push_back(std::make_unique<ZqMarking>(*e));
     }
-    for (const auto& e : other.projectionHoles_) {
-        projectionHoles_.push_back(std::make_unique<ZqProjectionHole>(*e));
+    for (const auto& e : other.projectionHoles) {
+        projectionHoles.push_back(std::make_unique<ZqProjectionHole>(*e));
     }
-    partSize_ = other.partSize_;
-    thickness_ = other.thickness_;
-    fileType_ = other.fileType_;
+    partSize = other.partSize;
+    thickness = other.thickness;
+    fileType = other.fileType;
     BuildBoundary();
-    std::memcpy(dateOfCreation_, other.dateOfCreation_, sizeof dateOfCreation_);
-    std::memcpy(partName_, other.partName_, sizeof partName_);
-    std::memcpy(materialName_, other.materialName_, sizeof materialName_);
-    std::memcpy(comment_, other.comment_, sizeof comment_);
-    minHeight_ = other.minHeight_;
-    tubeShapeType_ = other.tubeShapeType_;
-    tubeBendNum_ = other.tubeBendNum_;
-    tubeWidth_ = other.tubeWidth_;
-    tubeHeight_ = other.tubeHeight_;
-    tubeRadius_ = other.tubeRadius_;
-    seamLineMain_.reset(other.seamLineMain_ ? new ZqLine(*other.seamLineMain_) : nullptr);
-    seamLineSub_.reset(other.seamLineSub_ ? new ZqLine(*other.seamLineSub_) : nullptr);
-    steelShapeType_ = other.steelShapeType_;
-    for (const auto& e : other.thicknessLineSegs_) {
-        thicknessLineSegs_.emplace_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
+    std::memcpy(dateOfCreation, other.dateOfCreation, sizeof dateOfCreation);
+    std::memcpy(partName, other.partName, sizeof partName);
+    std::memcpy(materialName, other.materialName, sizeof materialName);
+    std::memcpy(comment, other.comment, sizeof comment);
+    minHeight = other.minHeight;
+    tubeShapeType = other.tubeShapeType;
+    tubeBendNum = other.tubeBendNum;
+    tubeWidth = other.tubeWidth;
+    tubeHeight = other.tubeHeight;
+    tubeRadius = other.tubeRadius;
+    seamLineMain.reset(other.seamLineMain ? new ZqLine(*other.seamLineMain) : nullptr);
+    seamLineSub.reset(other.seamLineSub ? new ZqLine(*other.seamLineSub) : nullptr);
+    steelShapeType = other.steelShapeType;
+    for (const auto& e : other.thicknessLineSegs) {
+        thicknessLineSegs.emplace_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
     }
-    holeFlagValid_ = other.holeFlagValid_;
+    holeFlagValid = other.holeFlagValid;
 }
 
 void PartData::MergeAll(bool flag) {
@@ -80,9 +80,9 @@ void PartData::MergeAll(bool flag) {
 }
 
 namespace {
-std::list<ZqLine*> MergedLines(const std::list<ZqLine*>& lines) {
+std::list<ZqLine*> MergedLines(const std::list<ZqLine*>& workLines) {
     LineMerger merger;
-    merger.AddLines(lines);
+    merger.AddLines(workLines);
     std::list<ZqLine*> out;
     merger.MergeEach(out, false);
     return out;
@@ -90,47 +90,47 @@ std::list<ZqLine*> MergedLines(const std::list<ZqLine*>& lines) {
 } // namespace
 
 void PartData::MergeLine(bool flag) {
-    if (!holeFlagValid_) {
+    if (!holeFlagValid) {
         MergeLine_OLD(flag);
         return;
     }
     std::list<ZqLine*> holes;
     std::list<ZqLine*> others;
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         (e->IsHoleEntity() ? holes : others).push_back(e.get());
     }
     std::list<ZqLine*> mergedOthers = MergedLines(others);
     std::list<ZqLine*> mergedHoles = MergedLines(holes);
-    lines_.clear();
+    lines.clear();
     for (ZqLine* line : mergedHoles) {
         line->SetAsHoleEntity();
-        lines_.emplace_back(line);
+        lines.emplace_back(line);
     }
     for (ZqLine* line : mergedOthers) {
-        lines_.emplace_back(line);
+        lines.emplace_back(line);
     }
-    for (auto& hole : projectionHoles_) {
+    for (auto& hole : projectionHoles) {
         hole->MergeLine(flag);
     }
 }
 
 void PartData::MergeLine_OLD(bool flag) {
     std::list<ZqLine*> all;
-    for (const auto& e : lines_) {
+    for (const auto& e : lines) {
         all.push_back(e.get());
     }
     std::list<ZqLine*> merged = MergedLines(all);
-    lines_.clear();
+    lines.clear();
     for (ZqLine* line : merged) {
-        lines_.emplace_back(line);
+        lines.emplace_back(line);
     }
-    for (auto& hole : projectionHoles_) {
+    for (auto& hole : projectionHoles) {
         hole->MergeLine(flag);
     }
 }
 
 void PartData::MergeArcAndCircle() {
-    if (!holeFlagValid_) {
+    if (!holeFlagValid) {
         MergeArcAndCircle_OLD();
         return;
     }
@@ -138,10 +138,10 @@ void PartData::MergeArcAndCircle() {
     std::list<ZqArc*> otherArcs;
     std::list<ZqCircle*> holeCircles;
     std::list<ZqCircle*> otherCircles;
-    for (const auto& e : arcs_) {
+    for (const auto& e : arcs) {
         (e->IsHoleEntity() ? holeArcs : otherArcs).push_back(e.get());
     }
-    for (const auto& e : circles_) {
+    for (const auto& e : circles) {
         (e->IsHoleEntity() ? holeCircles : otherCircles).push_back(e.get());
     }
     std::list<ZqArc*> arcsOutHole;
@@ -160,63 +160,63 @@ void PartData::MergeArcAndCircle() {
         merger.AddCircles(otherCircles);
         merger.MergeEach(arcsOut, circlesOut);
     }
-    arcs_.clear();
-    circles_.clear();
+    arcs.clear();
+    circles.clear();
     for (ZqArc* arc : arcsOutHole) {
         arc->SetAsHoleEntity();
-        arcs_.emplace_back(arc);
+        arcs.emplace_back(arc);
     }
     for (ZqArc* arc : arcsOut) {
-        arcs_.emplace_back(arc);
+        arcs.emplace_back(arc);
     }
     for (ZqCircle* circle : circlesOutHole) {
         circle->SetAsHoleEntity();
-        circles_.emplace_back(circle);
+        circles.emplace_back(circle);
     }
     for (ZqCircle* circle : circlesOut) {
-        circles_.emplace_back(circle);
+        circles.emplace_back(circle);
     }
-    for (auto& hole : projectionHoles_) {
+    for (auto& hole : projectionHoles) {
         hole->MergeArcAndCircle();
     }
 }
 
 void PartData::MergeArcAndCircle_OLD() {
-    std::list<ZqArc*> arcs;
-    std::list<ZqCircle*> circles;
-    for (const auto& e : arcs_) {
-        arcs.push_back(e.get());
+    std::list<ZqArc*> workArcs;
+    std::list<ZqCircle*> workCircles;
+    for (const auto& e : arcs) {
+        workArcs.push_back(e.get());
     }
-    for (const auto& e : circles_) {
-        circles.push_back(e.get());
+    for (const auto& e : circles) {
+        workCircles.push_back(e.get());
     }
     std::list<ZqArc*> arcsOut;
     std::list<ZqCircle*> circlesOut;
     {
         ArcMerger merger;
-        merger.AddArcs(arcs);
-        merger.AddCircles(circles);
+        merger.AddArcs(workArcs);
+        merger.AddCircles(workCircles);
         merger.MergeEach(arcsOut, circlesOut);
     }
-    arcs_.clear();
-    circles_.clear();
+    arcs.clear();
+    circles.clear();
     for (ZqArc* arc : arcsOut) {
-        arcs_.emplace_back(arc);
+        arcs.emplace_back(arc);
     }
     for (ZqCircle* circle : circlesOut) {
-        circles_.emplace_back(circle);
+        circles.emplace_back(circle);
     }
-    for (auto& hole : projectionHoles_) {
+    for (auto& hole : projectionHoles) {
         hole->MergeArcAndCircle();
     }
 }
 
 void PartData::MergeBendLines() {
     std::list<std::unique_ptr<ZqBendLine>> work;
-    for (auto& b : bendLines_) {
+    for (auto& b : bendLines) {
         work.push_back(std::move(b));
     }
-    bendLines_.clear();
+    bendLines.clear();
     while (!work.empty()) {
         std::vector<std::unique_ptr<ZqBendLine>> group;
         group.push_back(std::move(work.front()));
@@ -231,7 +231,7 @@ void PartData::MergeBendLines() {
             }
         }
         if (group.size() == 1) {
-            bendLines_.push_back(std::move(group.front()));
+            bendLines.push_back(std::move(group.front()));
             continue;
         }
         const bool alongX = std::fabs(seed->StartPoint().x - seed->EndPoint().x) >
@@ -253,11 +253,11 @@ void PartData::MergeBendLines() {
                 current->SetEndPoints(current->StartPoint(), end);
                 next.reset();
             } else {
-                bendLines_.push_back(std::move(current));
+                bendLines.push_back(std::move(current));
                 current = std::move(next);
             }
         }
-        bendLines_.push_back(std::move(current));
+        bendLines.push_back(std::move(current));
     }
 }
 
@@ -265,7 +265,7 @@ void PartData::RemoveOverlapHoles() {
     // Single holes that cross or nest with another single hole stop being patterns; their outlines
     // become entities of the part. Other kinds are kept as they are.
     std::vector<HolePattern*> singles;
-    for (const auto& p : patterns_) {
+    for (const auto& p : patterns) {
         if (p->GetPatternType() == HolePattern::PT_SINGLE) {
             singles.push_back(p.get());
         }
@@ -303,39 +303,39 @@ void PartData::RemoveOverlapHoles() {
         }
     }
     std::list<CLoop*> loops;
-    for (auto it = patterns_.begin(); it != patterns_.end();) {
+    for (auto it = patterns.begin(); it != patterns.end();) {
         const auto found = std::find(singles.begin(), singles.end(), it->get());
         if (found != singles.end() && marked[static_cast<size_t>(found - singles.begin())]) {
             (*it)->GetListOfOuterLoops(loops);
-            it = patterns_.erase(it);
+            it = patterns.erase(it);
         } else {
             ++it;
         }
     }
     for (CLoop* loop : loops) {
         std::list<SOLink*> links;
-        std::list<ZqCircle*> circles;
-        loop->AddToList(links, circles);
+        std::list<ZqCircle*> workCircles;
+        loop->AddToList(links, workCircles);
         delete loop;
         for (SOLink* link : links) {
             if (auto* line = dynamic_cast<ZqLine*>(link)) {
-                lines_.emplace_back(line);
+                lines.emplace_back(line);
             } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-                arcs_.emplace_back(arc);
-            } else if (auto* nurbs = dynamic_cast<Nurbs*>(link)) {
-                nurbs_.emplace_back(nurbs);
+                arcs.emplace_back(arc);
+            } else if (auto* workNurbs = dynamic_cast<Nurbs*>(link)) {
+                nurbs.emplace_back(workNurbs);
             } else {
                 delete link;
             }
         }
-        for (ZqCircle* circle : circles) {
-            circles_.emplace_back(circle);
+        for (ZqCircle* circle : workCircles) {
+            circles.emplace_back(circle);
         }
     }
 }
 
 void PartData::FillPolyLinkForNurbs() {
-    for (auto& n : nurbs_) {
+    for (auto& n : nurbs) {
         (void)n->FillPolyLink(); // every NURBS already holds its polyline
     }
 }
@@ -415,27 +415,27 @@ private:
 
     static std::vector<LinearObject*> MergeLines(Group& g) {
         std::vector<ZqLine> originals;
-        std::vector<ZqLine*> lines;
+        std::vector<ZqLine*> workLines;
         for (auto& m : g.members) {
             auto* line = static_cast<ZqLine*>(m.get());
             originals.push_back(*line);
-            lines.push_back(line);
+            workLines.push_back(line);
         }
-        const ZqLine* first = lines.front();
+        const ZqLine* first = workLines.front();
         const bool alongX = std::fabs(first->EndPoint().x - first->StartPoint().x) >
                             std::fabs(first->EndPoint().y - first->StartPoint().y);
         auto coord = [alongX](const Point2D& p) { return alongX ? p.x : p.y; };
-        for (ZqLine* l : lines) {
+        for (ZqLine* l : workLines) {
             if (coord(l->StartPoint()) > coord(l->EndPoint())) {
                 l->Flip();
             }
         }
-        std::stable_sort(lines.begin(), lines.end(),
+        std::stable_sort(workLines.begin(), workLines.end(),
                          [&](const ZqLine* a, const ZqLine* b) { return coord(a->StartPoint()) < coord(b->StartPoint()); });
         std::vector<ZqLine*> kept;
-        ZqLine* c = lines.front();
-        for (size_t i = 1; i < lines.size(); ++i) {
-            ZqLine* n = lines[i];
+        ZqLine* c = workLines.front();
+        for (size_t i = 1; i < workLines.size(); ++i) {
+            ZqLine* n = workLines[i];
             if (coord(n->StartPoint()) < coord(c->EndPoint()) + kLinearTolerance) {
                 const Point2D end = coord(c->EndPoint()) > coord(n->EndPoint()) ? c->EndPoint() : n->EndPoint();
                 c->Change(c->StartPoint(), end, 0);
@@ -473,28 +473,28 @@ private:
     }
 
     static std::vector<LinearObject*> MergeArcs(Group& g) {
-        std::vector<ZqArc*> arcs;
+        std::vector<ZqArc*> workArcs;
         for (auto& m : g.members) {
-            arcs.push_back(static_cast<ZqArc*>(m.get()));
+            workArcs.push_back(static_cast<ZqArc*>(m.get()));
         }
-        if (arcs.front()->GetDirection() == CW) {
-            for (ZqArc* a : arcs) {
+        if (workArcs.front()->GetDirection() == CW) {
+            for (ZqArc* a : workArcs) {
                 a->Flip();
             }
         }
-        std::stable_sort(arcs.begin(), arcs.end(), [](const ZqArc* a, const ZqArc* b) {
+        std::stable_sort(workArcs.begin(), workArcs.end(), [](const ZqArc* a, const ZqArc* b) {
             return Normalised(a->CCW_ArcStartAngle()) < Normalised(b->CCW_ArcStartAngle());
         });
-        for (size_t k = 0; arcs.size() > 1 && k < arcs.size() &&
-                           std::fabs(Normalised(arcs.front()->CCW_ArcStartAngle()) -
-                                     Normalised(arcs.back()->CCW_ArcEndAngle())) < kLinearTolerance;
+        for (size_t k = 0; workArcs.size() > 1 && k < workArcs.size() &&
+                           std::fabs(Normalised(workArcs.front()->CCW_ArcStartAngle()) -
+                                     Normalised(workArcs.back()->CCW_ArcEndAngle())) < kLinearTolerance;
              ++k) {
-            std::rotate(arcs.begin(), arcs.begin() + 1, arcs.end());
+            std::rotate(workArcs.begin(), workArcs.begin() + 1, workArcs.end());
         }
         std::vector<ZqArc*> kept;
-        ZqArc* c = arcs.front();
-        for (size_t i = 1; i < arcs.size(); ++i) {
-            ZqArc* n = arcs[i];
+        ZqArc* c = workArcs.front();
+        for (size_t i = 1; i < workArcs.size(); ++i) {
+            ZqArc* n = workArcs[i];
             if (n->IsAnglePresent(c->CCW_ArcEndAngle()) ||
                 std::fabs(Normalised(n->CCW_ArcStartAngle()) - Normalised(c->CCW_ArcEndAngle())) < kLinearTolerance) {
                 const LoopDir dir = c->GetDirection();
@@ -529,14 +529,14 @@ private:
 
 void PartData::ReplaceWithMergedReferenceLines() {
     RefCurveMerger merger;
-    for (auto it = subLines_.begin(); it != subLines_.end();) {
+    for (auto it = subLines.begin(); it != subLines.end();) {
         if ((*it)->GetFaceTrimFlag() != 1 && merger.AddSubLine(**it)) {
-            it = subLines_.erase(it);
+            it = subLines.erase(it);
         } else {
             ++it;
         }
     }
-    merger.AppendMergedSubLines(subLines_);
+    merger.AppendMergedSubLines(subLines);
 }
 
 } // namespace flat

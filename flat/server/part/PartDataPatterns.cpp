@@ -27,14 +27,14 @@ bool LineMeetsLoop(const ZqLine& line, const CLoop* loop) {
 } // namespace
 
 bool PartData::IsLoopCrossedByBendLine(const CLoop* loop) const {
-    return std::any_of(bendLines_.begin(), bendLines_.end(), [&](const auto& b) { return LineMeetsLoop(*b, loop); });
+    return std::any_of(bendLines.begin(), bendLines.end(), [&](const auto& b) { return LineMeetsLoop(*b, loop); });
 }
 
 bool PartData::IsLoopCrossedBySubLine(const CLoop* loop) const {
     if (dynamic_cast<const PolyLoop*>(loop) == nullptr) {
         return false;
     }
-    for (const auto& sub : subLines_) {
+    for (const auto& sub : subLines) {
         const auto* line = dynamic_cast<const ZqLine*>(sub->GetEntityDataNoCopy());
         if (sub->GetEntityType() == ZqUnFoldSubLine::EN_LINE && sub->GetSubLineType() == 2 &&
             sub->GetFaceTrimFlag() != 1 && line != nullptr && LineMeetsLoop(*line, loop)) {
@@ -45,7 +45,7 @@ bool PartData::IsLoopCrossedBySubLine(const CLoop* loop) const {
 }
 
 bool PartData::IsLoopIntersected(const CLoop* loop) const {
-    for (const auto& sub : subLines_) {
+    for (const auto& sub : subLines) {
         const auto* line = dynamic_cast<const ZqLine*>(sub->GetEntityDataNoCopy());
         if (line != nullptr && LineMeetsLoop(*line, loop)) {
             return true;
@@ -54,8 +54,8 @@ bool PartData::IsLoopIntersected(const CLoop* loop) const {
     if (const auto* poly = dynamic_cast<const PolyLoop*>(loop)) {
         for (const Link* link : poly->Members()) {
             const auto* arc = dynamic_cast<const ZqArc*>(link);
-            const auto* nurbs = dynamic_cast<const Nurbs*>(link);
-            if ((arc != nullptr && arc->GetIntersectionFlg()) || (nurbs != nullptr && nurbs->GetIntersectionFlg())) {
+            const auto* workNurbs = dynamic_cast<const Nurbs*>(link);
+            if ((arc != nullptr && arc->GetIntersectionFlg()) || (workNurbs != nullptr && workNurbs->GetIntersectionFlg())) {
                 return true;
             }
         }
@@ -66,13 +66,13 @@ bool PartData::IsLoopIntersected(const CLoop* loop) const {
 }
 
 bool PartData::IsLoopCrossedByThicknessLine(const CLoop* loop) const {
-    return std::any_of(thicknessLineSegs_.begin(), thicknessLineSegs_.end(),
+    return std::any_of(thicknessLineSegs.begin(), thicknessLineSegs.end(),
                        [&](const auto& l) { return LineMeetsLoop(*l, loop); });
 }
 
 bool PartData::CheckAttachJointToLoop(CLoop* loop) const {
     auto* poly = dynamic_cast<PolyLoop*>(loop);
-    if (joints_.empty() || poly == nullptr) {
+    if (joints.empty() || poly == nullptr) {
         return false;
     }
     for (const Link* link : poly->Members()) {
@@ -80,7 +80,7 @@ bool PartData::CheckAttachJointToLoop(CLoop* loop) const {
             return false;
         }
     }
-    for (const auto& joint : joints_) {
+    for (const auto& joint : joints) {
         for (const Link* link : poly->Members()) {
             const auto* line = dynamic_cast<const ZqLine*>(link);
             if (line != nullptr && line->IsPointPresent(joint->GetPosition())) {
@@ -93,7 +93,7 @@ bool PartData::CheckAttachJointToLoop(CLoop* loop) const {
 }
 
 void PartData::SearchPatterns(const double* limits) {
-    if (holeFlagValid_) {
+    if (holeFlagValid) {
         RunPatternSearch(limits, false, true);
     } else {
         SearchPatterns_OLD(limits);
@@ -101,7 +101,7 @@ void PartData::SearchPatterns(const double* limits) {
 }
 
 void PartData::SearchPatterns(const double* limits, bool flag) {
-    if (holeFlagValid_) {
+    if (holeFlagValid) {
         RunPatternSearch(limits, true, true);
     } else {
         SearchPatterns_OLD(limits, flag);
@@ -122,30 +122,30 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
     } else {
         RemoveDegenerate();
         EntityCollector collector;
-        std::list<ZqLine*> lines;
-        std::list<ZqArc*> arcs;
-        std::list<Nurbs*> nurbs;
-        std::list<ZqCircle*> circles;
-        for (auto& e : lines_) {
-            lines.push_back(e.release());
+        std::list<ZqLine*> workLines;
+        std::list<ZqArc*> workArcs;
+        std::list<Nurbs*> workNurbs;
+        std::list<ZqCircle*> workCircles;
+        for (auto& e : lines) {
+            workLines.push_back(e.release());
         }
-        for (auto& e : arcs_) {
-            arcs.push_back(e.release());
+        for (auto& e : arcs) {
+            workArcs.push_back(e.release());
         }
-        for (auto& e : nurbs_) {
-            nurbs.push_back(e.release());
+        for (auto& e : nurbs) {
+            workNurbs.push_back(e.release());
         }
-        for (auto& e : circles_) {
-            circles.push_back(e.release());
+        for (auto& e : circles) {
+            workCircles.push_back(e.release());
         }
-        lines_.clear();
-        arcs_.clear();
-        nurbs_.clear();
-        circles_.clear();
-        collector.AddLines(lines);
-        collector.AddArcs(arcs);
-        collector.AddNurbs(nurbs);
-        collector.AddCircles(circles);
+        lines.clear();
+        arcs.clear();
+        nurbs.clear();
+        circles.clear();
+        collector.AddLines(workLines);
+        collector.AddArcs(workArcs);
+        collector.AddNurbs(workNurbs);
+        collector.AddCircles(workCircles);
         (void)collector.CollectAll(loops, links); // the run goes on with what the lists hold
         // Without hole marks the largest closed loop is the outline, unless open links reach further.
         CLoop* outer = nullptr;
@@ -175,7 +175,7 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
         }
         const auto* poly = dynamic_cast<const PolyLoop*>(loop);
         if (IsLoopCrossedByBendLine(loop) || IsLoopCrossedBySubLine(loop) ||
-            ((tubeShapeType_ == 1 || IsSteelModelData()) && IsLoopIntersected(loop)) ||
+            ((tubeShapeType == 1 || IsSteelModelData()) && IsLoopIntersected(loop)) ||
             (IsSteelModelData() && IsLoopCrossedByThicknessLine(loop)) || (poly != nullptr && poly->IsDoubledLine())) {
             ++it;
             continue;
@@ -188,9 +188,9 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
         } else if (poly != nullptr) {
             code = classifyByHoleMark ? poly->GetHolePatternType1(true) : poly->GetHolePatternType();
         }
-        std::vector<ZqJoint*> joints;
+        std::vector<ZqJoint*> workJoints;
         if (code != 0 && CheckAttachJointToLoop(loop) && poly != nullptr) {
-            joints.assign(poly->AttachedJoints().begin(), poly->AttachedJoints().end());
+            workJoints.assign(poly->AttachedJoints().begin(), poly->AttachedJoints().end());
         }
         HolePattern* pattern = nullptr;
         const HoleRecogniser recognise = RecogniserForShape(code);
@@ -200,9 +200,9 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
             }
             delete loop;
             it = loops.erase(it);
-            patterns_.emplace_back(pattern);
+            patterns.emplace_back(pattern);
             if (pattern->GetPatternType() == HolePattern::PT_SINGLE) {
-                for (ZqJoint* joint : joints) {
+                for (ZqJoint* joint : workJoints) {
                     joint->SetAttachStdHolePos(pattern->GetBase());
                 }
             }
@@ -213,9 +213,9 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
 
     // What was not replaced goes back into the part.
     std::list<SOLink*> members;
-    std::list<ZqCircle*> circles;
+    std::list<ZqCircle*> workCircles;
     for (CLoop* loop : loops) {
-        loop->AddToList(members, circles);
+        loop->AddToList(members, workCircles);
         delete loop;
     }
     auto restore = [&](Link* link) {
@@ -224,11 +224,11 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
             so->SetAsHoleEntity();
         }
         if (auto* line = dynamic_cast<ZqLine*>(link)) {
-            lines_.emplace_back(line);
+            lines.emplace_back(line);
         } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-            arcs_.emplace_back(arc);
-        } else if (auto* nurbs = dynamic_cast<Nurbs*>(link)) {
-            nurbs_.emplace_back(nurbs);
+            arcs.emplace_back(arc);
+        } else if (auto* workNurbs = dynamic_cast<Nurbs*>(link)) {
+            nurbs.emplace_back(workNurbs);
         } else {
             delete link;
         }
@@ -239,44 +239,44 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
     for (Link* link : links) {
         restore(link);
     }
-    for (ZqCircle* circle : circles) {
+    for (ZqCircle* circle : workCircles) {
         if (current) {
             circle->SetAsHoleEntity();
         }
-        circles_.emplace_back(circle);
+        circles.emplace_back(circle);
     }
     for (ZqLine* line : degenerate) {
         line->SetAsHoleEntity();
-        lines_.emplace_back(line);
+        lines.emplace_back(line);
     }
 }
 
 void PartData::SplitPatterns() {
     std::list<HolePattern*> singles;
-    for (auto& p : patterns_) {
+    for (auto& p : patterns) {
         p->SplitIntoSingles(singles);
     }
-    patterns_.clear();
+    patterns.clear();
     for (HolePattern* single : singles) {
         std::list<CLoop*> loops;
         single->GetListOfOuterLoops(loops);
         delete single;
         for (CLoop* loop : loops) {
             std::list<SOLink*> links;
-            std::list<ZqCircle*> circles;
-            loop->AddToList(links, circles);
+            std::list<ZqCircle*> workCircles;
+            loop->AddToList(links, workCircles);
             delete loop;
             for (SOLink* link : links) {
                 if (auto* line = dynamic_cast<ZqLine*>(link)) {
-                    lines_.emplace_back(line);
+                    lines.emplace_back(line);
                 } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-                    arcs_.emplace_back(arc);
+                    arcs.emplace_back(arc);
                 } else {
                     delete link;
                 }
             }
-            for (ZqCircle* circle : circles) {
-                circles_.emplace_back(circle);
+            for (ZqCircle* circle : workCircles) {
+                circles.emplace_back(circle);
             }
         }
     }
