@@ -1,5 +1,4 @@
-// Transform: the view mapping of a preview window, from part millimetres to device pixels (y down), and
-// Matrix3D, the 3 x 3 linear map that turns forming frames.
+// Transform: the view mapping of a preview window, from part millimetres to device pixels (y down).
 #pragma once
 
 #include "flat/server/geometry/Point2D.h"
@@ -28,21 +27,6 @@ private:
     RECT window_{};
     Rect2D model_;
     Point2D pan_;
-};
-
-class ZRL_EXPORT Matrix3D {
-public:
-    // n = 4 gives the identity; any other value leaves all entries 0.
-    explicit Matrix3D(int n = 4);
-    double operator()(int row, int col) const { return m_[row][col]; }
-    double& operator()(int row, int col) { return m_[row][col]; }
-    // Rotation by the angle about the z axis.
-    static Matrix3D RotationZ(double angle);
-    void TransformPoint(double& x, double& y, double& z) const;
-    Matrix3D operator*(const Matrix3D& other) const;
-
-private:
-    double m_[3][3] = {};
 };
 
 } // namespace flat

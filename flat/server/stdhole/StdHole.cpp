@@ -18,11 +18,10 @@ Point2D TransformStdHole::TransformCoeff(const Point2D& p) const {
 }
 
 Point2D TransformFrame::TransformCoeff(const Point2D& p) const {
-    double x = p.x - base_.x;
-    double y = p.y - base_.y;
-    double z = 0;
-    matrix_.TransformPoint(x, y, z);
-    return Point2D(x + base_.x, y + base_.y);
+    Point3D_unfold q;
+    q.Change(p.x - base_.x, p.y - base_.y, 0);
+    matrix_.transform(q);
+    return Point2D(q.x + base_.x, q.y + base_.y);
 }
 
 int& StdHole::MarkingArmed() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
-#include "flat/server/geometry/Transform.h"
+#include "flat/server/geometry/Matrix3D.h"
 
 #include <memory>
 

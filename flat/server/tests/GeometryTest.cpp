@@ -1,6 +1,7 @@
 // Planar value types: point equality and tolerances, rectangles, the affine map and its inverse; and the
 // narrow-name helpers that never split a double-byte character.
 #include "flat/server/geometry/FlatTolerances.h"
+#include "flat/server/geometry/Matrix3D.h"
 #include "flat/server/geometry/TMatrix2D.h"
 #include "flat/server/geometry/Transform.h"
 #include "flat/server/part/NameText.h"
@@ -116,6 +117,63 @@ TEST(GeometryTest, NamesAreCutAtCharacterBoundariesAndFoldedOnlyForAscii) {
     // 0x83 0x61 and 0x83 0x41 are two different characters whose trail bytes look like 'a' and 'A'.
     EXPECT_FALSE(NameEqualsNoCase("\x83\x61", "\x83\x41"));
     EXPECT_TRUE(NameEqualsNoCase("x\x83\x61", "X\x83\x61"));
+}
+
+} // namespace
+} // namespace flat
+
+namespace flat {
+namespace {
+
+TEST(GeometryTest, Matrix3DRotatesTranslatesAndInverts) {
+    Matrix3D m;
+    m.RotZ(kHalfPi);
+    EXPECT_EQ(m(0, 0), 0.0) << "quarter turns give exact zeros";
+    EXPECT_EQ(m(0, 1), -1.0);
+    Point3D_unfold p;
+    p.Change(1, 0, 0);
+    m.transform(p);
+    EXPECT_NEAR(p.x, 0, 1e-12);
+    EXPECT_NEAR(p.y, 1, 1e-12);
+    m.Translate(1, 0, 0);
+    Point3D_unfold origin;
+    m.transform(origin);
+    EXPECT_NEAR(origin.x, 0, 1e-12);
+    EXPECT_NEAR(origin.y, 1, 1e-12) << "the shift follows the rotated axes";
+
+    Matrix3D r;
+    r.RotZ(0.3);
+    r.RevRotZ(0.3);
+    EXPECT_NEAR(r(0, 0), 1, 1e-12);
+    EXPECT_NEAR(r(1, 0), 0, 1e-12);
+
+    double columns[16];
+    for (int i = 0; i < 16; ++i) {
+        columns[i] = i + 1;
+    }
+    Matrix3D c;
+    c.setFromColumnMajorVersion(columns);
+    EXPECT_EQ(c(0, 3), 13);
+    double back[16];
+    c.getColumnVersion(back);
+    EXPECT_EQ(back[12], 13);
+
+    Matrix3D placed;
+    placed.RotX(0.4);
+    placed.Translate(3, -2, 5);
+    placed.Scale(-1, 1, 1);
+    Matrix3D product = placed;
+    product *= placed.inverse();
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_NEAR(product(i, j), i == j ? 1.0 : 0.0, 1e-9);
+        }
+    }
+    Matrix3D halved;
+    halved /= 0.0000005;
+    EXPECT_EQ(halved(0, 0), 1);
+    halved /= 2;
+    EXPECT_EQ(halved(0, 0), 0.5);
 }
 
 } // namespace
