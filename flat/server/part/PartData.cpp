@@ -189,7 +189,7 @@ void PartData::AddThicknessLineSegs(const double coords[4]) {
 
 int PartData::NoOfBendLinesWithoutGuidemarks() const {
     return static_cast<int>(std::count_if(bendLines.begin(), bendLines.end(),
-                                          [](const auto& b) { return !b->IsGuideMark(); }));
+                                          [](const auto& b) { return !b->GetIsGuidemark(); }));
 }
 
 int PartData::NoOfNurbLines() const {

@@ -223,7 +223,7 @@ void PartData::MergeBendLines() {
         work.pop_front();
         const ZqBendLine* seed = group.front().get();
         for (auto it = work.begin(); it != work.end();) {
-            if (seed->IsCollinear(it->get())) {
+            if (ZqBendLine::IsCollinear(seed, it->get()) != 0) {
                 group.push_back(std::move(*it));
                 it = work.erase(it);
             } else {

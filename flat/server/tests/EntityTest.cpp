@@ -13,7 +13,9 @@
 
 #include <cmath>
 #include <memory>
+#include <cstring>
 #include <sstream>
+#include <string>
 
 namespace flat {
 namespace {
@@ -335,6 +337,143 @@ TEST(EntityTest, NurbsBreakAndCompare) {
     EXPECT_EQ(curve->GetControlPoints()[1].x, 6);
     EXPECT_EQ(curve->GetControlPoints()[1].y, 7);
     EXPECT_EQ(curve->GetKnots()[3], 1);
+}
+
+} // namespace
+} // namespace flat
+
+namespace flat {
+namespace {
+
+ZqBendLine Bend(Point2D a, Point2D b, double angle, ZqBendLine::LineType type, ZqBendLine::InOut connect,
+                double bd = 2, double ir = 1, double vWidth = 8) {
+    const double tools[ZqBendLine::kToolValues] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    return ZqBendLine(a, b, angle, ir, bd, type, 1, 1.5, vWidth, 1, 0, connect, 0, 0, 0, 0.5, 3, 4, 0, tools);
+}
+
+TEST(EntityTest, BendLineDataDirectionAndScale) {
+    const ZqBendLine front = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN);
+    EXPECT_EQ(front.GetAngle(), -90);
+    EXPECT_EQ(front.Getmdir(), 1);
+    const ZqBendLine back = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_BACK, ZqBendLine::IO_IN_IN);
+    EXPECT_EQ(back.GetAngle(), 90);
+    EXPECT_EQ(back.Getmdir(), 2);
+
+    const struct {
+        ZqBendLine::InOut before, after;
+    } flips[] = {{ZqBendLine::IO_IN_IN, ZqBendLine::IO_IN_IN},
+                 {ZqBendLine::IO_OUT_OUT, ZqBendLine::IO_OUT_OUT},
+                 {ZqBendLine::IO_IN_OUT, ZqBendLine::IO_OUT_IN},
+                 {ZqBendLine::IO_OUT_IN, ZqBendLine::IO_IN_OUT}};
+    for (const auto& f : flips) {
+        SCOPED_TRACE(f.before);
+        ZqBendLine b = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, f.before);
+        b.Flip();
+        EXPECT_EQ(b.GetConnectInfo(), f.after);
+        EXPECT_TRUE(b.StartPoint() == Point2D(10, 0));
+        EXPECT_EQ(b.StartParameter(), 0);
+    }
+
+    ZqBendLine scaled = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN);
+    scaled.SetInitialParameter(5);
+    scaled.Scale(TMatrix2D(2.0));
+    EXPECT_EQ(scaled.Getir(), 2);
+    EXPECT_EQ(scaled.Getbd(), 4);
+    EXPECT_EQ(scaled.GetThickness(), 3);
+    EXPECT_EQ(scaled.Gettipr(), 2);
+    EXPECT_EQ(scaled.Getpang(), 2) << "angles of the tool are not lengths";
+    EXPECT_EQ(scaled.Getbdld(), 8);
+    EXPECT_EQ(scaled.GetzBendHeight()[1], 8);
+    EXPECT_EQ(scaled.GetStoredAngle(), 90);
+    EXPECT_EQ(scaled.StartParameter(), 0) << "scaling restarts the parameter range";
+    EXPECT_EQ(scaled.EndParameter(), 20);
+}
+
+TEST(EntityTest, BendLineComparisonsShiftsAndRecords) {
+    const ZqBendLine a = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN);
+    const struct Case {
+        const char* name;
+        ZqBendLine other;
+        bool sameGroup;
+    } cases[] = {
+        {"collinear, equal data", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_OUT_OUT), true},
+        {"angle 5e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00005, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), true},
+        {"angle 6e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00006, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), false},
+        {"deduction 2e-4 apart", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN, 2.0002), false},
+        {"parallel 0.02 apart", Bend({20, 0.02}, {30, 0.02}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), false},
+        {"other line type", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_BACK, ZqBendLine::IO_IN_IN), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(a.AreBendlinesFollowGroupIDCriteria(&c.other), c.sameGroup);
+    }
+    const ZqBendLine reversed = Bend({10, 0}, {0, 0}, 45, ZqBendLine::LT_BACK, ZqBendLine::IO_IN_IN);
+    EXPECT_TRUE(a.AreEditBendLinesEqual(&reversed));
+
+    const ZqBendLine outOut = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_OUT_OUT, 3);
+    Point2D shift;
+    outOut.GetShift(shift, 0, 1.5);
+    EXPECT_NEAR(shift.x, 0, 1e-12);
+    EXPECT_NEAR(shift.y, 1.5, 1e-12) << "half the deduction along the left normal";
+    outOut.GetShift(shift, 1, 1.5);
+    EXPECT_NEAR(shift.y, -1.5, 1e-12);
+
+    // The raw record: four doubles, three doubles, a short, two doubles, four shorts, eleven doubles.
+    std::vector<char> record(172 + 8, 0);
+    long at = 8;
+    auto put = [&](auto v) {
+        std::memcpy(record.data() + at, &v, sizeof v);
+        at += static_cast<long>(sizeof v);
+    };
+    for (double v : {1.0, 2.0, 3.0, 4.0, 30.0, 0.5, 0.8}) {
+        put(v);
+    }
+    put(int16_t{3});
+    put(2.0);
+    put(6.0);
+    for (int16_t v : {int16_t{2}, int16_t{1}, int16_t{99}, int16_t{7}, int16_t{4}}) {
+        put(v);
+    }
+    for (int i = 0; i < 11; ++i) {
+        put(static_cast<double>(i));
+    }
+    ZqBendLine read;
+    long offset = 8;
+    read.RawReadFromBuffer(record.data(), offset, 0);
+    EXPECT_EQ(offset, 8 + 172);
+    EXPECT_TRUE(read.EndPoint() == Point2D(3, 4));
+    EXPECT_EQ(read.GetStoredAngle(), 30);
+    EXPECT_EQ(read.GetLineType(), ZqBendLine::LT_BACK);
+    EXPECT_EQ(read.GetVWidth(), 6);
+    EXPECT_EQ(read.Getbtype(), 7);
+    EXPECT_EQ(read.GetConnectInfo(), ZqBendLine::IO_OUT_IN);
+    EXPECT_EQ(read.Getotrd(), 10);
+
+    ZqBendLine trimmed = Bend({0, 0}, {10, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN);
+    const ZqLine onward(Point2D(10, 0), Point2D(14, 0), 0, 0, ET_PLAIN);
+    const ZqLine offset1(Point2D(10, 1), Point2D(14, 1), 0, 0, ET_PLAIN);
+    trimmed.ModifyEndPointsForSlots({const_cast<ZqLine*>(&offset1), const_cast<ZqLine*>(&onward)});
+    EXPECT_TRUE(trimmed.EndPoint() == Point2D(14, 0));
+
+    const FABendLine fa(a, 3, 4);
+    FABendLine* first = nullptr;
+    FABendLine* second = nullptr;
+    EXPECT_EQ(fa.SplitAtParameter(5e-7, first, second), 1);
+    delete first;
+    ASSERT_EQ(fa.SplitAtParameter(4, first, second), 2);
+    EXPECT_NEAR(second->StartParameter(), 4, 1e-12);
+    EXPECT_EQ(second->GetConnectedEdgeID(1), 4);
+    delete first;
+    delete second;
+
+    ZqBendLine named = a;
+    named.SetCommentStr(std::string(256, 'c').c_str());
+    char comment[257];
+    ASSERT_TRUE(named.GetCommentStr(comment));
+    EXPECT_EQ(std::strlen(comment), 256u);
+    named.SetCommentStr(std::string(257, 'c').c_str());
+    ASSERT_TRUE(named.GetCommentStr(comment));
+    EXPECT_EQ(comment[0], '\0') << "a text that does not fit leaves the field empty";
 }
 
 } // namespace
