@@ -5,6 +5,7 @@
 #include "flat/server/entities/ZqLine.h"
 #include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/loops/PolyLink.h"
+#include "flat/server/loops/SheetDetector.h"
 
 #include <deque>
 #include <exception>
@@ -94,6 +95,13 @@ void AddLinkToChains(std::list<PolyLink*>& chains, Link* link) {
     chains.push_back(current);
 }
 
+void EntityCollector::DeleteCircles() {
+    for (auto* p : circles_) {
+        delete p;
+    }
+    circles_.clear();
+}
+
 EntityCollector::~EntityCollector() {
     for (auto* p : lines_) {
         delete p;
@@ -133,15 +141,19 @@ bool EntityCollector::CollectAll(std::list<CLoop*>& loops, std::list<Link*>& lin
         lines_.clear();
         arcs_.clear();
         nurbs_.clear();
+        const LinkGraph graph(work);
+        if (graph.HasEdges() && graph.HasBranch()) {
+            // Links that branch are closed on a sheet detector, which hands out loops and open links.
+            SheetDetector detector(work, circles_);
+            for (Link* link : work) {
+                delete link;
+            }
+            DeleteCircles();
+            detector.CloseLinks(loops, links, kLinkCloseTolerance);
+            return true;
+        }
         for (Link* link : work) {
             AddLinkToChains(chains, link);
-        }
-        // Open chains whose ends lie within the closing tolerance are closed by a short line.
-        for (PolyLink* chain : chains) {
-            if (!chain->IsClosed() && chain->NoOfMembers() > 1 &&
-                chain->EndPoint().Distance(chain->StartPoint()) <= kLinkCloseTolerance) {
-                chain->AddLink(new ZqLine(chain->EndPoint(), chain->StartPoint(), 0, 0, ET_PLAIN));
-            }
         }
         for (PolyLink* chain : chains) {
             if (PolyLoop* loop = chain->MakeLoop()) {

@@ -1,6 +1,6 @@
 // EntityCollector: turns loose lines, arcs, NURBS curves and circles into closed loops and left-over open
-// links. Links are chained end to start (flipped where needed); a chain that closes becomes a PolyLoop, a
-// circle a loop of its own, and open ends that lie within the closing tolerance are bridged by a line.
+// links. Links are chained end to start (flipped where needed); a chain that closes becomes a PolyLoop and a
+// circle a loop of its own. Links that branch (more than two meet at a point) are closed on a SheetDetector.
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
@@ -28,6 +28,7 @@ public:
     bool CollectAll(std::list<CLoop*>& loops, std::list<Link*>& links);
 
 private:
+    void DeleteCircles();
     std::list<ZqLine*> lines_;
     std::list<ZqArc*> arcs_;
     std::list<Nurbs*> nurbs_;

@@ -7,6 +7,7 @@
 #include "flat/server/loops/EntityCollector.h"
 #include "flat/server/loops/EntityMergers.h"
 #include "flat/server/loops/PolyLink.h"
+#include "flat/server/loops/SheetDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -123,19 +124,32 @@ TEST(LoopTest, ShapeCodesOfHoleLoops) {
     EXPECT_EQ(curved->GetHolePatternType(), 0);
 }
 
-TEST(LoopTest, CollectorClosesLoopsBridgesSmallGapsAndKeepsOpenLinks) {
+std::list<Link*> Rectangle(double gap) {
+    return {new ZqLine(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN),
+            new ZqLine(Point2D(0, 10), Point2D(10, 10), 0, 0, ET_PLAIN),
+            new ZqLine(Point2D(10, 0), Point2D(10, 10), 0, 0, ET_PLAIN),
+            new ZqLine(Point2D(0, 10), Point2D(0, gap), 0, 0, ET_PLAIN)};
+}
+
+template <class T> void DeleteAll(std::list<T*>& items) {
+    for (T* item : items) {
+        delete item;
+    }
+}
+
+TEST(LoopTest, CollectorClosesLoopsAndKeepsOpenLinks) {
     const struct Case {
         const char* name;
         double gap;
         size_t loops;
         size_t links;
-    } cases[] = {{"closed", 0, 1, 0}, {"gap within the closing tolerance", 0.0005, 1, 0}, {"gap too wide", 0.002, 0, 4}};
+    } cases[] = {{"closed", 0, 1, 0}, {"open corner", 0.0005, 0, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::list<ZqLine*> lines{new ZqLine(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN),
-                                 new ZqLine(Point2D(0, 10), Point2D(10, 10), 0, 0, ET_PLAIN),
-                                 new ZqLine(Point2D(10, 0), Point2D(10, 10), 0, 0, ET_PLAIN),
-                                 new ZqLine(Point2D(0, 10), Point2D(0, c.gap), 0, 0, ET_PLAIN)};
+        std::list<ZqLine*> lines;
+        for (Link* l : Rectangle(c.gap)) {
+            lines.push_back(static_cast<ZqLine*>(l));
+        }
         std::list<ZqCircle*> circles{new ZqCircle(Point2D(5, 5), 1, CCW, 0, 0, ET_PLAIN, false)};
         EntityCollector collector;
         collector.AddLines(lines);
@@ -145,12 +159,46 @@ TEST(LoopTest, CollectorClosesLoopsBridgesSmallGapsAndKeepsOpenLinks) {
         ASSERT_TRUE(collector.CollectAll(loops, links));
         EXPECT_EQ(loops.size(), c.loops + 1) << "the circle is a loop of its own";
         EXPECT_EQ(links.size(), c.links);
-        for (CLoop* l : loops) {
-            delete l;
+        DeleteAll(loops);
+        DeleteAll(links);
+    }
+}
+
+TEST(LoopTest, SheetDetectorBridgesSmallGapsMergesOverlapsAndSplitsCrossings) {
+    const struct Case {
+        const char* name;
+        std::list<Link*> links;
+        size_t loops;
+        size_t openLinks;
+    } cases[] = {
+        {"closed rectangle", Rectangle(0), 1, 0},
+        {"corner open by 0.0005", Rectangle(0.0005), 1, 0},
+        {"corner open by 0.002", Rectangle(0.002), 0, 4},
+        {"top and right sides run on past their corner",
+         {new ZqLine(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN), new ZqLine(Point2D(10, 0), Point2D(10, 12), 0, 0, ET_PLAIN),
+          new ZqLine(Point2D(12, 10), Point2D(0, 10), 0, 0, ET_PLAIN),
+          new ZqLine(Point2D(0, 10), Point2D(0, 0), 0, 0, ET_PLAIN)},
+         1, 2},
+        {"two arcs of one circle",
+         {new ZqArc(Point2D(0, 0), 2, 0, kPi, CCW, 0, 0, 0, ET_PLAIN, false),
+          new ZqArc(Point2D(0, 0), 2, kPi, 0, CCW, 0, 0, 0, ET_PLAIN, false)},
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::list<ZqCircle*> noCircles;
+        std::list<CLoop*> loops;
+        std::list<Link*> open;
+        {
+            SheetDetector detector(c.links, noCircles);
+            detector.CloseLinks(loops, open, kLinkCloseTolerance);
         }
-        for (Link* l : links) {
-            delete l;
-        }
+        EXPECT_EQ(loops.size(), c.loops);
+        EXPECT_EQ(open.size(), c.openLinks);
+        DeleteAll(loops);
+        DeleteAll(open);
+        auto links = c.links;
+        DeleteAll(links);
     }
 }
 
