@@ -5,6 +5,7 @@
 #include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/loops/PolyLink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -34,6 +35,51 @@ bool FreeCurve::IsValid() const {
         }
     }
     return true;
+}
+
+Point2D FreeCurve::Evaluate(double u) const {
+    const int k = order_;
+    const int n = count_;
+    const double lo = knots_[static_cast<size_t>(k - 1)];
+    const double hi = knots_[static_cast<size_t>(n)];
+    const double t = lo + (hi - lo) * std::clamp(u, 0.0, 1.0);
+    // The knot span holding t.
+    int span = k - 1;
+    while (span < n - 1 && t >= knots_[static_cast<size_t>(span + 1)]) {
+        ++span;
+    }
+    // Homogeneous control points of the span.
+    std::vector<double> x(static_cast<size_t>(k));
+    std::vector<double> y(static_cast<size_t>(k));
+    std::vector<double> w(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        const size_t i = static_cast<size_t>(span - k + 1 + j);
+        const double wi = WeightAt(i);
+        x[static_cast<size_t>(j)] = controlPoints_[i].x * wi;
+        y[static_cast<size_t>(j)] = controlPoints_[i].y * wi;
+        w[static_cast<size_t>(j)] = wi;
+    }
+    for (int r = 1; r < k; ++r) {
+        for (int j = k - 1; j >= r; --j) {
+            const size_t i = static_cast<size_t>(span - k + 1 + j);
+            const double denom = knots_[i + static_cast<size_t>(k - r)] - knots_[i];
+            const double a = denom > 0 ? (t - knots_[i]) / denom : 0.0;
+            const size_t jj = static_cast<size_t>(j);
+            x[jj] = (1 - a) * x[jj - 1] + a * x[jj];
+            y[jj] = (1 - a) * y[jj - 1] + a * y[jj];
+            w[jj] = (1 - a) * w[jj - 1] + a * w[jj];
+        }
+    }
+    const size_t last = static_cast<size_t>(k - 1);
+    return Point2D(x[last] / w[last], y[last] / w[last]);
+}
+
+std::list<Point2D> FreeCurve::SamplePassPoints(int count) const {
+    std::list<Point2D> points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back(Evaluate(static_cast<double>(i) / (count - 1)));
+    }
+    return points;
 }
 
 void FreeCurve::Shift(const Point2D& d) {

@@ -25,6 +25,11 @@ public:
     // A usable definition: order at least 2, as many control points as the count and at least the order,
     // order + count knots that never decrease and are finite, positive weights.
     bool IsValid() const;
+    // The point of a valid curve at u in [0, 1], mapped linearly onto its knot range (rational de Boor);
+    // a weight that was never stored counts as 1.
+    Point2D Evaluate(double u) const;
+    // `count` points spread evenly over the curve's parameter, ends included.
+    std::list<Point2D> SamplePassPoints(int count) const;
 
     void Shift(const Point2D& d);
     void Transform(const TMatrix2D& m);

@@ -19,7 +19,6 @@ void DrawEntity(const LinearObject* entity, int layer) {
     }
 }
 
-CLoop* CopyOf(const std::unique_ptr<CLoop>& loop) { return loop ? loop->Copy_Loop() : nullptr; }
 } // namespace
 
 ZqFrame::ZqFrame(std::string formingName, int upDown, int visible)
@@ -62,39 +61,43 @@ void ZqFrame::DrawSymbol() const {
     }
 }
 
-ZqProjectionHole::ZqProjectionHole(CLoop* visible, CLoop* projection) : visible_(visible), projection_(projection) {}
+ZqProjectionHole::ZqProjectionHole(CLoopElement* visible, CLoopElement* projection)
+    : visible_(visible), projection_(projection) {}
 
 ZqProjectionHole::ZqProjectionHole(const ZqProjectionHole& other)
-    : visible_(CopyOf(other.visible_)), projection_(CopyOf(other.projection_)) {}
+    : visible_(other.visible_ ? new CLoopElement(other.visible_.get()) : nullptr),
+      projection_(other.projection_ ? new CLoopElement(other.projection_.get()) : nullptr) {}
 
 void ZqProjectionHole::Shift(const Point2D& v) {
-    for (auto* loop : {visible_.get(), projection_.get()}) {
-        if (loop != nullptr) {
-            loop->Shift(v);
+    for (auto* element : {visible_.get(), projection_.get()}) {
+        if (element != nullptr) {
+            element->Shift(v);
         }
     }
 }
 
 void ZqProjectionHole::Scale(const TMatrix2D& m) {
-    for (auto* loop : {visible_.get(), projection_.get()}) {
-        if (loop != nullptr) {
-            loop->Scale(m);
+    for (auto* element : {visible_.get(), projection_.get()}) {
+        if (element != nullptr) {
+            element->Scale(m);
         }
     }
 }
 
-void ZqProjectionHole::MergeLine(bool) {
-    for (auto* loop : {visible_.get(), projection_.get()}) {
-        if (loop != nullptr) {
-            loop->MergeLinksIfPossible();
+void ZqProjectionHole::MergeLine(bool flag) {
+    for (auto* element : {visible_.get(), projection_.get()}) {
+        if (element != nullptr) {
+            element->MergeLine(flag);
+            element->SetHoleFlg(true);
         }
     }
 }
 
 void ZqProjectionHole::MergeArcAndCircle() {
-    for (auto* loop : {visible_.get(), projection_.get()}) {
-        if (loop != nullptr) {
-            loop->MergeLinksIfPossible();
+    for (auto* element : {visible_.get(), projection_.get()}) {
+        if (element != nullptr) {
+            element->MergeArcAndCircle();
+            element->SetHoleFlg(true);
         }
     }
 }

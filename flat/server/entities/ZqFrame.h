@@ -1,8 +1,10 @@
 // ZqFrame: a forming frame placed on the flat pattern (its name, up/down flag, visibility and outline
-// entities) and ZqProjectionHole: a projection hole of a tube part with its visible and projected loops.
+// entities) and ZqProjectionHole: a projection hole of a tube part with its visible and projected loop
+// elements.
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/loops/CLoopElement.h"
 
 #include <memory>
 #include <string>
@@ -40,22 +42,22 @@ private:
 
 class ZRL_EXPORT ZqProjectionHole {
 public:
-    // Takes over the two loops (either may be null).
-    ZqProjectionHole(CLoop* visible, CLoop* projection);
+    // Takes over the two loop elements (either may be null).
+    ZqProjectionHole(CLoopElement* visible, CLoopElement* projection);
     ZqProjectionHole(const ZqProjectionHole& other);
     ZqProjectionHole& operator=(const ZqProjectionHole&) = delete;
 
-    const CLoop* GetVisibleLoop() const { return visible_.get(); }
-    const CLoop* GetProjectionLoop() const { return projection_.get(); }
+    const CLoopElement* GetVisibleHoleElement() const { return visible_.get(); }
+    const CLoopElement* GetProjectionHoleElement() const { return projection_.get(); }
     void Shift(const Point2D& v);
     void Scale(const TMatrix2D& m);
-    // Joins the lines of each loop that continue each other and marks their members as hole entities.
+    // Joins the lines (arcs and circles) of both elements and marks their entities as hole entities again.
     void MergeLine(bool flag);
     void MergeArcAndCircle();
 
 private:
-    std::unique_ptr<CLoop> visible_;
-    std::unique_ptr<CLoop> projection_;
+    std::unique_ptr<CLoopElement> visible_;
+    std::unique_ptr<CLoopElement> projection_;
 };
 
 } // namespace flat

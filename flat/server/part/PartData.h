@@ -206,6 +206,14 @@ public:
     void SearchPatterns_OLD(const double* limits);
     void SearchPatterns_OLD(const double* limits, bool flag);
     void SplitPatterns();
+    // Searches the given loop entities (copies are taken) for standard holes with the part's bend lines,
+    // sub-lines and lines around them; `type` is the tube shape type the search runs under. The patterns
+    // found are appended (owned by the caller).
+    static bool SearchPatternsFromEntity(int type, const double* holeLimits, const std::vector<ZqBendLine*>& bendLines,
+                                         const std::vector<ZqUnFoldSubLine*>& subLines,
+                                         const std::vector<ZqLine*>& partLines, const std::vector<ZqLine*>& loopLines,
+                                         const std::vector<ZqArc*>& loopArcs, const std::vector<ZqCircle*>& loopCircles,
+                                         const std::vector<Nurbs*>& loopNurbs, std::vector<HolePattern*>& patterns);
     bool CheckAttachJointToLoop(CLoop* loop) const;
 
     // ---- drawing into the host drawing ----

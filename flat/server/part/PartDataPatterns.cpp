@@ -251,6 +251,51 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
     }
 }
 
+bool PartData::SearchPatternsFromEntity(int type, const double* holeLimits,
+                                        const std::vector<ZqBendLine*>& bendLines,
+                                        const std::vector<ZqUnFoldSubLine*>& subLines,
+                                        const std::vector<ZqLine*>& partLines, const std::vector<ZqLine*>& loopLines,
+                                        const std::vector<ZqArc*>& loopArcs, const std::vector<ZqCircle*>& loopCircles,
+                                        const std::vector<Nurbs*>& loopNurbs, std::vector<HolePattern*>& patterns) {
+    PartData work;
+    work.SetTubeParams(type, 0, 0, 0, 0);
+    for (const ZqBendLine* b : bendLines) {
+        work.AddBendLine(static_cast<ZqBendLine*>(b->Copy_ZqObject()));
+    }
+    for (const ZqUnFoldSubLine* sub : subLines) {
+        work.AddSubLine(new ZqUnFoldSubLine(*sub));
+    }
+    (void)partLines; // the part's own lines take no part in the search of one loop
+    bool added = true;
+    for (const ZqLine* e : loopLines) {
+        auto* copy = static_cast<ZqLine*>(e->Copy_ZqObject());
+        copy->SetAsHoleEntity();
+        added = work.AddLine(copy) && added;
+    }
+    for (const ZqArc* e : loopArcs) {
+        auto* copy = new ZqArc(*e);
+        copy->SetAsHoleEntity();
+        added = work.AddArc(copy) && added;
+    }
+    for (const ZqCircle* e : loopCircles) {
+        auto* copy = new ZqCircle(*e);
+        copy->SetAsHoleEntity();
+        added = work.AddCircle(copy) && added;
+    }
+    for (const Nurbs* e : loopNurbs) {
+        auto* copy = new Nurbs(*e);
+        copy->SetAsHoleEntity();
+        added = work.AddNurb(copy) && added;
+    }
+    work.SetHoleFlagAsValid();
+    work.SearchPatterns(holeLimits);
+    for (auto& p : work.patterns) {
+        patterns.push_back(p.release());
+    }
+    work.patterns.clear();
+    return added;
+}
+
 void PartData::SplitPatterns() {
     std::list<HolePattern*> singles;
     for (auto& p : patterns) {
