@@ -61,14 +61,22 @@ private:
     int32_t at_;
 };
 
-bool IsCount(int32_t n) { return n >= 0 && n <= kMaxCurveCount; }
+bool IsCount(int32_t n) {
+    return n >= 0 && n <= kMaxCurveCount;
+}
 } // namespace
 
-void GetLineRecordSize(const ZqLine&, int32_t& size) { size += kLineRecord; }
+void GetLineRecordSize(const ZqLine&, int32_t& size) {
+    size += kLineRecord;
+}
 
-void GetArcRecordSize(const ZqArc&, int32_t& size) { size += kArcRecord; }
+void GetArcRecordSize(const ZqArc&, int32_t& size) {
+    size += kArcRecord;
+}
 
-void GetCircleRecordSize(const ZqCircle&, int32_t& size) { size += kCircleRecord; }
+void GetCircleRecordSize(const ZqCircle&, int32_t& size) {
+    size += kCircleRecord;
+}
 
 void GetNurbsRecordSize(const Nurbs& nurbs, int32_t& size) {
     size += 4;

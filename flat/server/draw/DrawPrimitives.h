@@ -18,6 +18,6 @@ ZRL_EXPORT bool DrawNurbInDocByEqn(int order, int count, double* knots, double* 
 ZRL_EXPORT bool DrawNurbsInDocByPassPoints(int count, double* points, int layer);
 // base, position and vector in metres; texts as UTF-16 strings.
 ZRL_EXPORT bool DrawMarking(double base[3], double position[3], double vector[3], double vectorScale, double angle,
-                 const char16_t* text, double height, const char16_t* fontName, bool useDocumentTextFormat,
-                 const char16_t* layerName);
+                            const char16_t* text, double height, const char16_t* fontName, bool useDocumentTextFormat,
+                            const char16_t* layerName);
 }

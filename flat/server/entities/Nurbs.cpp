@@ -160,7 +160,9 @@ bool Nurbs::CreateNurbsFromPassPoints(FreeCurve* curve, int n, const double* xy,
     return true;
 }
 
-FreeCurve* Nurbs::GetFreeCurve() const { return curve_ != nullptr ? new FreeCurve(*curve_) : nullptr; }
+FreeCurve* Nurbs::GetFreeCurve() const {
+    return curve_ != nullptr ? new FreeCurve(*curve_) : nullptr;
+}
 
 void Nurbs::RefreshFromPolyLink() {
     start_ = polyLink_->StartPoint();
@@ -172,7 +174,9 @@ void Nurbs::RefreshFromPolyLink() {
     t1_ = polyLink_->EndParameter();
 }
 
-void Nurbs::GetListOfPassPoints(std::list<Point2D>& points) const { polyLink_->GetListOfVertices(points); }
+void Nurbs::GetListOfPassPoints(std::list<Point2D>& points) const {
+    polyLink_->GetListOfVertices(points);
+}
 
 void Nurbs::GetListOfLines(std::list<ZqLine*>& lines) const {
     for (const Link* link : polyLink_->Members()) {
@@ -182,7 +186,9 @@ void Nurbs::GetListOfLines(std::list<ZqLine*>& lines) const {
     }
 }
 
-int Nurbs::NoOfLines() const { return static_cast<int>(polyLink_->NoOfMembers()); }
+int Nurbs::NoOfLines() const {
+    return static_cast<int>(polyLink_->NoOfMembers());
+}
 
 bool Nurbs::AreNurbsEqual(const Nurbs* other, bool compareHoleFlag) const {
     if (other->isFreeCurve_ == 0 || other->curve_ == nullptr || isFreeCurve_ == 0 || curve_ == nullptr) {
@@ -262,7 +268,9 @@ void Nurbs::Shift(const Point2D& v) {
     end_ += v;
 }
 
-int Nurbs::ParToPoint(double t, Point2D& p) const { return polyLink_->ParToPoint(t, p); }
+int Nurbs::ParToPoint(double t, Point2D& p) const {
+    return polyLink_->ParToPoint(t, p);
+}
 
 Point2D Nurbs::ParToPointRaw(double t) const {
     Point2D p;
@@ -270,7 +278,9 @@ Point2D Nurbs::ParToPointRaw(double t) const {
     return p;
 }
 
-int Nurbs::PointToPar(const Point2D& p, double& t) const { return polyLink_->PointToPar(p, t); }
+int Nurbs::PointToPar(const Point2D& p, double& t) const {
+    return polyLink_->PointToPar(p, t);
+}
 
 void Nurbs::Scale(const TMatrix2D& m) {
     polyLink_->Scale(m);
@@ -281,9 +291,13 @@ void Nurbs::Scale(const TMatrix2D& m) {
     ReCalculateBoundingRect();
 }
 
-int Nurbs::IsPointPresent(const Point2D& p) const { return polyLink_->IsPointPresent(p); }
+int Nurbs::IsPointPresent(const Point2D& p) const {
+    return polyLink_->IsPointPresent(p);
+}
 
-int Nurbs::TangentsAtPar(double t, double& a1, double& a2) const { return polyLink_->TangentsAtPar(t, a1, a2); }
+int Nurbs::TangentsAtPar(double t, double& a1, double& a2) const {
+    return polyLink_->TangentsAtPar(t, a1, a2);
+}
 
 void Nurbs::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const {
     std::list<Link*> pieces;
@@ -338,16 +352,22 @@ void Nurbs::MirrorAboutX() {
     ReCalculateBoundingRect();
 }
 
-Link* Nurbs::GetGeometryAtStart() const { return polyLink_->GetGeometryAtStart(); }
+Link* Nurbs::GetGeometryAtStart() const {
+    return polyLink_->GetGeometryAtStart();
+}
 
-Link* Nurbs::GetGeometryAtEnd() const { return polyLink_->GetGeometryAtEnd(); }
+Link* Nurbs::GetGeometryAtEnd() const {
+    return polyLink_->GetGeometryAtEnd();
+}
 
 void Nurbs::Flip() {
     polyLink_->Flip();
     RefreshFromPolyLink();
 }
 
-double Nurbs::SweepAngle(const Point2D& q) const { return polyLink_->SweepAngle(q); }
+double Nurbs::SweepAngle(const Point2D& q) const {
+    return polyLink_->SweepAngle(q);
+}
 
 void Nurbs::SetInitialParameter(double t) {
     t1_ -= t0_ - t;

@@ -6,7 +6,9 @@
 
 namespace flat {
 
-void ZqText::SetText(const char* text) { CopyNameText(text_, sizeof text_, text); }
+void ZqText::SetText(const char* text) {
+    CopyNameText(text_, sizeof text_, text);
+}
 
 void ZqText::Scale(const TMatrix2D& m) {
     base_ = m.TransformPoint(base_);

@@ -17,8 +17,8 @@ bool IsPointInDisc(const Point2D& centre, double radius, const Point2D& p) {
     return radius - centre.Distance(p) > -kLinearTolerance;
 }
 
-ZqArc::ZqArc(const Point2D& centre, double radius, double a, double b, LoopDir dir, double t0, int fullTurn,
-             long group, ElementType type, bool intersection) {
+ZqArc::ZqArc(const Point2D& centre, double radius, double a, double b, LoopDir dir, double t0, int fullTurn, long group,
+             ElementType type, bool intersection) {
     Change(centre, radius, a, b, dir, t0, fullTurn);
     groupId_ = group;
     elementType_ = type;
@@ -145,7 +145,8 @@ int ZqArc::PointToPar(const Point2D& p, double& t) const {
 }
 
 int ZqArc::IsPointPresent(const Point2D& p) const {
-    return (std::fabs(p.Distance(centre_) - radius_) <= kLinearTolerance && IsParameterWithinRange(ParOfNearestPoint(p)))
+    return (std::fabs(p.Distance(centre_) - radius_) <= kLinearTolerance &&
+            IsParameterWithinRange(ParOfNearestPoint(p)))
                ? 1
                : 0;
 }
@@ -248,7 +249,9 @@ LinearObject* ZqArc::Break_LinearObject(const std::vector<double>& params) const
     return chain;
 }
 
-void ZqArc::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>&) const { links.push_back(new ZqArc(*this)); }
+void ZqArc::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>&) const {
+    links.push_back(new ZqArc(*this));
+}
 
 int ZqArc::Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const {
     return IntersectArcArc(*this, other, mine, others);
@@ -364,8 +367,9 @@ void ZqArc::AddToListOfLinesAndArcs(std::list<ZqLine*>&, std::list<ZqArc*>& arcs
 }
 
 void ZqArc::OutPut(std::ostream& os) const {
-    os << "A" << "S(" << centre_.x << "," << centre_.y << ")\t" << ccwStart_ * 180 / kPi << "   "
-       << ccwEnd_ * 180 / kPi << "\n";
+    os << "A"
+       << "S(" << centre_.x << "," << centre_.y << ")\t" << ccwStart_ * 180 / kPi << "   " << ccwEnd_ * 180 / kPi
+       << "\n";
 }
 
 int ZqArc::BreakAtParameter(double t, SOLink*& first, SOLink*& second) const {
@@ -385,8 +389,8 @@ int ZqArc::BreakAtParameter(double t, SOLink*& first, SOLink*& second) const {
 SOLink* ZqArc::MergeConnectedLinks(const SOLink* next, int keepIds) const {
     const auto* arc = dynamic_cast<const ZqArc*>(next);
     if (arc == nullptr || groupId_ != arc->groupId_ || elementType_ != arc->elementType_ ||
-        std::fabs(radius_ - arc->radius_) >= kLinearTolerance || !(centre_ == arc->centre_) ||
-        !(end_ == arc->start_) || (start_ == arc->end_)) {
+        std::fabs(radius_ - arc->radius_) >= kLinearTolerance || !(centre_ == arc->centre_) || !(end_ == arc->start_) ||
+        (start_ == arc->end_)) {
         return nullptr;
     }
     auto* merged = new ZqArc(start_, centre_, arc->end_, dir_, t0_, 0, groupId_, elementType_, false);
@@ -416,7 +420,8 @@ bool ZqArc::AreArcsEqual(ZqArc* other, bool withHole) const {
     if (other->start_ == end_) {
         other->Flip();
     }
-    const bool same = other->start_ == start_ && other->end_ == end_ && other->centre_ == centre_ && other->dir_ == dir_;
+    const bool same =
+        other->start_ == start_ && other->end_ == end_ && other->centre_ == centre_ && other->dir_ == dir_;
     return same && (!withHole || other->hole_ == hole_);
 }
 

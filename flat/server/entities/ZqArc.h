@@ -35,8 +35,7 @@ public:
     ZqArc(const ZqArc&) = default;
     ZqArc& operator=(const ZqArc&) = default;
 
-    void Change(const Point2D& start, const Point2D& centre, const Point2D& end, LoopDir dir, double t0,
-                int fullTurn);
+    void Change(const Point2D& start, const Point2D& centre, const Point2D& end, LoopDir dir, double t0, int fullTurn);
     void Change(const Point2D& centre, double radius, double a, double b, LoopDir dir, double t0, int fullTurn);
 
     LoopDir GetDirection() const { return dir_; }

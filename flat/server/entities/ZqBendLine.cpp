@@ -17,7 +17,9 @@ constexpr double kBendLineTolerance = 0.01;
 constexpr double kBendDeductionTolerance = 1e-4;
 constexpr size_t kRawRecordSize = 172;
 
-double Cross(const Point2D& a, const Point2D& b) { return a.x * b.y - a.y * b.x; }
+double Cross(const Point2D& a, const Point2D& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool OnOneStraightLine(const ZqLine& a, const ZqLine& b) {
     if (std::fabs(Cross(a.Direction(), b.Direction())) > kBendLineTolerance) {
@@ -45,19 +47,18 @@ bool CopyBounded(char* field, size_t size, const char* text) {
 }
 } // namespace
 
-ZqBendLine::ZqBendLine(const Point2D& start, const Point2D& end, double angle, double ir, double bd,
-                       LineType lineType, short count, double thickness, double vWidth, short rType, short bType,
-                       InOut connect, int zBendId, int otherBendId, int zType, double zDeduction, double zHeight1,
-                       double zHeight2, int zSequence, const double (&tools)[kToolValues])
-    : ZqLine(start, end, 0.0, 0, ET_PLAIN), angle_(angle), ir_(ir), bd_(bd), lineType_(lineType),
-      thickness_(thickness), vWidth_(vWidth), RType(rType), RCnt(count), bType_(bType), connect_(connect),
-      tipr(tools[0]), pang(tools[1]), psfw(tools[2]), shdr(tools[3]), vang(tools[4]), rlsw(tools[5]),
-      rlsh(tools[6]), bdld(tools[7]), spbk(tools[8]), strk(tools[9]), otrd(tools[10]), zBendId_(zBendId),
-      zSequence_(zSequence), otherBendId_(otherBendId), zType_(zType), zHeights_{zHeight1, zHeight2},
-      zDeduction_(zDeduction) {}
+ZqBendLine::ZqBendLine(const Point2D& start, const Point2D& end, double angle, double ir, double bd, LineType lineType,
+                       short count, double thickness, double vWidth, short rType, short bType, InOut connect,
+                       int zBendId, int otherBendId, int zType, double zDeduction, double zHeight1, double zHeight2,
+                       int zSequence, const double (&tools)[kToolValues])
+    : ZqLine(start, end, 0.0, 0, ET_PLAIN), angle_(angle), ir_(ir), bd_(bd), lineType_(lineType), thickness_(thickness),
+      vWidth_(vWidth), RType(rType), RCnt(count), bType_(bType), connect_(connect), tipr(tools[0]), pang(tools[1]),
+      psfw(tools[2]), shdr(tools[3]), vang(tools[4]), rlsw(tools[5]), rlsh(tools[6]), bdld(tools[7]), spbk(tools[8]),
+      strk(tools[9]), otrd(tools[10]), zBendId_(zBendId), zSequence_(zSequence), otherBendId_(otherBendId),
+      zType_(zType), zHeights_{zHeight1, zHeight2}, zDeduction_(zDeduction) {}
 
-void ZqBendLine::Change(const Point2D& start, const Point2D& end, double angle, double ir, double bd,
-                        LineType lineType, InOut connect) {
+void ZqBendLine::Change(const Point2D& start, const Point2D& end, double angle, double ir, double bd, LineType lineType,
+                        InOut connect) {
     ZqLine::Change(start, end, 0.0);
     angle_ = angle;
     ir_ = ir;
@@ -102,14 +103,18 @@ void ZqBendLine::Flip() {
     }
 }
 
-void ZqBendLine::SetEntityName(const char* name) { (void)CopyBounded(entityName_, sizeof entityName_, name); }
+void ZqBendLine::SetEntityName(const char* name) {
+    (void)CopyBounded(entityName_, sizeof entityName_, name);
+}
 
 bool ZqBendLine::GetEntityName(char* out) const {
     std::memcpy(out, entityName_, sizeof entityName_);
     return true;
 }
 
-void ZqBendLine::SetCommentStr(const char* comment) { (void)CopyBounded(comment_, sizeof comment_, comment); }
+void ZqBendLine::SetCommentStr(const char* comment) {
+    (void)CopyBounded(comment_, sizeof comment_, comment);
+}
 
 bool ZqBendLine::GetCommentStr(char* out) const {
     std::memcpy(out, comment_, sizeof comment_);
@@ -227,7 +232,9 @@ void ZqBendLine::RawReadFromBuffer(const char* buffer, long& offset, long) {
     offset = start + static_cast<long>(kRawRecordSize);
 }
 
-void ZqBendLine::DrawBendLineInDrawingDoc() const { DrawLineInDrawingDoc(lineType_ == LT_BACK ? 5 : 6); }
+void ZqBendLine::DrawBendLineInDrawingDoc() const {
+    DrawLineInDrawingDoc(lineType_ == LT_BACK ? 5 : 6);
+}
 
 void FABendLine::LogOut(std::ostream& os) const {
     os << "-------FABendLine START----------\n";

@@ -149,8 +149,7 @@ private:
     short RCnt = 0;
     short bType_ = 0;
     InOut connect_ = IO_IN_IN;
-    double tipr = 0, pang = 0, psfw = 0, shdr = 0, vang = 0, rlsw = 0, rlsh = 0, bdld = 0, spbk = 0, strk = 0,
-           otrd = 0;
+    double tipr = 0, pang = 0, psfw = 0, shdr = 0, vang = 0, rlsw = 0, rlsh = 0, bdld = 0, spbk = 0, strk = 0, otrd = 0;
     bool guideMark_ = false;
     long editId_[2] = {0, 0};
     bool edited_ = false;

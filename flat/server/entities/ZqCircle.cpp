@@ -188,11 +188,17 @@ void ZqCircle::TransformEntity(const Transformation* t) {
     ReCalculateBoundingRect();
 }
 
-void ZqCircle::MirrorAboutX() { Change(Point2D(centre_.x, -centre_.y), radius_, dir_, t0_); }
+void ZqCircle::MirrorAboutX() {
+    Change(Point2D(centre_.x, -centre_.y), radius_, dir_, t0_);
+}
 
-double ZqCircle::Area() const { return (dir_ == CCW ? 1 : -1) * kPi * radius_ * radius_; }
+double ZqCircle::Area() const {
+    return (dir_ == CCW ? 1 : -1) * kPi * radius_ * radius_;
+}
 
-double ZqCircle::Length() const { return kTwoPi * radius_; }
+double ZqCircle::Length() const {
+    return kTwoPi * radius_;
+}
 
 void ZqCircle::GetGeometryLinksAtPar(SOLink*& before, SOLink*& after, double t) const {
     const double d = (t1_ - t0_) / 8;

@@ -25,7 +25,9 @@ public:
 
     double ParToAngle(double t) const;
     double AngleToPar(double a) const;
-    double ParOfNearestPoint(const Point2D& p) const { return AngleToPar(std::atan2(p.y - centre_.y, p.x - centre_.x)); }
+    double ParOfNearestPoint(const Point2D& p) const {
+        return AngleToPar(std::atan2(p.y - centre_.y, p.x - centre_.x));
+    }
     Point2D ParToPoint(double t) const;
     bool AreCirclesEqual(const ZqCircle* other, bool withHole) const;
     int GetHolePatternType() const { return 1; }

@@ -14,7 +14,11 @@
 
 namespace flat {
 
-std::ostream& operator<<(std::ostream& os, const Point2D& p) { return os << " (" << " " << p.x << " " << p.y << " " << ") "; }
+std::ostream& operator<<(std::ostream& os, const Point2D& p) {
+    return os << " ("
+              << " " << p.x << " " << p.y << " "
+              << ") ";
+}
 
 ZqLine::ZqLine(const Point2D& start, const Point2D& end, double t0, long group, ElementType type) {
     Change(start, end, t0);
@@ -33,7 +37,9 @@ void ZqLine::Change(const Point2D& start, const Point2D& end, double t0) {
     ReCalculateBoundingRect();
 }
 
-void ZqLine::Change(double ta, double tb) { Change(ParToPointRaw(ta), ParToPointRaw(tb), std::min(ta, tb)); }
+void ZqLine::Change(double ta, double tb) {
+    Change(ParToPointRaw(ta), ParToPointRaw(tb), std::min(ta, tb));
+}
 
 void ZqLine::ReCalculateBoundingRect() {
     boundingRect_.Change(Point2D(std::min(start_.x, end_.x), std::min(start_.y, end_.y)),
@@ -64,7 +70,9 @@ int ZqLine::PointToPar(const Point2D& p, double& t) const {
     return (IsParameterWithinRange(t) && p.Distance(ParToPointRaw(t)) <= kLinearTolerance) ? 1 : 0;
 }
 
-void ZqLine::Scale(const TMatrix2D& m) { Change(m.TransformPoint(start_), m.TransformPoint(end_), t0_); }
+void ZqLine::Scale(const TMatrix2D& m) {
+    Change(m.TransformPoint(start_), m.TransformPoint(end_), t0_);
+}
 
 void ZqLine::LogOut(std::ostream& os) const {
     os << "LINE ID= " << static_cast<long>(id_) << " SP= " << start_ << " EP= " << end_ << "\n";
@@ -114,7 +122,9 @@ LinearObject* ZqLine::Break_LinearObject(const std::vector<double>& params) cons
     return chain;
 }
 
-void ZqLine::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>&) const { links.push_back(new ZqLine(*this)); }
+void ZqLine::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>&) const {
+    links.push_back(new ZqLine(*this));
+}
 
 int ZqLine::Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const {
     return IntersectLineArc(*this, other, mine, others);
@@ -140,7 +150,9 @@ void ZqLine::TransformEntity(const Transformation* t) {
     ReCalculateBoundingRect();
 }
 
-void ZqLine::MirrorAboutX() { Change(Point2D(start_.x, -start_.y), Point2D(end_.x, -end_.y), t0_); }
+void ZqLine::MirrorAboutX() {
+    Change(Point2D(start_.x, -start_.y), Point2D(end_.x, -end_.y), t0_);
+}
 
 Link* ZqLine::GetGeometryAtStart() const {
     if (t1_ - t0_ < 1) {

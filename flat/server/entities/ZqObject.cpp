@@ -10,7 +10,9 @@
 
 namespace flat {
 
-void LinearObject::LogOut(std::ostream& os) const { os << "LinearObject------ \n"; }
+void LinearObject::LogOut(std::ostream& os) const {
+    os << "LinearObject------ \n";
+}
 
 int LinearObject::Intersect(const PolyLoop& other, std::vector<double>& mine, std::vector<double>& others) const {
     int count = 0;
@@ -32,7 +34,9 @@ int CtusObject::IsParameterWithinRange(double t) const {
     return (t0_ - kLinearTolerance < t && t < t1_ + kLinearTolerance) ? 1 : 0;
 }
 
-Point2D SOLink::MidPoint() const { return ParToPointRaw((t0_ + t1_) / 2); }
+Point2D SOLink::MidPoint() const {
+    return ParToPointRaw((t0_ + t1_) / 2);
+}
 
 void CLoop::GetAllVertices(std::list<Point2D>&) const {}
 
@@ -61,7 +65,9 @@ bool IsSameAngle(double a, double b) {
     return std::fabs(a - b) < kLinearTolerance || std::fabs(std::fabs(a - b) - kShortTwoPi) < kLinearTolerance;
 }
 
-double OppositeAngle(double x) { return x > 0 ? x - kPi : x + kPi; }
+double OppositeAngle(double x) {
+    return x > 0 ? x - kPi : x + kPi;
+}
 
 int SortParameterPairs(std::vector<double>& a, std::vector<double>& b) {
     if (a.size() != b.size()) {

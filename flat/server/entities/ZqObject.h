@@ -113,8 +113,7 @@ public:
     virtual int Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const = 0;
     virtual int Intersect(const ZqCircle& other, std::vector<double>& mine, std::vector<double>& others) const = 0;
     virtual int Intersect(const ZqLine& other, std::vector<double>& mine, std::vector<double>& others) const = 0;
-    virtual int Intersect(const LinearObject& other, std::vector<double>& mine,
-                          std::vector<double>& others) const = 0;
+    virtual int Intersect(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const = 0;
     virtual void TransformEntity(const Transformation* t) = 0;
     virtual void MirrorAboutX() = 0;
 
@@ -123,9 +122,7 @@ public:
     ElementType GetElementType() const { return elementType_; }
     void SetElementType(ElementType type) { elementType_ = type; }
     Rect2D GetBoundingRect() const { return boundingRect_; }
-    int DoBoundingRectsOverlap(const LinearObject& other) const {
-        return boundingRect_.Overlap(other.boundingRect_);
-    }
+    int DoBoundingRectsOverlap(const LinearObject& other) const { return boundingRect_.Overlap(other.boundingRect_); }
 
 protected:
     LinearObject() = default;

@@ -7,7 +7,9 @@
 namespace flat {
 
 namespace {
-double Snap(double v) { return std::fabs(v) < kLinearTolerance ? 0.0 : v; }
+double Snap(double v) {
+    return std::fabs(v) < kLinearTolerance ? 0.0 : v;
+}
 
 // Determinant of the 3 x 3 minor that leaves out row r and column c.
 double Minor(const double m[4][4], int r, int c) {

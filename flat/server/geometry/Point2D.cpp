@@ -22,13 +22,17 @@ double Point2D::Distance(const Point2D& other) const {
     return std::pow(dx * dx + dy * dy, 0.5);
 }
 
-int Point2D::IsEqual(const Point2D& other, double tol) const { return (tol > Distance(other)) ? 1 : 0; }
+int Point2D::IsEqual(const Point2D& other, double tol) const {
+    return (tol > Distance(other)) ? 1 : 0;
+}
 
 int Point2D::IsPointWithinTolerance(const Point2D& other, double tol) const {
     return (Distance(other) <= tol) ? 1 : 0;
 }
 
-Point2D::operator POINT() const { return POINT{static_cast<int32_t>(x), static_cast<int32_t>(y)}; }
+Point2D::operator POINT() const {
+    return POINT{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+}
 
 int Point2D::IsConvertibleToPOINT() const {
     return (kIntMin < x && x < kIntMax && kIntMin < y && y < kIntMax) ? 1 : 0;

@@ -17,14 +17,18 @@ TMatrix2D RotationAbout(const Point2D& centre, double angle) {
 
 TMatrix2D::TMatrix2D(double s) : m_{{s, 0, 0, 0}, {0, s, 0, 0}} {}
 
-TMatrix2D::TMatrix2D(const Point2D& shift) : m_{{1, 0, shift.x, 0}, {0, 1, shift.y, 0}} { ConstructInv(); }
+TMatrix2D::TMatrix2D(const Point2D& shift) : m_{{1, 0, shift.x, 0}, {0, 1, shift.y, 0}} {
+    ConstructInv();
+}
 
 TMatrix2D::TMatrix2D(const Point2D& c0, const Point2D& c1, const Point2D& c2)
     : m_{{c0.x, c1.x, c2.x, 0}, {c0.y, c1.y, c2.y, 0}} {
     ConstructInv();
 }
 
-TMatrix2D::TMatrix2D(const Point2D& centre, double angle) { *this = RotationAbout(centre, angle); }
+TMatrix2D::TMatrix2D(const Point2D& centre, double angle) {
+    *this = RotationAbout(centre, angle);
+}
 
 void TMatrix2D::ConstructInv() {
     m_[0][3] = -(m_[0][0] * m_[0][2] + m_[1][0] * m_[1][2]);
@@ -96,7 +100,9 @@ void TMatrix2D::PreTranslate(const Point2D& d) {
     ConstructInv();
 }
 
-void TMatrix2D::Rotate(const Point2D& centre, double angle) { *this = RotationAbout(centre, angle) * *this; }
+void TMatrix2D::Rotate(const Point2D& centre, double angle) {
+    *this = RotationAbout(centre, angle) * *this;
+}
 
 void TMatrix2D::Scale(const Point2D& base, const Point2D& dir) {
     const double l = std::hypot(dir.x, dir.y);
@@ -151,9 +157,13 @@ Point2D TMatrix2D::InvVector(const Point2D& v) const {
     return {m_[0][0] * v.x + m_[1][0] * v.y, m_[0][1] * v.x + m_[1][1] * v.y};
 }
 
-double TMatrix2D::TransformAngle(double a) const { return a + std::atan2(m_[1][0], m_[0][0]); }
+double TMatrix2D::TransformAngle(double a) const {
+    return a + std::atan2(m_[1][0], m_[0][0]);
+}
 
-double TMatrix2D::InvAngle(double a) const { return a - std::atan2(m_[1][0], m_[0][0]); }
+double TMatrix2D::InvAngle(double a) const {
+    return a - std::atan2(m_[1][0], m_[0][0]);
+}
 
 bool TMatrix2D::DoesMatrixScaleOrShear() const {
     return std::fabs(m_[0][0] * m_[0][1] + m_[1][0] * m_[1][1]) > kLinearTolerance ||
@@ -165,6 +175,8 @@ bool TMatrix2D::DoesMatrixMirror() const {
     return cross(Point2D(m_[0][0], m_[0][1]), Point2D(m_[1][0], m_[1][1])) < 0;
 }
 
-double TMatrix2D::Determinant() const { return m_[0][0] * m_[1][1] - m_[0][1] * m_[1][0]; }
+double TMatrix2D::Determinant() const {
+    return m_[0][0] * m_[1][1] - m_[0][1] * m_[1][0];
+}
 
 } // namespace flat

@@ -92,7 +92,9 @@ CLoopElement::CLoopElement(const char* buffer, int32_t& position, int32_t length
     position = at;
 }
 
-CLoopElement::~CLoopElement() { Clear(); }
+CLoopElement::~CLoopElement() {
+    Clear();
+}
 
 void CLoopElement::Clear() {
     DeleteAll(loopLines);
@@ -101,16 +103,24 @@ void CLoopElement::Clear() {
     DeleteAll(loopNurbs);
 }
 
-void CLoopElement::AddZqLine(const ZqLine* line) { loopLines.push_back(static_cast<ZqLine*>(line->Copy_ZqObject())); }
+void CLoopElement::AddZqLine(const ZqLine* line) {
+    loopLines.push_back(static_cast<ZqLine*>(line->Copy_ZqObject()));
+}
 
-void CLoopElement::AddZqArc(const ZqArc* arc) { loopArcs.push_back(new ZqArc(*arc)); }
+void CLoopElement::AddZqArc(const ZqArc* arc) {
+    loopArcs.push_back(new ZqArc(*arc));
+}
 
-void CLoopElement::AddZqCircle(const ZqCircle* circle) { loopCircles.push_back(new ZqCircle(*circle)); }
+void CLoopElement::AddZqCircle(const ZqCircle* circle) {
+    loopCircles.push_back(new ZqCircle(*circle));
+}
 
-void CLoopElement::AddNurbs(const Nurbs* nurbs) { loopNurbs.push_back(new Nurbs(*nurbs)); }
+void CLoopElement::AddNurbs(const Nurbs* nurbs) {
+    loopNurbs.push_back(new Nurbs(*nurbs));
+}
 
-void CLoopElement::AddEntitiesToList(std::list<ZqLine*>& lines, std::list<ZqArc*>& arcs,
-                                     std::list<ZqCircle*>& circles, std::list<Nurbs*>& nurbs) const {
+void CLoopElement::AddEntitiesToList(std::list<ZqLine*>& lines, std::list<ZqArc*>& arcs, std::list<ZqCircle*>& circles,
+                                     std::list<Nurbs*>& nurbs) const {
     lines = loopLines;
     arcs = loopArcs;
     circles = loopCircles;

@@ -9,7 +9,9 @@
 
 namespace flat {
 
-double ReverseAngle(double x) { return x > 0 ? x - kPi : x + kPi; }
+double ReverseAngle(double x) {
+    return x > 0 ? x - kPi : x + kPi;
+}
 
 int IsOppositeAngle(double a, double b) {
     return (std::fabs(a - b + kPi) < kLinearTolerance || std::fabs(a - b - kPi) < kLinearTolerance) ? 1 : 0;
@@ -26,7 +28,9 @@ double TangentAngleAtVertex(const SOLink* link, const Point2D& p) {
 }
 
 namespace {
-bool IsEnd(const SOLink* link, const Point2D& p) { return p == link->StartPoint() || p == link->EndPoint(); }
+bool IsEnd(const SOLink* link, const Point2D& p) {
+    return p == link->StartPoint() || p == link->EndPoint();
+}
 
 ZqLine Ray(const Point2D& p, double alpha, bool forward) {
     const Point2D d(std::cos(alpha), std::sin(alpha));

@@ -117,13 +117,21 @@ EntityCollector::~EntityCollector() {
     }
 }
 
-void EntityCollector::AddLines(std::list<ZqLine*> lines) { lines_.splice(lines_.end(), lines); }
+void EntityCollector::AddLines(std::list<ZqLine*> lines) {
+    lines_.splice(lines_.end(), lines);
+}
 
-void EntityCollector::AddArcs(std::list<ZqArc*> arcs) { arcs_.splice(arcs_.end(), arcs); }
+void EntityCollector::AddArcs(std::list<ZqArc*> arcs) {
+    arcs_.splice(arcs_.end(), arcs);
+}
 
-void EntityCollector::AddNurbs(std::list<Nurbs*> nurbs) { nurbs_.splice(nurbs_.end(), nurbs); }
+void EntityCollector::AddNurbs(std::list<Nurbs*> nurbs) {
+    nurbs_.splice(nurbs_.end(), nurbs);
+}
 
-void EntityCollector::AddCircles(std::list<ZqCircle*> circles) { circles_.splice(circles_.end(), circles); }
+void EntityCollector::AddCircles(std::list<ZqCircle*> circles) {
+    circles_.splice(circles_.end(), circles);
+}
 
 bool EntityCollector::CollectAll(std::list<CLoop*>& loops, std::list<Link*>& links) {
     std::list<PolyLink*> chains;

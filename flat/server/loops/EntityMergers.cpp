@@ -141,8 +141,8 @@ void ArcMerger::MergeEach(std::list<ZqArc*>& arcsOut, std::list<ZqCircle*>& circ
                     const double aEnd = a->CCW_ArcEndAngle();
                     const bool touches = std::fabs(WrapAngle(aEnd - b->CCW_ArcStartAngle())) < kArcMergeTolerance;
                     if (touches || (b->IsAnglePresent(aEnd) && !a->IsAnglePresent(b->CCW_ArcEndAngle()))) {
-                        const double sweep = CcwSweep(a->CCW_ArcStartAngle(), aEnd) +
-                                             CcwSweep(aEnd, b->CCW_ArcEndAngle());
+                        const double sweep =
+                            CcwSweep(a->CCW_ArcStartAngle(), aEnd) + CcwSweep(aEnd, b->CCW_ArcEndAngle());
                         const bool full = sweep >= kShortTwoPi - kArcMergeTolerance;
                         a->Change(a->GetCenter(), a->GetRadius(), a->CCW_ArcStartAngle(),
                                   full ? a->CCW_ArcStartAngle() : b->CCW_ArcEndAngle(), CCW, a->StartParameter(),

@@ -16,7 +16,9 @@
 namespace flat {
 
 namespace {
-Link* CopyLink(const Link* link) { return static_cast<Link*>(link->Copy_ZqObject()); }
+Link* CopyLink(const Link* link) {
+    return static_cast<Link*>(link->Copy_ZqObject());
+}
 
 // Signed area term of one member: its chord plus the area between chord and curve.
 double MemberArea(const Link* link) {
@@ -59,7 +61,9 @@ PolyLinkedObjectMixin& PolyLinkedObjectMixin::operator=(const PolyLinkedObjectMi
     return *this;
 }
 
-PolyLinkedObjectMixin::~PolyLinkedObjectMixin() { ClearMembers(); }
+PolyLinkedObjectMixin::~PolyLinkedObjectMixin() {
+    ClearMembers();
+}
 
 void PolyLinkedObjectMixin::ClearMembers() {
     for (Link* link : members_) {
@@ -133,7 +137,9 @@ void PolyLink::Refresh() {
     ReCalculateBoundingRect();
 }
 
-bool PolyLink::IsClosed() const { return !members_.empty() && StartPoint() == EndPoint(); }
+bool PolyLink::IsClosed() const {
+    return !members_.empty() && StartPoint() == EndPoint();
+}
 
 PolyLoop* PolyLink::MakeLoop() const {
     if (!IsClosed() || ParameterLength() < kLinearTolerance) {
@@ -188,7 +194,9 @@ void PolyLink::SetGroupIDToAll(long group) {
     }
 }
 
-int PolyLink::IsPointPresent(const Point2D& p) const { return GetMemberAtPoint(p) != nullptr ? 1 : 0; }
+int PolyLink::IsPointPresent(const Point2D& p) const {
+    return GetMemberAtPoint(p) != nullptr ? 1 : 0;
+}
 
 int PolyLink::TangentsAtPar(double t, double& a1, double& a2) const {
     const Link* link = GetMemberAtPar(t);
@@ -268,15 +276,25 @@ Link* PolyLink::GetGeometryAtStart() const {
     return members_.empty() ? nullptr : members_.front()->GetGeometryAtStart();
 }
 
-Link* PolyLink::GetGeometryAtEnd() const { return members_.empty() ? nullptr : members_.back()->GetGeometryAtEnd(); }
+Link* PolyLink::GetGeometryAtEnd() const {
+    return members_.empty() ? nullptr : members_.back()->GetGeometryAtEnd();
+}
 
-Point2D PolyLink::StartPoint() const { return members_.empty() ? Point2D() : members_.front()->StartPoint(); }
+Point2D PolyLink::StartPoint() const {
+    return members_.empty() ? Point2D() : members_.front()->StartPoint();
+}
 
-Point2D PolyLink::EndPoint() const { return members_.empty() ? Point2D() : members_.back()->EndPoint(); }
+Point2D PolyLink::EndPoint() const {
+    return members_.empty() ? Point2D() : members_.back()->EndPoint();
+}
 
-double PolyLink::AngleAtStart() const { return members_.empty() ? 0.0 : members_.front()->AngleAtStart(); }
+double PolyLink::AngleAtStart() const {
+    return members_.empty() ? 0.0 : members_.front()->AngleAtStart();
+}
 
-double PolyLink::AngleAtEnd() const { return members_.empty() ? 0.0 : members_.back()->AngleAtEnd(); }
+double PolyLink::AngleAtEnd() const {
+    return members_.empty() ? 0.0 : members_.back()->AngleAtEnd();
+}
 
 void PolyLink::Flip() {
     members_.reverse();
@@ -310,9 +328,13 @@ void PolyLink::SetInitialParameter(double t) {
     Refresh();
 }
 
-double PolyLink::D2AtStart() const { return members_.empty() ? 0.0 : members_.front()->D2AtStart(); }
+double PolyLink::D2AtStart() const {
+    return members_.empty() ? 0.0 : members_.front()->D2AtStart();
+}
 
-double PolyLink::D2AtEnd() const { return members_.empty() ? 0.0 : members_.back()->D2AtEnd(); }
+double PolyLink::D2AtEnd() const {
+    return members_.empty() ? 0.0 : members_.back()->D2AtEnd();
+}
 
 double PolyLink::D2AtVertex(const Point2D& p) const {
     const Link* link = GetMemberAtPoint(p);
@@ -406,7 +428,8 @@ int ClassifyShape(const std::list<Link*>& members, bool requireHoleMark) {
         }
         if (arcs[0]->GetCenter() == arcs[1]->GetCenter()) {
             if (std::fabs(arcs[0]->GetRadius() - arcs[1]->GetRadius()) < kShapeTolerance &&
-                !(lines[1]->EndPoint() == lines[0]->StartPoint()) && !(lines[0]->EndPoint() == lines[1]->StartPoint())) {
+                !(lines[1]->EndPoint() == lines[0]->StartPoint()) &&
+                !(lines[0]->EndPoint() == lines[1]->StartPoint())) {
                 return 6;
             }
             return 0;
@@ -435,7 +458,8 @@ int ClassifyShape(const std::list<Link*>& members, bool requireHoleMark) {
         }
         if (arcs.size() == 4) {
             for (const ZqArc* arc : arcs) {
-                if (std::fabs(CcwSweep(arc->CCW_ArcStartAngle(), arc->CCW_ArcEndAngle()) - kHalfPi) > kLinearTolerance ||
+                if (std::fabs(CcwSweep(arc->CCW_ArcStartAngle(), arc->CCW_ArcEndAngle()) - kHalfPi) >
+                        kLinearTolerance ||
                     arc->GetDirection() == CCW) {
                     return 0;
                 }
@@ -453,9 +477,13 @@ int ClassifyShape(const std::list<Link*>& members, bool requireHoleMark) {
 }
 } // namespace
 
-int PolyLoop::GetHolePatternType() const { return ClassifyShape(members_, false); }
+int PolyLoop::GetHolePatternType() const {
+    return ClassifyShape(members_, false);
+}
 
-int PolyLoop::GetHolePatternType1(bool) const { return ClassifyShape(members_, true); }
+int PolyLoop::GetHolePatternType1(bool) const {
+    return ClassifyShape(members_, true);
+}
 
 Point2D PolyLoop::GetCentroid() const {
     // First moments of the polygon through the vertices; arcs count by their chords.
@@ -575,7 +603,9 @@ void PolyLoop::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const st
     }
 }
 
-LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>&) const { return Copy_Loop(); }
+LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>&) const {
+    return Copy_Loop();
+}
 
 int PolyLoop::DoesObjectIntersectItself(std::vector<double>& out) const {
     int count = 0;

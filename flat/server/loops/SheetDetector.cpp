@@ -12,7 +12,9 @@
 namespace flat {
 
 namespace {
-Link* CopyLink(const Link* link) { return static_cast<Link*>(link->Copy_ZqObject()); }
+Link* CopyLink(const Link* link) {
+    return static_cast<Link*>(link->Copy_ZqObject());
+}
 
 template <class T> void DeleteAll(std::list<T*>& items) {
     for (T* item : items) {
@@ -186,7 +188,9 @@ SheetDetector::~SheetDetector() {
     DeleteAll(asideLoops);
 }
 
-void SheetDetector::DeleteLinks() { DeleteAll(links); }
+void SheetDetector::DeleteLinks() {
+    DeleteAll(links);
+}
 
 void SheetDetector::ReplaceLinksByGraph(const LinkGraph& graph) {
     DeleteLinks();

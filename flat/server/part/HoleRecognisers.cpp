@@ -32,7 +32,9 @@ bool Collect(const CLoop* loop, Members& m) {
     return true;
 }
 
-bool TooLarge(double size, const double* limit) { return size - *limit > kLinearTolerance; }
+bool TooLarge(double size, const double* limit) {
+    return size - *limit > kLinearTolerance;
+}
 
 // The direction of a side brought into [0, pi).
 double SideAngle(double a) {
@@ -45,7 +47,9 @@ double SideAngle(double a) {
     return std::fabs(a) < kLinearTolerance ? 0.0 : a;
 }
 
-Point2D Mid(const Point2D& a, const Point2D& b) { return (a + b) * 0.5; }
+Point2D Mid(const Point2D& a, const Point2D& b) {
+    return (a + b) * 0.5;
+}
 
 bool Finish(HolePattern*& out, std::unique_ptr<StdHole> hole, const Point2D& centre) {
     out = new HoleSingle(centre, hole.get(), 1.0);
@@ -159,10 +163,10 @@ bool MakeCornerHolePattern(HolePattern*& out, const CLoop* loop, const double* l
     for (const ZqArc* arc : m.arcs) {
         centre += arc->GetCenter() * 0.25;
     }
-    return Finish(out,
-                  std::make_unique<HoleCorner>(centre, length + 2 * r, width + 2 * r, r,
-                                               SideAngle(m.lines[0]->AngleAtStart())),
-                  centre);
+    return Finish(
+        out,
+        std::make_unique<HoleCorner>(centre, length + 2 * r, width + 2 * r, r, SideAngle(m.lines[0]->AngleAtStart())),
+        centre);
 }
 
 HoleRecogniser RecogniserForShape(int code) {

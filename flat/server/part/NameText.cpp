@@ -29,7 +29,9 @@ size_t CopyNameText(char* field, size_t size, const char* text) {
 }
 
 namespace {
-unsigned char FoldAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char FoldAscii(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
 } // namespace
 
 bool NameEqualsNoCase(std::string_view a, std::string_view b) {

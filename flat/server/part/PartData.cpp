@@ -17,20 +17,27 @@ template <class T> void CopyAll(std::vector<std::unique_ptr<T>>& to, const std::
     }
 }
 
-template <class T> void CopyPolymorphic(std::vector<std::unique_ptr<T>>& to, const std::vector<std::unique_ptr<T>>& from) {
+template <class T>
+void CopyPolymorphic(std::vector<std::unique_ptr<T>>& to, const std::vector<std::unique_ptr<T>>& from) {
     for (const auto& e : from) {
         to.emplace_back(static_cast<T*>(e->Copy_ZqObject()));
     }
 }
 
-bool IsFinitePoint(const Point2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinitePoint(const Point2D& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
-bool IsFiniteRect(const Rect2D& r) { return IsFinitePoint(r[0]) && IsFinitePoint(r[1]); }
+bool IsFiniteRect(const Rect2D& r) {
+    return IsFinitePoint(r[0]) && IsFinitePoint(r[1]);
+}
 } // namespace
 
 PartData::PartData() = default;
 
-PartData::PartData(const PartData& other) { CopyFrom(other, true); }
+PartData::PartData(const PartData& other) {
+    CopyFrom(other, true);
+}
 
 PartData& PartData::operator=(const PartData& other) {
     if (this == &other) {
@@ -158,26 +165,42 @@ bool PartData::AddNurb(Nurbs* workNurbs) {
     return true;
 }
 
-void PartData::AddBendLine(ZqBendLine* bendLine) { bendLines.emplace_back(bendLine); }
+void PartData::AddBendLine(ZqBendLine* bendLine) {
+    bendLines.emplace_back(bendLine);
+}
 
-void PartData::AddPattern(HolePattern* pattern) { patterns.emplace_back(pattern); }
+void PartData::AddPattern(HolePattern* pattern) {
+    patterns.emplace_back(pattern);
+}
 
-void PartData::AddText(ZqText* text) { texts.emplace_back(text); }
+void PartData::AddText(ZqText* text) {
+    texts.emplace_back(text);
+}
 
 int PartData::AddFrame(ZqFrame* frame) {
     frames.emplace_back(frame);
     return static_cast<int>(frames.size());
 }
 
-void PartData::AddSubLine(ZqUnFoldSubLine* subLine) { subLines.emplace_back(subLine); }
+void PartData::AddSubLine(ZqUnFoldSubLine* subLine) {
+    subLines.emplace_back(subLine);
+}
 
-void PartData::AddRefPoint(ZqReferencePoint* refPoint) { refPoints.emplace_back(refPoint); }
+void PartData::AddRefPoint(ZqReferencePoint* refPoint) {
+    refPoints.emplace_back(refPoint);
+}
 
-void PartData::AddJoint(ZqJoint* joint) { joints.emplace_back(joint); }
+void PartData::AddJoint(ZqJoint* joint) {
+    joints.emplace_back(joint);
+}
 
-void PartData::AddMarking(ZqMarking* marking) { markings.emplace_back(marking); }
+void PartData::AddMarking(ZqMarking* marking) {
+    markings.emplace_back(marking);
+}
 
-void PartData::AddProjectionHole(ZqProjectionHole* hole) { projectionHoles.emplace_back(hole); }
+void PartData::AddProjectionHole(ZqProjectionHole* hole) {
+    projectionHoles.emplace_back(hole);
+}
 
 void PartData::AddThicknessLineSegs(const Point2D& a, const Point2D& b) {
     thicknessLineSegs.push_back(std::make_unique<ZqLine>(a, b, 0, 0, ET_PLAIN));
@@ -188,8 +211,8 @@ void PartData::AddThicknessLineSegs(const double coords[4]) {
 }
 
 int PartData::NoOfBendLinesWithoutGuidemarks() const {
-    return static_cast<int>(std::count_if(bendLines.begin(), bendLines.end(),
-                                          [](const auto& b) { return !b->GetIsGuidemark(); }));
+    return static_cast<int>(
+        std::count_if(bendLines.begin(), bendLines.end(), [](const auto& b) { return !b->GetIsGuidemark(); }));
 }
 
 int PartData::NoOfNurbLines() const {
@@ -244,7 +267,9 @@ void PartData::AddTextToList(std::list<ZqText*>& out) const {
     }
 }
 
-void PartData::AddPointsToList(std::list<Point2D>& out) const { out.insert(out.end(), points.begin(), points.end()); }
+void PartData::AddPointsToList(std::list<Point2D>& out) const {
+    out.insert(out.end(), points.begin(), points.end());
+}
 
 void PartData::AddFramesToList(std::list<ZqFrame*>& out) const {
     for (const auto& e : frames) {
@@ -296,9 +321,10 @@ void PartData::EmptyBoundary() {
 }
 
 void PartData::EmptyReliefHoles() {
-    patterns.erase(std::remove_if(patterns.begin(), patterns.end(),
-                                   [](const auto& p) { return p->GetHole() != nullptr && p->GetHole()->GetReliefHole(); }),
-                    patterns.end());
+    patterns.erase(
+        std::remove_if(patterns.begin(), patterns.end(),
+                       [](const auto& p) { return p->GetHole() != nullptr && p->GetHole()->GetReliefHole(); }),
+        patterns.end());
 }
 
 void PartData::Empty() {
@@ -311,22 +337,34 @@ void PartData::Empty() {
 
 // ---- header ----------------------------------------------------------------------------------------------
 
-void PartData::SetPartName(const char* name) { CopyNameText(partName, sizeof partName, name); }
+void PartData::SetPartName(const char* name) {
+    CopyNameText(partName, sizeof partName, name);
+}
 
-void PartData::GetPartName(char* out) const { std::memcpy(out, partName, sizeof partName); }
+void PartData::GetPartName(char* out) const {
+    std::memcpy(out, partName, sizeof partName);
+}
 
-void PartData::SetMaterialName(const char* name) { CopyNameText(materialName, sizeof materialName, name); }
+void PartData::SetMaterialName(const char* name) {
+    CopyNameText(materialName, sizeof materialName, name);
+}
 
 void PartData::GetMaterialName(char* out) const {
     std::memset(out, 0, 100);
     std::memcpy(out, materialName, sizeof materialName);
 }
 
-void PartData::SetComment(const char* workComment) { CopyNameText(comment, sizeof comment, workComment); }
+void PartData::SetComment(const char* workComment) {
+    CopyNameText(comment, sizeof comment, workComment);
+}
 
-void PartData::SetDateOfCreation(const char* date) { CopyNameText(dateOfCreation, sizeof dateOfCreation, date); }
+void PartData::SetDateOfCreation(const char* date) {
+    CopyNameText(dateOfCreation, sizeof dateOfCreation, date);
+}
 
-void PartData::SetDB_FieName(const char* name) { CopyNameText(dbFileName, sizeof dbFileName, name); }
+void PartData::SetDB_FieName(const char* name) {
+    CopyNameText(dbFileName, sizeof dbFileName, name);
+}
 
 void PartData::SetTubeParams(int shapeType, int bendNum, double width, double height, double radius) {
     tubeShapeType = shapeType;
@@ -363,13 +401,21 @@ bool GetSeamLine(const std::unique_ptr<ZqLine>& seam, double c[4]) {
 }
 } // namespace
 
-void PartData::SetSeamLineMain(const double coords[4]) { SetSeamLine(seamLineMain, coords); }
+void PartData::SetSeamLineMain(const double coords[4]) {
+    SetSeamLine(seamLineMain, coords);
+}
 
-void PartData::SetSeamLineSub(const double coords[4]) { SetSeamLine(seamLineSub, coords); }
+void PartData::SetSeamLineSub(const double coords[4]) {
+    SetSeamLine(seamLineSub, coords);
+}
 
-bool PartData::GetSeamLineMain(double coords[4]) const { return GetSeamLine(seamLineMain, coords); }
+bool PartData::GetSeamLineMain(double coords[4]) const {
+    return GetSeamLine(seamLineMain, coords);
+}
 
-bool PartData::GetSeamLineSub(double coords[4]) const { return GetSeamLine(seamLineSub, coords); }
+bool PartData::GetSeamLineSub(double coords[4]) const {
+    return GetSeamLine(seamLineSub, coords);
+}
 
 // ---- geometry --------------------------------------------------------------------------------------------
 
@@ -680,7 +726,8 @@ void PartData::ExtractLoops(std::list<CLoop*>& loops, std::list<Link*>& links, s
 
 namespace {
 bool IsDegenerateHoleLine(const ZqLine& line) {
-    return line.StartPoint() == line.EndPoint() || std::fabs(line.ParameterLength() - kPointTolerance) < kLinearTolerance;
+    return line.StartPoint() == line.EndPoint() ||
+           std::fabs(line.ParameterLength() - kPointTolerance) < kLinearTolerance;
 }
 } // namespace
 
@@ -762,12 +809,12 @@ bool PartData::ExtractInnerLoops2(std::list<CLoop*>& loops, std::list<Link*>& li
 }
 
 void PartData::RemoveDegenerate() {
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                [](const auto& l) { return l->StartPoint() == l->EndPoint(); }),
-                 lines.end());
-    arcs.erase(std::remove_if(arcs.begin(), arcs.end(),
-                               [](const auto& a) { return a->ParameterLength() < kLinearTolerance; }),
-                arcs.end());
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const auto& l) { return l->StartPoint() == l->EndPoint(); }),
+        lines.end());
+    arcs.erase(
+        std::remove_if(arcs.begin(), arcs.end(), [](const auto& a) { return a->ParameterLength() < kLinearTolerance; }),
+        arcs.end());
 }
 
 } // namespace flat

@@ -25,8 +25,17 @@ class ZRL_EXPORT PartData {
 public:
     enum FileType : int32_t { FT_NONE = 0 };
     // Indexes of the hole-limit values of the standard hole search.
-    enum HoleLimit : int { AutoAnalyze = 0, CircleVal = 1, SquareVal = 2, RectangleVal = 3, ObroundVal = 4,
-                           SingleDVal = 5, DoubleDVal = 6, CornerVal = 7, AnalyzeFact = 8 };
+    enum HoleLimit : int {
+        AutoAnalyze = 0,
+        CircleVal = 1,
+        SquareVal = 2,
+        RectangleVal = 3,
+        ObroundVal = 4,
+        SingleDVal = 5,
+        DoubleDVal = 6,
+        CornerVal = 7,
+        AnalyzeFact = 8
+    };
     static constexpr int kHoleLimitCount = 9;
 
     PartData();

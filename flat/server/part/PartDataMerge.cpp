@@ -234,8 +234,8 @@ void PartData::MergeBendLines() {
             bendLines.push_back(std::move(group.front()));
             continue;
         }
-        const bool alongX = std::fabs(seed->StartPoint().x - seed->EndPoint().x) >
-                            std::fabs(seed->StartPoint().y - seed->EndPoint().y);
+        const bool alongX =
+            std::fabs(seed->StartPoint().x - seed->EndPoint().x) > std::fabs(seed->StartPoint().y - seed->EndPoint().y);
         auto coord = [alongX](const Point2D& p) { return alongX ? p.x : p.y; };
         for (auto& m : group) {
             if (coord(m->StartPoint()) > coord(m->EndPoint())) {
@@ -372,9 +372,9 @@ public:
         for (auto* groups : {&lineGroups_, &arcGroups_}) {
             for (auto& g : *groups) {
                 std::vector<LinearObject*> results =
-                    g.members.size() == 1 ? std::vector<LinearObject*>{static_cast<LinearObject*>(
-                                                g.members.front()->Copy_ZqObject())}
-                                          : (g.entityType == ZqUnFoldSubLine::EN_LINE ? MergeLines(g) : MergeArcs(g));
+                    g.members.size() == 1
+                        ? std::vector<LinearObject*>{static_cast<LinearObject*>(g.members.front()->Copy_ZqObject())}
+                        : (g.entityType == ZqUnFoldSubLine::EN_LINE ? MergeLines(g) : MergeArcs(g));
                 int entityType = g.entityType;
                 for (LinearObject* r : results) {
                     if (dynamic_cast<ZqCircle*>(r) != nullptr) {
@@ -430,8 +430,9 @@ private:
                 l->Flip();
             }
         }
-        std::stable_sort(workLines.begin(), workLines.end(),
-                         [&](const ZqLine* a, const ZqLine* b) { return coord(a->StartPoint()) < coord(b->StartPoint()); });
+        std::stable_sort(workLines.begin(), workLines.end(), [&](const ZqLine* a, const ZqLine* b) {
+            return coord(a->StartPoint()) < coord(b->StartPoint());
+        });
         std::vector<ZqLine*> kept;
         ZqLine* c = workLines.front();
         for (size_t i = 1; i < workLines.size(); ++i) {
@@ -509,10 +510,10 @@ private:
         }
         kept.push_back(c);
         std::vector<LinearObject*> results;
-        if (kept.size() == 1 && std::fabs(kept.front()->CCW_ArcStartAngle() - kept.front()->CCW_ArcEndAngle()) <
-                                    kLinearTolerance) {
-            results.push_back(new ZqCircle(kept.front()->GetCenter(), kept.front()->GetRadius(), CCW, 0, 0, ET_PLAIN,
-                                           false));
+        if (kept.size() == 1 &&
+            std::fabs(kept.front()->CCW_ArcStartAngle() - kept.front()->CCW_ArcEndAngle()) < kLinearTolerance) {
+            results.push_back(
+                new ZqCircle(kept.front()->GetCenter(), kept.front()->GetRadius(), CCW, 0, 0, ET_PLAIN, false));
             return results;
         }
         for (const ZqArc* a : kept) {

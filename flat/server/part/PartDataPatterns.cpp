@@ -55,7 +55,8 @@ bool PartData::IsLoopIntersected(const CLoop* loop) const {
         for (const Link* link : poly->Members()) {
             const auto* arc = dynamic_cast<const ZqArc*>(link);
             const auto* workNurbs = dynamic_cast<const Nurbs*>(link);
-            if ((arc != nullptr && arc->GetIntersectionFlg()) || (workNurbs != nullptr && workNurbs->GetIntersectionFlg())) {
+            if ((arc != nullptr && arc->GetIntersectionFlg()) ||
+                (workNurbs != nullptr && workNurbs->GetIntersectionFlg())) {
                 return true;
             }
         }
@@ -108,9 +109,13 @@ void PartData::SearchPatterns(const double* limits, bool flag) {
     }
 }
 
-void PartData::SearchPatterns_OLD(const double* limits) { RunPatternSearch(limits, false, false); }
+void PartData::SearchPatterns_OLD(const double* limits) {
+    RunPatternSearch(limits, false, false);
+}
 
-void PartData::SearchPatterns_OLD(const double* limits, bool) { RunPatternSearch(limits, true, false); }
+void PartData::SearchPatterns_OLD(const double* limits, bool) {
+    RunPatternSearch(limits, true, false);
+}
 
 void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, bool current) {
     std::list<CLoop*> loops;
@@ -251,8 +256,7 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
     }
 }
 
-bool PartData::SearchPatternsFromEntity(int type, const double* holeLimits,
-                                        const std::vector<ZqBendLine*>& bendLines,
+bool PartData::SearchPatternsFromEntity(int type, const double* holeLimits, const std::vector<ZqBendLine*>& bendLines,
                                         const std::vector<ZqUnFoldSubLine*>& subLines,
                                         const std::vector<ZqLine*>& partLines, const std::vector<ZqLine*>& loopLines,
                                         const std::vector<ZqArc*>& loopArcs, const std::vector<ZqCircle*>& loopCircles,

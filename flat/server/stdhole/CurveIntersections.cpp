@@ -121,7 +121,9 @@ int IntersectCircleCircle(const ZqCircle& c1, const ZqCircle& c2, std::vector<do
 }
 
 namespace {
-ZqCircle CircleOf(const ZqArc& a) { return ZqCircle(a.GetCenter(), a.GetRadius(), CCW, 0, 0, ET_PLAIN, false); }
+ZqCircle CircleOf(const ZqArc& a) {
+    return ZqCircle(a.GetCenter(), a.GetRadius(), CCW, 0, 0, ET_PLAIN, false);
+}
 } // namespace
 
 int IntersectLineArc(const ZqLine& l, const ZqArc& a, std::vector<double>& pl, std::vector<double>& pa) {

@@ -15,14 +15,13 @@ ZRL_EXPORT int IntersectLineCircle(const ZqLine& l, const ZqCircle& c, std::vect
 ZRL_EXPORT int IntersectLineArc(const ZqLine& l, const ZqArc& a, std::vector<double>& pl, std::vector<double>& pa);
 ZRL_EXPORT int IntersectCircleCircle(const ZqCircle& c1, const ZqCircle& c2, std::vector<double>& p1,
                                      std::vector<double>& p2);
-ZRL_EXPORT int IntersectCircleArc(const ZqCircle& c, const ZqArc& a, std::vector<double>& pc,
-                                  std::vector<double>& pa);
+ZRL_EXPORT int IntersectCircleArc(const ZqCircle& c, const ZqArc& a, std::vector<double>& pc, std::vector<double>& pa);
 ZRL_EXPORT int IntersectArcArc(const ZqArc& a1, const ZqArc& a2, std::vector<double>& p1, std::vector<double>& p2);
 
 ZRL_EXPORT int IntersectWithMembers(const LinearObject& first, const std::list<Link*>& links, std::vector<double>& pa,
                                     std::vector<double>& pb);
-ZRL_EXPORT int IntersectWithLoopList(const LinearObject& first, const std::list<CLoop*>& loops,
-                                     std::vector<double>& pa, std::vector<double>& pb);
+ZRL_EXPORT int IntersectWithLoopList(const LinearObject& first, const std::list<CLoop*>& loops, std::vector<double>& pa,
+                                     std::vector<double>& pb);
 ZRL_EXPORT int IntersectWithStdHole(const LinearObject& first, const StdHole& hole, std::vector<double>& pa,
                                     std::vector<double>& pb);
 // 1 when the line meets one of the loop's links.

@@ -41,14 +41,20 @@ private:
     PolyLink chain_;
 };
 
-ZqCircle* CircleLoop(const Point2D& c, double r) { return new ZqCircle(c, r, CW, 0, 0, ET_PLAIN, false); }
+ZqCircle* CircleLoop(const Point2D& c, double r) {
+    return new ZqCircle(c, r, CW, 0, 0, ET_PLAIN, false);
+}
 
-double ReduceOnce(double value, double turn) { return value >= turn ? value - turn : value; }
+double ReduceOnce(double value, double turn) {
+    return value >= turn ? value - turn : value;
+}
 } // namespace
 
 // ---- circle ---------------------------------------------------------------------------------------------
 
-HoleCircle::HoleCircle(const Point2D& centre, double radius) : radius_(radius) { Build(centre); }
+HoleCircle::HoleCircle(const Point2D& centre, double radius) : radius_(radius) {
+    Build(centre);
+}
 
 void HoleCircle::Build(const Point2D& centre) {
     AddOuterLoop(CircleLoop(centre, radius_));

@@ -82,7 +82,9 @@ StdHole& StdHole::operator=(const StdHole& other) {
     return *this;
 }
 
-StdHole::~StdHole() { ClearLoops(); }
+StdHole::~StdHole() {
+    ClearLoops();
+}
 
 void StdHole::ClearLoops() {
     for (CLoop* loop : outer_) {
@@ -312,7 +314,9 @@ void StdHole::GetDisplayLoops(std::list<CLoop*>& loops) const {
     AddInnerLoopToList(loops);
 }
 
-void StdHole::GetMarkPoints(std::list<Point2D>& points) const { points.insert(points.end(), marks_.begin(), marks_.end()); }
+void StdHole::GetMarkPoints(std::list<Point2D>& points) const {
+    points.insert(points.end(), marks_.begin(), marks_.end());
+}
 
 void StdHole::CreateMarking(Point2D point, double, int) {
     if (MarkingArmed() != 1) {

@@ -125,8 +125,12 @@ public:
         }
         return true;
     }
-    double Area() const { return SumLoops(false, [](const CLoop* l) { return l->Area(); }); }
-    double Length() const { return SumLoops(true, [](const CLoop* l) { return l->Length(); }); }
+    double Area() const {
+        return SumLoops(false, [](const CLoop* l) { return l->Area(); });
+    }
+    double Length() const {
+        return SumLoops(true, [](const CLoop* l) { return l->Length(); });
+    }
 
     void ReCalculateBoundingRect() override {
         bool started = false;
@@ -311,7 +315,8 @@ protected:
         inst->SetBase(b);
         inst->SetOffset(o);
         inst->SetPatternRotateAngle(alpha);
-        const int kind = prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
+        const int kind =
+            prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
         if (kind != 0) {
             inst->CreateMarking(base_ + o, mu, kind);
         }
@@ -377,7 +382,8 @@ public:
         T* inst = Policy()(prototype);
         inst->SetBase(this->base_);
         inst->SetPatternRotateAngle(0);
-        const int kind = prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
+        const int kind =
+            prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
         if (kind != 0) {
             inst->CreateMarking(this->base_, 0, kind);
         }

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -22,7 +22,9 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-template <class T> std::unique_ptr<T> Own(T* p) { return std::unique_ptr<T>(p); }
+template <class T> std::unique_ptr<T> Own(T* p) {
+    return std::unique_ptr<T>(p);
+}
 
 TEST(EntityTest, LineParametersCutsAndMerges) {
     const ZqLine line(Point2D(0, 0), Point2D(3, 4), 2, 0, ET_PLAIN);
@@ -95,7 +97,13 @@ TEST(EntityTest, ArcsAreDrawnCounterClockwise) {
     } cases[] = {
         {"quarter, counter-clockwise", {10, 0}, {0, 0}, {0, 10}, CCW, {10, 0}, {0, 10}, 10 * kHalfPi},
         {"quarter, clockwise", {0, 10}, {0, 0}, {10, 0}, CW, {10, 0}, {0, 10}, 10 * kHalfPi},
-        {"across the negative x axis, counter-clockwise", {-10, 1e-9}, {0, 0}, {0, -10}, CCW, {-10, 0}, {0, -10},
+        {"across the negative x axis, counter-clockwise",
+         {-10, 1e-9},
+         {0, 0},
+         {0, -10},
+         CCW,
+         {-10, 0},
+         {0, -10},
          10 * kHalfPi},
         {"three quarters, clockwise", {10, 0}, {0, 0}, {0, 10}, CW, {0, 10}, {10, 0}, 30 * kHalfPi},
     };
@@ -237,7 +245,8 @@ TEST(EntityTest, IntersectionsAppendPairwise) {
     const ZqLine diagonal(Point2D(-3, -3), Point2D(3, 3), 0, 0, ET_PLAIN);
     p1.clear();
     p2.clear();
-    EXPECT_EQ(diagonal.Intersect(static_cast<const LinearObject&>(quarter), p1, p2), 1) << "only one point is on the arc";
+    EXPECT_EQ(diagonal.Intersect(static_cast<const LinearObject&>(quarter), p1, p2), 1)
+        << "only one point is on the arc";
 }
 
 TEST(EntityTest, CutTypeAtALoopCorner) {
@@ -345,8 +354,8 @@ TEST(EntityTest, NurbsBreakAndCompare) {
 namespace flat {
 namespace {
 
-ZqBendLine Bend(Point2D a, Point2D b, double angle, ZqBendLine::LineType type, ZqBendLine::InOut connect,
-                double bd = 2, double ir = 1, double vWidth = 8) {
+ZqBendLine Bend(Point2D a, Point2D b, double angle, ZqBendLine::LineType type, ZqBendLine::InOut connect, double bd = 2,
+                double ir = 1, double vWidth = 8) {
     const double tools[ZqBendLine::kToolValues] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     return ZqBendLine(a, b, angle, ir, bd, type, 1, 1.5, vWidth, 1, 0, connect, 0, 0, 0, 0.5, 3, 4, 0, tools);
 }
@@ -397,8 +406,10 @@ TEST(EntityTest, BendLineComparisonsShiftsAndRecords) {
         bool sameGroup;
     } cases[] = {
         {"collinear, equal data", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_OUT_OUT), true},
-        {"angle 5e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00005, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), true},
-        {"angle 6e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00006, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), false},
+        {"angle 5e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00005, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN),
+         true},
+        {"angle 6e-5 degrees apart", Bend({20, 0}, {30, 0}, 90.00006, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN),
+         false},
         {"deduction 2e-4 apart", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN, 2.0002), false},
         {"parallel 0.02 apart", Bend({20, 0.02}, {30, 0.02}, 90, ZqBendLine::LT_FRONT, ZqBendLine::IO_IN_IN), false},
         {"other line type", Bend({20, 0}, {30, 0}, 90, ZqBendLine::LT_BACK, ZqBendLine::IO_IN_IN), false},

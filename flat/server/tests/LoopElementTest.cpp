@@ -75,12 +75,14 @@ TEST(LoopElementTest, DamagedRecordsAreRefused) {
         std::vector<char> bytes;
     } cases[] = {
         {"cut short", std::vector<char>(bytes.begin(), bytes.end() - 5)},
-        {"a count larger than the buffer", [&] {
+        {"a count larger than the buffer",
+         [&] {
              auto b = bytes;
              b[0] = 0x7f;
              return b;
          }()},
-        {"a negative count", [&] {
+        {"a negative count",
+         [&] {
              auto b = bytes;
              b[3] = static_cast<char>(0x80);
              return b;

@@ -81,26 +81,82 @@ TEST(LoopTest, ShapeCodesOfHoleLoops) {
         int code;
     } cases[] = {
         {"clockwise square",
-         {[&] { return line({0, 0}, {0, 10}); }, [&] { return line({0, 10}, {10, 10}); },
-          [&] { return line({10, 10}, {10, 0}); }, [&] { return line({10, 0}, {0, 0}); }},
+         {[&] {
+              return line({0, 0}, {0, 10});
+          },
+          [&] {
+              return line({0, 10}, {10, 10});
+          },
+          [&] {
+              return line({10, 10}, {10, 0});
+          },
+          [&] {
+              return line({10, 0}, {0, 0});
+          }},
          2},
         {"counter-clockwise square",
-         {[&] { return line({0, 0}, {10, 0}); }, [&] { return line({10, 0}, {10, 10}); },
-          [&] { return line({10, 10}, {0, 10}); }, [&] { return line({0, 10}, {0, 0}); }},
+         {[&] {
+              return line({0, 0}, {10, 0});
+          },
+          [&] {
+              return line({10, 0}, {10, 10});
+          },
+          [&] {
+              return line({10, 10}, {0, 10});
+          },
+          [&] {
+              return line({0, 10}, {0, 0});
+          }},
          0},
         {"clockwise rectangle",
-         {[&] { return line({0, 0}, {0, 5}); }, [&] { return line({0, 5}, {10, 5}); },
-          [&] { return line({10, 5}, {10, 0}); }, [&] { return line({10, 0}, {0, 0}); }},
+         {[&] {
+              return line({0, 0}, {0, 5});
+          },
+          [&] {
+              return line({0, 5}, {10, 5});
+          },
+          [&] {
+              return line({10, 5}, {10, 0});
+          },
+          [&] {
+              return line({10, 0}, {0, 0});
+          }},
          3},
         {"obround",
-         {[&] { return line({0, 2}, {6, 2}); }, [&] { return arcLink({6, 2}, {6, 0}, {6, -2}, CW); },
-          [&] { return line({6, -2}, {0, -2}); }, [&] { return arcLink({0, -2}, {0, 0}, {0, 2}, CW); }},
+         {[&] {
+              return line({0, 2}, {6, 2});
+          },
+          [&] {
+              return arcLink({6, 2}, {6, 0}, {6, -2}, CW);
+          },
+          [&] {
+              return line({6, -2}, {0, -2});
+          },
+          [&] {
+              return arcLink({0, -2}, {0, 0}, {0, 2}, CW);
+          }},
          4},
         {"single D",
-         {[&] { return line({-3, 4}, {3, 4}); }, [&] { return arcLink({3, 4}, {0, 0}, {-3, 4}, CW); }}, 5},
+         {[&] {
+              return line({-3, 4}, {3, 4});
+          },
+          [&] {
+              return arcLink({3, 4}, {0, 0}, {-3, 4}, CW);
+          }},
+         5},
         {"double D",
-         {[&] { return line({-3, 4}, {3, 4}); }, [&] { return arcLink({3, 4}, {0, 0}, {3, -4}, CW); },
-          [&] { return line({3, -4}, {-3, -4}); }, [&] { return arcLink({-3, -4}, {0, 0}, {-3, 4}, CW); }},
+         {[&] {
+              return line({-3, 4}, {3, 4});
+          },
+          [&] {
+              return arcLink({3, 4}, {0, 0}, {3, -4}, CW);
+          },
+          [&] {
+              return line({3, -4}, {-3, -4});
+          },
+          [&] {
+              return arcLink({-3, -4}, {0, 0}, {-3, 4}, CW);
+          }},
          6},
     };
     for (const Case& c : cases) {
@@ -175,14 +231,17 @@ TEST(LoopTest, SheetDetectorBridgesSmallGapsMergesOverlapsAndSplitsCrossings) {
         {"corner open by 0.0005", Rectangle(0.0005), 1, 0},
         {"corner open by 0.002", Rectangle(0.002), 0, 4},
         {"top and right sides run on past their corner",
-         {new ZqLine(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN), new ZqLine(Point2D(10, 0), Point2D(10, 12), 0, 0, ET_PLAIN),
+         {new ZqLine(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN),
+          new ZqLine(Point2D(10, 0), Point2D(10, 12), 0, 0, ET_PLAIN),
           new ZqLine(Point2D(12, 10), Point2D(0, 10), 0, 0, ET_PLAIN),
           new ZqLine(Point2D(0, 10), Point2D(0, 0), 0, 0, ET_PLAIN)},
-         1, 2},
+         1,
+         2},
         {"two arcs of one circle",
          {new ZqArc(Point2D(0, 0), 2, 0, kPi, CCW, 0, 0, 0, ET_PLAIN, false),
           new ZqArc(Point2D(0, 0), 2, kPi, 0, CCW, 0, 0, 0, ET_PLAIN, false)},
-         1, 0},
+         1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

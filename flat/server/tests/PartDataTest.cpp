@@ -1,7 +1,7 @@
 // The part container end to end: an L-bracket's flat outline given in metres, scaled, post-processed,
 // merged, drawn and searched for standard holes; tube layers; merging; bad input.
-#include "flat/server/loops/PolyLink.h"
 #include "flat/server/part/PartData.h"
+#include "flat/server/loops/PolyLink.h"
 #include "flat/server/stdhole/HoleShapes.h"
 #include "flat/server/tests/support/DrawRecorder.h"
 
@@ -19,15 +19,15 @@ using testing::ClearRecordedCalls;
 using testing::DrawCall;
 
 constexpr double kTol = 1e-9;
-constexpr double kWidth = 0.040;  // metres
+constexpr double kWidth = 0.040; // metres
 constexpr double kHeight = 0.0764;
 constexpr double kBendY = 0.0484;
 constexpr double kHoleRadius = 0.003;
 
 ZqBendLine* MakeBendLine(const Point2D& a, const Point2D& b, ZqBendLine::LineType type) {
     const double tools[ZqBendLine::kToolValues] = {};
-    return new ZqBendLine(a, b, 90, 0.002, 0.0035, type, 1, 0.002, 0.012, 1, 0, ZqBendLine::IO_IN_IN, 0, 0, 0, 0,
-                          0, 0, 0, tools);
+    return new ZqBendLine(a, b, 90, 0.002, 0.0035, type, 1, 0.002, 0.012, 1, 0, ZqBendLine::IO_IN_IN, 0, 0, 0, 0, 0, 0,
+                          0, tools);
 }
 
 // The flat outline of the L-bracket as the unfold hands it over: the sides cut where the bend line meets
@@ -80,12 +80,13 @@ TEST_F(PartDataTest, LBracketDrawsFourOutlineLinesTheHoleAndTheBendLine) {
     const auto lines = CallsNamed("DrawLineInDoc");
     ASSERT_EQ(lines.size(), 5u);
     std::vector<DrawCall> outline;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(outline), [](const DrawCall& c) { return c.layer == 0; });
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(outline),
+                 [](const DrawCall& c) { return c.layer == 0; });
     ASSERT_EQ(outline.size(), 4u);
     const Point2D q0(0, 0), q1(40, 0), q2(40, 76.4), q3(0, 76.4);
     for (auto [a, b] : {std::pair{q0, q1}, {q1, q2}, {q2, q3}, {q3, q0}}) {
-        EXPECT_EQ(std::count_if(outline.begin(), outline.end(), [&](const DrawCall& c) { return SameSegment(c, a, b); }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(outline.begin(), outline.end(), [&](const DrawCall& c) { return SameSegment(c, a, b); }), 1)
             << "side " << a.x << "," << a.y << " - " << b.x << "," << b.y;
     }
     const auto circles = CallsNamed("DrawCirleInDoc");
@@ -233,7 +234,8 @@ TEST_F(PartDataTest, TubePartsChooseTheLayerOfTheirInnerLoops) {
             part->SetSteelShapeType(c.steelType);
         }
         if (c.subLineThroughHole) {
-            part->AddSubLine(new ZqUnFoldSubLine(new ZqLine(Point2D(0, 20), Point2D(40, 20), 0, 0, ET_PLAIN), 1, 1, 0, 0, 1));
+            part->AddSubLine(
+                new ZqUnFoldSubLine(new ZqLine(Point2D(0, 20), Point2D(40, 20), 0, 0, ET_PLAIN), 1, 1, 0, 0, 1));
         }
         if (c.thicknessLineThroughHole) {
             part->AddThicknessLineSegs(Point2D(20, 0), Point2D(20, 40));

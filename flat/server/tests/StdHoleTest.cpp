@@ -40,23 +40,35 @@ TEST(StdHoleTest, EachShapeBuildsItsExactClockwiseOutline) {
         int shapeCode;
         double length;
     } cases[] = {
-        {"square", std::make_shared<HoleSquare>(c, 4, 0),
-         {{8, 18}, {8, 22}, {12, 22}, {12, 18}, {8, 18}}, 2, 16},
-        {"rectangle", std::make_shared<HoleRectangle>(c, 6, 2, 0),
-         {{7, 19}, {7, 21}, {13, 21}, {13, 19}, {7, 19}}, 3, 16},
-        {"rectangle turned a quarter", std::make_shared<HoleRectangle>(c, 6, 2, kHalfPi),
-         {{11, 17}, {9, 17}, {9, 23}, {11, 23}, {11, 17}}, 3, 16},
-        {"obround", std::make_shared<HoleEllipse>(c, 10, 4, 0),
-         {{7, 22}, {13, 22}, {13, 18}, {7, 18}, {7, 22}}, 4, 12 + 4 * kPi},
-        {"double D", std::make_shared<HoleDoubleD>(c, 10, 8, 0),
-         {{7, 24}, {13, 24}, {13, 16}, {7, 16}, {7, 24}}, 6, 12 + 20 * std::asin(0.8)},
+        {"square", std::make_shared<HoleSquare>(c, 4, 0), {{8, 18}, {8, 22}, {12, 22}, {12, 18}, {8, 18}}, 2, 16},
+        {"rectangle",
+         std::make_shared<HoleRectangle>(c, 6, 2, 0),
+         {{7, 19}, {7, 21}, {13, 21}, {13, 19}, {7, 19}},
+         3,
+         16},
+        {"rectangle turned a quarter",
+         std::make_shared<HoleRectangle>(c, 6, 2, kHalfPi),
+         {{11, 17}, {9, 17}, {9, 23}, {11, 23}, {11, 17}},
+         3,
+         16},
+        {"obround",
+         std::make_shared<HoleEllipse>(c, 10, 4, 0),
+         {{7, 22}, {13, 22}, {13, 18}, {7, 18}, {7, 22}},
+         4,
+         12 + 4 * kPi},
+        {"double D",
+         std::make_shared<HoleDoubleD>(c, 10, 8, 0),
+         {{7, 24}, {13, 24}, {13, 16}, {7, 16}, {7, 24}},
+         6,
+         12 + 20 * std::asin(0.8)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const auto vertices = Vertices(*k.hole);
         ASSERT_EQ(vertices.size(), k.vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
-            EXPECT_TRUE(vertices[i] == k.vertices[i]) << "vertex " << i << ": " << vertices[i].x << ", " << vertices[i].y;
+            EXPECT_TRUE(vertices[i] == k.vertices[i])
+                << "vertex " << i << ": " << vertices[i].x << ", " << vertices[i].y;
         }
         const auto loop = Outline(*k.hole);
         EXPECT_EQ(loop->Direction(), CW);
@@ -142,16 +154,25 @@ TEST(StdHoleTest, PatternKindsLayOutTheirHoles) {
         int type;
         std::vector<Point2D> positions;
     } cases[] = {
-        {"bolt-hole circle", std::make_shared<PtnBhc<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 0, 4, 0, 1.0),
-         2, {{10, 0}, {0, 10}, {-10, 0}, {0, -10}}},
-        {"line at angle", std::make_shared<PtnLaa<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 5, 90, 3, 1.0), 3,
+        {"bolt-hole circle",
+         std::make_shared<PtnBhc<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 0, 4, 0, 1.0),
+         2,
+         {{10, 0}, {0, 10}, {-10, 0}, {0, -10}}},
+        {"line at angle",
+         std::make_shared<PtnLaa<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 5, 90, 3, 1.0),
+         3,
          {{0, 0}, {0, 5}, {0, 10}}},
-        {"arc", std::make_shared<PtnArc<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 90, -30, 3, 0, 1.0), 4,
+        {"arc",
+         std::make_shared<PtnArc<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 90, -30, 3, 0, 1.0),
+         4,
          {{0, 10}, {5, 8.660254}, {8.660254, 5}}},
-        {"grid", std::make_shared<PtnGrid<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 20, 0, 3, 2, true, 1.0),
-         5, {{0, 0}, {10, 0}, {20, 0}, {0, 20}, {10, 20}, {20, 20}}},
+        {"grid",
+         std::make_shared<PtnGrid<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 20, 0, 3, 2, true, 1.0),
+         5,
+         {{0, 0}, {10, 0}, {20, 0}, {0, 20}, {10, 20}, {20, 20}}},
         {"grid turned a quarter",
-         std::make_shared<PtnGrid<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 20, 90, 3, 2, false, 1.0), 6,
+         std::make_shared<PtnGrid<StdHole, CopyObj<StdHole>>>(Point2D(0, 0), &proto, 10, 20, 90, 3, 2, false, 1.0),
+         6,
          {{0, 0}, {0, 10}, {0, 20}, {-20, 0}, {-20, 10}, {-20, 20}}},
     };
     for (const Case& c : cases) {

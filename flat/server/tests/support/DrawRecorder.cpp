@@ -21,11 +21,17 @@ bool Record(const char* name, std::vector<double> args, int layer) {
     return true;
 }
 
-bool SplineByEquationResult() { return splineByEquationResult; }
+bool SplineByEquationResult() {
+    return splineByEquationResult;
+}
 
-void ClearRecordedCalls() { RecordedCalls().clear(); }
+void ClearRecordedCalls() {
+    RecordedCalls().clear();
+}
 
-void SetSplineByEquationResult(bool result) { splineByEquationResult = result; }
+void SetSplineByEquationResult(bool result) {
+    splineByEquationResult = result;
+}
 
 std::vector<DrawCall> CallsNamed(const std::string& name) {
     std::vector<DrawCall> out;
@@ -38,7 +44,6 @@ std::vector<DrawCall> CallsNamed(const std::string& name) {
 }
 
 } // namespace flat::testing
-
 
 extern "C" {
 
@@ -54,9 +59,13 @@ bool DrawCirleInDoc(double cx, double cy, double radius, int layer) {
     return flat::testing::Record("DrawCirleInDoc", {cx, cy, radius}, layer);
 }
 
-bool DrawPointInDoc(int kind, double x, double y) { return flat::testing::Record("DrawPointInDoc", {x, y}, kind); }
+bool DrawPointInDoc(int kind, double x, double y) {
+    return flat::testing::Record("DrawPointInDoc", {x, y}, kind);
+}
 
-bool DrawJointPoint(double x, double y) { return flat::testing::Record("DrawJointPoint", {x, y}, 17); }
+bool DrawJointPoint(double x, double y) {
+    return flat::testing::Record("DrawJointPoint", {x, y}, 17);
+}
 
 bool DrawNurbInDocByEqn(int order, int count, double* knots, double* controlPoints, int layer) {
     std::vector<double> args{static_cast<double>(order), static_cast<double>(count)};
