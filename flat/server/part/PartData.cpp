@@ -70,7 +70,7 @@ void PartData::ClearEntities() {
     thicknessLineSegs.clear();
 }
 
-void PartData::CopyFrom(const PartData& other, bool withDbFileName) {
+void PartData::AppendEntityCopies(const PartData& other) {
     CopyPolymorphic(lines, other.lines);
     CopyPolymorphic(arcs, other.arcs);
     CopyPolymorphic(nurbs, other.nurbs);
@@ -80,6 +80,7 @@ void PartData::CopyFrom(const PartData& other, bool withDbFileName) {
         patterns.emplace_back(p->Copy_StdPattern());
     }
     CopyAll(texts, other.texts);
+    points.insert(points.end(), other.points.begin(), other.points.end());
     CopyAll(frames, other.frames);
     CopyAll(subLines, other.subLines);
     for (const auto& r : other.refPoints) {
@@ -88,7 +89,43 @@ void PartData::CopyFrom(const PartData& other, bool withDbFileName) {
     CopyAll(joints, other.joints);
     CopyAll(markings, other.markings);
     CopyAll(projectionHoles, other.projectionHoles);
-    points = other.points;
+}
+
+void PartData::AdoptLinks(const std::list<SOLink*>& links, bool markAsHoles) {
+    for (SOLink* link : links) {
+        if (markAsHoles) {
+            link->SetAsHoleEntity();
+        }
+        if (auto* line = dynamic_cast<ZqLine*>(link)) {
+            lines.emplace_back(line);
+        } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
+            arcs.emplace_back(arc);
+        } else if (auto* curve = dynamic_cast<Nurbs*>(link)) {
+            nurbs.emplace_back(curve);
+        } else {
+            delete link;
+        }
+    }
+}
+
+void PartData::AdoptLoopEntities(const std::list<CLoop*>& loops, bool markAsHoles) {
+    std::list<SOLink*> members;
+    std::list<ZqCircle*> loopCircles;
+    for (CLoop* loop : loops) {
+        loop->AddToList(members, loopCircles);
+        delete loop;
+    }
+    AdoptLinks(members, markAsHoles);
+    for (ZqCircle* circle : loopCircles) {
+        if (markAsHoles) {
+            circle->SetAsHoleEntity();
+        }
+        circles.emplace_back(circle);
+    }
+}
+
+void PartData::CopyFrom(const PartData& other, bool withDbFileName) {
+    AppendEntityCopies(other);
     partFileKind = other.partFileKind;
     tavrinRect = other.tavrinRect;
     boundary = other.boundary;
@@ -654,53 +691,47 @@ Point2D PartData::GetNearestPointInEdge(const Point2D& p, const Transform& trans
 
 // ---- boundary and loops ----------------------------------------------------------------------------------
 
-void PartData::BuildBoundary() {
+bool PartData::UniteOutlineRects(Rect2D& rect) const {
     bool started = false;
-    auto add = [&](const Rect2D& r) {
+    auto add = [&](const LinearObject& e) {
         if (!started) {
-            boundary = r;
+            rect = e.GetBoundingRect();
             started = true;
         }
-        boundary += r;
+        rect += e.GetBoundingRect();
     };
     for (const auto& e : lines) {
-        add(e->GetBoundingRect());
+        add(*e);
     }
     for (const auto& e : arcs) {
-        add(e->GetBoundingRect());
+        add(*e);
     }
     for (const auto& e : nurbs) {
-        add(e->GetBoundingRect());
+        add(*e);
     }
     for (const auto& e : circles) {
-        add(e->GetBoundingRect());
+        add(*e);
     }
+    return started;
+}
+
+void PartData::BuildBoundary() {
+    Rect2D rect;
+    bool started = UniteOutlineRects(rect);
     for (const auto& e : patterns) {
-        add(e->GetBoundingRect());
+        if (!started) {
+            rect = e->GetBoundingRect();
+            started = true;
+        }
+        rect += e->GetBoundingRect();
+    }
+    if (started) {
+        boundary = rect;
     }
 }
 
 bool PartData::BuildUnfoldSketchBoundary(Rect2D& rect) const {
-    bool started = false;
-    auto add = [&](const Rect2D& r) {
-        if (!started) {
-            rect = r;
-            started = true;
-        }
-        rect += r;
-    };
-    for (const auto& e : lines) {
-        add(e->GetBoundingRect());
-    }
-    for (const auto& e : arcs) {
-        add(e->GetBoundingRect());
-    }
-    for (const auto& e : nurbs) {
-        add(e->GetBoundingRect());
-    }
-    for (const auto& e : circles) {
-        add(e->GetBoundingRect());
-    }
+    (void)UniteOutlineRects(rect); // an empty part leaves the caller's rectangle as it was
     return true;
 }
 

@@ -249,6 +249,15 @@ private:
     bool IsLoopCrossedByThicknessLine(const CLoop* loop) const;
     void RunPatternSearch(const double* limits, bool classifyByHoleMark, bool current);
     void CopyFrom(const PartData& other, bool withDbFileName);
+    // Unites the rectangles of the lines, arcs, NURBS and circles into rect; false when there are none.
+    bool UniteOutlineRects(Rect2D& rect) const;
+    // Copies every entity list of the other part onto the end of this part's lists.
+    void AppendEntityCopies(const PartData& other);
+    // Takes the links over into lines, arcs or NURBS by their kind (others are deleted), marking them as hole
+    // entities when asked.
+    void AdoptLinks(const std::list<SOLink*>& links, bool markAsHoles);
+    // Takes the members of the loops over (links by kind, circles) and deletes the loops.
+    void AdoptLoopEntities(const std::list<CLoop*>& loops, bool markAsHoles);
     void ClearEntities();
 
     int tubeShapeType = 0;

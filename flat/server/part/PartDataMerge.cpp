@@ -11,46 +11,7 @@
 namespace flat {
 
 void PartData::MergePartData(const PartData& other) {
-    for (const auto& e : other.lines) {
-        lines.emplace_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
-    }
-    for (const auto& e : other.arcs) {
-        arcs.push_back(std::make_unique<ZqArc>(*e));
-    }
-    for (const auto& e : other.nurbs) {
-        nurbs.push_back(std::make_unique<Nurbs>(*e));
-    }
-    for (const auto& e : other.circles) {
-        circles.push_back(std::make_unique<ZqCircle>(*e));
-    }
-    for (const auto& e : other.bendLines) {
-        bendLines.emplace_back(static_cast<ZqBendLine*>(e->Copy_ZqObject()));
-    }
-    for (const auto& e : other.patterns) {
-        patterns.emplace_back(e->Copy_StdPattern());
-    }
-    for (const auto& e : other.texts) {
-        texts.push_back(std::make_unique<ZqText>(*e));
-    }
-    points.insert(points.end(), other.points.begin(), other.points.end());
-    for (const auto& e : other.frames) {
-        frames.push_back(std::make_unique<ZqFrame>(*e));
-    }
-    for (const auto& e : other.subLines) {
-        subLines.push_back(std::make_unique<ZqUnFoldSubLine>(*e));
-    }
-    for (const auto& e : other.refPoints) {
-        refPoints.emplace_back(e->Copy());
-    }
-    for (const auto& e : other.joints) {
-        joints.push_back(std::make_unique<ZqJoint>(*e));
-    }
-    for (const auto& e : other.markings) {
-        markings.push_back(std::make_unique<ZqMarking>(*e));
-    }
-    for (const auto& e : other.projectionHoles) {
-        projectionHoles.push_back(std::make_unique<ZqProjectionHole>(*e));
-    }
+    AppendEntityCopies(other);
     partSize = other.partSize;
     thickness = other.thickness;
     fileType = other.fileType;
@@ -312,26 +273,7 @@ void PartData::RemoveOverlapHoles() {
             ++it;
         }
     }
-    for (CLoop* loop : loops) {
-        std::list<SOLink*> links;
-        std::list<ZqCircle*> workCircles;
-        loop->AddToList(links, workCircles);
-        delete loop;
-        for (SOLink* link : links) {
-            if (auto* line = dynamic_cast<ZqLine*>(link)) {
-                lines.emplace_back(line);
-            } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-                arcs.emplace_back(arc);
-            } else if (auto* workNurbs = dynamic_cast<Nurbs*>(link)) {
-                nurbs.emplace_back(workNurbs);
-            } else {
-                delete link;
-            }
-        }
-        for (ZqCircle* circle : workCircles) {
-            circles.emplace_back(circle);
-        }
-    }
+    AdoptLoopEntities(loops, false);
 }
 
 void PartData::FillPolyLinkForNurbs() {

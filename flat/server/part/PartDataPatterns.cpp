@@ -217,39 +217,16 @@ void PartData::RunPatternSearch(const double* limits, bool classifyByHoleMark, b
     }
 
     // What was not replaced goes back into the part.
-    std::list<SOLink*> members;
-    std::list<ZqCircle*> workCircles;
-    for (CLoop* loop : loops) {
-        loop->AddToList(members, workCircles);
-        delete loop;
-    }
-    auto restore = [&](Link* link) {
-        auto* so = dynamic_cast<SOLink*>(link);
-        if (so != nullptr && current) {
-            so->SetAsHoleEntity();
-        }
-        if (auto* line = dynamic_cast<ZqLine*>(link)) {
-            lines.emplace_back(line);
-        } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-            arcs.emplace_back(arc);
-        } else if (auto* workNurbs = dynamic_cast<Nurbs*>(link)) {
-            nurbs.emplace_back(workNurbs);
+    AdoptLoopEntities(loops, current);
+    std::list<SOLink*> open;
+    for (Link* link : links) {
+        if (auto* so = dynamic_cast<SOLink*>(link)) {
+            open.push_back(so);
         } else {
             delete link;
         }
-    };
-    for (SOLink* link : members) {
-        restore(link);
     }
-    for (Link* link : links) {
-        restore(link);
-    }
-    for (ZqCircle* circle : workCircles) {
-        if (current) {
-            circle->SetAsHoleEntity();
-        }
-        circles.emplace_back(circle);
-    }
+    AdoptLinks(open, current);
     for (ZqLine* line : degenerate) {
         line->SetAsHoleEntity();
         lines.emplace_back(line);
@@ -310,24 +287,7 @@ void PartData::SplitPatterns() {
         std::list<CLoop*> loops;
         single->GetListOfOuterLoops(loops);
         delete single;
-        for (CLoop* loop : loops) {
-            std::list<SOLink*> links;
-            std::list<ZqCircle*> workCircles;
-            loop->AddToList(links, workCircles);
-            delete loop;
-            for (SOLink* link : links) {
-                if (auto* line = dynamic_cast<ZqLine*>(link)) {
-                    lines.emplace_back(line);
-                } else if (auto* arc = dynamic_cast<ZqArc*>(link)) {
-                    arcs.emplace_back(arc);
-                } else {
-                    delete link;
-                }
-            }
-            for (ZqCircle* circle : workCircles) {
-                circles.emplace_back(circle);
-            }
-        }
+        AdoptLoopEntities(loops, false);
     }
 }
 

@@ -276,13 +276,11 @@ void FormingHole::TransformEntity(const Transformation* t) {
     }
 }
 
-void HoleBaring::RebuildStdHole(const Point2D& centre, double) {
-    ClearLoops();
-    ClearMarkPoints();
-    Build(centre);
-}
-
-void HoleTaping::RebuildStdHole(const Point2D& centre, double) {
+void FormingHole::RebuildStdHole(const Point2D& centre, double) {
+    // The centre punch keeps its contour where it is.
+    if (!innerCircle_) {
+        return;
+    }
     ClearLoops();
     ClearMarkPoints();
     Build(centre);

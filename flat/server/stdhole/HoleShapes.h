@@ -144,6 +144,8 @@ public:
     bool IsSameHole(const StdHole* other) const override;
     void Scale(const TMatrix2D& m) override;
     void TransformEntity(const Transformation* t) override;
+    // Burring and tapping rebuild their two circles about the new centre.
+    void RebuildStdHole(const Point2D& centre, double deltaAngle) override;
 
 protected:
     FormingHole(const Point2D& centre, const FormingRecord& record, bool innerCircle);
@@ -157,7 +159,6 @@ public:
     HoleBaring(const Point2D& centre, const FormingRecord& record) : FormingHole(centre, record, true) {}
     HoleType GetHoleType() const override { return HT_BARING; }
     StdHole* Copy_StdHole() const override { return new HoleBaring(*this); }
-    void RebuildStdHole(const Point2D& centre, double) override;
 };
 
 class ZRL_EXPORT HoleTaping : public FormingHole {
@@ -165,7 +166,6 @@ public:
     HoleTaping(const Point2D& centre, const FormingRecord& record) : FormingHole(centre, record, true) {}
     HoleType GetHoleType() const override { return HT_TAPING; }
     StdHole* Copy_StdHole() const override { return new HoleTaping(*this); }
-    void RebuildStdHole(const Point2D& centre, double) override;
 };
 
 class ZRL_EXPORT HolePonch : public FormingHole {

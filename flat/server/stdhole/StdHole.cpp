@@ -39,23 +39,7 @@ StdHole::StdHole() {
     gap_ = 0.0;
 }
 
-StdHole::StdHole(const StdHole& other) : NonCtusObject() {
-    for (const CLoop* loop : other.outer_) {
-        outer_.push_back(loop->Copy_Loop());
-    }
-    for (const CLoop* loop : other.inner_) {
-        inner_.push_back(loop->Copy_Loop());
-    }
-    marks_ = other.marks_;
-    texts_ = other.texts_;
-    gap_ = other.gap_;
-    boundingRect_ = other.boundingRect_;
-    id_ = other.id_;
-    groupId_ = other.groupId_;
-    elementType_ = other.elementType_;
-    ReParameterize(0);
-    relief_ = other.relief_;
-}
+StdHole::StdHole(const StdHole& other) : NonCtusObject() { CopyContentFrom(other); }
 
 StdHole& StdHole::operator=(const StdHole& other) {
     if (this == &other) {
@@ -64,6 +48,11 @@ StdHole& StdHole::operator=(const StdHole& other) {
     ClearLoops();
     marks_.clear();
     texts_.clear();
+    CopyContentFrom(other);
+    return *this;
+}
+
+void StdHole::CopyContentFrom(const StdHole& other) {
     for (const CLoop* loop : other.outer_) {
         outer_.push_back(loop->Copy_Loop());
     }
@@ -79,7 +68,6 @@ StdHole& StdHole::operator=(const StdHole& other) {
     elementType_ = other.elementType_;
     ReParameterize(0);
     relief_ = other.relief_;
-    return *this;
 }
 
 StdHole::~StdHole() {

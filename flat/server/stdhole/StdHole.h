@@ -114,6 +114,8 @@ public:
 protected:
     StdHole();
     void ClearLoops();
+    // Loops, mark points, shared texts and identifying fields of the other hole; the base point stays.
+    void CopyContentFrom(const StdHole& other);
     // Takes over the loop; sets its loop source to 0.
     void AddOuterLoop(CLoop* loop);
     void AddInnerLoop(CLoop* loop);
