@@ -108,6 +108,57 @@ void PolyLinkedObjectMixin::MarkLinesAsNurbs() {
     }
 }
 
+bool PolyLinkedObjectMixin::UniteMemberRects(Rect2D& rect) const {
+    bool started = false;
+    for (const Link* link : members_) {
+        if (!started) {
+            rect = link->GetBoundingRect();
+            started = true;
+        } else {
+            rect += link->GetBoundingRect();
+        }
+    }
+    return started;
+}
+
+void PolyLinkedObjectMixin::ShiftMembers(const Point2D& v) {
+    for (Link* link : members_) {
+        link->Shift(v);
+    }
+}
+
+int PolyLinkedObjectMixin::MemberParToPoint(double t, Point2D& p) const {
+    const Link* link = GetMemberAtPar(t);
+    return link != nullptr ? link->ParToPoint(t, p) : 0;
+}
+
+int PolyLinkedObjectMixin::MemberPointToPar(const Point2D& p, double& t) const {
+    const Link* link = GetMemberAtPoint(p);
+    return link != nullptr ? link->PointToPar(p, t) : 0;
+}
+
+int PolyLinkedObjectMixin::MemberTangents(double t, double& a1, double& a2) const {
+    const Link* link = GetMemberAtPar(t);
+    return link != nullptr ? link->TangentsAtPar(t, a1, a2) : 0;
+}
+
+void PolyLinkedObjectMixin::SetMembersGroupID(long group) {
+    for (Link* link : members_) {
+        link->SetGroupIDToAll(group);
+    }
+}
+
+void PolyLinkedObjectMixin::AddMembersToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const {
+    for (const Link* link : members_) {
+        link->AddToList(links, circles);
+    }
+}
+
+int PolyLinkedObjectMixin::IntersectMembers(const LinearObject& other, std::vector<double>& mine,
+                                            std::vector<double>& others) const {
+    return IntersectWithMembers(other, members_, others, mine);
+}
+
 // ---- PolyLink -------------------------------------------------------------------------------------------
 
 PolyLink::PolyLink(const std::list<Point2D>& points) {
@@ -149,49 +200,30 @@ PolyLoop* PolyLink::MakeLoop() const {
 }
 
 void PolyLink::ReCalculateBoundingRect() {
-    bool started = false;
-    for (const Link* link : members_) {
-        if (!started) {
-            boundingRect_ = link->GetBoundingRect();
-            started = true;
-        } else {
-            boundingRect_ += link->GetBoundingRect();
-        }
-    }
+    (void)UniteMemberRects(boundingRect_);
 }
 
 void PolyLink::Shift(const Point2D& v) {
-    for (Link* link : members_) {
-        link->Shift(v);
-    }
+    ShiftMembers(v);
     boundingRect_.ShiftRect(v);
 }
 
 int PolyLink::ParToPoint(double t, Point2D& p) const {
-    const Link* link = GetMemberAtPar(t);
-    return link != nullptr ? link->ParToPoint(t, p) : 0;
+    return MemberParToPoint(t, p);
 }
 
 int PolyLink::PointToPar(const Point2D& p, double& t) const {
-    const Link* link = GetMemberAtPoint(p);
-    return link != nullptr ? link->PointToPar(p, t) : 0;
+    return MemberPointToPar(p, t);
 }
 
 void PolyLink::Scale(const TMatrix2D& m) {
-    double t = t0_;
-    for (Link* link : members_) {
-        link->Scale(m);
-        link->SetInitialParameter(t);
-        t = link->EndParameter();
-    }
+    (void)MapAndRelayMembers(t0_, [&m](Link* link) { link->Scale(m); }); // Refresh reads the members' range
     Refresh();
 }
 
 void PolyLink::SetGroupIDToAll(long group) {
     groupId_ = group;
-    for (Link* link : members_) {
-        link->SetGroupIDToAll(group);
-    }
+    SetMembersGroupID(group);
 }
 
 int PolyLink::IsPointPresent(const Point2D& p) const {
@@ -199,8 +231,7 @@ int PolyLink::IsPointPresent(const Point2D& p) const {
 }
 
 int PolyLink::TangentsAtPar(double t, double& a1, double& a2) const {
-    const Link* link = GetMemberAtPar(t);
-    return link != nullptr ? link->TangentsAtPar(t, a1, a2) : 0;
+    return MemberTangents(t, a1, a2);
 }
 
 void PolyLink::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const {
@@ -231,21 +262,19 @@ LinearObject* PolyLink::Break_LinearObject(const std::vector<double>& params) co
 }
 
 void PolyLink::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const {
-    for (const Link* link : members_) {
-        link->AddToList(links, circles);
-    }
+    AddMembersToList(links, circles);
 }
 
 int PolyLink::Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLink::Intersect(const ZqCircle& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLink::Intersect(const ZqLine& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLink::Intersect(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const {
@@ -256,12 +285,7 @@ int PolyLink::Intersect(const LinearObject& other, std::vector<double>& mine, st
 }
 
 void PolyLink::TransformEntity(const Transformation* t) {
-    double par = t0_;
-    for (Link* link : members_) {
-        link->TransformEntity(t);
-        link->SetInitialParameter(par);
-        par = link->EndParameter();
-    }
+    (void)MapAndRelayMembers(t0_, [t](Link* link) { link->TransformEntity(t); }); // Refresh reads the range
     Refresh();
 }
 
@@ -522,42 +546,24 @@ void PolyLoop::DeleteDegenerateLinesOnLoop(std::list<ZqLine*>& lines) const {
 }
 
 void PolyLoop::ReCalculateBoundingRect() {
-    bool started = false;
-    for (const Link* link : members_) {
-        if (!started) {
-            boundingRect_ = link->GetBoundingRect();
-            started = true;
-        } else {
-            boundingRect_ += link->GetBoundingRect();
-        }
-    }
+    (void)UniteMemberRects(boundingRect_);
 }
 
 void PolyLoop::Shift(const Point2D& v) {
-    for (Link* link : members_) {
-        link->Shift(v);
-    }
+    ShiftMembers(v);
     boundingRect_.ShiftRect(v);
 }
 
 int PolyLoop::ParToPoint(double t, Point2D& p) const {
-    const Link* link = GetMemberAtPar(t);
-    return link != nullptr ? link->ParToPoint(t, p) : 0;
+    return MemberParToPoint(t, p);
 }
 
 int PolyLoop::PointToPar(const Point2D& p, double& t) const {
-    const Link* link = GetMemberAtPoint(p);
-    return link != nullptr ? link->PointToPar(p, t) : 0;
+    return MemberPointToPar(p, t);
 }
 
 void PolyLoop::Scale(const TMatrix2D& m) {
-    double t = t0_;
-    for (Link* link : members_) {
-        link->Scale(m);
-        link->SetInitialParameter(t);
-        t = link->EndParameter();
-    }
-    t1_ = t;
+    t1_ = MapAndRelayMembers(t0_, [&m](Link* link) { link->Scale(m); });
     ReCalculateBoundingRect();
 }
 
@@ -571,14 +577,11 @@ void PolyLoop::LogOut(std::ostream& os) const {
 
 void PolyLoop::SetGroupIDToAll(long group) {
     groupId_ = group;
-    for (Link* link : members_) {
-        link->SetGroupIDToAll(group);
-    }
+    SetMembersGroupID(group);
 }
 
 int PolyLoop::TangentsAtPar(double t, double& a1, double& a2) const {
-    const Link* link = GetMemberAtPar(t);
-    return link != nullptr ? link->TangentsAtPar(t, a1, a2) : 0;
+    return MemberTangents(t, a1, a2);
 }
 
 void PolyLoop::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const {
@@ -628,21 +631,19 @@ int PolyLoop::DoesObjectIntersectItself(std::vector<double>& out) const {
 }
 
 void PolyLoop::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const {
-    for (const Link* link : members_) {
-        link->AddToList(links, circles);
-    }
+    AddMembersToList(links, circles);
 }
 
 int PolyLoop::Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLoop::Intersect(const ZqCircle& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLoop::Intersect(const ZqLine& other, std::vector<double>& mine, std::vector<double>& others) const {
-    return IntersectWithMembers(other, members_, others, mine);
+    return IntersectMembers(other, mine, others);
 }
 
 int PolyLoop::Intersect(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const {
@@ -653,13 +654,7 @@ int PolyLoop::Intersect(const LinearObject& other, std::vector<double>& mine, st
 }
 
 void PolyLoop::TransformEntity(const Transformation* t) {
-    double par = t0_;
-    for (Link* link : members_) {
-        link->TransformEntity(t);
-        link->SetInitialParameter(par);
-        par = link->EndParameter();
-    }
-    t1_ = par;
+    t1_ = MapAndRelayMembers(t0_, [t](Link* link) { link->TransformEntity(t); });
     ReCalculateDirection();
     ReCalculateBoundingRect();
 }

@@ -30,6 +30,24 @@ public:
 
 protected:
     void ClearMembers();
+    // What chains and loops do alike with their members.
+    bool UniteMemberRects(Rect2D& rect) const;
+    void ShiftMembers(const Point2D& v);
+    int MemberParToPoint(double t, Point2D& p) const;
+    int MemberPointToPar(const Point2D& p, double& t) const;
+    int MemberTangents(double t, double& a1, double& a2) const;
+    void SetMembersGroupID(long group);
+    void AddMembersToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const;
+    int IntersectMembers(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const;
+    // Lays the members end to end from t after mapping each with `map`; answers the last end parameter.
+    template <class Map> double MapAndRelayMembers(double t, Map map) {
+        for (Link* link : members_) {
+            map(link);
+            link->SetInitialParameter(t);
+            t = link->EndParameter();
+        }
+        return t;
+    }
     std::list<Link*> members_;
 };
 

@@ -39,7 +39,9 @@ StdHole::StdHole() {
     gap_ = 0.0;
 }
 
-StdHole::StdHole(const StdHole& other) : NonCtusObject() { CopyContentFrom(other); }
+StdHole::StdHole(const StdHole& other) : NonCtusObject() {
+    CopyContentFrom(other);
+}
 
 StdHole& StdHole::operator=(const StdHole& other) {
     if (this == &other) {
