@@ -28,6 +28,23 @@ bool ReadCount(const char* buffer, int32_t length, int32_t& at, int32_t& count) 
     return count >= 0 && count <= length;
 }
 
+// A count, then that many records read with `read` onto the list.
+template <class T, class Read>
+bool ReadCountedRecords(const char* buffer, int32_t length, int32_t& at, Read read, std::list<T*>& out) {
+    int32_t n = 0;
+    if (!ReadCount(buffer, length, at, n)) {
+        return false;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        T* e = nullptr;
+        if (!read(buffer, length, e, at)) {
+            return false;
+        }
+        out.push_back(e);
+    }
+    return true;
+}
+
 void WriteCount(char* buffer, int32_t& at, size_t count) {
     zrl::core::StoreLittleEndian(reinterpret_cast<std::uint8_t*>(buffer + at), static_cast<int32_t>(count));
     at += 4;
@@ -51,39 +68,10 @@ CLoopElement::CLoopElement(const CLoopElement* other) {
 
 CLoopElement::CLoopElement(const char* buffer, int32_t& position, int32_t length) {
     int32_t at = position;
-    int32_t n = 0;
-    bool ok = ReadCount(buffer, length, at, n);
-    for (int32_t i = 0; ok && i < n; ++i) {
-        ZqLine* e = nullptr;
-        ok = ReadLineRecord(buffer, length, e, at);
-        if (ok) {
-            loopLines.push_back(e);
-        }
-    }
-    ok = ok && ReadCount(buffer, length, at, n);
-    for (int32_t i = 0; ok && i < n; ++i) {
-        ZqArc* e = nullptr;
-        ok = ReadArcRecord(buffer, length, e, at);
-        if (ok) {
-            loopArcs.push_back(e);
-        }
-    }
-    ok = ok && ReadCount(buffer, length, at, n);
-    for (int32_t i = 0; ok && i < n; ++i) {
-        ZqCircle* e = nullptr;
-        ok = ReadCircleRecord(buffer, length, e, at);
-        if (ok) {
-            loopCircles.push_back(e);
-        }
-    }
-    ok = ok && ReadCount(buffer, length, at, n);
-    for (int32_t i = 0; ok && i < n; ++i) {
-        Nurbs* e = nullptr;
-        ok = ReadNurbsRecord(buffer, length, e, at);
-        if (ok) {
-            loopNurbs.push_back(e);
-        }
-    }
+    const bool ok = ReadCountedRecords(buffer, length, at, ReadLineRecord, loopLines) &&
+                    ReadCountedRecords(buffer, length, at, ReadArcRecord, loopArcs) &&
+                    ReadCountedRecords(buffer, length, at, ReadCircleRecord, loopCircles) &&
+                    ReadCountedRecords(buffer, length, at, ReadNurbsRecord, loopNurbs);
     if (!ok) {
         Clear();
         valid_ = false;

@@ -24,6 +24,17 @@ void CopyPolymorphic(std::vector<std::unique_ptr<T>>& to, const std::vector<std:
     }
 }
 
+// Applies f to every element of the lists, list by list in the order given.
+template <class F, class... Lists> void ForEachIn(F f, Lists&... lists) {
+    (
+        [&] {
+            for (auto& e : lists) {
+                f(*e);
+            }
+        }(),
+        ...);
+}
+
 bool IsFinitePoint(const Point2D& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
@@ -457,51 +468,16 @@ bool PartData::GetSeamLineSub(double coords[4]) const {
 // ---- geometry --------------------------------------------------------------------------------------------
 
 void PartData::Shift(const Point2D& offset) {
-    for (auto& e : lines) {
-        e->Shift(offset);
-    }
-    for (auto& e : arcs) {
-        e->Shift(offset);
-    }
-    for (auto& e : circles) {
-        e->Shift(offset);
-    }
-    for (auto& e : bendLines) {
-        e->Shift(offset);
-    }
-    for (auto& e : nurbs) {
-        e->Shift(offset);
-    }
-    for (auto& e : frames) {
-        e->Shift(offset);
-    }
-    for (auto& e : subLines) {
-        e->Shift(offset);
-    }
-    for (auto& e : refPoints) {
-        e->Shift(offset);
-    }
-    for (auto& e : patterns) {
-        e->Shift(offset);
-    }
-    for (auto& e : joints) {
-        e->Shift(offset);
-    }
-    for (auto& e : markings) {
-        e->Shift(offset);
-    }
-    for (auto& e : projectionHoles) {
-        e->Shift(offset);
-    }
+    const auto shift = [&offset](auto& e) { e.Shift(offset); };
+    ForEachIn(shift, lines, arcs, circles, bendLines, nurbs, frames, subLines, refPoints, patterns, joints, markings,
+              projectionHoles);
     if (seamLineMain) {
         seamLineMain->Shift(offset);
     }
     if (seamLineSub) {
         seamLineSub->Shift(offset);
     }
-    for (auto& e : thicknessLineSegs) {
-        e->Shift(offset);
-    }
+    ForEachIn(shift, thicknessLineSegs);
     BuildBoundary();
 }
 
@@ -511,48 +487,19 @@ bool PartData::Scale(const TMatrix2D& matrix) {
         !std::isfinite(matrix[1][2])) {
         return false;
     }
-    for (auto& e : lines) {
-        e->Scale(matrix);
-    }
-    for (auto& e : arcs) {
-        e->Scale(matrix);
-    }
-    for (auto& e : circles) {
-        e->Scale(matrix);
-    }
-    for (auto& e : bendLines) {
-        e->Scale(matrix);
-    }
-    for (auto& e : nurbs) {
-        e->Scale(matrix);
-    }
-    for (auto& e : patterns) {
-        e->Scale(matrix);
-    }
+    const auto scale = [&matrix](auto& e) { e.Scale(matrix); };
+    ForEachIn(scale, lines, arcs, circles, bendLines, nurbs, patterns);
     for (Point2D& p : points) {
         p = matrix.TransformPoint(p);
     }
-    for (auto& e : texts) {
-        e->Scale(matrix);
-    }
-    for (auto& e : frames) {
-        e->Scale(matrix);
-    }
-    for (auto& e : subLines) {
-        e->Scale(matrix);
-    }
-    for (auto& e : refPoints) {
-        e->Scale(matrix);
-    }
+    ForEachIn(scale, texts, frames, subLines, refPoints);
     if (seamLineMain) {
         seamLineMain->Scale(matrix);
     }
     if (seamLineSub) {
         seamLineSub->Scale(matrix);
     }
-    for (auto& e : thicknessLineSegs) {
-        e->Scale(matrix);
-    }
+    ForEachIn(scale, thicknessLineSegs);
     tubeHeight = matrix.TransformVector(Point2D(tubeHeight, 0)).x;
     tubeRadius = matrix.TransformVector(Point2D(tubeRadius, 0)).x;
     tubeWidth = matrix.TransformVector(Point2D(tubeWidth, 0)).x;
@@ -564,48 +511,16 @@ bool PartData::Scale(const TMatrix2D& matrix) {
 }
 
 void PartData::TransformEntities(const Transformation* t) {
-    for (auto& e : circles) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : arcs) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : lines) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : nurbs) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : bendLines) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : patterns) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : frames) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : subLines) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : refPoints) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : joints) {
-        e->TransformEntity(t);
-    }
-    for (auto& e : markings) {
-        e->TransformEntity(t);
-    }
+    const auto transform = [t](auto& e) { e.TransformEntity(t); };
+    ForEachIn(transform, circles, arcs, lines, nurbs, bendLines, patterns, frames, subLines, refPoints, joints,
+              markings);
     if (seamLineMain) {
         seamLineMain->TransformEntity(t);
     }
     if (seamLineSub) {
         seamLineSub->TransformEntity(t);
     }
-    for (auto& e : thicknessLineSegs) {
-        e->TransformEntity(t);
-    }
+    ForEachIn(transform, thicknessLineSegs);
     BuildBoundary();
 }
 

@@ -322,6 +322,31 @@ protected:
         }
         instances_.push_back(inst);
     }
+    // Instance i on the circle about the base point at (start + step * i) degrees, turned with it when asked.
+    Point2D CircleOffset(double radius, double startDeg, double stepDeg, int i) const {
+        const double theta = (startDeg + stepDeg * i) * kPi / 180;
+        return Point2D(std::cos(theta), std::sin(theta)) * radius;
+    }
+    static double CircleTurn(double stepDeg, int i, int rotation) {
+        return rotation != 0 ? stepDeg * i * kPi / 180 : 0.0;
+    }
+    void PlaceOnCircle(const T* prototype, double radius, double startDeg, double stepDeg, int n, int rotation) {
+        this->ClearInstances();
+        for (int i = 0; i < n; ++i) {
+            const double alpha = CircleTurn(stepDeg, i, rotation);
+            PlaceInstance(prototype, CircleOffset(radius, startDeg, stepDeg, i), alpha, base_, base_, alpha);
+        }
+    }
+    template <class Single>
+    void SplitOnCircle(std::list<StdPattern*>& out, double radius, double startDeg, double stepDeg, int n,
+                       int rotation) {
+        for (int i = 0; i < n && i < static_cast<int>(instances_.size()); ++i) {
+            const Point2D p = base_ + CircleOffset(radius, startDeg, stepDeg, i);
+            T* inst = instances_[static_cast<size_t>(i)];
+            inst->RebuildStdHole(p, CircleTurn(stepDeg, i, rotation));
+            out.push_back(new Single(p, inst, 1.0));
+        }
+    }
     void Finish(const T* prototype, double gap) {
         gap_ = gap;
         GenerateInstances(prototype);
@@ -418,14 +443,8 @@ public:
         return 1;
     }
     void GenerateInstances(const T* prototype) override {
-        this->ClearInstances();
         const int n = count_ == 0 ? 1 : count_;
-        for (int i = 0; i < n; ++i) {
-            const double theta = (startAngle_ + (360.0 / n) * i) * kPi / 180;
-            const double alpha = rotation_ != 0 ? theta - startAngle_ * kPi / 180 : 0.0;
-            this->PlaceInstance(prototype, Point2D(std::cos(theta), std::sin(theta)) * radius_, alpha, this->base_,
-                                this->base_, alpha);
-        }
+        this->PlaceOnCircle(prototype, radius_, startAngle_, 360.0 / n, n, rotation_);
     }
     bool IsSamePattern(const Base* other) const override {
         const auto* o = dynamic_cast<const PtnBhc*>(other);
@@ -434,13 +453,7 @@ public:
     }
     void SplitIntoSingles(std::list<Base*>& out) override {
         const int n = count_ == 0 ? 1 : count_;
-        for (int i = 0; i < n && i < static_cast<int>(this->instances_.size()); ++i) {
-            const double theta = (startAngle_ + (360.0 / n) * i) * kPi / 180;
-            const Point2D p = this->base_ + Point2D(std::cos(theta), std::sin(theta)) * radius_;
-            T* inst = this->instances_[static_cast<size_t>(i)];
-            inst->RebuildStdHole(p, rotation_ != 0 ? theta - startAngle_ * kPi / 180 : 0.0);
-            out.push_back(new PtnSingle<T, Policy>(p, inst, 1.0));
-        }
+        this->template SplitOnCircle<PtnSingle<T, Policy>>(out, radius_, startAngle_, 360.0 / n, n, rotation_);
     }
     void Scale(const TMatrix2D& m) override {
         radius_ = m.TransformVector(Point2D(radius_, 0)).x;
@@ -543,14 +556,7 @@ public:
         return 1;
     }
     void GenerateInstances(const T* prototype) override {
-        this->ClearInstances();
-        const int n = count_ == 0 ? 1 : count_;
-        for (int i = 0; i < n; ++i) {
-            const double theta = (startAngle_ + pitchAngle_ * i) * kPi / 180;
-            const double alpha = rotation_ != 0 ? theta - startAngle_ * kPi / 180 : 0.0;
-            this->PlaceInstance(prototype, Point2D(std::cos(theta), std::sin(theta)) * radius_, alpha, this->base_,
-                                this->base_, alpha);
-        }
+        this->PlaceOnCircle(prototype, radius_, startAngle_, pitchAngle_, count_ == 0 ? 1 : count_, rotation_);
     }
     bool IsSamePattern(const Base* other) const override {
         const auto* o = dynamic_cast<const PtnArc*>(other);
@@ -558,14 +564,8 @@ public:
                o->rotation_ == rotation_ && o->startAngle_ == startAngle_ && o->base_ == this->base_;
     }
     void SplitIntoSingles(std::list<Base*>& out) override {
-        const int n = count_ == 0 ? 1 : count_;
-        for (int i = 0; i < n && i < static_cast<int>(this->instances_.size()); ++i) {
-            const double theta = (startAngle_ + pitchAngle_ * i) * kPi / 180;
-            const Point2D p = this->base_ + Point2D(std::cos(theta), std::sin(theta)) * radius_;
-            T* inst = this->instances_[static_cast<size_t>(i)];
-            inst->RebuildStdHole(p, rotation_ != 0 ? theta - startAngle_ * kPi / 180 : 0.0);
-            out.push_back(new PtnSingle<T, Policy>(p, inst, 1.0));
-        }
+        this->template SplitOnCircle<PtnSingle<T, Policy>>(out, radius_, startAngle_, pitchAngle_,
+                                                           count_ == 0 ? 1 : count_, rotation_);
     }
     void Scale(const TMatrix2D& m) override {
         radius_ = m.TransformVector(Point2D(radius_, 0)).x;
