@@ -24,6 +24,14 @@ void CopyPolymorphic(std::vector<std::unique_ptr<T>>& to, const std::vector<std:
     }
 }
 
+// Appends copy(e) of every element to the caller's list.
+template <class T, class U, class Copy>
+void CopyEachInto(std::list<U*>& out, const std::vector<std::unique_ptr<T>>& from, Copy copy) {
+    for (const auto& e : from) {
+        out.push_back(copy(*e));
+    }
+}
+
 // Applies f to every element of the lists, list by list in the order given.
 template <class F, class... Lists> void ForEachIn(F f, Lists&... lists) {
     (
@@ -274,45 +282,31 @@ int PartData::NoOfNurbLines() const {
 // ---- copies into lists -----------------------------------------------------------------------------------
 
 void PartData::AddLinesToList(std::list<ZqLine*>& out) const {
-    for (const auto& e : lines) {
-        out.push_back(static_cast<ZqLine*>(e->Copy_ZqObject()));
-    }
+    CopyEachInto(out, lines, [](const auto& e) { return static_cast<ZqLine*>(e.Copy_ZqObject()); });
 }
 
 void PartData::AddArcsToList(std::list<ZqArc*>& out) const {
-    for (const auto& e : arcs) {
-        out.push_back(new ZqArc(*e));
-    }
+    CopyEachInto(out, arcs, [](const auto& e) { return new ZqArc(e); });
 }
 
 void PartData::AddCirclesToList(std::list<ZqCircle*>& out) const {
-    for (const auto& e : circles) {
-        out.push_back(new ZqCircle(*e));
-    }
+    CopyEachInto(out, circles, [](const auto& e) { return new ZqCircle(e); });
 }
 
 void PartData::AddBendLinesToList(std::list<ZqBendLine*>& out) const {
-    for (const auto& e : bendLines) {
-        out.push_back(static_cast<ZqBendLine*>(e->Copy_ZqObject()));
-    }
+    CopyEachInto(out, bendLines, [](const auto& e) { return static_cast<ZqBendLine*>(e.Copy_ZqObject()); });
 }
 
 void PartData::AddPatternsToList(std::list<HolePattern*>& out) const {
-    for (const auto& e : patterns) {
-        out.push_back(e->Copy_StdPattern());
-    }
+    CopyEachInto(out, patterns, [](const auto& e) { return e.Copy_StdPattern(); });
 }
 
 void PartData::AddNurbsToList(std::list<Nurbs*>& out) const {
-    for (const auto& e : nurbs) {
-        out.push_back(new Nurbs(*e));
-    }
+    CopyEachInto(out, nurbs, [](const auto& e) { return new Nurbs(e); });
 }
 
 void PartData::AddTextToList(std::list<ZqText*>& out) const {
-    for (const auto& e : texts) {
-        out.push_back(new ZqText(*e));
-    }
+    CopyEachInto(out, texts, [](const auto& e) { return new ZqText(e); });
 }
 
 void PartData::AddPointsToList(std::list<Point2D>& out) const {
@@ -320,39 +314,27 @@ void PartData::AddPointsToList(std::list<Point2D>& out) const {
 }
 
 void PartData::AddFramesToList(std::list<ZqFrame*>& out) const {
-    for (const auto& e : frames) {
-        out.push_back(new ZqFrame(*e));
-    }
+    CopyEachInto(out, frames, [](const auto& e) { return new ZqFrame(e); });
 }
 
 void PartData::AddSubLinesToList(std::list<ZqUnFoldSubLine*>& out) const {
-    for (const auto& e : subLines) {
-        out.push_back(new ZqUnFoldSubLine(*e));
-    }
+    CopyEachInto(out, subLines, [](const auto& e) { return new ZqUnFoldSubLine(e); });
 }
 
 void PartData::AddRefPointsToList(std::list<ZqReferencePoint*>& out) const {
-    for (const auto& e : refPoints) {
-        out.push_back(e->Copy());
-    }
+    CopyEachInto(out, refPoints, [](const auto& e) { return e.Copy(); });
 }
 
 void PartData::AddJointToList(std::list<ZqJoint*>& out) const {
-    for (const auto& e : joints) {
-        out.push_back(new ZqJoint(*e));
-    }
+    CopyEachInto(out, joints, [](const auto& e) { return new ZqJoint(e); });
 }
 
 void PartData::AddMarkingToList(std::list<ZqMarking*>& out) const {
-    for (const auto& e : markings) {
-        out.push_back(new ZqMarking(*e));
-    }
+    CopyEachInto(out, markings, [](const auto& e) { return new ZqMarking(e); });
 }
 
 void PartData::AddProjectionHoleToList(std::list<ZqProjectionHole*>& out) const {
-    for (const auto& e : projectionHoles) {
-        out.push_back(new ZqProjectionHole(*e));
-    }
+    CopyEachInto(out, projectionHoles, [](const auto& e) { return new ZqProjectionHole(e); });
 }
 
 void PartData::GetThicknessLineSegs(std::vector<ZqLine*>& out) const {

@@ -41,6 +41,15 @@ private:
     PolyLink chain_;
 };
 
+// The clockwise rectangle of width w and height h about c, turned by the angle: up the left side first.
+PolyLoop* RectangleLoop(const Point2D& c, double angle, double w, double h) {
+    const Point2D bl = Turned(c, angle, -w / 2, -h / 2);
+    const Point2D tl = Turned(c, angle, -w / 2, h / 2);
+    const Point2D tr = Turned(c, angle, w / 2, h / 2);
+    const Point2D br = Turned(c, angle, w / 2, -h / 2);
+    return ContourBuilder().Line(bl, tl).Line(tl, tr).Line(tr, br).Line(br, bl).Loop();
+}
+
 ZqCircle* CircleLoop(const Point2D& c, double r) {
     return new ZqCircle(c, r, CW, 0, 0, ET_PLAIN, false);
 }
@@ -118,12 +127,7 @@ HoleSquare::HoleSquare(const Point2D& centre, double size, double angle) : Angle
 }
 
 void HoleSquare::Build(const Point2D& c) {
-    const double h = sizeX_ / 2;
-    const Point2D bl = Turned(c, angle_, -h, -h);
-    const Point2D tl = Turned(c, angle_, -h, h);
-    const Point2D tr = Turned(c, angle_, h, h);
-    const Point2D br = Turned(c, angle_, h, -h);
-    AddOuterLoop(ContourBuilder().Line(bl, tl).Line(tl, tr).Line(tr, br).Line(br, bl).Loop());
+    AddOuterLoop(RectangleLoop(c, angle_, sizeX_, sizeX_));
     AddMarkPoint(c);
 }
 
@@ -133,13 +137,7 @@ HoleRectangle::HoleRectangle(const Point2D& centre, double sizeX, double sizeY, 
 }
 
 void HoleRectangle::Build(const Point2D& c) {
-    const double w = sizeX_ / 2;
-    const double h = sizeY_ / 2;
-    const Point2D bl = Turned(c, angle_, -w, -h);
-    const Point2D tl = Turned(c, angle_, -w, h);
-    const Point2D tr = Turned(c, angle_, w, h);
-    const Point2D br = Turned(c, angle_, w, -h);
-    AddOuterLoop(ContourBuilder().Line(bl, tl).Line(tl, tr).Line(tr, br).Line(br, bl).Loop());
+    AddOuterLoop(RectangleLoop(c, angle_, sizeX_, sizeY_));
     AddMarkPoint(c);
 }
 
