@@ -2,6 +2,7 @@
 
 #include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/part/NameText.h"
+#include "platform/core/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,7 @@ bool OnOneStraightLine(const ZqLine& a, const ZqLine& b) {
 }
 
 template <class T> T ReadLE(const char* buffer, long& offset) {
-    T v;
-    std::memcpy(&v, buffer + offset, sizeof v);
+    const T v = zrl::core::LoadLittleEndian<T>(reinterpret_cast<const std::uint8_t*>(buffer + offset));
     offset += static_cast<long>(sizeof v);
     return v;
 }

@@ -6,6 +6,7 @@
 #include "flat/server/loops/CutType.h"
 #include "flat/server/loops/PolyLink.h"
 #include "flat/server/stdhole/CurveIntersections.h"
+#include "platform/core/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,9 @@ void ZqCircle::DrawCircleInDrawingDoc(int layer) const {
 
 void ZqCircle::RawReadFromBuffer(const char* buffer, long& offset) {
     double v[3];
-    std::memcpy(v, buffer + offset, sizeof v);
+    for (int i = 0; i < 3; ++i) {
+        v[i] = zrl::core::LoadLittleEndian<double>(reinterpret_cast<const std::uint8_t*>(buffer + offset + 8 * i));
+    }
     centre_ = Point2D(v[0], v[1]);
     radius_ = v[2];
     offset += 24;

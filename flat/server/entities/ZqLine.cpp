@@ -6,6 +6,7 @@
 #include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/loops/PolyLink.h"
 #include "flat/server/stdhole/CurveIntersections.h"
+#include "platform/core/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,7 +256,9 @@ void ZqLine::DrawLineInDrawingDoc(int lineType) const {
 
 void ZqLine::RawReadFromBuffer(const char* buffer, long& offset) {
     double v[4];
-    std::memcpy(v, buffer + offset, sizeof v);
+    for (int i = 0; i < 4; ++i) {
+        v[i] = zrl::core::LoadLittleEndian<double>(reinterpret_cast<const std::uint8_t*>(buffer + offset + 8 * i));
+    }
     start_ = Point2D(v[0], v[1]);
     end_ = Point2D(v[2], v[3]);
     offset += 32;

@@ -489,3 +489,29 @@ TEST(EntityTest, BendLineComparisonsShiftsAndRecords) {
 
 } // namespace
 } // namespace flat
+
+namespace flat {
+namespace {
+
+TEST(EntityTest, RawRecordsOfLinesAndCircles) {
+    std::vector<char> bytes(8 + 32 + 24);
+    const double values[] = {1, 2, 3, 4, 5, 6, 7};
+    std::memcpy(bytes.data() + 8, values, sizeof values);
+    long offset = 8;
+    ZqLine line;
+    line.RawReadFromBuffer(bytes.data(), offset);
+    EXPECT_EQ(offset, 40);
+    EXPECT_TRUE(line.EndPoint() == Point2D(3, 4));
+    EXPECT_EQ(line.GetBoundingRect().Xmax(), 3);
+    ZqCircle circle;
+    circle.RawReadFromBuffer(bytes.data(), offset);
+    EXPECT_EQ(offset, 64);
+    EXPECT_TRUE(circle.GetCenter() == Point2D(5, 6));
+    EXPECT_EQ(circle.GetRadius(), 7);
+    ZqArc arc;
+    arc.RawReadFromBuffer(bytes.data(), offset);
+    EXPECT_EQ(offset, 64) << "arcs are read by the buffer reader itself";
+}
+
+} // namespace
+} // namespace flat
