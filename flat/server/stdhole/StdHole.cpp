@@ -248,7 +248,16 @@ int StdHole::Intersect(const LinearObject& other, std::vector<double>& mine, std
     if (!DoBoundingRectsOverlap(other)) {
         return 0;
     }
-    return other.Intersect(*this, others, mine);
+    // The other object meets the hole's loops one by one; handing the whole hole back to the other object
+    // would go round in circles when the other object is a hole too.
+    std::list<CLoop*> loops;
+    AddOuterLoopToList(loops);
+    AddInnerLoopToList(loops);
+    for (CLoop* loop : loops) {
+        (void)other.Intersect(*static_cast<const LinearObject*>(loop), others, mine); // counted by the list size
+        delete loop;
+    }
+    return static_cast<int>(others.size());
 }
 
 void StdHole::TransformEntity(const Transformation* t) {

@@ -203,3 +203,26 @@ TEST(StdHoleTest, PatternKindsLayOutTheirHoles) {
 
 } // namespace
 } // namespace flat
+
+namespace flat {
+namespace {
+
+TEST(StdHoleTest, HolesIntersectWithHolesAndCurves) {
+    const HoleCircle a(Point2D(0, 0), 1);
+    const HoleCircle b(Point2D(1, 0), 1);
+    std::vector<double> onA;
+    std::vector<double> onB;
+    EXPECT_EQ(a.Intersect(static_cast<const LinearObject&>(b), onA, onB), 2);
+    ASSERT_EQ(onA.size(), 2u);
+    const ZqLine line(Point2D(-5, 0), Point2D(5, 0), 0, 0, ET_PLAIN);
+    std::vector<double> onLine;
+    std::vector<double> onHole;
+    EXPECT_EQ(line.Intersect(static_cast<const LinearObject&>(a), onLine, onHole), 2);
+    const HoleSquare far(Point2D(50, 50), 2, 0);
+    onA.clear();
+    onB.clear();
+    EXPECT_EQ(a.Intersect(static_cast<const LinearObject&>(far), onA, onB), 0);
+}
+
+} // namespace
+} // namespace flat
