@@ -99,6 +99,7 @@ TEST_F(PartDataTest, LBracketDrawsFourOutlineLinesTheHoleAndTheBendLine) {
     EXPECT_EQ(lines.back().layer, 6);
     EXPECT_TRUE(SameSegment(lines.back(), Point2D(0, 48.4), Point2D(40, 48.4)));
     EXPECT_TRUE(CallsNamed("DrawArcInDoc").empty());
+    EXPECT_EQ(testing::RecordedCalls().size(), 6u) << "nothing else is drawn";
 }
 
 TEST_F(PartDataTest, BendLineLayerFollowsTheLineType) {
