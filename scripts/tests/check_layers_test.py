@@ -67,8 +67,8 @@ class CheckLayersTest(unittest.TestCase):
             ("an include not named from the top", {"nox/common/model/Rel.h": '#include "Model.h"\n'},
              '"Model.h": not a file of the tree named from its top'),
             ("a file in no layer", {"misc/Stray.cpp": ""}, "misc/Stray.cpp: in no layer of the table"),
-            ("a cycle among the libraries present", {"flat/server/Server.h": ""},
-             "cycle of links: FlatServer -> NoxCommon -> SmFeatureHub -> FlatServer"),
+            ("a cycle among the libraries present", {"objectcore/Core.h": ""},
+             "cycle of links: SmFeatureHub -> ObjectCore -> SmFeatureHub"),
         ]
         for what, extra, fault in cases:
             with self.subTest(what):

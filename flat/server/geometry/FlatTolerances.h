@@ -1,0 +1,27 @@
+// The tolerances and turn constants of the flat-pattern model, named once. Part data is in millimetres and
+// angles in radians; every comparison in the library takes its tolerance from here.
+#pragma once
+
+namespace flat {
+
+// Two points are equal when each coordinate differs by less than this.
+inline constexpr double kPointTolerance = 0.0002;
+// Lengths, radii, angles and parameters compare within this.
+inline constexpr double kLinearTolerance = 1e-6;
+// Tolerance used when arcs of one circle are joined.
+inline constexpr double kArcMergeTolerance = 1e-5;
+// Gaps that loop closing bridges with a straight line.
+inline constexpr double kLinkCloseTolerance = 0.001;
+// The full turn, exact.
+inline constexpr double kTwoPi = 6.283185307179586;
+// The shortened full turn that several angle rules use instead of 2 pi.
+inline constexpr double kShortTwoPi = 6.283185307178;
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kHalfPi = 1.5707963267948966;
+inline constexpr double kDegreesPerRadian = 57.29577951308232;
+// Millimetres of part data per metre of the solid model and of the host drawing.
+inline constexpr double kMillimetresPerMetre = 1000.0;
+// A linear part of a map whose determinant is below this is singular.
+inline constexpr double kSingularDeterminant = 1e-12;
+
+} // namespace flat

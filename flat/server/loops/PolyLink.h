@@ -1,0 +1,169 @@
+// Chains and loops of links: PolyLink (an open chain of owned member links laid end to end on one parameter
+// axis) and PolyLoop (a closed loop of them). Members are owned: a chain or loop deletes them with itself,
+// and every copy is deep.
+#pragma once
+
+#include "flat/server/entities/ZqObject.h"
+
+namespace flat {
+
+class ZqJoint;
+
+// The owned member list shared by chains and loops.
+class ZRL_EXPORT PolyLinkedObjectMixin {
+public:
+    PolyLinkedObjectMixin() = default;
+    PolyLinkedObjectMixin(const PolyLinkedObjectMixin& other);
+    PolyLinkedObjectMixin& operator=(const PolyLinkedObjectMixin& other);
+    virtual ~PolyLinkedObjectMixin();
+
+    const std::list<Link*>& Members() const { return members_; }
+    size_t NoOfMembers() const { return members_.size(); }
+    // Appends the vertices: the first member's start, then the end of every member.
+    void GetListOfVertices(std::list<Point2D>& vertices) const;
+    // The first member holding the parameter, or null.
+    Link* GetMemberAtPar(double t) const;
+    // The first member on which the point lies, or null.
+    Link* GetMemberAtPoint(const Point2D& p) const;
+    // Sets the NURBS-segment flag of every line member.
+    void MarkLinesAsNurbs();
+
+protected:
+    void ClearMembers();
+    // What chains and loops do alike with their members.
+    bool UniteMemberRects(Rect2D& rect) const;
+    void ShiftMembers(const Point2D& v);
+    int MemberParToPoint(double t, Point2D& p) const;
+    int MemberPointToPar(const Point2D& p, double& t) const;
+    int MemberTangents(double t, double& a1, double& a2) const;
+    void SetMembersGroupID(long group);
+    void AddMembersToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const;
+    int IntersectMembers(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const;
+    // Lays the members end to end from t after mapping each with `map`; answers the last end parameter.
+    template <class Map> double MapAndRelayMembers(double t, Map map) {
+        for (Link* link : members_) {
+            map(link);
+            link->SetInitialParameter(t);
+            t = link->EndParameter();
+        }
+        return t;
+    }
+    std::list<Link*> members_;
+};
+
+class ZRL_EXPORT PolyLink : public Link, public PolyLinkedObjectMixin {
+public:
+    PolyLink() = default;
+    // One line between each pair of consecutive points.
+    explicit PolyLink(const std::list<Point2D>& points);
+    PolyLink(const PolyLink&) = default;
+    PolyLink& operator=(const PolyLink&) = default;
+
+    // Appends the link (taken over) at the end of the chain, starting where the chain ends.
+    void AddLink(Link* link);
+    // A new loop of copies of the members when the chain closes and is not empty, else null (the caller owns it).
+    PolyLoop* MakeLoop() const;
+    bool IsClosed() const;
+
+    void ReCalculateBoundingRect() override;
+    ZqObject* Copy_ZqObject() const override { return new PolyLink(*this); }
+    void Shift(const Point2D& v) override;
+    int ParToPoint(double t, Point2D& p) const override;
+    int PointToPar(const Point2D& p, double& t) const override;
+    void Scale(const TMatrix2D& m) override;
+    void SetGroupIDToAll(long group) override;
+    int IsPointPresent(const Point2D& p) const override;
+    int TangentsAtPar(double t, double& a1, double& a2) const override;
+    double ParametricTolerance(double) const override { return 1e-6; }
+    double ParametricDerivative(double) const override { return 1.0; }
+    void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
+    LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
+    int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
+    void AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const override;
+    using LinearObject::Intersect;
+    int Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const ZqCircle& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const ZqLine& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    void TransformEntity(const Transformation* t) override;
+    void MirrorAboutX() override;
+    Link* GetGeometryAtStart() const override;
+    Link* GetGeometryAtEnd() const override;
+    void SetLastParameter(double t) override { SetInitialParameter(t - ParameterLength()); }
+    Point2D StartPoint() const override;
+    Point2D EndPoint() const override;
+    double AngleAtStart() const override;
+    double AngleAtEnd() const override;
+    void Flip() override;
+    double SweepAngle(const Point2D& q) const override;
+    void SetInitialParameter(double t) override;
+    double D2AtStart() const override;
+    double D2AtEnd() const override;
+    double D2AtVertex(const Point2D& p) const override;
+    void GenerateID(GenID& gen) override;
+    void AddToListOfLinesAndArcs(std::list<ZqLine*>& lines, std::list<ZqArc*>& arcs,
+                                 std::list<Nurbs*>& nurbs) const override;
+
+private:
+    void Refresh();
+};
+
+class ZRL_EXPORT PolyLoop : public CLoop, public PolyLinkedObjectMixin {
+public:
+    PolyLoop() = default;
+    // A loop of copies of the chain's members.
+    explicit PolyLoop(const PolyLink& chain);
+    PolyLoop(const PolyLoop& other);
+    PolyLoop& operator=(const PolyLoop&) = delete;
+
+    void ReCalculateDirection();
+    double SumOfSweepAngles(const Point2D& p) const;
+    // The loop is two lines running there and back.
+    bool IsDoubledLine() const;
+    // Shape code of a standard hole: 0 none, 2 square, 3 rectangle, 4 obround, 5 single D, 6 double D, 7 corner.
+    int GetHolePatternType() const;
+    // The same, 0 when a line or arc member is not marked as a hole entity.
+    int GetHolePatternType1(bool flag) const;
+    Point2D GetCentroid() const;
+    void AddAttachedJoint(ZqJoint* joint);
+    const std::list<ZqJoint*>& AttachedJoints() const { return joints_; }
+    // Deletes the degenerate lines whose both ends lie on the loop and takes them out of the list.
+    void DeleteDegenerateLinesOnLoop(std::list<ZqLine*>& lines) const;
+
+    void ReCalculateBoundingRect() override;
+    ZqObject* Copy_ZqObject() const override { return new PolyLoop(*this); }
+    void Shift(const Point2D& v) override;
+    int ParToPoint(double t, Point2D& p) const override;
+    int PointToPar(const Point2D& p, double& t) const override;
+    void Scale(const TMatrix2D& m) override;
+    void LogOut(std::ostream& os) const override;
+    void SetGroupIDToAll(long group) override;
+    int TangentsAtPar(double t, double& a1, double& a2) const override;
+    double ParametricTolerance(double) const override { return 1e-6; }
+    double ParametricDerivative(double) const override { return 1.0; }
+    void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
+    LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
+    int DoesObjectIntersectItself(std::vector<double>& out) const override;
+    void AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const override;
+    using LinearObject::Intersect;
+    int Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const ZqCircle& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const ZqLine& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    int Intersect(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const override;
+    void TransformEntity(const Transformation* t) override;
+    void MirrorAboutX() override;
+    double Area() const override;
+    double Length() const override;
+    void GetAllVertices(std::list<Point2D>& vertices) const override { GetListOfVertices(vertices); }
+    void SetDirection(LoopDir dir) override;
+    CutType GetCutTypeAtPar(double t, double lineAngle) const override;
+    int PosOfPoint(const Point2D& p) const override;
+    void SetInitialParameter(double t) override;
+    void GenerateIDForElements(GenID& gen) override;
+    void MergeLinksIfPossible() override;
+
+private:
+    std::list<ZqJoint*> joints_; // attached joints, not owned
+};
+
+} // namespace flat
