@@ -177,6 +177,13 @@ Result<std::string> Application::revisionNumber() {
     return Ok(fault.null() ? std::string() : revision_);
 }
 
+Result<MathUtility*> Application::mathUtility() {
+    const auto fault = enter("app.mathUtility");
+    if (fault.failed())
+        return refused<MathUtility*>(fault);
+    return Ok<MathUtility*>(fault.null() ? nullptr : &math_);
+}
+
 Result<AttributeDefinitionPtr> Application::defineAttribute(const WStr& name) {
     const auto fault = enter("app.defineAttribute", text::ToUtf8(name));
     if (fault.failed())

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/Export.h"
+#include "platform/cadhost/application/MathUtility.h"
 #include "platform/cadhost/attributes/AttributeDefinition.h"
 #include "platform/cadhost/base/Handles.h"
 #include "platform/cadhost/base/Status.h"
@@ -67,6 +68,9 @@ public:
     int dateCode() const { return dateCode_; }
     void setDateCode(int code) { dateCode_ = code; }
 
+    // The math utility; null (status 0) when the fault plan says so.
+    Result<MathUtility*> mathUtility();
+
     // Attribute definitions.
     Result<AttributeDefinitionPtr> defineAttribute(const WStr& name);
     AttributeDefinitionTable& attributeDefinitions() { return definitions_; }
@@ -90,6 +94,7 @@ private:
     int dateCode_ = 2000104;
     AttributeDefinitionTable definitions_;
     std::map<int, WStr> extensions_;
+    MathUtility math_{*this};
 };
 
 } // namespace zrl::cadhost

@@ -1,0 +1,44 @@
+#include "featurehub/facade/app/CFeatureMgr2.h"
+
+#include "platform/cadhost/document/Document.h"
+#include "platform/cadhost/features/Feature.h"
+
+CFeatureMgr2::CFeatureMgr2(IModelDoc2Ptr document, bool flag) : m_document(std::move(document)), m_flag(flag) {}
+
+CFeatureMgr2::~CFeatureMgr2() = default;
+
+bool CFeatureMgr2::operator()(const IFeaturePtr&, bool) { return false; }
+
+bool CFeatureMgr2::visitSubFeatures(const IFeaturePtr& feature) {
+    for (const IFeaturePtr& sub : feature->subFeatures()) {
+        if (!(*this)(sub, true))
+            return false;
+        if (!visitSubFeatures(sub))
+            return false;
+    }
+    return true;
+}
+
+bool CFeatureMgr2::Traverse(bool subFeatures, bool forward) {
+    if (!m_document)
+        return false;
+    const auto features = m_document->features();
+    if (!features.ok())
+        return false;
+    const std::vector<IFeaturePtr>& list = features.value;
+    const auto visit = [&](const IFeaturePtr& feature) {
+        if (!(*this)(feature, false))
+            return false;
+        return !subFeatures || visitSubFeatures(feature);
+    };
+    if (forward) {
+        for (const IFeaturePtr& f : list)
+            if (!visit(f))
+                return false;
+    } else {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (!visit(*it))
+                return false;
+    }
+    return true;
+}
