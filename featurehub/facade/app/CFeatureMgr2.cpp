@@ -10,7 +10,9 @@ CFeatureMgr2::~CFeatureMgr2() = default;
 bool CFeatureMgr2::operator()(const IFeaturePtr&, bool) { return false; }
 
 bool CFeatureMgr2::visitSubFeatures(const IFeaturePtr& feature) {
-    for (const IFeaturePtr& sub : feature->subFeatures()) {
+    // A copy: the callback may add or remove sub-features while the walk goes on.
+    const std::vector<IFeaturePtr> subs = feature->subFeatures();
+    for (const IFeaturePtr& sub : subs) {
         if (!(*this)(sub, true))
             return false;
         if (!visitSubFeatures(sub))
