@@ -23,6 +23,11 @@ AttributeInstance::AttributeInstance(std::weak_ptr<Document> document, Attribute
       ownerUid_(ownerUid), hidden_(hidden), allConfigurations_(allConfigurations),
       configuration_(std::move(configuration)), slots_(definition_->parameters().size()) {}
 
+WStr AttributeInstance::nameText() const {
+    const FeaturePtr f = feature_.lock();
+    return f ? f->name() : name_;
+}
+
 Result<AttributeDefinitionPtr> AttributeInstance::definition() const {
     Application* app = applicationOf(document());
     if (!app)
@@ -37,10 +42,11 @@ Result<WStr> AttributeInstance::name() const {
     Application* app = applicationOf(document());
     if (!app)
         return Result<WStr>::failure(kFailed);
-    const auto fault = app->enter("attr.name", text::ToUtf8(name_));
+    const WStr name = nameText();
+    const auto fault = app->enter("attr.name", text::ToUtf8(name));
     if (fault.failed())
         return Result<WStr>::failure(fault.status);
-    return Ok(fault.null() ? WStr() : name_);
+    return Ok(fault.null() ? WStr() : name);
 }
 
 Result<AttributeParameterPtr> AttributeInstance::parameter(const WStr& name) {

@@ -31,7 +31,8 @@ public:
     Result<AttributeDefinitionPtr> definition() const;
     const AttributeDefinitionPtr& definitionObject() const { return definition_; }
     Result<WStr> name() const;
-    const WStr& nameText() const { return name_; }
+    // The name: its feature's, which a rename of the feature changes.
+    WStr nameText() const;
     std::uint64_t ownerUid() const { return ownerUid_; } // 0: a document-level instance
     bool hidden() const { return hidden_; }
     bool allConfigurations() const { return allConfigurations_; }

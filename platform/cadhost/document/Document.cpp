@@ -164,7 +164,7 @@ bool Document::nameInUse(const WStr& name) const {
     if (findFeatureNamed(name))
         return true;
     return std::any_of(attributes_.begin(), attributes_.end(),
-                       [&](const AttributeInstancePtr& a) { return a->nameText() == name; });
+                       [&](const AttributeInstancePtr& a) { return !a->feature() && a->nameText() == name; });
 }
 
 FeaturePtr Document::addFeature(const std::string& typeName, const WStr& name, const FeaturePtr& parent,
