@@ -1,6 +1,7 @@
 #include "platform/cadhost/document/Document.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/attributes/AttributeInstance.h"
@@ -19,8 +20,23 @@ template <class T> Result<T> refused(const FaultPlan::Fault& fault) { return Res
 
 } // namespace
 
+namespace {
+
+// A stamp per document, so that ids of different documents differ even where their uids are equal.
+std::uint32_t newStamp() {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uint32_t stamp = 0;
+    while (stamp == 0)
+        stamp = static_cast<std::uint32_t>(generator());
+    return stamp;
+}
+
+} // namespace
+
 Document::Document(Application& application, DocumentType type, WStr title)
-    : application_(application), type_(type), title_(std::move(title)) {}
+    : application_(application), type_(type), title_(std::move(title)) {
+    references_.setStamp(newStamp());
+}
 
 Document::~Document() = default;
 
@@ -44,7 +60,7 @@ Result<IdBytes> Document::persistentId(const EntityPtr& object) {
         return Result<IdBytes>::failure(kWrongDocument);
     if (!object->alive())
         return Result<IdBytes>::failure(kNotFound);
-    return Ok(MakeIdBytes(object->kind(), object->uid()));
+    return Ok(MakeIdBytes(object->kind(), references_.stamp(), object->uid()));
 }
 
 Result<EntityPtr> Document::objectOfId(const IdBytes& id) {

@@ -110,6 +110,7 @@ std::vector<std::uint8_t> serialise(const Document& doc) {
     info.WriteI32(doc.blockingState());
     const auto* part = dynamic_cast<const PartDocument*>(&doc);
     putText(info, part ? part->materialName() : WStr());
+    info.WriteU32(doc.references().stamp());
     putChunk(out, "INFO", info);
 
     core::ByteWriter conf;
@@ -283,8 +284,10 @@ struct Loader {
     bool info(Reader& r) {
         WStr title, material;
         std::int32_t blocking = 0;
-        if (!r.text(title) || !r.i32(blocking) || !r.text(material))
+        std::uint32_t stamp = 0;
+        if (!r.text(title) || !r.i32(blocking) || !r.text(material) || !r.raw().ReadU32(stamp) || stamp == 0)
             return false;
+        doc->references().setStamp(stamp);
         doc->restoreState(doc->uidCounter(), blocking, title, doc->pathName());
         if (part)
             part->setMaterialName(material);

@@ -40,7 +40,7 @@ template <class Map, class Print> void compare(const char* what, const Map& a, c
 DocumentSnapshot Snapshot(const Document& document) {
     DocumentSnapshot s;
     for (const auto& [uid, entity] : document.references().live())
-        s.ids[uid] = MakeIdBytes(entity->kind(), uid);
+        s.ids[uid] = MakeIdBytes(entity->kind(), document.references().stamp(), uid);
     walk(document.topLevelFeatures(), 0, s);
     for (const AttributeInstancePtr& a : document.attributes()) {
         std::ostringstream line;

@@ -127,13 +127,16 @@ TEST(PartDocumentTest, PersistentIdsResolveUntilTheObjectIsDeleted) {
     };
     IdBytes wrongKind = id.value;
     wrongKind[2] = static_cast<std::uint8_t>(EntityKind::Edge);
-    IdBytes unknown = MakeIdBytes(EntityKind::Face, 999999);
+    IdBytes unknown = MakeIdBytes(EntityKind::Face, part->references().stamp(), 999999);
+    const PartDocumentPtr another = testkit::PartFrom(app, zrl::testing::FlatPlate());
+    const IdBytes otherId = another->persistentId(another->bodies()[0]->faces()[3]).value;
     const Case cases[] = {
         {"empty", {}, kIdForeign},
-        {"foreign bytes", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, kIdForeign},
-        {"truncated", IdBytes(id.value.begin(), id.value.begin() + 11), kIdForeign},
+        {"foreign bytes", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, kIdForeign},
+        {"truncated", IdBytes(id.value.begin(), id.value.begin() + 15), kIdForeign},
         {"wrong kind", wrongKind, kIdWrongKind},
         {"never handed out", unknown, kIdUnknown},
+        {"of another document", otherId, kIdOtherDocument},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
