@@ -1,6 +1,6 @@
-// The part summary of the headless CAD host: what a part (a STEP file or a saved document) holds, counted and measured as a
-// sheet-metal user checks a part before working on it (bodies, faces by surface type, edges, size
-// and volume). Lengths are millimetres, whatever unit the file was written in.
+// The part summary of the headless CAD host: what a part (a STEP file or a saved document) holds, counted and measured
+// as a sheet-metal user checks a part before working on it (bodies, faces by surface type, edges, size and volume).
+// Lengths are millimetres, whatever unit the file was written in.
 #pragma once
 
 #include <filesystem>

@@ -17,7 +17,9 @@ ApplicationManager::~ApplicationManager() {
         app_->events().unsubscribe(subscription_);
 }
 
-int ApplicationManager::GetSWDateCode() const { return app_ ? app_->dateCode() : 0; }
+int ApplicationManager::GetSWDateCode() const {
+    return app_ ? app_->dateCode() : 0;
+}
 
 void ApplicationManager::SetCurMaterialAndBaseFace(WStr material, bool baseFace) {
     material_ = std::move(material);
@@ -97,8 +99,12 @@ void ApplicationManager::onEvent(const cadhost::Event& event) {
         receiver(event);
 }
 
-ScopedAppManager::ScopedAppManager(ApplicationManager& manager) : previous_(TheAppMgr) { TheAppMgr = &manager; }
-ScopedAppManager::~ScopedAppManager() { TheAppMgr = previous_; }
+ScopedAppManager::ScopedAppManager(ApplicationManager& manager) : previous_(TheAppMgr) {
+    TheAppMgr = &manager;
+}
+ScopedAppManager::~ScopedAppManager() {
+    TheAppMgr = previous_;
+}
 
 IgnoreEvent::IgnoreEvent(int kind) : manager_(TheAppMgr), kind_(kind) {
     if (manager_)

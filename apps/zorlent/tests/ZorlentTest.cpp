@@ -15,10 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/os/tests/OsTestSupport.h"
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/testkit/TestParts.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "testing/SheetMetalFixtures.h"
 
 extern char** environ;

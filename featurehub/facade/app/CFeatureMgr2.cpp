@@ -7,7 +7,9 @@ CFeatureMgr2::CFeatureMgr2(IModelDoc2Ptr document, bool flag) : m_document(std::
 
 CFeatureMgr2::~CFeatureMgr2() = default;
 
-bool CFeatureMgr2::operator()(const IFeaturePtr&, bool) { return false; }
+bool CFeatureMgr2::operator()(const IFeaturePtr&, bool) {
+    return false;
+}
 
 bool CFeatureMgr2::visitSubFeatures(const IFeaturePtr& feature) {
     // A copy: the callback may add or remove sub-features while the walk goes on.

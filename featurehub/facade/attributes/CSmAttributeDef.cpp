@@ -31,9 +31,13 @@ const WStr kMaterialNamePrefix = u"JX_MaterialName";
 constexpr int kRetryNumbers = 100; // retry names carry 0 to 99
 
 // Host creation option: 1 when the caller's flag is false, 0 when it is true.
-int creationOption(bool flag) { return flag ? 0 : 1; }
+int creationOption(bool flag) {
+    return flag ? 0 : 1;
+}
 
-WStr format(const WStr& prefix, int n) { return prefix + zrl::text::FromUtf8(std::to_string(n)); }
+WStr format(const WStr& prefix, int n) {
+    return prefix + zrl::text::FromUtf8(std::to_string(n));
+}
 
 bool isPartOrAssembly(const IModelDoc2Ptr& doc) {
     return doc && (doc->type() == cadhost::DocumentType::Part || doc->type() == cadhost::DocumentType::Assembly);
@@ -139,9 +143,8 @@ bool CSmAttributeDef::GenRandomName(WStr& name) {
     if (name.empty())
         return false;
     // Seeded from the clock in seconds on every call.
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::minstd_rand generator(static_cast<unsigned>(seconds));
     const int n = static_cast<int>(generator() % kRetryNumbers);
     name = name + u"_" + zrl::text::FromUtf8(std::to_string(n));
@@ -150,8 +153,8 @@ bool CSmAttributeDef::GenRandomName(WStr& name) {
 
 // ---- creating ----
 
-bool CSmAttributeDef::CreateAttr(const IModelDoc2Ptr& document, const SWEntityPtr& entity,
-                                 const IAttributeDefPtr& def, WStr name, bool flag, IAttributePtr* attr) {
+bool CSmAttributeDef::CreateAttr(const IModelDoc2Ptr& document, const SWEntityPtr& entity, const IAttributeDefPtr& def,
+                                 WStr name, bool flag, IAttributePtr* attr) {
     *attr = nullptr;
     if (!isPartOrAssembly(document) || !def)
         return false;
@@ -222,8 +225,8 @@ bool CSmAttributeDef::FindAttr_entity_by_attdef(const SWEntityPtr& entity, const
     return validInstance(found.value, attr);
 }
 
-bool CSmAttributeDef::FindAttr_body_by_attdef(const IBody2Ptr& body, const IAttributeDefPtr& def,
-                                              IAttributePtr* attr, long index) {
+bool CSmAttributeDef::FindAttr_body_by_attdef(const IBody2Ptr& body, const IAttributeDefPtr& def, IAttributePtr* attr,
+                                              long index) {
     *attr = nullptr;
     if (!body || !def || index < 0)
         return false;
@@ -253,7 +256,8 @@ namespace {
 // Walks the top-level features for the first document-level instance of a definition.
 class myFeatMgr : public CFeatureMgr2 {
 public:
-    myFeatMgr(IModelDoc2Ptr document, IAttributeDefPtr def) : CFeatureMgr2(std::move(document)), m_def(std::move(def)) {}
+    myFeatMgr(IModelDoc2Ptr document, IAttributeDefPtr def)
+        : CFeatureMgr2(std::move(document)), m_def(std::move(def)) {}
     bool operator()(const IFeaturePtr& feature, bool) override {
         if (!zrl::text::EqualNoCase(zrl::text::FromUtf8(feature->typeName()), u"Attribute"))
             return true;
@@ -345,8 +349,7 @@ bool CSmAttributeDef::GetParam_double(const IAttributePtr& attr, const WStr& nam
     return true;
 }
 
-bool CSmAttributeDef::SetParam_string(const IAttributePtr& attr, const WStr& name, const WStr& value,
-                                      bool allConfigs) {
+bool CSmAttributeDef::SetParam_string(const IAttributePtr& attr, const WStr& name, const WStr& value, bool allConfigs) {
     std::shared_ptr<IParameter> holder;
     IParameter* p = parameterOf(attr, name, holder);
     if (!p)
@@ -367,14 +370,13 @@ bool CSmAttributeDef::GetParam_string(const IAttributePtr& attr, const WStr& nam
     return true;
 }
 
-bool CSmAttributeDef::SetParam_vector(const IAttributePtr& attr, const WStr& name, const double* xyz,
-                                      bool allConfigs) {
+bool CSmAttributeDef::SetParam_vector(const IAttributePtr& attr, const WStr& name, const double* xyz, bool allConfigs) {
     std::shared_ptr<IParameter> holder;
     IParameter* p = parameterOf(attr, name, holder);
     if (!p || !xyz)
         return false;
-    const auto r = p->setVector({xyz[0], xyz[1], xyz[2]},
-                                allConfigs ? cadhost::kAllConfigurations : cadhost::kThisConfiguration);
+    const auto r =
+        p->setVector({xyz[0], xyz[1], xyz[2]}, allConfigs ? cadhost::kAllConfigurations : cadhost::kThisConfiguration);
     return r.ok() && r.value;
 }
 

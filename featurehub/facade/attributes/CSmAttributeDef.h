@@ -109,8 +109,8 @@ public:
     static bool FindAttr_part(const IPartDocPtr& part, IAttributePtr* attr);
     static bool CreateAttr_part(const IPartDocPtr& part, zrl::WStr name, IAttributePtr* attr);
     static bool DeleteAttr_part(const IPartDocPtr& part);
-    static bool SetParam_part(const IAttributePtr& attr, const zrl::WStr& s1, const zrl::WStr& s2,
-                              const zrl::WStr& s3, const zrl::WStr& s4);
+    static bool SetParam_part(const IAttributePtr& attr, const zrl::WStr& s1, const zrl::WStr& s2, const zrl::WStr& s3,
+                              const zrl::WStr& s4);
     static bool GetParam_part(const IAttributePtr& attr, zrl::WStr* s1, zrl::WStr* s2, zrl::WStr* s3, zrl::WStr* s4);
     static bool SetParam_part_name(const IAttributePtr& attr, const zrl::WStr& name);
     static bool GetParam_part_name(const IAttributePtr& attr, zrl::WStr* name);
@@ -122,15 +122,14 @@ public:
     static bool SetParam_sketch(const IAttributePtr& attr, const zrl::WStr& formName, int formType, int upDown,
                                 int seqno, int formGroup, int baseCalc, int press, const zrl::WStr& cvstabF,
                                 const zrl::WStr& cvstabB, int resultFlag, double resultValue, bool further,
-                                int afterBend, bool autoAnalysis, bool solidMaker, int patternCount,
-                                short furtherHalf, int furtherInt, const zrl::WStr& work3, const zrl::WStr& work4,
-                                const zrl::WStr& work5, const zrl::WStr& work6);
-    static bool GetParam_sketch(const IAttributePtr& attr, zrl::WStr* formName, int* formType, int* upDown,
-                                int* seqno, int* formGroup, int* baseCalc, int* press, zrl::WStr* cvstabF,
-                                zrl::WStr* cvstabB, int* resultFlag, double* resultValue, bool* further,
-                                int* afterBend, bool* autoAnalysis, bool* solidMaker, int* patternCount,
-                                short* furtherHalf, int* furtherInt, zrl::WStr* work3, zrl::WStr* work4,
-                                zrl::WStr* work5, zrl::WStr* work6);
+                                int afterBend, bool autoAnalysis, bool solidMaker, int patternCount, short furtherHalf,
+                                int furtherInt, const zrl::WStr& work3, const zrl::WStr& work4, const zrl::WStr& work5,
+                                const zrl::WStr& work6);
+    static bool GetParam_sketch(const IAttributePtr& attr, zrl::WStr* formName, int* formType, int* upDown, int* seqno,
+                                int* formGroup, int* baseCalc, int* press, zrl::WStr* cvstabF, zrl::WStr* cvstabB,
+                                int* resultFlag, double* resultValue, bool* further, int* afterBend, bool* autoAnalysis,
+                                bool* solidMaker, int* patternCount, short* furtherHalf, int* furtherInt,
+                                zrl::WStr* work3, zrl::WStr* work4, zrl::WStr* work5, zrl::WStr* work6);
     static bool GetParam_sketch_Formname(const IAttributePtr& attr, zrl::WStr* formName);
     static bool GetParam_sketch_SeqnoFormgrp(const IAttributePtr& attr, int* seqno, int* formGroup);
     static bool SetParam_sketch_Formgrp(const IAttributePtr& attr, int formGroup);
@@ -172,8 +171,8 @@ public:
     static bool DeleteAttr_face(const IPartDocPtr& part, const IFace2Ptr& face);
     static bool SetParam_face(const IAttributePtr& attr, int v1, int v2, int v3, int v4, int v5, int v6, int v7,
                               int v8);
-    static bool GetParam_face(const IAttributePtr& attr, int* v1, int* v2, int* v3, int* v4, int* v5, int* v6,
-                              int* v7, int* v8);
+    static bool GetParam_face(const IAttributePtr& attr, int* v1, int* v2, int* v3, int* v4, int* v5, int* v6, int* v7,
+                              int* v8);
     static bool SetParam_face_Formgrp(const IAttributePtr& attr, int group);
     static bool FindAttr_face(const IFace2Ptr& face, IAttributePtr* attr, CSmElmFace** element,
                               const IModelDoc2Ptr& document);
@@ -185,8 +184,8 @@ public:
                               int* v5, int* v6, int* v7, int* v8);
     static bool DeleteAttr_face_id(const IPartDocPtr& part, const IFace2Ptr& face);
 
-#define ZRL_SIMPLE_KIND(kind, Entity)                                                                                \
-    static bool FindAttr_##kind(const Entity& entity, IAttributePtr* attr);                                          \
+#define ZRL_SIMPLE_KIND(kind, Entity)                                                                                  \
+    static bool FindAttr_##kind(const Entity& entity, IAttributePtr* attr);                                            \
     static bool CreateAttr_##kind(const IPartDocPtr& part, const Entity& entity, zrl::WStr name, IAttributePtr* attr);
     ZRL_SIMPLE_KIND(delface, IFace2Ptr)
     ZRL_SIMPLE_KIND(edge, IEdgePtr)
@@ -305,9 +304,9 @@ public:
                                              IAttributePtr* attr);
     static bool DeleteAttr_SteelMaterialData(const IPartDocPtr& part, const IBody2Ptr& body);
     static bool SetParam_SteelMaterialData(const IAttributePtr& attr, short steelType, std::vector<double> axisData,
-                                           double partLength, double partWidth, double partHeight,
-                                           double sectionWidth, double sectionHeight, double thickness1,
-                                           double thickness2, double radius1, double radius2, double ta);
+                                           double partLength, double partWidth, double partHeight, double sectionWidth,
+                                           double sectionHeight, double thickness1, double thickness2, double radius1,
+                                           double radius2, double ta);
     static bool GetParam_SteelMaterialData(const IAttributePtr& attr, short* steelType, std::vector<double>* axisData,
                                            double* partLength, double* partWidth, double* partHeight,
                                            double* sectionWidth, double* sectionHeight, double* thickness1,

@@ -88,9 +88,8 @@ std::vector<Definition> catalogue() {
         using A::s_attdef_JXSm_SolidMakeName;
         using A::s_attdef_JXSm_surface;
     };
-    const std::vector<Param> sketchV8 = {{u"sketch_str1", T},          {u"sketch_int2", D},
-                                         {u"sketch_int3", D},          {u"sketch_int4", D},
-                                         {u"sketch_int5", D},          {u"sketch_str6_cvstab_f", T},
+    const std::vector<Param> sketchV8 = {{u"sketch_str1", T},         {u"sketch_int2", D}, {u"sketch_int3", D},
+                                         {u"sketch_int4", D},         {u"sketch_int5", D}, {u"sketch_str6_cvstab_f", T},
                                          {u"sketch_str7_cvstab_b", T}};
     std::vector<Param> sketch2 = sketchV8;
     sketch2.insert(sketch2.end(), {{u"sketch_int8", D},
@@ -102,11 +101,11 @@ std::vector<Definition> catalogue() {
                                              {u"VectorYComp1", D}, {u"VectorYComp2", D}, {u"VectorYComp3", D},
                                              {u"OriginComp1", D},  {u"OriginComp2", D},  {u"OriginComp3", D},
                                              {u"UpDownFlag", D},   {u"HoleType", D},     {u"IsHoleSpl", D}};
-    std::vector<Param> analyzer = {{u"ShapeType", D},   {u"DetectType", D}, {u"GroupID", D},
-                                   {u"SeqNumber", D},   {u"FormingName", T}, {u"PosAttributeFill", D}};
+    std::vector<Param> analyzer = {{u"ShapeType", D}, {u"DetectType", D},  {u"GroupID", D},
+                                   {u"SeqNumber", D}, {u"FormingName", T}, {u"PosAttributeFill", D}};
     analyzer.insert(analyzer.end(), analyzerTail.begin(), analyzerTail.end());
-    std::vector<Param> formPicker = {{u"FormPickCount", D}, {u"ShapeType", D},   {u"DetectType", D},
-                                     {u"GroupID", D},       {u"SeqNumber", D},   {u"FormingName", D},
+    std::vector<Param> formPicker = {{u"FormPickCount", D},   {u"ShapeType", D}, {u"DetectType", D},
+                                     {u"GroupID", D},         {u"SeqNumber", D}, {u"FormingName", D},
                                      {u"PosAttributeFill", D}};
     formPicker.insert(formPicker.end(), analyzerTail.begin(), analyzerTail.end());
     std::vector<Param> origColor;
@@ -121,7 +120,9 @@ std::vector<Definition> catalogue() {
          {{u"part_str1", T}, {u"part_str2", T}, {u"part_str3", T}, {u"part_str4", T}, {u"part_str5_name", T}}},
         {u"JXSm_sketch2", &Access::s_attdef_JXSm_sketch, sketch2},
         {u"JXSm_sketch", &Access::s_attdef_JXSm_sketch_V8, sketchV8},
-        {u"JXSm_face", &A::s_attdef_JXSm_face, {{u"face_int1", D}, {u"face_int2", D}, {u"face_int3", D}, {u"face_int4", D}}},
+        {u"JXSm_face",
+         &A::s_attdef_JXSm_face,
+         {{u"face_int1", D}, {u"face_int2", D}, {u"face_int3", D}, {u"face_int4", D}}},
         {u"JXSm_delface", &Access::s_attdef_JXSm_delface, {{u"delface_int1", D}}},
         {u"JXSm_edge", &Access::s_attdef_JXSm_edge, {{u"edge_int1", D}, {u"edge_int2", D}}},
         {u"JXSm_edsldmk",
@@ -166,9 +167,7 @@ std::vector<Definition> catalogue() {
         {u"BendINREdge", &A::s_attdef_JXSm_bendinr_edge, {{u"valid", D}}},
         {u"JXPreview", &Access::s_attdef_JXSm_preview, {{u"ShellInfo", D}, {u"Material", T}}},
         {u"Surface", &Access::s_attdef_JXSm_surface, {{u"ThickDirection", D}, {u"NeutralAxis", D}}},
-        {u"Chamfer",
-         &Access::s_attdef_JXSm_chamfer,
-         {{u"Vdist", D}, {u"Ldist", D}, {u"Angle", D}, {u"Type_Direc", D}}},
+        {u"Chamfer", &Access::s_attdef_JXSm_chamfer, {{u"Vdist", D}, {u"Ldist", D}, {u"Angle", D}, {u"Type_Direc", D}}},
         {u"JXFeatureInfo", &A::s_attdef_JXFeatureInfo, {{u"featureInfo_dbl1", D}}},
         {u"JXVertexInfo", &A::s_attdef_JXVertexInfo, {{u"vertexInfo_dbl1", D}}},
         {u"HoleInfo",
@@ -260,13 +259,28 @@ void CSmAttributeDef::DefineAttdef() {
     if (!s_sldworks)
         return;
     // A run that got as far as #34 made the definitions for this load; a later call does nothing.
-    for (const IAttributeDefPtr* member :
-         {&s_attdef_JXSm_seqno, &s_attdef_JXSm_part, &s_attdef_JXSm_sketch, &s_attdef_JXSm_sketch_V8,
-          &s_attdef_JXSm_face, &s_attdef_JXSm_delface, &s_attdef_JXSm_edge, &s_attdef_JXSm_ed_solidmakerdata,
-          &s_attdef_JXSm_fc_origcolor, &s_attdef_JXSm_feature, &s_attdef_JXPart, &s_attdef_JXPart_qmvt5102,
-          &s_attdef_JXBaseFace, &s_attdef_JXBaseFace_V8, &s_attdef_JXSm_delface_v3, &s_attdef_JXSm_edgeinfo_v3,
-          &s_attdef_JXSm_formpicker_v3, &s_attdef_JXFeatureInfo, &s_attdef_JXVertexInfo, &s_attdef_JXSm_hole,
-          &s_attdef_JXSm_TempSheetMetalDef, &s_attdef_JXSm_SuppressFormingPattern})
+    for (const IAttributeDefPtr* member : {&s_attdef_JXSm_seqno,
+                                           &s_attdef_JXSm_part,
+                                           &s_attdef_JXSm_sketch,
+                                           &s_attdef_JXSm_sketch_V8,
+                                           &s_attdef_JXSm_face,
+                                           &s_attdef_JXSm_delface,
+                                           &s_attdef_JXSm_edge,
+                                           &s_attdef_JXSm_ed_solidmakerdata,
+                                           &s_attdef_JXSm_fc_origcolor,
+                                           &s_attdef_JXSm_feature,
+                                           &s_attdef_JXPart,
+                                           &s_attdef_JXPart_qmvt5102,
+                                           &s_attdef_JXBaseFace,
+                                           &s_attdef_JXBaseFace_V8,
+                                           &s_attdef_JXSm_delface_v3,
+                                           &s_attdef_JXSm_edgeinfo_v3,
+                                           &s_attdef_JXSm_formpicker_v3,
+                                           &s_attdef_JXFeatureInfo,
+                                           &s_attdef_JXVertexInfo,
+                                           &s_attdef_JXSm_hole,
+                                           &s_attdef_JXSm_TempSheetMetalDef,
+                                           &s_attdef_JXSm_SuppressFormingPattern})
         if (*member)
             return;
     const std::vector<Definition> all = catalogue();

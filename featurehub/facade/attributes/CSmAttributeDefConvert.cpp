@@ -34,7 +34,8 @@ ISketchPtr sketchOwner(const IAttributePtr& attr) {
 // The per-feature step of the older sketch attributes' conversion; it never stops the walk.
 class myFeatMgr : public CFeatureMgr2 {
 public:
-    myFeatMgr(IModelDoc2Ptr document, IAttributeDefPtr old) : CFeatureMgr2(std::move(document)), m_old(std::move(old)) {}
+    myFeatMgr(IModelDoc2Ptr document, IAttributeDefPtr old)
+        : CFeatureMgr2(std::move(document)), m_old(std::move(old)) {}
     bool operator()(const IFeaturePtr& feature, bool) override {
         const IAttributePtr attr = feature->attribute();
         if (!attr || !m_old || attr->definitionObject() != m_old)
@@ -118,8 +119,8 @@ bool CSmAttributeDef::ConvertBaseFace(const IModelDoc2Ptr& document, const IAttr
     return true;
 }
 
-bool CSmAttributeDef::ConvertAttr_face(const IFace2Ptr& face, const IAttributePtr& old,
-                                       const IModelDoc2Ptr& document, CSmElmFace** element) {
+bool CSmAttributeDef::ConvertAttr_face(const IFace2Ptr& face, const IAttributePtr& old, const IModelDoc2Ptr& document,
+                                       CSmElmFace** element) {
     CSmElmDll* dll = CSmFeatureHubApp::Instance().GetElmDll();
     if (!dll)
         return true;
@@ -181,8 +182,8 @@ bool CSmAttributeDef::ConvertID(const IModelDoc2Ptr& document) {
     return true;
 }
 
-bool CSmAttributeDef::ConvertAttr_feature(const IPartDocPtr& part, const IFeaturePtr& feature,
-                                          const IAttributePtr& old, IAttributePtr* attr) {
+bool CSmAttributeDef::ConvertAttr_feature(const IPartDocPtr& part, const IFeaturePtr& feature, const IAttributePtr& old,
+                                          IAttributePtr* attr) {
     if (!part || !old || !feature)
         return false;
     const auto name = old->name();

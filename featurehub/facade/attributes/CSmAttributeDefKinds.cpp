@@ -86,8 +86,9 @@ bool CSmAttributeDef::FindAttr_sketch(const ISketchPtr& sketch, IAttributePtr* a
 
 bool CSmAttributeDef::CreateAttr_sketch(const IPartDocPtr& part, const ISketchPtr& sketch, WStr name,
                                         IAttributePtr* attr) {
-    return smkind::Create(part, sketch, s_attdef_JXSm_sketch, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_sketch(sketch, a); }, attr);
+    return smkind::Create(
+        part, sketch, s_attdef_JXSm_sketch, name, false, [&](IAttributePtr* a) { return FindAttr_sketch(sketch, a); },
+        attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_sketch(const IPartDocPtr& part, const ISketchPtr& sketch) {
@@ -118,12 +119,11 @@ bool CSmAttributeDef::SetParam_sketch(const IAttributePtr& attr, const WStr& for
            SetParam_string(attr, u"sketch_str12_work6", work6, false);
 }
 
-bool CSmAttributeDef::GetParam_sketch(const IAttributePtr& attr, WStr* formName, int* formType, int* upDown,
-                                      int* seqno, int* formGroup, int* baseCalc, int* press, WStr* cvstabF,
-                                      WStr* cvstabB, int* resultFlag, double* resultValue, bool* further,
-                                      int* afterBend, bool* autoAnalysis, bool* solidMaker, int* patternCount,
-                                      short* furtherHalf, int* furtherInt, WStr* work3, WStr* work4, WStr* work5,
-                                      WStr* work6) {
+bool CSmAttributeDef::GetParam_sketch(const IAttributePtr& attr, WStr* formName, int* formType, int* upDown, int* seqno,
+                                      int* formGroup, int* baseCalc, int* press, WStr* cvstabF, WStr* cvstabB,
+                                      int* resultFlag, double* resultValue, bool* further, int* afterBend,
+                                      bool* autoAnalysis, bool* solidMaker, int* patternCount, short* furtherHalf,
+                                      int* furtherInt, WStr* work3, WStr* work4, WStr* work5, WStr* work6) {
     *formName = WStr();
     *formType = *upDown = *seqno = *formGroup = *baseCalc = *press = 0;
     *cvstabF = *cvstabB = WStr();
@@ -223,8 +223,9 @@ bool CSmAttributeDef::FindAttr_sktcv(const ISketchPtr& sketch, IAttributePtr* at
 
 bool CSmAttributeDef::CreateAttr_sktcv(const IPartDocPtr& part, const ISketchPtr& sketch, WStr name,
                                        IAttributePtr* attr) {
-    return smkind::Create(part, sketch, s_attdef_JXSm_sktcv, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_sktcv(sketch, a); }, attr);
+    return smkind::Create(
+        part, sketch, s_attdef_JXSm_sktcv, name, false, [&](IAttributePtr* a) { return FindAttr_sktcv(sketch, a); },
+        attr);
 }
 
 bool CSmAttributeDef::SetParam_sktcv(const IAttributePtr& attr, const WStr& cvstab) {
@@ -246,9 +247,9 @@ bool CSmAttributeDef::FindAttr_feature(const IFeaturePtr& feature, IAttributePtr
 bool CSmAttributeDef::CreateAttr_feature(const IPartDocPtr& part, const IFeaturePtr& feature, WStr name,
                                          IAttributePtr* attr) {
     // Only a current instance blocks; an older one stays beside the new.
-    return smkind::Create(part, feature, s_attdef_JXSm_feature2, name, true,
-                          [&](IAttributePtr* a) { return smkind::Find(feature, s_attdef_JXSm_feature2, a); },
-                          attr);
+    return smkind::Create(
+        part, feature, s_attdef_JXSm_feature2, name, true,
+        [&](IAttributePtr* a) { return smkind::Find(feature, s_attdef_JXSm_feature2, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_feature(const IPartDocPtr& part, const IFeaturePtr& feature) {
@@ -313,8 +314,9 @@ bool CSmAttributeDef::CreateAttr_featureInfo(const IPartDocPtr& part, const IFea
                                              IAttributePtr* attr) {
     if (name.empty())
         return false;
-    return smkind::Create(part, feature, s_attdef_JXFeatureInfo, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_featureInfo(feature, a); }, attr);
+    return smkind::Create(
+        part, feature, s_attdef_JXFeatureInfo, name, false,
+        [&](IAttributePtr* a) { return FindAttr_featureInfo(feature, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_featureInfo(const IPartDocPtr& part, const IFeaturePtr& feature) {
@@ -343,8 +345,9 @@ bool CSmAttributeDef::CreateAttr_vertexInfo(const IPartDocPtr& part, const SWEnt
                                             IAttributePtr* attr) {
     if (name.empty())
         return false;
-    return smkind::Create(part, vertex, s_attdef_JXVertexInfo, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_vertexInfo(vertex, a); }, attr);
+    return smkind::Create(
+        part, vertex, s_attdef_JXVertexInfo, name, false,
+        [&](IAttributePtr* a) { return FindAttr_vertexInfo(vertex, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_vertexInfo(const IPartDocPtr& part, const SWEntityPtr& vertex) {
@@ -371,18 +374,17 @@ bool CSmAttributeDef::FindAttr_face(const IFace2Ptr& face, IAttributePtr* attr) 
     return smkind::Find(face, s_attdef_JXSm_face, attr);
 }
 
-bool CSmAttributeDef::CreateAttr_face(const IPartDocPtr& part, const IFace2Ptr& face, WStr name,
-                                      IAttributePtr* attr) {
-    return smkind::Create(part, face, s_attdef_JXSm_face, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_face(face, a); }, attr);
+bool CSmAttributeDef::CreateAttr_face(const IPartDocPtr& part, const IFace2Ptr& face, WStr name, IAttributePtr* attr) {
+    return smkind::Create(
+        part, face, s_attdef_JXSm_face, name, false, [&](IAttributePtr* a) { return FindAttr_face(face, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_face(const IPartDocPtr& part, const IFace2Ptr& face) {
     return smkind::Delete(part, [&](IAttributePtr* a) { return FindAttr_face(face, a); });
 }
 
-bool CSmAttributeDef::SetParam_face(const IAttributePtr& attr, int v1, int v2, int v3, int v4, int v5, int v6,
-                                    int v7, int v8) {
+bool CSmAttributeDef::SetParam_face(const IAttributePtr& attr, int v1, int v2, int v3, int v4, int v5, int v6, int v7,
+                                    int v8) {
     return writeDoubles(attr, {{u"face_int1", TwoWords(v1, v5)},
                                {u"face_int2", TwoWords(v2, v6)},
                                {u"face_int3", TwoWords(v3, v4)},
@@ -450,8 +452,8 @@ bool CSmAttributeDef::SetParam_face(const IAttributePtr& attr, CSmElmFace* eleme
     return true;
 }
 
-bool CSmAttributeDef::GetParam_face(const IAttributePtr& attr, CSmElmFace* element, int* v1, int* v2, int* v3,
-                                    int* v4, int* v5, int* v6, int* v7, int* v8) {
+bool CSmAttributeDef::GetParam_face(const IAttributePtr& attr, CSmElmFace* element, int* v1, int* v2, int* v3, int* v4,
+                                    int* v5, int* v6, int* v7, int* v8) {
     CSmElmDll* dll = CSmFeatureHubApp::Instance().GetElmDll();
     if (!dll)
         return GetParam_face(attr, v1, v2, v3, v4, v5, v6, v7, v8);
@@ -473,18 +475,18 @@ bool CSmAttributeDef::DeleteAttr_face_id(const IPartDocPtr& part, const IFace2Pt
 
 // ---- the small face and edge marks ----
 
-#define ZRL_SIMPLE_KIND_IMPL(kind, Entity, member)                                                                   \
-    bool CSmAttributeDef::FindAttr_##kind(const Entity& entity, IAttributePtr* attr) {                               \
-        return smkind::Find(entity, member, attr);                                                                   \
-    }                                                                                                                \
-    bool CSmAttributeDef::CreateAttr_##kind(const IPartDocPtr& part, const Entity& entity, WStr name,                \
-                                            IAttributePtr* attr) {                                                   \
-        return smkind::Create(part, entity, member, name, false,                                                     \
-                              [&](IAttributePtr* a) { return FindAttr_##kind(entity, a); }, attr);                   \
+#define ZRL_SIMPLE_KIND_IMPL(kind, Entity, member)                                                                     \
+    bool CSmAttributeDef::FindAttr_##kind(const Entity& entity, IAttributePtr* attr) {                                 \
+        return smkind::Find(entity, member, attr);                                                                     \
+    }                                                                                                                  \
+    bool CSmAttributeDef::CreateAttr_##kind(const IPartDocPtr& part, const Entity& entity, WStr name,                  \
+                                            IAttributePtr* attr) {                                                     \
+        return smkind::Create(                                                                                         \
+            part, entity, member, name, false, [&](IAttributePtr* a) { return FindAttr_##kind(entity, a); }, attr);    \
     }
-#define ZRL_SIMPLE_DELETE_IMPL(kind, Entity)                                                                         \
-    bool CSmAttributeDef::DeleteAttr_##kind(const IPartDocPtr& part, const Entity& entity) {                         \
-        return smkind::Delete(part, [&](IAttributePtr* a) { return FindAttr_##kind(entity, a); });                   \
+#define ZRL_SIMPLE_DELETE_IMPL(kind, Entity)                                                                           \
+    bool CSmAttributeDef::DeleteAttr_##kind(const IPartDocPtr& part, const Entity& entity) {                           \
+        return smkind::Delete(part, [&](IAttributePtr* a) { return FindAttr_##kind(entity, a); });                     \
     }
 
 ZRL_SIMPLE_KIND_IMPL(delface, IFace2Ptr, s_attdef_JXSm_delface)
@@ -513,8 +515,9 @@ bool CSmAttributeDef::CreateAttr_seamline(const IPartDocPtr& part, const IFace2P
                                           IAttributePtr* attr) {
     if (!face)
         return false;
-    return smkind::Create(part, face, s_attdef_JXSm_seamLine, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_seamline(face, a); }, attr);
+    return smkind::Create(
+        part, face, s_attdef_JXSm_seamLine, name, false, [&](IAttributePtr* a) { return FindAttr_seamline(face, a); },
+        attr);
 }
 
 namespace {
@@ -543,9 +546,9 @@ bool CSmAttributeDef::FindAttr_bendinr(const SWEntityPtr& entity, IAttributePtr*
 
 bool CSmAttributeDef::CreateAttr_bendinr(const IPartDocPtr& part, const SWEntityPtr& entity, WStr name,
                                          IAttributePtr* attr) {
-    return smkind::Create(part, entity,
-                          bendinrDefinition(entity, s_attdef_JXSm_bendinr_face, s_attdef_JXSm_bendinr_edge), name,
-                          false, [&](IAttributePtr* a) { return FindAttr_bendinr(entity, a); }, attr);
+    return smkind::Create(
+        part, entity, bendinrDefinition(entity, s_attdef_JXSm_bendinr_face, s_attdef_JXSm_bendinr_edge), name, false,
+        [&](IAttributePtr* a) { return FindAttr_bendinr(entity, a); }, attr);
 }
 
 bool CSmAttributeDef::FindAttr_chamfer(const IFace2Ptr& face, IAttributePtr* attr) {
@@ -570,13 +573,14 @@ bool CSmAttributeDef::FindAttr_chamfer(const IFace2Ptr& face, IAttributePtr* fir
 bool CSmAttributeDef::CreateAttr_chamfer(const IPartDocPtr& part, const IFace2Ptr& face, WStr name,
                                          IAttributePtr* attr) {
     // Up to two chamfers per face.
-    return smkind::Create(part, face, s_attdef_JXSm_chamfer, name, false,
-                          [&](IAttributePtr*) {
-                              IAttributePtr a, b;
-                              (void)FindAttr_chamfer(face, &a, &b); // the two outputs tell what exists
-                              return a && b;
-                          },
-                          attr);
+    return smkind::Create(
+        part, face, s_attdef_JXSm_chamfer, name, false,
+        [&](IAttributePtr*) {
+            IAttributePtr a, b;
+            (void)FindAttr_chamfer(face, &a, &b); // the two outputs tell what exists
+            return a && b;
+        },
+        attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_chamfer(const IPartDocPtr& part, const IFace2Ptr& face) {
@@ -674,8 +678,8 @@ bool CSmAttributeDef::GetParam_surface(const IAttributePtr& attr, bool* thickDir
 
 bool CSmAttributeDef::SetParam_chamfer(const IAttributePtr& attr, double vdist, double ldist, double angle, int type,
                                        int direction) {
-    return writeDoubles(attr,
-                        {{u"Vdist", vdist}, {u"Ldist", ldist}, {u"Angle", angle}, {u"Type_Direc", TwoWords(type, direction)}});
+    return writeDoubles(
+        attr, {{u"Vdist", vdist}, {u"Ldist", ldist}, {u"Angle", angle}, {u"Type_Direc", TwoWords(type, direction)}});
 }
 
 bool CSmAttributeDef::SetParam_chamfer(const IAttributePtr& attr, double vdist, double ldist, double angle, int type,

@@ -188,8 +188,9 @@ bool CSmAttributeDef::FindAttr_ed_solidmakerdata(const IEdgePtr& edge, IAttribut
 
 bool CSmAttributeDef::CreateAttr_ed_solidmakerdata(const IPartDocPtr& part, const IEdgePtr& edge, WStr name,
                                                    IAttributePtr* attr) {
-    return smkind::Create(part, edge, s_attdef_JXSm_ed_solidmakerdata, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_ed_solidmakerdata(edge, a); }, attr);
+    return smkind::Create(
+        part, edge, s_attdef_JXSm_ed_solidmakerdata, name, false,
+        [&](IAttributePtr* a) { return FindAttr_ed_solidmakerdata(edge, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_ed_solidmakerdata(const IPartDocPtr& part, const IEdgePtr& edge) {
@@ -210,10 +211,9 @@ bool CSmAttributeDef::SetParam_ed_solidmakerdata(const IAttributePtr& attr, cons
 bool CSmAttributeDef::GetParam_ed_solidmakerdata(const IAttributePtr& attr, SolidMakerData* data) {
     *data = SolidMakerData();
     double v[6] = {};
-    if (!readDoubles(attr,
-                     {u"edsldmk_int1", u"edsldmk_int2", u"edsldmk_dbl3", u"edsldmk_dbl4", u"edsldmk_dbl5",
-                      u"edsldmk_dbl6"},
-                     v))
+    if (!readDoubles(
+            attr,
+            {u"edsldmk_int1", u"edsldmk_int2", u"edsldmk_dbl3", u"edsldmk_dbl4", u"edsldmk_dbl5", u"edsldmk_dbl6"}, v))
         return false;
     data->valid = Whole(v[0]) != 0;
     data->type = LowWord(v[1]);
@@ -234,8 +234,9 @@ bool CSmAttributeDef::FindAttr_fc_origcolor(const IFace2Ptr& face, IAttributePtr
 
 bool CSmAttributeDef::CreateAttr_fc_origcolor(const IPartDocPtr& part, const IFace2Ptr& face, WStr name,
                                               IAttributePtr* attr) {
-    return smkind::Create(part, face, s_attdef_JXSm_fc_origcolor, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_fc_origcolor(face, a); }, attr);
+    return smkind::Create(
+        part, face, s_attdef_JXSm_fc_origcolor, name, false,
+        [&](IAttributePtr* a) { return FindAttr_fc_origcolor(face, a); }, attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_fc_origcolor(const IPartDocPtr& part, const IFace2Ptr& face) {
@@ -281,8 +282,9 @@ bool CSmAttributeDef::CreateAttr_holeface(const IPartDocPtr& part, const IFace2P
                                           IAttributePtr* attr) {
     if (name.empty())
         return false;
-    return smkind::Create(part, face, s_attdef_JXSm_hole, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_holeface(face, a); }, attr);
+    return smkind::Create(
+        part, face, s_attdef_JXSm_hole, name, false, [&](IAttributePtr* a) { return FindAttr_holeface(face, a); },
+        attr);
 }
 
 bool CSmAttributeDef::DeleteAttr_holeface(const IPartDocPtr& part, const IFace2Ptr& face) {
@@ -401,11 +403,10 @@ bool CSmAttributeDef::DeleteAttr_SteelMaterialData(const IPartDocPtr& part, cons
 
 namespace {
 
-const char16_t* const kSteelSizes[] = {u"StPartDim_Length",         u"StPartDim_Width",
-                                       u"StPartDim_Height",         u"StMaterialDim_Witdh",
-                                       u"StMaterialDim_Height",     u"StMaterialDim_Thickness1",
-                                       u"StMaterialDim_Thickness2", u"StMaterialDim_Radius1",
-                                       u"StMaterialDim_Radius2",    u"StMaterialDim_TA"};
+const char16_t* const kSteelSizes[] = {
+    u"StPartDim_Length",      u"StPartDim_Width",          u"StPartDim_Height",         u"StMaterialDim_Witdh",
+    u"StMaterialDim_Height",  u"StMaterialDim_Thickness1", u"StMaterialDim_Thickness2", u"StMaterialDim_Radius1",
+    u"StMaterialDim_Radius2", u"StMaterialDim_TA"};
 constexpr std::size_t kAxisValues = 6;
 
 } // namespace
@@ -431,10 +432,10 @@ bool CSmAttributeDef::SetParam_SteelMaterialData(const IAttributePtr& attr, shor
 }
 
 bool CSmAttributeDef::GetParam_SteelMaterialData(const IAttributePtr& attr, short* steelType,
-                                                 std::vector<double>* axisData, double* partLength,
-                                                 double* partWidth, double* partHeight, double* sectionWidth,
-                                                 double* sectionHeight, double* thickness1, double* thickness2,
-                                                 double* radius1, double* radius2, double* ta) {
+                                                 std::vector<double>* axisData, double* partLength, double* partWidth,
+                                                 double* partHeight, double* sectionWidth, double* sectionHeight,
+                                                 double* thickness1, double* thickness2, double* radius1,
+                                                 double* radius2, double* ta) {
     double* sizes[] = {partLength, partWidth,  partHeight, sectionWidth, sectionHeight,
                        thickness1, thickness2, radius1,    radius2,      ta};
     *steelType = 0;
@@ -502,8 +503,9 @@ bool CSmAttributeDef::FindAttr_PatternData(const ISketchPtr& sketch, IAttributeP
 
 bool CSmAttributeDef::CreateAttr_PatternData(const IPartDocPtr& part, const ISketchPtr& sketch, WStr name,
                                              IAttributePtr* attr) {
-    return smkind::Create(part, sketch, s_attdef_JXSm_SuppressFormingPattern, name, false,
-                          [&](IAttributePtr* a) { return FindAttr_PatternData(sketch, a); }, attr);
+    return smkind::Create(
+        part, sketch, s_attdef_JXSm_SuppressFormingPattern, name, false,
+        [&](IAttributePtr* a) { return FindAttr_PatternData(sketch, a); }, attr);
 }
 
 bool CSmAttributeDef::SetParam_PatternData(const IAttributePtr& attr, int kind,

@@ -124,8 +124,7 @@ class CSmFaceSetElem : public CSmModelElem<AnalyzerData, 1> {
 public:
     ~CSmFaceSetElem() override = default;
     // A new zero-filled record with its first four integers set; the name is not used.
-    void AddElement(const SWEntityPtr& entity, QelEntity model, int v1, int v2, int v3, int v4,
-                    zrl::WStr& /*name*/) {
+    void AddElement(const SWEntityPtr& entity, QelEntity model, int v1, int v2, int v3, int v4, zrl::WStr& /*name*/) {
         auto* data = new (std::nothrow) AnalyzerData();
         if (!data)
             throw CSmError(0, kMessageNoMemory);

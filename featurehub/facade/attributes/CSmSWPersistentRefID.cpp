@@ -8,7 +8,9 @@
 #include "platform/cadhost/topology/Body.h"
 #include "platform/core/Archive.h"
 
-CSmSWPersistentRefID::CSmSWPersistentRefID(const IModelDoc2Ptr& document) { GetModelDocE(document); }
+CSmSWPersistentRefID::CSmSWPersistentRefID(const IModelDoc2Ptr& document) {
+    GetModelDocE(document);
+}
 
 CSmSWPersistentRefID::CSmSWPersistentRefID(const SWEntityPtr& object, const IModelDoc2Ptr& document) {
     GetModelDocE(document);
@@ -18,7 +20,9 @@ CSmSWPersistentRefID::CSmSWPersistentRefID(const SWEntityPtr& object, const IMod
 
 CSmSWPersistentRefID::~CSmSWPersistentRefID() = default;
 
-bool CSmSWPersistentRefID::operator==(const CSmSWPersistentRefID& other) const { return m_id == other.m_id; }
+bool CSmSWPersistentRefID::operator==(const CSmSWPersistentRefID& other) const {
+    return m_id == other.m_id;
+}
 
 void CSmSWPersistentRefID::SetID(const std::vector<unsigned char>* id) {
     if (id)
@@ -104,7 +108,9 @@ template <class T, class Cast> bool resolveAs(const CSmSWPersistentRefID& ref, s
 
 } // namespace
 
-bool CSmSWFace::GetFace(IFace2Ptr* face) const { return resolveAs(*this, face, [](auto& o) { return o->asFace(); }); }
+bool CSmSWFace::GetFace(IFace2Ptr* face) const {
+    return resolveAs(*this, face, [](auto& o) { return o->asFace(); });
+}
 IFace2Ptr CSmSWFace::operator->() const {
     IFace2Ptr face;
     (void)GetFace(&face); // null when the id does not resolve
@@ -153,7 +159,9 @@ bool CSmSWFace::GetCommonEdges(const IFace2Ptr& other, std::vector<CSmSWEdge*>& 
     return true;
 }
 
-bool CSmSWEdge::GetEdge(IEdgePtr* edge) const { return resolveAs(*this, edge, [](auto& o) { return o->asEdge(); }); }
+bool CSmSWEdge::GetEdge(IEdgePtr* edge) const {
+    return resolveAs(*this, edge, [](auto& o) { return o->asEdge(); });
+}
 IEdgePtr CSmSWEdge::operator->() const {
     IEdgePtr edge;
     (void)GetEdge(&edge); // null when the id does not resolve

@@ -58,28 +58,57 @@ TEST_F(AttributeStoreTest, RefusalsPublishWhatTheirPointAllows) {
     std::vector<int> upTo36 = range(1, 31);
     upTo36.insert(upTo36.end(), {34, 35});
     const Case cases[] = {
-        {1, {}}, {20, {}}, {34, {}}, {35, {34}}, {36, upTo36}, {37, range(1, 36)}, {38, range(1, 37)},
-        {39, range(1, 38)}, {40, range(1, 39)},
+        {1, {}},
+        {20, {}},
+        {34, {}},
+        {35, {34}},
+        {36, upTo36},
+        {37, range(1, 36)},
+        {38, range(1, 37)},
+        {39, range(1, 38)},
+        {40, range(1, 39)},
     };
     // Members by definition number, as the catalogue publishes them.
-    const std::vector<IAttributeDefPtr*> members = {
-        &StoreAccess::s_attdef_JXSm_seqno, &StoreAccess::s_attdef_JXSm_part, &StoreAccess::s_attdef_JXSm_sketch,
-        &StoreAccess::s_attdef_JXSm_sketch_V8, &CSmAttributeDef::s_attdef_JXSm_face, nullptr, nullptr,
-        &StoreAccess::s_attdef_JXSm_ed_solidmakerdata, nullptr, &CSmAttributeDef::s_attdef_JXSm_feature,
-        &CSmAttributeDef::s_attdef_JXSm_feature2, &CSmAttributeDef::s_attdef_JXPart,
-        &CSmAttributeDef::s_attdef_JXPart_qmvt5102, &CSmAttributeDef::s_attdef_JXBaseFace,
-        &CSmAttributeDef::s_attdef_JXBaseFace_V8, &CSmAttributeDef::s_attdef_JXAnalyzer,
-        &CSmAttributeDef::s_attdef_JXSm_delface_v3, &CSmAttributeDef::s_attdef_JXSm_edgeinfo_v3,
-        &CSmAttributeDef::s_attdef_JXSm_faceid, &CSmAttributeDef::s_attdef_JXSm_formpicker_v3,
-        &CSmAttributeDef::s_attdef_JXSm_refface, &CSmAttributeDef::s_attdef_JXSm_sktcv,
-        &CSmAttributeDef::s_attdef_JXSm_bendinr_face, &CSmAttributeDef::s_attdef_JXSm_bendinr_edge, nullptr,
-        nullptr, &StoreAccess::s_attdef_JXSm_chamfer, &CSmAttributeDef::s_attdef_JXFeatureInfo,
-        &CSmAttributeDef::s_attdef_JXVertexInfo, &CSmAttributeDef::s_attdef_JXSm_hole,
-        &CSmAttributeDef::s_attdef_JXSm_prjhole, &CSmAttributeDef::s_attdef_JXSm_pipeshapeInfo,
-        &CSmAttributeDef::s_attdef_JXSm_seamLine, &CSmAttributeDef::s_attdef_JXSm_TempSheetMetalDef,
-        &CSmAttributeDef::s_attdef_JXSm_SuppressFormingPattern, &CSmAttributeDef::s_attdef_JXSm_UserAttr,
-        &CSmAttributeDef::s_attdef_JXSm_SteelMaterialData, &CSmAttributeDef::s_attdef_JXSm_SteelThicklineData,
-        &StoreAccess::s_attdef_JXSm_SolidMakeName, &CSmAttributeDef::s_attdef_JXSm_ColoredFace};
+    const std::vector<IAttributeDefPtr*> members = {&StoreAccess::s_attdef_JXSm_seqno,
+                                                    &StoreAccess::s_attdef_JXSm_part,
+                                                    &StoreAccess::s_attdef_JXSm_sketch,
+                                                    &StoreAccess::s_attdef_JXSm_sketch_V8,
+                                                    &CSmAttributeDef::s_attdef_JXSm_face,
+                                                    nullptr,
+                                                    nullptr,
+                                                    &StoreAccess::s_attdef_JXSm_ed_solidmakerdata,
+                                                    nullptr,
+                                                    &CSmAttributeDef::s_attdef_JXSm_feature,
+                                                    &CSmAttributeDef::s_attdef_JXSm_feature2,
+                                                    &CSmAttributeDef::s_attdef_JXPart,
+                                                    &CSmAttributeDef::s_attdef_JXPart_qmvt5102,
+                                                    &CSmAttributeDef::s_attdef_JXBaseFace,
+                                                    &CSmAttributeDef::s_attdef_JXBaseFace_V8,
+                                                    &CSmAttributeDef::s_attdef_JXAnalyzer,
+                                                    &CSmAttributeDef::s_attdef_JXSm_delface_v3,
+                                                    &CSmAttributeDef::s_attdef_JXSm_edgeinfo_v3,
+                                                    &CSmAttributeDef::s_attdef_JXSm_faceid,
+                                                    &CSmAttributeDef::s_attdef_JXSm_formpicker_v3,
+                                                    &CSmAttributeDef::s_attdef_JXSm_refface,
+                                                    &CSmAttributeDef::s_attdef_JXSm_sktcv,
+                                                    &CSmAttributeDef::s_attdef_JXSm_bendinr_face,
+                                                    &CSmAttributeDef::s_attdef_JXSm_bendinr_edge,
+                                                    nullptr,
+                                                    nullptr,
+                                                    &StoreAccess::s_attdef_JXSm_chamfer,
+                                                    &CSmAttributeDef::s_attdef_JXFeatureInfo,
+                                                    &CSmAttributeDef::s_attdef_JXVertexInfo,
+                                                    &CSmAttributeDef::s_attdef_JXSm_hole,
+                                                    &CSmAttributeDef::s_attdef_JXSm_prjhole,
+                                                    &CSmAttributeDef::s_attdef_JXSm_pipeshapeInfo,
+                                                    &CSmAttributeDef::s_attdef_JXSm_seamLine,
+                                                    &CSmAttributeDef::s_attdef_JXSm_TempSheetMetalDef,
+                                                    &CSmAttributeDef::s_attdef_JXSm_SuppressFormingPattern,
+                                                    &CSmAttributeDef::s_attdef_JXSm_UserAttr,
+                                                    &CSmAttributeDef::s_attdef_JXSm_SteelMaterialData,
+                                                    &CSmAttributeDef::s_attdef_JXSm_SteelThicklineData,
+                                                    &StoreAccess::s_attdef_JXSm_SolidMakeName,
+                                                    &CSmAttributeDef::s_attdef_JXSm_ColoredFace};
     ASSERT_EQ(members.size(), 40u);
     for (const Case& c : cases) {
         SCOPED_TRACE("refused at #" + std::to_string(c.refused));
@@ -162,8 +191,8 @@ TEST_F(AttributeStoreTest, CreationRetriesOnceAndChoosesConfigurations) {
     // The first refusal is retried under a retry name; the caller's name stays as it was.
     app_.faults().fail("attrdef.createInstance", 1);
     IAttributePtr attr;
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::GetJXSmFace(), u"JX_Sm_uniqname_7", false,
-                                            &attr));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::GetJXSmFace(), u"JX_Sm_uniqname_7", false, &attr));
     EXPECT_EQ(attr->nameText().rfind(u"JX_Sm_uniqname_7_", 0), 0u);
     EXPECT_FALSE(attr->allConfigurations()); // "JXSm_face": this configuration only
     EXPECT_TRUE(attr->hidden());             // flag false: creation option 1
@@ -195,8 +224,8 @@ TEST_F(AttributeStoreTest, CreationRetriesOnceAndChoosesConfigurations) {
     ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::GetJXBaseFace(), u"E", true, &attr));
     EXPECT_TRUE(attr->allConfigurations());
     EXPECT_FALSE(attr->hidden());
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr_to_body(part_, body_, StoreAccess::s_attdef_JXSm_SolidMakeName, u"F",
-                                                    false, &attr));
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr_to_body(part_, body_, StoreAccess::s_attdef_JXSm_SolidMakeName, u"F", false,
+                                                    &attr));
     EXPECT_FALSE(attr->allConfigurations()); // on a body, "SolidMakeName" is for this configuration only
 }
 
@@ -237,12 +266,12 @@ TEST_F(AttributeStoreTest, FindingOnEntitiesFeaturesAndTheDocument) {
     IAttributePtr onBody;
     ASSERT_TRUE(CSmAttributeDef::CreateAttr_to_body(part_, body_, CSmAttributeDef::s_attdef_JXSm_SteelMaterialData,
                                                     u"S", false, &onBody));
-    EXPECT_TRUE(CSmAttributeDef::FindAttr_body_by_attdef(body_, CSmAttributeDef::s_attdef_JXSm_SteelMaterialData,
-                                                         &found, 0));
+    EXPECT_TRUE(
+        CSmAttributeDef::FindAttr_body_by_attdef(body_, CSmAttributeDef::s_attdef_JXSm_SteelMaterialData, &found, 0));
     ASSERT_TRUE(part_->deleteBody(body_).value);
     EXPECT_FALSE(CSmAttributeDef::FindAttr_entity_by_attdef(face_, CSmAttributeDef::GetJXSmFace(), &found));
-    EXPECT_FALSE(CSmAttributeDef::FindAttr_body_by_attdef(body_, CSmAttributeDef::s_attdef_JXSm_SteelMaterialData,
-                                                          &found, 0));
+    EXPECT_FALSE(
+        CSmAttributeDef::FindAttr_body_by_attdef(body_, CSmAttributeDef::s_attdef_JXSm_SteelMaterialData, &found, 0));
 }
 
 TEST_F(AttributeStoreTest, DeletingGoesThroughTheSelectionInTheHostsOrder) {
@@ -319,12 +348,11 @@ struct FakeLibrary {
                 return true;
             });
         if (n == "_SetMetalData_id")
-            return reinterpret_cast<void*>(
-                +[](IModelDoc2*, const WStr&, const std::vector<unsigned char>* id) {
-                    calls.push_back("id");
-                    lastId = *id;
-                    return true;
-                });
+            return reinterpret_cast<void*>(+[](IModelDoc2*, const WStr&, const std::vector<unsigned char>* id) {
+                calls.push_back("id");
+                lastId = *id;
+                return true;
+            });
         if (n == "_SetElmPtr")
             return reinterpret_cast<void*>(+[](IModelDoc2*, IFace2* face, CSmElmFace** element) {
                 *element = reinterpret_cast<CSmElmFace*>(face);
@@ -400,12 +428,13 @@ TEST_F(AttributeStoreTest, ElmIdIsReadFromTheLowHalfOfTheDouble) {
 TEST_F(AttributeStoreTest, OlderBaseFacesConvertOnceFromTheEnd) {
     const auto faces = body_->faces();
     IAttributePtr first, second;
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, faces[0], CSmAttributeDef::s_attdef_JXBaseFace_V8, u"Old1", true,
-                                            &first));
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, faces[1], CSmAttributeDef::s_attdef_JXBaseFace_V8, u"Old2", true,
-                                            &second));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, faces[0], CSmAttributeDef::s_attdef_JXBaseFace_V8, u"Old1", true, &first));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, faces[1], CSmAttributeDef::s_attdef_JXBaseFace_V8, u"Old2", true, &second));
     const double normal[3] = {0, 0, 1};
-    ASSERT_TRUE(CSmAttributeDef::SetParam_double(second, ATTRNAME_SHAPE_TYPE, std::bit_cast<double>(0x057B001100000001ULL), false));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_double(second, ATTRNAME_SHAPE_TYPE,
+                                                 std::bit_cast<double>(0x057B001100000001ULL), false));
     ASSERT_TRUE(CSmAttributeDef::SetParam_vector(second, u"baseface_vec", normal, false));
     CSmAttributeDef::ConvertBaseFace(part_);
     IAttributePtr current;
@@ -433,8 +462,8 @@ TEST_F(AttributeStoreTest, OlderSketchAndFeatureAttributesConvert) {
     const IFeaturePtr sketchFeature = part_->insertSketchFeature(u"Forming1", false).value;
     const ISketchPtr sketch = sketchFeature->sketch();
     IAttributePtr old;
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, sketch, StoreAccess::s_attdef_JXSm_sketch_V8, u"OldSketch", false,
-                                            &old));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, sketch, StoreAccess::s_attdef_JXSm_sketch_V8, u"OldSketch", false, &old));
     ASSERT_TRUE(CSmAttributeDef::SetParam_string(old, u"sketch_str1", u"Emboss", false));
     ASSERT_TRUE(CSmAttributeDef::SetParam_double(old, u"sketch_int4", 1.0, false));
     ASSERT_TRUE(CSmAttributeDef::SetParam_double(old, u"sketch_int5", 1.0, false));
@@ -448,8 +477,8 @@ TEST_F(AttributeStoreTest, OlderSketchAndFeatureAttributesConvert) {
 
     // A library feature with an older feature attribute.
     const IFeaturePtr library = part_->addFeature("LibraryFeature", u"Louver1");
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, library, CSmAttributeDef::s_attdef_JXSm_feature, u"FeatAttr", true,
-                                            &old));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, library, CSmAttributeDef::s_attdef_JXSm_feature, u"FeatAttr", true, &old));
     ASSERT_TRUE(CSmAttributeDef::SetParam_feature(old, u"Louver", 0x0301, 12, true));
     ASSERT_TRUE(part_->setBlockingState(2).value);
     IAttributePtr made;

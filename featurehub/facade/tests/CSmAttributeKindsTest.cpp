@@ -189,8 +189,8 @@ TEST_F(AttributeStoreTest, SketchFeatureAndMarkKinds) {
     // The feature kind: both definitions, the create blocked only by a current instance, the delete of both.
     const IFeaturePtr library = part_->addFeature("LibraryFeature", u"Lib1");
     IAttributePtr older, current;
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, library, CSmAttributeDef::s_attdef_JXSm_feature, u"Old", true,
-                                            &older));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, library, CSmAttributeDef::s_attdef_JXSm_feature, u"Old", true, &older));
     ASSERT_TRUE(CSmAttributeDef::CreateAttr_feature(part_, library, u"New", &current));
     EXPECT_FALSE(CSmAttributeDef::CreateAttr_feature(part_, library, u"New2", &a));
     ASSERT_TRUE(CSmAttributeDef::SetParam_feature(current, u"Louver", 0x20301, 8, 1, true));
@@ -219,8 +219,8 @@ TEST_F(AttributeStoreTest, SketchFeatureAndMarkKinds) {
 TEST_F(AttributeStoreTest, BaseFaceAndMaterial) {
     IAttributePtr base, material, found;
     ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::GetJXBaseFace(), u"Base", true, &base));
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, nullptr, CSmAttributeDef::GetJXPart(), u"JX_MaterialName:SPCC",
-                                            true, &material));
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, nullptr, CSmAttributeDef::GetJXPart(), u"JX_MaterialName:SPCC", true,
+                                            &material));
     const double normal[3] = {0, 0, 1};
     ASSERT_TRUE(CSmAttributeDef::SetParam_baseface(base, 1, 0x11, 1403, normal, 1, 0.0016, 0, 2));
     int flag = 0;
@@ -281,8 +281,8 @@ TEST_F(AttributeStoreTest, StructuredKinds) {
     // Hole faces: kind and flag in two words; the flag only for a high word of 1.
     EXPECT_FALSE(CSmAttributeDef::CreateAttr_holeface(part_, face_, u"", &a));
     ASSERT_TRUE(CSmAttributeDef::CreateAttr_holeface(part_, face_, u"Hole", &a));
-    ASSERT_TRUE(CSmAttributeDef::SetParam_holeface(a, 3, {1, 2, 3}, 0.01, 0.02, 0.03, 0.04, 0.05, {1, 0, 0},
-                                                   {0, 1, 0}, true));
+    ASSERT_TRUE(
+        CSmAttributeDef::SetParam_holeface(a, 3, {1, 2, 3}, 0.01, 0.02, 0.03, 0.04, 0.05, {1, 0, 0}, {0, 1, 0}, true));
     EXPECT_EQ(bitsOf(a, u"HoleType"), 0x0000000100000003ULL);
     int kind = 0;
     CSmPoint3D pos, xa, ya;
@@ -366,8 +366,8 @@ TEST_F(AttributeStoreTest, PatternTransformsTravelAsHexTokens) {
     ASSERT_TRUE(CSmAttributeDef::GetParam_string(a, u"PatternFeatData_Trans", &after));
     EXPECT_EQ(after, text);
     // A last token without its "@" and a damaged token are skipped.
-    ASSERT_TRUE(CSmAttributeDef::SetParam_string(a, u"PatternFeatData_Trans", text.substr(0, 257) + u"zz@" +
-                                                     text.substr(257, 256), false));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_string(a, u"PatternFeatData_Trans",
+                                                 text.substr(0, 257) + u"zz@" + text.substr(257, 256), false));
     read.clear();
     ASSERT_TRUE(CSmAttributeDef::GetParam_PatternData(a, kind, read));
     EXPECT_EQ(read.size(), 1u);
@@ -422,8 +422,8 @@ TEST_F(AttributeStoreTest, EveryKindSurvivesSavingAndReloading) {
     ASSERT_TRUE(CSmAttributeDef::SetParam_ed_solidmakerdata(a, &data));
     ASSERT_TRUE(CSmAttributeDef::CreateAttr_SteelMaterialData(part_, body_, next(), &a));
     ASSERT_TRUE(CSmAttributeDef::SetParam_SteelMaterialData(a, 3, {0, 0, 1, 0, 0, 0}, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
-    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, faces[1], CSmAttributeDef::GetJXBaseFace(), u"JX_BaseFace", true,
-                                            &a));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, faces[1], CSmAttributeDef::GetJXBaseFace(), u"JX_BaseFace", true, &a));
     const double normal[3] = {0, 0, -1};
     ASSERT_TRUE(CSmAttributeDef::SetParam_baseface(a, 1, 0x10, 1403, normal, 1, 0.002, 1, 2));
     const ISketchPtr sketch = part_->insertSketchFeature(u"Forming1", false).value->sketch();

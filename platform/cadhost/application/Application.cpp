@@ -12,7 +12,9 @@ namespace zrl::cadhost {
 
 namespace {
 
-template <class T> Result<T> refused(const FaultPlan::Fault& fault) { return Result<T>::failure(fault.status); }
+template <class T> Result<T> refused(const FaultPlan::Fault& fault) {
+    return Result<T>::failure(fault.status);
+}
 
 } // namespace
 

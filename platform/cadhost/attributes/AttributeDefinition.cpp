@@ -20,8 +20,7 @@ int AttributeDefinition::parameterIndex(const WStr& name) const {
     return -1;
 }
 
-Result<bool> AttributeDefinition::addParameter(const WStr& name, ParameterType type, double defaultValue,
-                                               int options) {
+Result<bool> AttributeDefinition::addParameter(const WStr& name, ParameterType type, double defaultValue, int options) {
     const auto fault = application_->enter("attrdef.addParameter", text::ToUtf8(name_) + "." + text::ToUtf8(name));
     if (fault.failed())
         return Result<bool>::failure(fault.status);
@@ -43,9 +42,9 @@ Result<bool> AttributeDefinition::registerDefinition() {
     return Ok(true);
 }
 
-Result<AttributeInstancePtr> AttributeDefinition::createInstance(const DocumentPtr& document,
-                                                                 const EntityPtr& owner, const WStr& name,
-                                                                 int creationOption, int configurationOption) {
+Result<AttributeInstancePtr> AttributeDefinition::createInstance(const DocumentPtr& document, const EntityPtr& owner,
+                                                                 const WStr& name, int creationOption,
+                                                                 int configurationOption) {
     Application& app = application_ ? *application_ : document->application();
     const auto fault = app.enter("attrdef.createInstance", text::ToUtf8(name_) + " " + text::ToUtf8(name));
     if (fault.failed())
@@ -59,8 +58,8 @@ Result<AttributeInstancePtr> AttributeDefinition::createInstance(const DocumentP
     if (document->nameInUse(name))
         return Result<AttributeInstancePtr>::failure(kFailed);
     const bool all = configurationOption == kAllConfigurations;
-    return Ok(document->addAttribute(shared_from_this(), name, owner, owner ? owner->uid() : 0, creationOption != 0,
-                                     all));
+    return Ok(
+        document->addAttribute(shared_from_this(), name, owner, owner ? owner->uid() : 0, creationOption != 0, all));
 }
 
 AttributeDefinitionPtr AttributeDefinition::Detached(WStr name, std::vector<ParameterSpec> parameters) {

@@ -41,8 +41,8 @@ public:
     // A new instance named `name` on `owner` (an entity or body of the document) or on the document itself
     // (null owner). creationOption 0 shows the instance in the feature tree, 1 hides it; configurationOption 1
     // makes it for the active configuration, 2 for all. A name in use fails with status 1.
-    Result<AttributeInstancePtr> createInstance(const DocumentPtr& document, const EntityPtr& owner,
-                                                const WStr& name, int creationOption, int configurationOption);
+    Result<AttributeInstancePtr> createInstance(const DocumentPtr& document, const EntityPtr& owner, const WStr& name,
+                                                int creationOption, int configurationOption);
 
     // Builds an unregistered definition from stored parameter specs (a document naming a definition that this
     // session has not registered).

@@ -12,16 +12,17 @@ namespace zrl::cadhost {
 
 namespace {
 
-Application* applicationOf(const DocumentPtr& doc) { return doc ? &doc->application() : nullptr; }
+Application* applicationOf(const DocumentPtr& doc) {
+    return doc ? &doc->application() : nullptr;
+}
 
 } // namespace
 
 AttributeInstance::AttributeInstance(std::weak_ptr<Document> document, AttributeDefinitionPtr definition, WStr name,
-                                     std::uint64_t ownerUid, bool hidden, bool allConfigurations,
-                                     WStr configuration)
-    : document_(std::move(document)), definition_(std::move(definition)), name_(std::move(name)),
-      ownerUid_(ownerUid), hidden_(hidden), allConfigurations_(allConfigurations),
-      configuration_(std::move(configuration)), slots_(definition_->parameters().size()) {}
+                                     std::uint64_t ownerUid, bool hidden, bool allConfigurations, WStr configuration)
+    : document_(std::move(document)), definition_(std::move(definition)), name_(std::move(name)), ownerUid_(ownerUid),
+      hidden_(hidden), allConfigurations_(allConfigurations), configuration_(std::move(configuration)),
+      slots_(definition_->parameters().size()) {}
 
 WStr AttributeInstance::nameText() const {
     const FeaturePtr f = feature_.lock();
@@ -120,8 +121,12 @@ Result<bool> AttributeInstance::deleteInstance(bool notify) {
 AttributeParameter::AttributeParameter(AttributeInstancePtr instance, int index)
     : instance_(std::move(instance)), index_(index) {}
 
-const WStr& AttributeParameter::name() const { return instance_->definition_->parameters()[index_].name; }
-ParameterType AttributeParameter::type() const { return instance_->definition_->parameters()[index_].type; }
+const WStr& AttributeParameter::name() const {
+    return instance_->definition_->parameters()[index_].name;
+}
+ParameterType AttributeParameter::type() const {
+    return instance_->definition_->parameters()[index_].type;
+}
 
 Result<bool> AttributeParameter::write(ParameterType type, const char* operation, const RawValue& value,
                                        int configurationOption, const WStr& configuration) {
@@ -134,7 +139,8 @@ Result<bool> AttributeParameter::write(ParameterType type, const char* operation
         return Result<bool>::failure(fault.status);
     if (fault.null())
         return Ok(false);
-    if (type != this->type() || (configurationOption != kThisConfiguration && configurationOption != kAllConfigurations))
+    if (type != this->type() ||
+        (configurationOption != kThisConfiguration && configurationOption != kAllConfigurations))
         return Result<bool>::failure(kBadArgument);
     ParameterSlot& slot = instance_->slots_[index_];
     if (configurationOption == kAllConfigurations) {

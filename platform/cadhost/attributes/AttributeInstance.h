@@ -18,7 +18,7 @@ struct RawValue {
 };
 
 struct ParameterSlot {
-    std::optional<RawValue> all;          // written for all configurations
+    std::optional<RawValue> all;               // written for all configurations
     std::map<WStr, RawValue> perConfiguration; // written for one configuration
     bool operator==(const ParameterSlot&) const = default;
 };

@@ -42,7 +42,8 @@ using MathTransformPtr = std::shared_ptr<MathTransform>;
 
 using IdBytes = std::vector<std::uint8_t>;
 using Vec3 = std::array<double, 3>;
-using Appearance = std::array<double, 9>; // red, green, blue, ambient, diffuse, specular, shininess, transparency, emission
+using Appearance =
+    std::array<double, 9>; // red, green, blue, ambient, diffuse, specular, shininess, transparency, emission
 
 // Host codes the system compares.
 enum class DocumentType : int { None = 0, Part = 1, Assembly = 2, Drawing = 3 };

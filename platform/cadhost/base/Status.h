@@ -9,12 +9,12 @@ namespace zrl::cadhost {
 
 enum HostStatus : int {
     kOk = 0,
-    kFailed = 1,         // the host refused the call (also the status a fault plan injects by default)
-    kNotFound = 2,       // no object of that name or id
-    kBadArgument = 3,    // an argument the host does not accept (empty or too long name, wrong kind)
-    kUnreadable = 4,     // a document file that is truncated, foreign or damaged
-    kWriteFailed = 5,    // a document file that could not be written
-    kWrongDocument = 6,  // an object of another document
+    kFailed = 1,        // the host refused the call (also the status a fault plan injects by default)
+    kNotFound = 2,      // no object of that name or id
+    kBadArgument = 3,   // an argument the host does not accept (empty or too long name, wrong kind)
+    kUnreadable = 4,    // a document file that is truncated, foreign or damaged
+    kWriteFailed = 5,   // a document file that could not be written
+    kWrongDocument = 6, // an object of another document
 };
 
 template <class T> struct [[nodiscard]] Result {
@@ -27,6 +27,8 @@ template <class T> struct [[nodiscard]] Result {
     bool ok() const { return status == kOk; }
 };
 
-template <class T> Result<T> Ok(T value) { return Result<T>(kOk, std::move(value)); }
+template <class T> Result<T> Ok(T value) {
+    return Result<T>(kOk, std::move(value));
+}
 
 } // namespace zrl::cadhost

@@ -16,7 +16,9 @@ namespace zrl::cadhost {
 
 namespace {
 
-template <class T> Result<T> refused(const FaultPlan::Fault& fault) { return Result<T>::failure(fault.status); }
+template <class T> Result<T> refused(const FaultPlan::Fault& fault) {
+    return Result<T>::failure(fault.status);
+}
 
 } // namespace
 
@@ -167,7 +169,9 @@ FeaturePtr findIn(const std::vector<FeaturePtr>& list, const WStr& name) {
 
 } // namespace
 
-FeaturePtr Document::findFeatureNamed(const WStr& name) const { return findIn(features_, name); }
+FeaturePtr Document::findFeatureNamed(const WStr& name) const {
+    return findIn(features_, name);
+}
 
 Result<FeaturePtr> Document::featureByName(const WStr& name) {
     const auto fault = application_.enter("doc.featureByName", text::ToUtf8(name));
@@ -184,7 +188,7 @@ bool Document::nameInUse(const WStr& name) const {
 }
 
 FeaturePtr Document::addFeature(const std::string& typeName, const WStr& name, const FeaturePtr& parent,
-                                 std::uint64_t uid) {
+                                std::uint64_t uid) {
     auto feature = std::make_shared<Feature>(weak_from_this(), uid ? uid : newUid(), typeName, name);
     if (uid > uidCounter_)
         uidCounter_ = uid;
@@ -219,9 +223,9 @@ Result<FeaturePtr> Document::insertSketchFeature(const WStr& name, bool is3D) {
 AttributeInstancePtr Document::addAttribute(const AttributeDefinitionPtr& definition, const WStr& name,
                                             const EntityPtr& owner, std::uint64_t ownerUid, bool hidden,
                                             bool allConfigurations, std::uint64_t featureUid) {
-    auto instance = std::make_shared<AttributeInstance>(weak_from_this(), definition, name, ownerUid, hidden,
-                                                        allConfigurations,
-                                                        allConfigurations ? WStr() : configurations_.active());
+    auto instance =
+        std::make_shared<AttributeInstance>(weak_from_this(), definition, name, ownerUid, hidden, allConfigurations,
+                                            allConfigurations ? WStr() : configurations_.active());
     // An instance owned by a feature (or by a sketch, through its feature) is that feature's sub-feature;
     // the others are top-level features in creation order.
     FeaturePtr parent;
@@ -238,8 +242,7 @@ AttributeInstancePtr Document::addAttribute(const AttributeDefinitionPtr& defini
     return instance;
 }
 
-AttributeInstancePtr Document::findAttributeOn(std::uint64_t ownerUid, const WStr& definitionName,
-                                               int index) const {
+AttributeInstancePtr Document::findAttributeOn(std::uint64_t ownerUid, const WStr& definitionName, int index) const {
     if (index < 0)
         return nullptr;
     int seen = 0;

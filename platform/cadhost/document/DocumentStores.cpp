@@ -93,8 +93,7 @@ void SelectionSet::add(Entry entry) {
 }
 
 bool SelectionSet::remove(const EntityPtr& object) {
-    const auto it =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.object == object; });
+    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.object == object; });
     if (it == entries_.end())
         return false;
     entries_.erase(it);

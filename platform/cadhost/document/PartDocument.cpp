@@ -9,7 +9,9 @@ namespace zrl::cadhost {
 
 namespace {
 
-template <class T> Result<T> refused(const FaultPlan::Fault& fault) { return Result<T>::failure(fault.status); }
+template <class T> Result<T> refused(const FaultPlan::Fault& fault) {
+    return Result<T>::failure(fault.status);
+}
 
 bool ownedBy(const Document& doc, const EntityPtr& entity) {
     return entity && entity->document().get() == &doc && entity->alive();
@@ -119,8 +121,7 @@ Result<bool> PartDocument::setAppearance(const EntityPtr& owner, const Appearanc
 }
 
 Result<bool> PartDocument::removeAppearance(const EntityPtr& owner) {
-    const auto fault =
-        application_.enter("part.removeAppearance", owner ? std::to_string(owner->uid()) : "document");
+    const auto fault = application_.enter("part.removeAppearance", owner ? std::to_string(owner->uid()) : "document");
     if (fault.failed())
         return refused<bool>(fault);
     if (fault.null())
@@ -137,7 +138,9 @@ Result<bool> PartDocument::removeAppearance(const EntityPtr& owner) {
     return Ok(removed);
 }
 
-void PartDocument::restoreAppearance(std::uint64_t uid, const Appearance& values) { appearance_[uid] = values; }
+void PartDocument::restoreAppearance(std::uint64_t uid, const Appearance& values) {
+    appearance_[uid] = values;
+}
 
 Result<WStr> PartDocument::entityName(const EntityPtr& entity) {
     const auto fault = application_.enter("part.entityName", entity ? std::to_string(entity->uid()) : "null");

@@ -47,7 +47,9 @@ int EventBus::subscribe(Handler handler) {
     return id;
 }
 
-void EventBus::unsubscribe(int id) { handlers_.erase(id); }
+void EventBus::unsubscribe(int id) {
+    handlers_.erase(id);
+}
 
 void EventBus::raise(const Event& event) {
     journal_.recordEvent(EventName(event.type), text::ToUtf8(event.text));

@@ -373,8 +373,7 @@ struct Loader {
             WStr name;
             std::uint8_t hidden = 0, blanked = 0, payload = 0;
             std::uint32_t nsup = 0;
-            if (!r.u64(uid) || !r.ascii(type) || !r.text(name) || !r.u8(hidden) || !r.u8(blanked) ||
-                !r.count(nsup, 4))
+            if (!r.u64(uid) || !r.ascii(type) || !r.text(name) || !r.u8(hidden) || !r.u8(blanked) || !r.count(nsup, 4))
                 return false;
             if (uid == 0 || uid > doc->uidCounter() || doc->references().find(uid))
                 return false;

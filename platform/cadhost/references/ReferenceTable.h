@@ -1,8 +1,8 @@
 // Persistent ids of a document: every referable object has a document-wide uid, and its id is 16 bytes: 'C',
 // 'H', the kind, version 2, the document's stamp in 4 little-endian bytes (so an id of another document is
-// told apart instead of naming some object of this one), the uid in 8 little-endian bytes. The table maps uids to live objects and remembers
-// retired ones, so an id keeps resolving across rebuilds and save and reload, and the id of a deleted object
-// fails instead of giving a stale one.
+// told apart instead of naming some object of this one), the uid in 8 little-endian bytes. The table maps uids to live
+// objects and remembers retired ones, so an id keeps resolving across rebuilds and save and reload, and the id of a
+// deleted object fails instead of giving a stale one.
 #pragma once
 
 #include <map>

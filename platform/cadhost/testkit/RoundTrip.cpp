@@ -21,8 +21,8 @@ void walk(const std::vector<FeaturePtr>& list, std::uint64_t parent, DocumentSna
     }
 }
 
-template <class Map, class Print> void compare(const char* what, const Map& a, const Map& b, Print print,
-                                               std::ostringstream& out) {
+template <class Map, class Print>
+void compare(const char* what, const Map& a, const Map& b, Print print, std::ostringstream& out) {
     for (const auto& [key, value] : a) {
         const auto it = b.find(key);
         if (it == b.end())

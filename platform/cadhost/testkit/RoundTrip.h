@@ -14,9 +14,9 @@
 namespace zrl::cadhost::testkit {
 
 struct ZRL_EXPORT DocumentSnapshot {
-    std::map<std::uint64_t, IdBytes> ids;            // every live object's id
-    std::map<std::uint64_t, std::string> features;   // uid -> "parent type name flags"
-    std::map<WStr, std::string> attributes;          // name -> definition, owner, feature
+    std::map<std::uint64_t, IdBytes> ids;              // every live object's id
+    std::map<std::uint64_t, std::string> features;     // uid -> "parent type name flags"
+    std::map<WStr, std::string> attributes;            // name -> definition, owner, feature
     std::map<WStr, std::vector<ParameterSlot>> values; // name -> raw values per configuration
     std::map<WStr, std::vector<std::uint8_t>> streams;
     std::map<std::uint64_t, WStr> names;

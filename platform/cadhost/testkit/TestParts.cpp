@@ -36,8 +36,7 @@ PartDocumentPtr TwoBodyPart(Application& app) {
     constexpr double kGap = 0.2; // metres between the two bodies
     gp_Trsf aside;
     aside.SetTranslation(gp_Vec(0, kGap, 0));
-    const TopoDS_Shape bracket =
-        BRepBuilderAPI_Transform(zrl::testing::LBracket().shape().shape, aside, true).Shape();
+    const TopoDS_Shape bracket = BRepBuilderAPI_Transform(zrl::testing::LBracket().shape().shape, aside, true).Shape();
     return withBodies(app, u"TwoBodies", {zrl::testing::FlatPlate().shape().shape, bracket});
 }
 

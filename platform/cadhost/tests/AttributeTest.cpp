@@ -63,7 +63,7 @@ TEST(AttributeInstanceTest, InstancesAreFeaturesOnTheirOwners) {
     const auto onSketch = def->createInstance(part, sketch->sketch(), u"A3", 1, kAllConfigurations).value;
     ASSERT_TRUE(onFace && onDoc && onSketch);
     EXPECT_EQ(def->createInstance(part, face, u"A1", 1, kThisConfiguration).status, kFailed); // name in use
-    EXPECT_EQ(def->createInstance(part, sketch, u"Front Plane", 1, 1).status, kFailed);        // a feature's name
+    EXPECT_EQ(def->createInstance(part, sketch, u"Front Plane", 1, 1).status, kFailed);       // a feature's name
 
     // Each instance is a feature "Attribute" named like it; one owned by a sketch hangs under its feature.
     EXPECT_EQ(onFace->feature()->typeName(), "Attribute");

@@ -51,14 +51,15 @@ protected:
                                                n % 2 ? kThisConfiguration : kAllConfigurations)
                                .value;
             ASSERT_TRUE(a);
-            ASSERT_TRUE(a->parameter(u"bits").value->setDouble(std::bit_cast<double>(0xFFFFFFFF00000000ULL + n),
-                                                               kAllConfigurations)
+            ASSERT_TRUE(a->parameter(u"bits")
+                            .value->setDouble(std::bit_cast<double>(0xFFFFFFFF00000000ULL + n), kAllConfigurations)
                             .value);
-            ASSERT_TRUE(a->parameter(u"bits").value->setDouble(std::bit_cast<double>(0x7FF0000000000001ULL),
-                                                               kThisConfiguration, u"Second")
-                            .value);
-            ASSERT_TRUE(a->parameter(u"text").value->setText(u"\u90e8\u54c1 " + std::u16string(1, u'a' + n),
-                                                             kThisConfiguration)
+            ASSERT_TRUE(
+                a->parameter(u"bits")
+                    .value->setDouble(std::bit_cast<double>(0x7FF0000000000001ULL), kThisConfiguration, u"Second")
+                    .value);
+            ASSERT_TRUE(a->parameter(u"text")
+                            .value->setText(u"\u90e8\u54c1 " + std::u16string(1, u'a' + n), kThisConfiguration)
                             .value);
             ASSERT_TRUE(a->parameter(u"vec").value->setVector({0.1 * n, -0.0, 1e-300}, kAllConfigurations).value);
             ++n;
@@ -105,8 +106,7 @@ TEST_F(DocumentFileTest, EveryFixtureRoundTrips) {
         const auto a = face->findAttribute(def, 0).value;
         ASSERT_TRUE(a);
         EXPECT_EQ(a->definitionObject(), def);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a->parameter(u"bits").value->getDouble().value),
-                  0xFFFFFFFF00000000ULL);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a->parameter(u"bits").value->getDouble().value), 0xFFFFFFFF00000000ULL);
         const auto stream = back->readStream(u"Zorlent_BendInfo").value;
         EXPECT_TRUE(stream.found);
         EXPECT_EQ(stream.bytes, (std::vector<std::uint8_t>{3, 0, 255, 1}));

@@ -71,7 +71,8 @@ TEST(PartDocumentTest, BodiesAnswerTopologyAndGeometryQueries) {
         const auto params = edge->curveParameters();
         ASSERT_GE(params.size(), 6u);
         const Vec3 p = edge->startVertex()->point();
-        const bool atStart = std::abs(p[0] - params[0]) + std::abs(p[1] - params[1]) + std::abs(p[2] - params[2]) < kTol;
+        const bool atStart =
+            std::abs(p[0] - params[0]) + std::abs(p[1] - params[1]) + std::abs(p[2] - params[2]) < kTol;
         const bool atEnd = std::abs(p[0] - params[3]) + std::abs(p[1] - params[4]) + std::abs(p[2] - params[5]) < kTol;
         EXPECT_TRUE(atStart || atEnd);
     }

@@ -9,7 +9,9 @@ namespace zrl::cadhost {
 Body::Body(std::weak_ptr<Document> document, std::uint64_t uid, TopoDS_Shape shape, int bodyType)
     : Entity(std::move(document), uid, EntityKind::Body), shape_(std::move(shape)), bodyType_(bodyType) {}
 
-std::array<double, 6> Body::box() const { return BoxOfShape(shape_); }
+std::array<double, 6> Body::box() const {
+    return BoxOfShape(shape_);
+}
 
 EntityPtr Body::entityOf(const TopoDS_Shape& subshape) const {
     if (subshape.IsNull())

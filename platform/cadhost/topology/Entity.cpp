@@ -68,13 +68,21 @@ Result<AttributeInstancePtr> Entity::findAttribute(const AttributeDefinitionPtr&
     return Ok(doc->findAttributeOn(uid_, definition->name(), index));
 }
 
-FacePtr Entity::asFace() { return kind_ == EntityKind::Face ? std::static_pointer_cast<Face>(shared_from_this()) : nullptr; }
-EdgePtr Entity::asEdge() { return kind_ == EntityKind::Edge ? std::static_pointer_cast<Edge>(shared_from_this()) : nullptr; }
+FacePtr Entity::asFace() {
+    return kind_ == EntityKind::Face ? std::static_pointer_cast<Face>(shared_from_this()) : nullptr;
+}
+EdgePtr Entity::asEdge() {
+    return kind_ == EntityKind::Edge ? std::static_pointer_cast<Edge>(shared_from_this()) : nullptr;
+}
 VertexPtr Entity::asVertex() {
     return kind_ == EntityKind::Vertex ? std::static_pointer_cast<Vertex>(shared_from_this()) : nullptr;
 }
-LoopPtr Entity::asLoop() { return kind_ == EntityKind::Loop ? std::static_pointer_cast<Loop>(shared_from_this()) : nullptr; }
-BodyPtr Entity::asBody() { return kind_ == EntityKind::Body ? std::static_pointer_cast<Body>(shared_from_this()) : nullptr; }
+LoopPtr Entity::asLoop() {
+    return kind_ == EntityKind::Loop ? std::static_pointer_cast<Loop>(shared_from_this()) : nullptr;
+}
+BodyPtr Entity::asBody() {
+    return kind_ == EntityKind::Body ? std::static_pointer_cast<Body>(shared_from_this()) : nullptr;
+}
 FeaturePtr Entity::asFeature() {
     return kind_ == EntityKind::Feature ? std::static_pointer_cast<Feature>(shared_from_this()) : nullptr;
 }
@@ -82,8 +90,8 @@ SketchPtr Entity::asSketch() {
     return kind_ == EntityKind::Sketch ? std::static_pointer_cast<Sketch>(shared_from_this()) : nullptr;
 }
 
-TopoEntity::TopoEntity(std::weak_ptr<Document> document, std::uint64_t uid, EntityKind kind,
-                       std::weak_ptr<Body> body, TopoDS_Shape shape)
+TopoEntity::TopoEntity(std::weak_ptr<Document> document, std::uint64_t uid, EntityKind kind, std::weak_ptr<Body> body,
+                       TopoDS_Shape shape)
     : Entity(std::move(document), uid, kind), body_(std::move(body)), shape_(std::move(shape)) {}
 
 namespace {
@@ -94,8 +102,8 @@ void put(std::vector<double>& out, const gp_XYZ& v) {
     out.push_back(v.Z());
 }
 
-template <class T> std::vector<std::shared_ptr<T>> entitiesOf(const BodyPtr& body, const TopoDS_Shape& shape,
-                                                              TopAbs_ShapeEnum type) {
+template <class T>
+std::vector<std::shared_ptr<T>> entitiesOf(const BodyPtr& body, const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
     std::vector<std::shared_ptr<T>> out;
     if (!body)
         return out;
@@ -118,7 +126,9 @@ std::array<double, 6> boxOf(const TopoDS_Shape& shape) {
 
 } // namespace
 
-std::array<double, 6> BoxOfShape(const TopoDS_Shape& shape) { return boxOf(shape); }
+std::array<double, 6> BoxOfShape(const TopoDS_Shape& shape) {
+    return boxOf(shape);
+}
 
 int Face::surfaceIdentity() const {
     switch (BRepAdaptor_Surface(TopoDS::Face(shape())).GetType()) {
@@ -187,7 +197,9 @@ std::vector<double> Face::surfaceParameters() const {
     return out;
 }
 
-bool Face::reversed() const { return shape().Orientation() == TopAbs_REVERSED; }
+bool Face::reversed() const {
+    return shape().Orientation() == TopAbs_REVERSED;
+}
 
 Result<Vec3> Face::normalAt(const Vec3& point) const {
     const TopoDS_Face face = TopoDS::Face(shape());
@@ -210,7 +222,9 @@ Result<Vec3> Face::normalAt(const Vec3& point) const {
     return Ok(Vec3{n.X(), n.Y(), n.Z()});
 }
 
-std::array<double, 6> Face::box() const { return boxOf(shape()); }
+std::array<double, 6> Face::box() const {
+    return boxOf(shape());
+}
 
 double Face::area() const {
     GProp_GProps props;
@@ -237,7 +251,9 @@ std::vector<LoopPtr> Face::loops() const {
     return out;
 }
 
-std::vector<EdgePtr> Face::edges() const { return entitiesOf<Edge>(body(), shape(), TopAbs_EDGE); }
+std::vector<EdgePtr> Face::edges() const {
+    return entitiesOf<Edge>(body(), shape(), TopAbs_EDGE);
+}
 
 Loop::Loop(std::weak_ptr<Document> document, std::uint64_t uid, std::weak_ptr<Body> body, TopoDS_Shape wire)
     : TopoEntity(std::move(document), uid, EntityKind::Loop, std::move(body), std::move(wire)) {}

@@ -68,8 +68,7 @@ ZRL_EXPORT std::array<double, 6> BoxOfShape(const TopoDS_Shape& shape);
 // Surface identities and curve identities of the host.
 constexpr int kSurfacePlane = 4001, kSurfaceCylinder = 4002, kSurfaceCone = 4003, kSurfaceSphere = 4004,
               kSurfaceTorus = 4005, kSurfaceBSpline = 4006, kSurfaceOffset = 4008, kSurfaceOther = 4009;
-constexpr int kCurveLine = 3001, kCurveCircle = 3002, kCurveEllipse = 3003, kCurveBSpline = 3005,
-              kCurveOther = 3009;
+constexpr int kCurveLine = 3001, kCurveCircle = 3002, kCurveEllipse = 3003, kCurveBSpline = 3005, kCurveOther = 3009;
 
 class ZRL_EXPORT Face : public TopoEntity {
 public:

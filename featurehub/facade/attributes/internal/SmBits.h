@@ -18,7 +18,9 @@ inline std::int32_t HighWord(double value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value) >> 32));
 }
 // Integer in bits: the integer in bits 0-31, zero above.
-inline double IntInBits(std::int32_t value) { return TwoWords(value, 0); }
+inline double IntInBits(std::int32_t value) {
+    return TwoWords(value, 0);
+}
 inline double FourHalves(std::int16_t h0, std::int16_t h1, std::int16_t h2, std::int16_t h3) {
     const auto u = [](std::int16_t h) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(h)); };
     return std::bit_cast<double>(u(h0) | (u(h1) << 16) | (u(h2) << 32) | (u(h3) << 48));
@@ -27,6 +29,8 @@ inline std::int16_t Half(double value, int index) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(std::bit_cast<std::uint64_t>(value) >> (16 * index)));
 }
 // Whole number: the double truncated toward zero to a 32-bit integer.
-inline std::int32_t Whole(double value) { return static_cast<std::int32_t>(value); }
+inline std::int32_t Whole(double value) {
+    return static_cast<std::int32_t>(value);
+}
 
 } // namespace smbits

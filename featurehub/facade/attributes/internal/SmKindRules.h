@@ -19,9 +19,9 @@ inline bool Find(const SWEntityPtr& entity, const IAttributeDefPtr& def, IAttrib
 }
 
 // Create: refused when the kind's find finds an instance already.
-template <class Finder> bool Create(const IModelDoc2Ptr& document, const SWEntityPtr& entity,
-                                    const IAttributeDefPtr& def, const zrl::WStr& name, bool flag, Finder find,
-                                    IAttributePtr* attr) {
+template <class Finder>
+bool Create(const IModelDoc2Ptr& document, const SWEntityPtr& entity, const IAttributeDefPtr& def,
+            const zrl::WStr& name, bool flag, Finder find, IAttributePtr* attr) {
     if (!def || !entity || !document)
         return false;
     IAttributePtr existing;
