@@ -2,6 +2,7 @@
 // configuration options, finding, deleting in the host's order, the parameter primitives, the element-manager
 // bridge and the conversions of older documents.
 #include <bit>
+#include <functional>
 
 #include "featurehub/facade/attributes/SmAttrNames.h"
 #include "featurehub/facade/tests/AttributeStoreFixture.h"
@@ -298,6 +299,84 @@ TEST_F(AttributeStoreTest, DeletingGoesThroughTheSelectionInTheHostsOrder) {
     EXPECT_EQ(app_.journal().lines(mark, "doc.selectByName"), std::vector<std::string>{"doc.selectByName B ATTRIBUTE"});
     EXPECT_FALSE(part_->findFeatureNamed(u"B"));
     EXPECT_FALSE(CSmAttributeDef::DeleteAttr(part_, nullptr));
+}
+
+TEST_F(AttributeStoreTest, EveryHostRefusalIsAFalseResult) {
+    IAttributePtr onFace, onDoc;
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::GetJXSmFace(), u"A", false, &onFace));
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, nullptr, CSmAttributeDef::GetJXPart(), u"P", true, &onDoc));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_double(onFace, u"face_int1", 5.0, false));
+    struct Case {
+        const char* operation;
+        bool failStatus; // a failure status, else a success with no object or the answer false
+        std::function<bool()> call;
+    };
+    const auto findOnFace = [&] {
+        IAttributePtr a;
+        return CSmAttributeDef::FindAttr_entity_by_attdef(face_, CSmAttributeDef::GetJXSmFace(), &a);
+    };
+    const auto findByName = [&] {
+        IAttributePtr a;
+        return CSmAttributeDef::FindAttr_by_name(part_, u"P", &a);
+    };
+    const auto findOnFeature = [&] {
+        IAttributePtr a;
+        return CSmAttributeDef::FindAttr_feature_by_attdef(onDoc->feature(), CSmAttributeDef::GetJXPart(), &a);
+    };
+    const auto findInTree = [&] {
+        IAttributePtr a;
+        return CSmAttributeDef::FindAttr_part_by_attdef(part_, CSmAttributeDef::GetJXPart(), &a);
+    };
+    const auto read = [&] {
+        double v = 0;
+        return CSmAttributeDef::GetParam_double(onFace, u"face_int1", &v);
+    };
+    const auto write = [&] { return CSmAttributeDef::SetParam_double(onFace, u"face_int1", 6.0, false); };
+    const auto remove = [&] { return CSmAttributeDef::DeleteAttr(part_, onFace); };
+    const Case cases[] = {
+        {"entity.findAttribute", true, findOnFace},  {"entity.findAttribute", false, findOnFace},
+        {"attr.entityState", true, findOnFace},      {"doc.featureByName", true, findByName},
+        {"doc.featureByName", false, findByName},    {"attr.definition", true, findOnFeature},
+        {"doc.features", true, findInTree},          {"attr.parameter", false, read},
+        {"param.getDouble", true, read},             {"attr.parameter", true, write},
+        {"param.setDouble", true, write},            {"param.setDouble", false, write},
+        {"attr.name", true, remove},                 {"doc.featureByName", true, remove},
+        {"doc.deleteSelection", true, remove},       {"doc.deleteSelection", false, remove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + (c.failStatus ? " fails" : " answers nothing"));
+        app_.faults().clear();
+        if (c.failStatus)
+            app_.faults().fail(c.operation, 0);
+        else
+            app_.faults().null(c.operation, 0);
+        EXPECT_FALSE(c.call());
+    }
+    // A select that fails and a select by name that fails too: no deletion.
+    app_.faults().clear();
+    app_.faults().null("feature.select", 0);
+    app_.faults().fail("doc.selectByName", 0);
+    EXPECT_FALSE(remove());
+    app_.faults().clear();
+    double v = 0;
+    EXPECT_TRUE(CSmAttributeDef::GetParam_double(onFace, u"face_int1", &v));
+    EXPECT_EQ(v, 5.0); // nothing changed by the refused calls
+    EXPECT_TRUE(part_->findFeatureNamed(u"A"));
+}
+
+TEST_F(AttributeStoreTest, EachDefinitionIsDefinedFilledAndRegisteredInOrder) {
+    std::vector<std::string> first;
+    for (const std::string& line : app_.journal().lines()) {
+        if (line.rfind("app.defineAttribute JXSm_part", 0) == 0)
+            break;
+        if (line.rfind("app.", 0) == 0 || line.rfind("attrdef.", 0) == 0)
+            first.push_back(line);
+    }
+    const std::vector<std::string> expected = {"app.defineAttribute JXSm_seqno",
+                                               "attrdef.addParameter JXSm_seqno.part_seqno",
+                                               "attrdef.register JXSm_seqno"};
+    ASSERT_GE(first.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(first.end() - 3, first.end()), expected);
 }
 
 TEST_F(AttributeStoreTest, ParameterPrimitivesKeepTypesAndConfigurations) {
