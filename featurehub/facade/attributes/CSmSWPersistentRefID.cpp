@@ -5,6 +5,7 @@
 #include "featurehub/facade/app/CSmFeatureHubApp.h"
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/document/Document.h"
+#include "platform/cadhost/features/Feature.h"
 #include "platform/cadhost/topology/Body.h"
 #include "platform/core/Archive.h"
 
@@ -203,4 +204,190 @@ bool CSmSWSketch::operator!=(const CSmSWSketch& other) const {
     (void)GetSketch(&mine); // an unresolvable id gives no sketch
     (void)other.GetSketch(&theirs);
     return mine != theirs;
+}
+
+// ---- sketch segments and points ----
+
+CSmSWSketchSegment::CSmSWSketchSegment(const IModelDoc2Ptr& document, bool compareById)
+    : CSmSWPersistentRefID(document), m_compareById(compareById) {}
+
+CSmSWSketchSegment::CSmSWSketchSegment(const ISketchSegmentPtr& segment, const IModelDoc2Ptr& document,
+                                       bool compareById)
+    : CSmSWPersistentRefID(segment, document), m_compareById(compareById) {
+    if (compareById || !segment)
+        return;
+    const auto sketch = segment->sketch();
+    const auto id = segment->segmentId();
+    const auto type = segment->type();
+    if (sketch.ok() && sketch.value)
+        m_sketch = sketch.value;
+    if (id.ok()) {
+        m_segmentId[0] = id.value[0];
+        m_segmentId[1] = id.value[1];
+    }
+    if (type.ok())
+        m_type = type.value;
+    m_valid = sketch.ok() && sketch.value && id.ok() && type.ok();
+}
+
+bool CSmSWSketchSegment::operator==(const CSmSWSketchSegment& other) const {
+    if (m_compareById)
+        return CSmSWPersistentRefID::operator==(other);
+    return m_segmentId[0] == other.m_segmentId[0] && m_segmentId[1] == other.m_segmentId[1] && m_type == other.m_type;
+}
+
+bool CSmSWSketchSegment::GetObjectOfID(ISketchSegmentPtr& segment) const {
+    segment.reset();
+    if (m_compareById) {
+        SWEntityPtr object;
+        if (!IsSet() || !GetDispObjectOfID(object) || object->kind() != zrl::cadhost::EntityKind::SketchSegment)
+            return false;
+        segment = std::static_pointer_cast<ISketchSegment>(object);
+        return true;
+    }
+    if (!m_sketch)
+        return false;
+    const auto all = m_sketch->segments();
+    if (!all.ok())
+        return false;
+    for (const ISketchSegmentPtr& s : all.value)
+        if (s->idPair()[0] == m_segmentId[0] && s->idPair()[1] == m_segmentId[1] && s->typeCode() == m_type) {
+            segment = s;
+            return true;
+        }
+    return false;
+}
+
+ISketchSegmentPtr CSmSWSketchSegment::operator->() const {
+    ISketchSegmentPtr segment;
+    (void)GetObjectOfID(segment); // null when it does not resolve
+    return segment;
+}
+
+CSmSWSketchPoint::CSmSWSketchPoint(const IModelDoc2Ptr& document) : CSmSWPersistentRefID(document) {}
+
+CSmSWSketchPoint::CSmSWSketchPoint(const ISketchPointPtr& point, const IModelDoc2Ptr& document)
+    : CSmSWPersistentRefID(point, document) {
+    if (!point)
+        return;
+    const auto sketch = point->sketch();
+    const auto id = point->pointId();
+    if (sketch.ok() && sketch.value)
+        m_sketch = sketch.value;
+    if (id.ok()) {
+        m_pointId[0] = id.value[0];
+        m_pointId[1] = id.value[1];
+    }
+    m_valid = sketch.ok() && sketch.value && id.ok();
+}
+
+bool CSmSWSketchPoint::operator==(const CSmSWSketchPoint& other) const {
+    return m_pointId[0] == other.m_pointId[0] && m_pointId[1] == other.m_pointId[1];
+}
+
+bool CSmSWSketchPoint::GetObjectOfID(ISketchPointPtr& point) const {
+    point.reset();
+    if (!m_sketch)
+        return false;
+    const auto all = m_sketch->points();
+    if (!all.ok())
+        return false;
+    for (const ISketchPointPtr& p : all.value)
+        if (p->idPair()[0] == m_pointId[0] && p->idPair()[1] == m_pointId[1]) {
+            point = p;
+            return true;
+        }
+    return false;
+}
+
+ISketchPointPtr CSmSWSketchPoint::operator->() const {
+    ISketchPointPtr point;
+    (void)GetObjectOfID(point); // null when it does not resolve
+    return point;
+}
+
+namespace {
+
+ISketchPtr sketchOf(const ISketchSegmentPtr& segment, bool& ok) {
+    const auto r = segment->sketch();
+    ok = r.ok() && r.value;
+    return r.value;
+}
+
+ISketchPtr sketchOf(const ISketchPointPtr& point, bool& ok) {
+    const auto r = point->sketch();
+    ok = r.ok() && r.value;
+    return r.value;
+}
+
+std::shared_ptr<CSmSWSketchSegment> entryOf(const ISketchSegmentPtr& s, const IModelDoc2Ptr& doc) {
+    return std::make_shared<CSmSWSketchSegment>(s, doc, false);
+}
+
+std::shared_ptr<CSmSWSketchPoint> entryOf(const ISketchPointPtr& p, const IModelDoc2Ptr& doc) {
+    return std::make_shared<CSmSWSketchPoint>(p, doc);
+}
+
+} // namespace
+
+template <class Item, class Handle>
+bool CSmSWSketch::regist(const Handle& item, std::vector<std::shared_ptr<Item>>& list) {
+    if (!m_document || !item)
+        return false;
+    const std::shared_ptr<Item> entry = entryOf(item, m_document);
+    bool ok = false;
+    const ISketchPtr theirs = sketchOf(item, ok);
+    if (!ok)
+        return false;
+    CSmSWSketch temporary(theirs, m_document);
+    if (!IsSet() && !SetDispObject(theirs))
+        return false;
+    if (*this != temporary)
+        return false;
+    const bool known = std::any_of(list.begin(), list.end(), [&](const auto& e) { return *e == *entry; });
+    if (!known)
+        list.push_back(entry);
+    return true;
+}
+
+bool CSmSWSketch::RegistSegment(const ISketchSegmentPtr& segment) {
+    return regist(segment, m_segments);
+}
+bool CSmSWSketch::RegistSegment(const ISketchPointPtr& point) {
+    return regist(point, m_points);
+}
+
+bool CSmSWSketch::IsRegistSegment(const ISketchSegmentPtr& segment) const {
+    if (!segment)
+        return false;
+    const auto probe = entryOf(segment, m_document);
+    return std::any_of(m_segments.begin(), m_segments.end(), [&](const auto& e) { return *e == *probe; });
+}
+
+bool CSmSWSketch::IsRegistSegment(const ISketchPointPtr& point) const {
+    if (!point)
+        return false;
+    const auto probe = entryOf(point, m_document);
+    return std::any_of(m_points.begin(), m_points.end(), [&](const auto& e) { return *e == *probe; });
+}
+
+bool CSmSWSketch::DeleteSegments(bool /*related*/) {
+    // Sketch items carry no relations on this host, so there are no related segments to take along.
+    ISketchPtr sketch;
+    if (!GetSketch(&sketch))
+        return false;
+    bool all = true;
+    for (const auto& e : m_segments) {
+        ISketchSegmentPtr s;
+        const auto r = e->GetObjectOfID(s) ? sketch->deleteItem(s) : zrl::cadhost::Result<bool>::failure(1);
+        all = all && r.ok() && r.value;
+    }
+    for (const auto& e : m_points) {
+        ISketchPointPtr p;
+        const auto r = e->GetObjectOfID(p) ? sketch->deleteItem(p) : zrl::cadhost::Result<bool>::failure(1);
+        all = all && r.ok() && r.value;
+    }
+    m_segments.clear();
+    m_points.clear();
+    return all;
 }

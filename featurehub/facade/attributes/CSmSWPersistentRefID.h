@@ -74,6 +74,41 @@ public:
     IVertexPtr operator->() const;
 };
 
+// A segment of a sketch: compared by persistent id, or (when made with compare-by-id false) by the host's
+// segment id pair and type code read from the segment.
+class ZRL_EXPORT CSmSWSketchSegment : public CSmSWPersistentRefID {
+public:
+    explicit CSmSWSketchSegment(const IModelDoc2Ptr& document = nullptr, bool compareById = false);
+    CSmSWSketchSegment(const ISketchSegmentPtr& segment, const IModelDoc2Ptr& document, bool compareById);
+    using CSmSWPersistentRefID::operator==;
+    virtual bool operator==(const CSmSWSketchSegment& other) const;
+    ISketchSegmentPtr operator->() const;
+    bool GetObjectOfID(ISketchSegmentPtr& segment) const;
+    bool IsValid() const { return m_valid; }
+
+    int m_segmentId[2] = {0, 0};
+    int m_type = 0;
+    bool m_valid = false;
+    ISketchPtr m_sketch;
+    bool m_compareById = false;
+};
+
+// A point of a sketch: compared by the host's point id pair.
+class ZRL_EXPORT CSmSWSketchPoint : public CSmSWPersistentRefID {
+public:
+    explicit CSmSWSketchPoint(const IModelDoc2Ptr& document = nullptr);
+    CSmSWSketchPoint(const ISketchPointPtr& point, const IModelDoc2Ptr& document);
+    using CSmSWPersistentRefID::operator==;
+    virtual bool operator==(const CSmSWSketchPoint& other) const;
+    ISketchPointPtr operator->() const;
+    bool GetObjectOfID(ISketchPointPtr& point) const;
+    bool IsValid() const { return m_valid; }
+
+    int m_pointId[2] = {0, 0};
+    bool m_valid = false;
+    ISketchPtr m_sketch;
+};
+
 class ZRL_EXPORT CSmSWSketch : public CSmSWPersistentRefID {
 public:
     using CSmSWPersistentRefID::CSmSWPersistentRefID;
@@ -81,4 +116,23 @@ public:
     ISketchPtr operator->() const;
     // True when the two ids resolve to different sketches; two unresolvable ids count as the same sketch.
     bool operator!=(const CSmSWSketch& other) const;
+
+    // Registers a segment or point of the wrapped sketch once; an empty wrapper takes the sketch of the first
+    // one. False without a document, for an item of another sketch, or when its sketch cannot be read.
+    bool RegistSegment(const ISketchSegmentPtr& segment);
+    bool RegistSegment(const ISketchPointPtr& point);
+    bool IsRegistSegment(const ISketchSegmentPtr& segment) const;
+    bool IsRegistSegment(const ISketchPointPtr& point) const;
+    // Forgets the registered segments; the points stay.
+    void ClearSegment() { m_segments.clear(); }
+    // Deletes the registered segments and points from the host sketch.
+    bool DeleteSegments(bool related);
+    const std::vector<std::shared_ptr<CSmSWSketchSegment>>& Segments() const { return m_segments; }
+    const std::vector<std::shared_ptr<CSmSWSketchPoint>>& Points() const { return m_points; }
+
+private:
+    template <class Item, class Handle> bool regist(const Handle& item, std::vector<std::shared_ptr<Item>>& list);
+    // Copies share the registered entries; each is freed once.
+    std::vector<std::shared_ptr<CSmSWSketchSegment>> m_segments;
+    std::vector<std::shared_ptr<CSmSWSketchPoint>> m_points;
 };

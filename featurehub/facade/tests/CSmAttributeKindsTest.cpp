@@ -523,6 +523,52 @@ TEST_F(AttributeStoreTest, PersistentReferenceWrappers) {
     EXPECT_FALSE(a.operator->());
 }
 
+TEST_F(AttributeStoreTest, SketchWrappersRegisterSegmentsAndPoints) {
+    const ISketchPtr sketch = part_->insertSketchFeature(u"S1", false).value->sketch();
+    const ISketchPtr other = part_->insertSketchFeature(u"S2", false).value->sketch();
+    const auto line = sketch->createSegment(0).value;
+    const auto arc = sketch->createSegment(1).value;
+    const auto point = sketch->createPoint().value;
+    const auto foreign = other->createSegment(0).value;
+
+    // Compare by id pair and type, or by persistent id.
+    const CSmSWSketchSegment byPair(line, part_, false), byPairAgain(line, part_, false), arcPair(arc, part_, false);
+    EXPECT_TRUE(byPair.IsValid());
+    EXPECT_TRUE(byPair == byPairAgain);
+    EXPECT_FALSE(byPair == arcPair);
+    const CSmSWSketchSegment byId(line, part_, true);
+    CSmSWSketchSegment forged(line, part_, true);
+    forged.m_segmentId[1] = 99; // pairs do not matter when comparing by id
+    EXPECT_TRUE(byId == forged);
+    EXPECT_EQ(byPair.operator->(), line);
+    EXPECT_EQ(byId.operator->(), line);
+    EXPECT_EQ(CSmSWSketchPoint(point, part_).operator->(), point);
+
+    CSmSWSketch wrapper(part_);
+    EXPECT_FALSE(wrapper.IsSet());
+    ASSERT_TRUE(wrapper.RegistSegment(line)); // an empty wrapper takes the sketch of the first item
+    EXPECT_EQ(wrapper.operator->(), sketch);
+    ASSERT_TRUE(wrapper.RegistSegment(line)); // twice: one entry
+    ASSERT_TRUE(wrapper.RegistSegment(arc));
+    ASSERT_TRUE(wrapper.RegistSegment(point));
+    EXPECT_EQ(wrapper.Segments().size(), 2u);
+    EXPECT_FALSE(wrapper.RegistSegment(foreign)); // another sketch
+    EXPECT_EQ(wrapper.Segments().size(), 2u);
+    EXPECT_TRUE(wrapper.IsRegistSegment(arc));
+    EXPECT_FALSE(wrapper.IsRegistSegment(foreign)); // its pair names the other sketch
+    const CSmSWSketch copy = wrapper;               // copies share the entries
+    wrapper.ClearSegment();
+    EXPECT_TRUE(wrapper.Segments().empty());
+    EXPECT_EQ(wrapper.Points().size(), 1u);
+    EXPECT_EQ(copy.Segments().size(), 2u);
+
+    CSmSWSketch doomed = copy;
+    ASSERT_TRUE(doomed.DeleteSegments(false));
+    EXPECT_TRUE(sketch->segmentList().empty());
+    EXPECT_TRUE(sketch->pointList().empty());
+    EXPECT_FALSE(byId.operator->()); // its id retired
+}
+
 TEST(CSmModelElemTest, RecordsAndTheirIndex) {
     cadhost::Application app;
     const auto part = cadhost::testkit::PartFrom(app, zrl::testing::FlatPlate());

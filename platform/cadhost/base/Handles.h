@@ -20,6 +20,8 @@ class Loop;
 class Body;
 class Feature;
 class Sketch;
+class SketchSegment;
+class SketchPoint;
 class AttributeDefinition;
 class AttributeInstance;
 class AttributeParameter;
@@ -35,6 +37,8 @@ using LoopPtr = std::shared_ptr<Loop>;
 using BodyPtr = std::shared_ptr<Body>;
 using FeaturePtr = std::shared_ptr<Feature>;
 using SketchPtr = std::shared_ptr<Sketch>;
+using SketchSegmentPtr = std::shared_ptr<SketchSegment>;
+using SketchPointPtr = std::shared_ptr<SketchPoint>;
 using AttributeDefinitionPtr = std::shared_ptr<AttributeDefinition>;
 using AttributeInstancePtr = std::shared_ptr<AttributeInstance>;
 using AttributeParameterPtr = std::shared_ptr<AttributeParameter>;
@@ -47,7 +51,17 @@ using Appearance =
 
 // Host codes the system compares.
 enum class DocumentType : int { None = 0, Part = 1, Assembly = 2, Drawing = 3 };
-enum class EntityKind : int { Edge = 1, Face = 2, Vertex = 3, Loop = 4, Body = 5, Feature = 6, Sketch = 7 };
+enum class EntityKind : int {
+    Edge = 1,
+    Face = 2,
+    Vertex = 3,
+    Loop = 4,
+    Body = 5,
+    Feature = 6,
+    Sketch = 7,
+    SketchSegment = 8,
+    SketchPoint = 9,
+};
 enum class ParameterType : int { Double = 0, Text = 1, Integer = 2, Vector = 3 };
 
 // Configuration options of attribute creation and parameter writes.

@@ -213,7 +213,7 @@ Result<FeaturePtr> Document::insertSketchFeature(const WStr& name, bool is3D) {
     if (name.empty() || nameInUse(name))
         return Result<FeaturePtr>::failure(kFailed);
     FeaturePtr feature = addFeature(is3D ? "3DProfileFeature" : "ProfileFeature", name);
-    auto sketch = std::make_shared<Sketch>(weak_from_this(), newUid(), is3D);
+    auto sketch = std::make_shared<Sketch>(weak_from_this(), newUid(), is3D, ++sketchCount_);
     sketch->feature_ = feature;
     feature->sketch_ = sketch;
     references_.add(sketch);
@@ -455,11 +455,13 @@ void Document::linkBody(const FeaturePtr& feature, const BodyPtr& body) {
     body->setCreatingFeature(feature);
 }
 
-void Document::linkSketch(const FeaturePtr& feature, std::uint64_t sketchUid, bool is3D) {
-    auto sketch = std::make_shared<Sketch>(weak_from_this(), sketchUid, is3D);
+SketchPtr Document::linkSketch(const FeaturePtr& feature, std::uint64_t sketchUid, bool is3D, int ordinal) {
+    auto sketch = std::make_shared<Sketch>(weak_from_this(), sketchUid, is3D, ordinal);
     sketch->feature_ = feature;
     feature->sketch_ = sketch;
     references_.add(sketch);
+    sketchCount_ = std::max(sketchCount_, ordinal);
+    return sketch;
 }
 
 AttributeInstancePtr Document::restoreAttribute(const AttributeDefinitionPtr& definition, const WStr& name,

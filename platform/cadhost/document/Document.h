@@ -115,7 +115,7 @@ public:
     // Links read from a document file: a body to its creating feature, a sketch record to its feature, an
     // attribute instance to its (already restored) feature.
     void linkBody(const FeaturePtr& feature, const BodyPtr& body);
-    void linkSketch(const FeaturePtr& feature, std::uint64_t sketchUid, bool is3D);
+    SketchPtr linkSketch(const FeaturePtr& feature, std::uint64_t sketchUid, bool is3D, int ordinal);
     AttributeInstancePtr restoreAttribute(const AttributeDefinitionPtr& definition, const WStr& name,
                                           std::uint64_t ownerUid, bool hidden, bool allConfigurations,
                                           const WStr& configuration, std::uint64_t featureUid);
@@ -133,6 +133,7 @@ protected:
     bool dirty_ = false;
     bool closed_ = false;
     bool quiet_ = false;
+    int sketchCount_ = 0; // sketches made in this document: the first number of their segment ids
     int blockingState_ = 0;
     std::uint64_t uidCounter_ = 0;
     ReferenceTable references_;

@@ -105,8 +105,8 @@ bool SelectionSet::contains(const EntityPtr& object) const {
 }
 
 int SelectionTypeOf(const Entity& entity) {
-    constexpr int kSelEdge = 1, kSelFace = 2, kSelVertex = 3, kSelPlane = 4, kSelSketch = 9, kSelBody = 76,
-                  kSelFeature = 22, kSelAttribute = 27;
+    constexpr int kSelEdge = 1, kSelFace = 2, kSelVertex = 3, kSelPlane = 4, kSelSketch = 9, kSelSketchSegment = 10,
+                  kSelSketchPoint = 11, kSelBody = 76, kSelFeature = 22, kSelAttribute = 27;
     switch (entity.kind()) {
     case EntityKind::Edge:
         return kSelEdge;
@@ -116,6 +116,10 @@ int SelectionTypeOf(const Entity& entity) {
         return kSelVertex;
     case EntityKind::Sketch:
         return kSelSketch;
+    case EntityKind::SketchSegment:
+        return kSelSketchSegment;
+    case EntityKind::SketchPoint:
+        return kSelSketchPoint;
     case EntityKind::Body:
         return kSelBody;
     case EntityKind::Feature: {

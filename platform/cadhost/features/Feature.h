@@ -1,7 +1,8 @@
 // The feature tree's nodes: a type name the system compares ("RefPlane", "BaseBody", "Attribute",
 // "ProfileFeature", ...), a name, sub-features, per-configuration suppression, tree flags and the specific
 // object behind the feature (an attribute instance, a body, a sketch). Sketches in this layer are records that
-// carry attributes and a plane; their geometry is not modelled yet.
+// carry attributes, and segments and points with their id pairs (sketch ordinal, running number) and segment
+// type codes; their geometry is not modelled yet.
 #pragma once
 
 #include <set>
@@ -56,16 +57,64 @@ private:
     SketchPtr sketch_;
 };
 
+using IdPair = std::array<int, 2>;
+
 class ZRL_EXPORT Sketch : public Entity {
 public:
-    Sketch(std::weak_ptr<Document> document, std::uint64_t uid, bool is3D);
+    Sketch(std::weak_ptr<Document> document, std::uint64_t uid, bool is3D, int ordinal);
     bool is3D() const { return is3D_; }
+    int ordinal() const { return ordinal_; }
     FeaturePtr feature() const { return feature_.lock(); }
+
+    // A new segment of the host's type code (0 line, 1 arc, ...), or a stand-alone point.
+    Result<SketchSegmentPtr> createSegment(int type);
+    Result<SketchPointPtr> createPoint();
+    Result<std::vector<SketchSegmentPtr>> segments();
+    Result<std::vector<SketchPointPtr>> points();
+    // Removes a segment or point of this sketch; its id retires.
+    Result<bool> deleteItem(const EntityPtr& item);
+    const std::vector<SketchSegmentPtr>& segmentList() const { return segments_; }
+    const std::vector<SketchPointPtr>& pointList() const { return points_; }
+    int nextNumber() const { return next_; }
+    // For loading.
+    void restoreItems(std::vector<SketchSegmentPtr> segments, std::vector<SketchPointPtr> points, int next);
 
 private:
     friend class Document;
     bool is3D_;
+    int ordinal_;
+    int next_ = 0;
     std::weak_ptr<Feature> feature_;
+    std::vector<SketchSegmentPtr> segments_;
+    std::vector<SketchPointPtr> points_;
+};
+
+class ZRL_EXPORT SketchSegment : public Entity {
+public:
+    SketchSegment(std::weak_ptr<Document> document, std::uint64_t uid, std::weak_ptr<Sketch> sketch, IdPair id,
+                  int type);
+    Result<SketchPtr> sketch() const;
+    Result<IdPair> segmentId() const;
+    Result<int> type() const;
+    IdPair idPair() const { return id_; }
+    int typeCode() const { return type_; }
+
+private:
+    std::weak_ptr<Sketch> sketch_;
+    IdPair id_;
+    int type_;
+};
+
+class ZRL_EXPORT SketchPoint : public Entity {
+public:
+    SketchPoint(std::weak_ptr<Document> document, std::uint64_t uid, std::weak_ptr<Sketch> sketch, IdPair id);
+    Result<SketchPtr> sketch() const;
+    Result<IdPair> pointId() const;
+    IdPair idPair() const { return id_; }
+
+private:
+    std::weak_ptr<Sketch> sketch_;
+    IdPair id_;
 };
 
 } // namespace zrl::cadhost

@@ -86,6 +86,21 @@ void putFeatures(core::ByteWriter& w, const std::vector<FeaturePtr>& list) {
             w.WriteU8(3);
             w.WriteU64(s->uid());
             w.WriteU8(s->is3D() ? 1 : 0);
+            w.WriteI32(s->ordinal());
+            w.WriteI32(s->nextNumber());
+            w.WriteU32(static_cast<std::uint32_t>(s->segmentList().size()));
+            for (const SketchSegmentPtr& seg : s->segmentList()) {
+                w.WriteU64(seg->uid());
+                w.WriteI32(seg->typeCode());
+                w.WriteI32(seg->idPair()[0]);
+                w.WriteI32(seg->idPair()[1]);
+            }
+            w.WriteU32(static_cast<std::uint32_t>(s->pointList().size()));
+            for (const SketchPointPtr& p : s->pointList()) {
+                w.WriteU64(p->uid());
+                w.WriteI32(p->idPair()[0]);
+                w.WriteI32(p->idPair()[1]);
+            }
         } else {
             w.WriteU8(0);
         }
@@ -400,16 +415,47 @@ struct Loader {
             } else if (payload == 3) {
                 std::uint64_t sketchUid = 0;
                 std::uint8_t is3D = 0;
-                if (!r.u64(sketchUid) || !r.u8(is3D) || sketchUid == 0 || sketchUid > doc->uidCounter() ||
-                    doc->references().find(sketchUid))
+                std::int32_t ordinal = 0, next = 0;
+                if (!r.u64(sketchUid) || !r.u8(is3D) || !r.i32(ordinal) || !r.i32(next) || !fresh(sketchUid))
                     return false;
-                doc->linkSketch(f, sketchUid, is3D != 0);
+                const SketchPtr sketch = doc->linkSketch(f, sketchUid, is3D != 0, ordinal);
+                if (!sketchItems(r, sketch, next))
+                    return false;
             } else if (payload > 3) {
                 return false;
             }
             if (!features(r, f, depth + 1))
                 return false;
         }
+        return true;
+    }
+    // A uid the file may give to a new object: within the counter and not taken.
+    bool fresh(std::uint64_t uid) const { return uid != 0 && uid <= doc->uidCounter() && !doc->references().find(uid); }
+    bool sketchItems(Reader& r, const SketchPtr& sketch, int next) {
+        std::uint32_t n = 0;
+        std::vector<SketchSegmentPtr> segments;
+        std::vector<SketchPointPtr> points;
+        if (!r.count(n, 20))
+            return false;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::uint64_t uid = 0;
+            std::int32_t type = 0, a = 0, b = 0;
+            if (!r.u64(uid) || !r.i32(type) || !r.i32(a) || !r.i32(b) || !fresh(uid))
+                return false;
+            segments.push_back(std::make_shared<SketchSegment>(doc, uid, sketch, IdPair{a, b}, type));
+            doc->registerEntity(segments.back());
+        }
+        if (!r.count(n, 16))
+            return false;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::uint64_t uid = 0;
+            std::int32_t a = 0, b = 0;
+            if (!r.u64(uid) || !r.i32(a) || !r.i32(b) || !fresh(uid))
+                return false;
+            points.push_back(std::make_shared<SketchPoint>(doc, uid, sketch, IdPair{a, b}));
+            doc->registerEntity(points.back());
+        }
+        sketch->restoreItems(std::move(segments), std::move(points), next);
         return true;
     }
     bool attributes(Reader& r) {

@@ -22,7 +22,7 @@ IdBytes MakeIdBytes(EntityKind kind, std::uint32_t stamp, std::uint64_t uid) {
 bool ParseIdBytes(const IdBytes& bytes, EntityKind& kind, std::uint32_t& stamp, std::uint64_t& uid) {
     if (bytes.size() != kIdSize || bytes[0] != kMarker0 || bytes[1] != kMarker1 || bytes[3] != kIdVersion)
         return false;
-    if (bytes[2] < static_cast<int>(EntityKind::Edge) || bytes[2] > static_cast<int>(EntityKind::Sketch))
+    if (bytes[2] < static_cast<int>(EntityKind::Edge) || bytes[2] > static_cast<int>(EntityKind::SketchPoint))
         return false;
     kind = static_cast<EntityKind>(bytes[2]);
     stamp = 0;

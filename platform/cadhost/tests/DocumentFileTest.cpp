@@ -44,6 +44,11 @@ protected:
         ASSERT_TRUE(part->addConfiguration(u"Second").value);
         const BodyPtr body = part->bodies().front();
         const FeaturePtr sketch = part->insertSketchFeature(u"Sketch1", false).value;
+        ASSERT_TRUE(sketch->sketch()->createSegment(0).value);
+        ASSERT_TRUE(sketch->sketch()->createPoint().value);
+        const SketchSegmentPtr arc = sketch->sketch()->createSegment(1).value;
+        ASSERT_TRUE(arc);
+        ASSERT_TRUE(sketch->sketch()->deleteItem(arc).value);
         const EntityPtr owners[] = {body->faces().front(), body->edges().back(), body, sketch->sketch(), nullptr};
         int n = 0;
         for (const EntityPtr& owner : owners) {
@@ -111,6 +116,12 @@ TEST_F(DocumentFileTest, EveryFixtureRoundTrips) {
         EXPECT_TRUE(stream.found);
         EXPECT_EQ(stream.bytes, (std::vector<std::uint8_t>{3, 0, 255, 1}));
         EXPECT_FALSE(back->findFeatureNamed(u"Gone"));
+        // Sketch items keep their id pairs, and numbering goes on after the last one handed out.
+        const SketchPtr sketch = back->findFeatureNamed(u"Sketch1")->sketch();
+        ASSERT_EQ(sketch->segmentList().size(), 1u);
+        EXPECT_EQ(sketch->segmentList()[0]->segmentId().value, (IdPair{sketch->ordinal(), 1}));
+        EXPECT_EQ(sketch->pointList()[0]->pointId().value, (IdPair{sketch->ordinal(), 2}));
+        EXPECT_EQ(sketch->createSegment(0).value->idPair(), (IdPair{sketch->ordinal(), 4}));
         ASSERT_TRUE(app.closeDocument(back).value);
     }
 }
