@@ -45,13 +45,16 @@ Result<bool> AttributeDefinition::registerDefinition() {
 Result<AttributeInstancePtr> AttributeDefinition::createInstance(const DocumentPtr& document, const EntityPtr& owner,
                                                                  const WStr& name, int creationOption,
                                                                  int configurationOption) {
-    Application& app = application_ ? *application_ : document->application();
-    const auto fault = app.enter("attrdef.createInstance", text::ToUtf8(name_) + " " + text::ToUtf8(name));
+    // The call belongs to the document's application: a definition may outlive the application it was made in.
+    if (!document || document->closed())
+        return Result<AttributeInstancePtr>::failure(kBadArgument);
+    const auto fault =
+        document->application().enter("attrdef.createInstance", text::ToUtf8(name_) + " " + text::ToUtf8(name));
     if (fault.failed())
         return Result<AttributeInstancePtr>::failure(fault.status);
     if (fault.null())
         return Ok<AttributeInstancePtr>(nullptr);
-    if (!document || document->closed() || !registered_ || name.empty())
+    if (!registered_ || name.empty())
         return Result<AttributeInstancePtr>::failure(kBadArgument);
     if (owner && (owner->document() != document || !owner->alive()))
         return Result<AttributeInstancePtr>::failure(kWrongDocument);
