@@ -31,6 +31,8 @@ Result<bool> AttributeDefinition::addParameter(const WStr& name, ParameterType t
 }
 
 Result<bool> AttributeDefinition::registerDefinition() {
+    if (!application_)
+        return Result<bool>::failure(kBadArgument);
     const auto fault = application_->enter("attrdef.register", text::ToUtf8(name_));
     if (fault.failed())
         return Result<bool>::failure(fault.status);

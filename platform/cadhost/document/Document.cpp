@@ -242,12 +242,18 @@ AttributeInstancePtr Document::addAttribute(const AttributeDefinitionPtr& defini
     return instance;
 }
 
-AttributeInstancePtr Document::findAttributeOn(std::uint64_t ownerUid, const WStr& definitionName, int index) const {
-    if (index < 0)
+AttributeInstancePtr Document::findAttributeOn(std::uint64_t ownerUid, const AttributeDefinitionPtr& definition,
+                                               int index) const {
+    if (index < 0 || !definition)
         return nullptr;
     int seen = 0;
     for (const AttributeInstancePtr& a : attributes_) {
-        if (a->ownerUid() != ownerUid || a->definitionObject()->name() != definitionName)
+        // An instance is of the definition when it was made with it, or read back under its name with the same
+        // parameters (a definition of that name with other parameters is another definition).
+        const AttributeDefinitionPtr& own = a->definitionObject();
+        const bool same =
+            own == definition || (own->name() == definition->name() && own->parameters() == definition->parameters());
+        if (a->ownerUid() != ownerUid || !same)
             continue;
         if (!a->allConfigurations() && a->configuration() != configurations_.active())
             continue;

@@ -78,7 +78,8 @@ public:
     AttributeInstancePtr addAttribute(const AttributeDefinitionPtr& definition, const WStr& name,
                                       const EntityPtr& owner, std::uint64_t ownerUid, bool hidden,
                                       bool allConfigurations, std::uint64_t featureUid = 0);
-    AttributeInstancePtr findAttributeOn(std::uint64_t ownerUid, const WStr& definitionName, int index) const;
+    AttributeInstancePtr findAttributeOn(std::uint64_t ownerUid, const AttributeDefinitionPtr& definition,
+                                         int index) const;
     void removeAttribute(const AttributeInstancePtr& instance, bool notify);
 
     // Selection.

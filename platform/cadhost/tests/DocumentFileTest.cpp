@@ -192,6 +192,45 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(app.openDocument(good).ok());
 }
 
+TEST_F(DocumentFileTest, UnknownDefinitionsAreRefusedOrKeptByName) {
+    const std::filesystem::path file = dir_ / "defs.part";
+    {
+        Application app;
+        const PartDocumentPtr part = testkit::PartFrom(app, zrl::testing::FlatPlate());
+        // A definition that was never registered makes no instance and changes nothing.
+        const auto pending = app.defineAttribute(u"Pending").value;
+        ASSERT_TRUE(pending->addParameter(u"x", ParameterType::Double, 0, 0).value);
+        const auto before = part->topLevelFeatures().size();
+        EXPECT_EQ(pending->createInstance(part, nullptr, u"P", 1, kAllConfigurations).status, kBadArgument);
+        EXPECT_EQ(part->topLevelFeatures().size(), before);
+        EXPECT_TRUE(part->attributes().empty());
+        ASSERT_TRUE(pending->registerDefinition().value);
+        const auto a = pending->createInstance(part, part->bodies()[0]->faces()[0], u"P", 1, kAllConfigurations).value;
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->parameter(u"x")
+                        .value->setDouble(std::bit_cast<double>(0xFFF0000000000001ULL), kAllConfigurations)
+                        .value);
+        ASSERT_TRUE(part->saveAs(file).value);
+    }
+    // Another session that does not know the definition still reads the document and its raw values.
+    Application app;
+    const Result<DocumentPtr> back = app.openDocument(file);
+    ASSERT_TRUE(back.ok());
+    ASSERT_EQ(back.value->attributes().size(), 1u);
+    const auto a = back.value->attributes()[0];
+    EXPECT_FALSE(a->definitionObject()->registered());
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a->parameter(u"x").value->getDouble().value), 0xFFF0000000000001ULL);
+    // A definition of that name with other parameters is another definition: it finds nothing. With the same
+    // parameters it finds the stored instance.
+    const FacePtr face = back.value->asPart()->bodies()[0]->faces()[0];
+    const auto other = AttributeDefinition::Detached(u"Pending", {{u"y", ParameterType::Text, 0, 0}});
+    EXPECT_FALSE(face->findAttribute(other, 0).value);
+    const auto same = app.defineAttribute(u"Pending").value;
+    ASSERT_TRUE(same->addParameter(u"x", ParameterType::Double, 0, 0).value);
+    ASSERT_TRUE(same->registerDefinition().value);
+    EXPECT_EQ(face->findAttribute(same, 0).value, a);
+}
+
 TEST_F(DocumentFileTest, AWriterKilledHalfWayLeavesTheOldFileValid) {
     Application app;
     const PartDocumentPtr part = testkit::PartFrom(app, zrl::testing::FlatPlate());

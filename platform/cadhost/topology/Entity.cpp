@@ -65,7 +65,7 @@ Result<AttributeInstancePtr> Entity::findAttribute(const AttributeDefinitionPtr&
         return Result<AttributeInstancePtr>::failure(fault.status);
     if (fault.null() || index < 0)
         return Ok<AttributeInstancePtr>(nullptr);
-    return Ok(doc->findAttributeOn(uid_, definition->name(), index));
+    return Ok(doc->findAttributeOn(uid_, definition, index));
 }
 
 FacePtr Entity::asFace() {
