@@ -21,6 +21,8 @@ int AttributeDefinition::parameterIndex(const WStr& name) const {
 }
 
 Result<bool> AttributeDefinition::addParameter(const WStr& name, ParameterType type, double defaultValue, int options) {
+    if (!application_) // a definition read back from a document takes no parameters
+        return Result<bool>::failure(kBadArgument);
     const auto fault = application_->enter("attrdef.addParameter", text::ToUtf8(name_) + "." + text::ToUtf8(name));
     if (fault.failed())
         return Result<bool>::failure(fault.status);
