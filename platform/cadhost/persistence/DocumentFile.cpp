@@ -584,6 +584,24 @@ struct Loader {
     }
 };
 
+constexpr std::size_t kChunkHead = 4 + 4 + 8;
+constexpr std::size_t kEndChunk = kChunkHead + 8;
+
+// The file ends with the end chunk, whose checksum covers every byte before it.
+bool checksumHolds(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < kHeaderSize + kEndChunk)
+        return false;
+    const std::size_t at = bytes.size() - kEndChunk;
+    if (std::memcmp(bytes.data() + at, "END ", 4) != 0)
+        return false;
+    core::ByteReader r(bytes.data() + at + 4, kEndChunk - 4);
+    std::uint32_t nameSize = 1;
+    std::uint64_t size = 0, stored = 0;
+    if (!r.ReadU32(nameSize) || !r.ReadU64(size) || !r.ReadU64(stored) || nameSize != 0 || size != 8)
+        return false;
+    return stored == checksum(bytes.data(), at);
+}
+
 bool parse(Application& app, const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
            DocumentPtr& out) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
@@ -604,10 +622,12 @@ bool parse(Application& app, const std::vector<std::uint8_t>& bytes, const std::
     doc->restoreState(uidCounter, 0, WStr(), path);
     Loader loader{app, doc, dynamic_cast<PartDocument*>(doc.get())};
 
+    // The checksum is checked before any chunk is read: the shape reader must never see damaged bytes.
+    if (!checksumHolds(bytes))
+        return false;
     std::size_t at = kHeaderSize;
     bool ended = false;
     while (at < bytes.size() && !ended) {
-        constexpr std::size_t kChunkHead = 4 + 4 + 8;
         if (bytes.size() - at < kChunkHead)
             return false;
         const std::string tag(reinterpret_cast<const char*>(bytes.data() + at), 4);

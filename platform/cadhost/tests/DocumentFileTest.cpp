@@ -178,9 +178,13 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedAndChangeNothing) {
         {"other format version", write("version.part", badVersion)},
         {"trailing bytes", write("trailing.part", bytes + "x")},
     };
-    // Cut at many places, including inside chunks and at chunk borders.
-    for (std::size_t cut = 1; cut < bytes.size(); cut += bytes.size() / 23)
-        cases.push_back({"truncated", write("cut" + std::to_string(cut) + ".part", bytes.substr(0, cut))});
+    // Cut, and a byte damaged, at many places: inside chunks (the shapes' bytes too) and at chunk borders.
+    for (std::size_t at = 1; at < bytes.size(); at += bytes.size() / 23) {
+        cases.push_back({"truncated", write("cut" + std::to_string(at) + ".part", bytes.substr(0, at))});
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+        cases.push_back({"damaged", write("damaged" + std::to_string(at) + ".part", damaged)});
+    }
     const std::size_t open = app.documents().size();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.file.filename().string());
