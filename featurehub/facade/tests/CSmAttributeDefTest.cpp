@@ -334,14 +334,22 @@ TEST_F(AttributeStoreTest, EveryHostRefusalIsAFalseResult) {
     const auto write = [&] { return CSmAttributeDef::SetParam_double(onFace, u"face_int1", 6.0, false); };
     const auto remove = [&] { return CSmAttributeDef::DeleteAttr(part_, onFace); };
     const Case cases[] = {
-        {"entity.findAttribute", true, findOnFace},  {"entity.findAttribute", false, findOnFace},
-        {"attr.entityState", true, findOnFace},      {"doc.featureByName", true, findByName},
-        {"doc.featureByName", false, findByName},    {"attr.definition", true, findOnFeature},
-        {"doc.features", true, findInTree},          {"attr.parameter", false, read},
-        {"param.getDouble", true, read},             {"attr.parameter", true, write},
-        {"param.setDouble", true, write},            {"param.setDouble", false, write},
-        {"attr.name", true, remove},                 {"doc.featureByName", true, remove},
-        {"doc.deleteSelection", true, remove},       {"doc.deleteSelection", false, remove},
+        {"entity.findAttribute", true, findOnFace},
+        {"entity.findAttribute", false, findOnFace},
+        {"attr.entityState", true, findOnFace},
+        {"doc.featureByName", true, findByName},
+        {"doc.featureByName", false, findByName},
+        {"attr.definition", true, findOnFeature},
+        {"doc.features", true, findInTree},
+        {"attr.parameter", false, read},
+        {"param.getDouble", true, read},
+        {"attr.parameter", true, write},
+        {"param.setDouble", true, write},
+        {"param.setDouble", false, write},
+        {"attr.name", true, remove},
+        {"doc.featureByName", true, remove},
+        {"doc.deleteSelection", true, remove},
+        {"doc.deleteSelection", false, remove},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + (c.failStatus ? " fails" : " answers nothing"));
@@ -372,9 +380,8 @@ TEST_F(AttributeStoreTest, EachDefinitionIsDefinedFilledAndRegisteredInOrder) {
         if (line.rfind("app.", 0) == 0 || line.rfind("attrdef.", 0) == 0)
             first.push_back(line);
     }
-    const std::vector<std::string> expected = {"app.defineAttribute JXSm_seqno",
-                                               "attrdef.addParameter JXSm_seqno.part_seqno",
-                                               "attrdef.register JXSm_seqno"};
+    const std::vector<std::string> expected = {
+        "app.defineAttribute JXSm_seqno", "attrdef.addParameter JXSm_seqno.part_seqno", "attrdef.register JXSm_seqno"};
     ASSERT_GE(first.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(first.end() - 3, first.end()), expected);
 }
@@ -535,6 +542,43 @@ TEST_F(AttributeStoreTest, OlderBaseFacesConvertOnceFromTheEnd) {
     const std::size_t count = part_->attributes().size();
     CSmAttributeDef::ConvertBaseFace(part_);
     EXPECT_EQ(part_->attributes().size(), count);
+}
+
+TEST_F(AttributeStoreTest, ConversionsPassOverWhatTheyCannotConvert) {
+    // An older base face on an edge is passed over; the walk goes on to the earlier one on a face.
+    IAttributePtr onFace, onEdge;
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, face_, CSmAttributeDef::s_attdef_JXBaseFace_V8, u"OldF", true, &onFace));
+    const double normal[3] = {1, 0, 0};
+    ASSERT_TRUE(CSmAttributeDef::SetParam_vector(onFace, u"baseface_vec", normal, false));
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, edge_, CSmAttributeDef::s_attdef_JXBaseFace_V8, u"OldE", true, &onEdge));
+    CSmAttributeDef::ConvertBaseFace(part_);
+    IAttributePtr current;
+    EXPECT_TRUE(CSmAttributeDef::FindAttr_base(face_, &current, false));
+    EXPECT_FALSE(onEdge->feature()->hiddenInTree());
+
+    // An older sketch attribute on a sketch that has a current one stays as it is.
+    const ISketchPtr sketch = part_->insertSketchFeature(u"Forming1", false).value->sketch();
+    IAttributePtr now, old;
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr_sketch(part_, sketch, u"Now", &now));
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr(part_, sketch, StoreAccess::s_attdef_JXSm_sketch_V8, u"Old", false, &old));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_double(old, u"sketch_int4", 0.0, false));
+    CSmAttributeDef::ConvertSketch(part_);
+    EXPECT_TRUE(part_->findFeatureNamed(u"Old"));
+
+    // With the library, a face record whose face is gone is deleted.
+    FakeLibrary::reset();
+    CSmFeatureHubApp::Instance().SetElmDll(std::make_unique<CSmElmDll>(&FakeLibrary::lookup));
+    const auto plate = zrl::cadhost::testkit::PartFrom(app_, zrl::testing::FlatPlate());
+    IAttributePtr faceData;
+    EXPECT_FALSE(CSmAttributeDef::CreateAttr_face(plate, plate->bodies()[0]->faces()[0], u"Gone", &faceData,
+                                                  nullptr)); // no element output: refused
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr(plate, plate->bodies()[0]->faces()[0], CSmAttributeDef::GetJXSmFace(),
+                                            u"Gone", false, &faceData));
+    ASSERT_TRUE(plate->deleteBody(plate->bodies()[0]).value);
+    EXPECT_TRUE(CSmAttributeDef::ConvertID(plate));
+    EXPECT_FALSE(plate->findFeatureNamed(u"Gone"));
 }
 
 TEST_F(AttributeStoreTest, OlderSketchAndFeatureAttributesConvert) {
