@@ -2,43 +2,32 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
-#include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
 
 #include <fstream>
+
+#include "platform/cadhost/application/Application.h"
+#include "platform/cadhost/document/PartDocument.h"
+#include "platform/cadhost/persistence/DocumentFile.h"
+#include "platform/cadhost/persistence/StepImport.h"
+#include "platform/cadhost/topology/Body.h"
+#include "platform/text/Utf.h"
 
 namespace zrl::cadhost {
 namespace {
 
-// The kernel's translators report progress and parse errors on the default messenger; the summary
-// is the answer (and its error text), so the messenger prints nothing while a file is read.
-class QuietKernelMessages {
-public:
-    QuietKernelMessages() : printers_(Message::DefaultMessenger()->Printers()) {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->RemovePrinter(printer);
-    }
-    ~QuietKernelMessages() {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->AddPrinter(printer);
-    }
-    QuietKernelMessages(const QuietKernelMessages&) = delete;
-    QuietKernelMessages& operator=(const QuietKernelMessages&) = delete;
-
-private:
-    const Message_SequenceOfPrinters printers_;
-};
+constexpr double kMillimetresPerMetre = 1000.0;
 
 int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
     TopTools_IndexedMapOfShape map;
@@ -101,38 +90,54 @@ PartSummary failed(std::string error) {
 
 } // namespace
 
-PartSummary ReadPartSummary(const std::filesystem::path& stepFile) {
-    const std::string name = stepFile.string();
+PartSummary SummarizePart(const PartDocument& part) {
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const BodyPtr& body : part.bodies())
+        builder.Add(all, body->shape());
+    gp_Trsf toMillimetres;
+    toMillimetres.SetScale(gp_Pnt(0, 0, 0), kMillimetresPerMetre);
+    const TopoDS_Shape shape = BRepBuilderAPI_Transform(all, toMillimetres, true).Shape();
+    PartSummary s;
+    s.solids = countOf(shape, TopAbs_SOLID);
+    s.shells = countOf(shape, TopAbs_SHELL);
+    countFaces(shape, s);
+    s.edges = countEdges(shape);
+    measure(shape, s);
+    return s;
+}
+
+PartSummary ReadPartSummary(const std::filesystem::path& file) {
+    const std::string name = file.string();
     std::error_code ec;
-    if (!std::filesystem::exists(stepFile, ec))
+    if (!std::filesystem::exists(file, ec))
         return failed("file not found: " + name);
-    if (!std::filesystem::is_regular_file(stepFile, ec))
+    if (!std::filesystem::is_regular_file(file, ec))
         return failed("not a file: " + name);
-    if (!std::ifstream(stepFile).is_open())
+    if (!std::ifstream(file).is_open())
         return failed("cannot open " + name);
 
-    const QuietKernelMessages quiet;
-    try {
-        STEPControl_Reader reader;
-        if (reader.ReadFile(name.c_str()) != IFSelect_RetDone)
-            return failed("cannot read " + name + ": not a STEP file, or a damaged one");
-        reader.SetSystemLengthUnit(1.0); // millimetres
-        if (reader.TransferRoots() == 0)
-            return failed("no shape in " + name);
-        const TopoDS_Shape shape = reader.OneShape();
-        if (shape.IsNull())
-            return failed("no shape in " + name);
-
-        PartSummary s;
-        s.solids = countOf(shape, TopAbs_SOLID);
-        s.shells = countOf(shape, TopAbs_SHELL);
-        countFaces(shape, s);
-        s.edges = countEdges(shape);
-        measure(shape, s);
-        return s;
-    } catch (const Standard_Failure& e) {
-        return failed("cannot read " + name + ": " + e.GetMessageString());
+    Application app;
+    if (DocumentFile::LooksLikeDocument(file)) {
+        const Result<DocumentPtr> doc = app.openDocument(file);
+        if (!doc.ok() || !doc.value)
+            return failed("cannot read " + name + ": a damaged or truncated document file");
+        const PartDocumentPtr part = doc.value->asPart();
+        if (!part)
+            return failed("cannot read " + name + ": not a part document");
+        return SummarizePart(*part);
     }
+    const StepBodies read = ReadStepBodies(file);
+    if (!read.error.empty())
+        return failed(read.error);
+    const PartDocumentPtr part = app.newPart(text::FromUtf8(file.stem().string()));
+    for (const TopoDS_Shape& shape : read.shapes) {
+        const Result<BodyPtr> body = part->addBody(shape);
+        if (!body.ok() || !body.value)
+            return failed("cannot read " + name + ": the host refused a body");
+    }
+    return SummarizePart(*part);
 }
 
 } // namespace zrl::cadhost

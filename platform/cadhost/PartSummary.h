@@ -1,6 +1,6 @@
-// The part summary of the headless CAD host: what a STEP file holds, counted and measured as a
-// sheet-metal user checks a part before working on it (bodies, faces by surface type, edges, size
-// and volume). Lengths are millimetres, whatever unit the file was written in.
+// The part summary of the headless CAD host: what a part (a STEP file or a saved document) holds, counted and measured
+// as a sheet-metal user checks a part before working on it (bodies, faces by surface type, edges, size and volume).
+// Lengths are millimetres, whatever unit the file was written in.
 #pragma once
 
 #include <filesystem>
@@ -33,8 +33,12 @@ struct PartSummary {
     }
 };
 
-// Reads a STEP file and summarises every shape it transfers; `error` tells a missing, unreadable or
-// empty file.
-ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& stepFile);
+class PartDocument;
+
+// Opens a STEP file into a part document, or reads a saved part document, and summarises its bodies; `error`
+// tells a missing, unreadable or empty file.
+ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& file);
+// The summary of the bodies of an open part document.
+ZRL_EXPORT PartSummary SummarizePart(const PartDocument& part);
 
 } // namespace zrl::cadhost

@@ -15,6 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/cadhost/application/Application.h"
+#include "platform/cadhost/document/PartDocument.h"
+#include "platform/cadhost/testkit/TestParts.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "testing/SheetMetalFixtures.h"
 
@@ -200,6 +203,35 @@ TEST_F(ZorlentTest, InfoOnAFileItCannotRead) {
         EXPECT_EQ(run.err.rfind("zorlent info: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(std::string(c.errorHas) + c.file.string()), std::string::npos) << run.err;
     }
+}
+
+// `zorlent info` on a saved part document gives the summary of its bodies, the same as the STEP file it came
+// from; a document file cut short is refused with the reason, never half-read.
+TEST_F(ZorlentTest, InfoReadsSavedPartDocuments) {
+    const auto bracket = zrl::testing::LBracket();
+    const fs::path step = dir_ / "bracket.step";
+    ASSERT_TRUE(bracket.writeStep(step));
+    zrl::cadhost::Application app;
+    const auto part = zrl::cadhost::testkit::PartFrom(app, bracket);
+    ASSERT_TRUE(part);
+    const fs::path document = dir_ / "bracket.part";
+    ASSERT_TRUE(part->saveAs(document).value);
+
+    const ProgramRun fromStep = zorlent({"info", step.string()});
+    const ProgramRun fromDocument = zorlent({"info", document.string()});
+    ASSERT_EQ(fromDocument.exitCode, 0) << fromDocument.err;
+    std::size_t column = 0;
+    auto a = infoFields(fromStep.out, column);
+    auto b = infoFields(fromDocument.out, column);
+    for (const char* label : {"Solids", "Faces", "  plane", "  cylinder", "Edges", "Size (mm)", "Volume (mm^3)"})
+        EXPECT_EQ(a[label], b[label]) << label;
+
+    const std::string bytes = readAll(document);
+    std::ofstream(dir_ / "cut.part", std::ios::binary) << bytes.substr(0, bytes.size() - 3);
+    const ProgramRun cut = zorlent({"info", (dir_ / "cut.part").string()});
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_EQ(cut.out, "");
+    EXPECT_NE(cut.err.find("cannot read "), std::string::npos) << cut.err;
 }
 
 } // namespace
