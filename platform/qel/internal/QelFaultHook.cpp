@@ -4,11 +4,10 @@
 
 namespace qel::internal {
 
-std::atomic<bool> gKernelFaultArmed{false};
+std::atomic<int> gKernelFaultArmedThreads{0};
 
 namespace {
 
-std::atomic<int> gArmedThreads{0};
 thread_local bool tArmed = false;
 thread_local int tRaised = 0;
 thread_local int tToPass = 0;
@@ -30,15 +29,12 @@ ScopedKernelFault::ScopedKernelFault(int passFirst) {
     tArmed = true;
     tRaised = 0;
     tToPass = passFirst;
-    gArmedThreads.fetch_add(1);
-    gKernelFaultArmed.store(true);
+    gKernelFaultArmedThreads.fetch_add(1);
 }
 
 ScopedKernelFault::~ScopedKernelFault() {
     tArmed = false;
-    if (gArmedThreads.fetch_sub(1) == 1) {
-        gKernelFaultArmed.store(false);
-    }
+    gKernelFaultArmedThreads.fetch_sub(1);
 }
 
 int ScopedKernelFault::Raised() const {

@@ -9,14 +9,14 @@
 
 namespace qel::internal {
 
-// Set while some thread has armed the fault; the guard looks no further when it is clear.
-extern std::atomic<bool> gKernelFaultArmed;
+// How many threads have armed the fault; the guard looks no further while it is 0.
+extern std::atomic<int> gKernelFaultArmedThreads;
 
 // Raises a Standard_Failure when the calling thread armed the fault.
 void RaiseArmedKernelFault();
 
 inline void RaiseInjectedKernelFault() {
-    if (gKernelFaultArmed.load(std::memory_order_relaxed)) [[unlikely]] {
+    if (gKernelFaultArmedThreads.load(std::memory_order_relaxed) > 0) [[unlikely]] {
         RaiseArmedKernelFault();
     }
 }
