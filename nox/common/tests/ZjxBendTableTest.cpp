@@ -3,6 +3,7 @@
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
+#include "platform/os/RegistryStore.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/text/Utf.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -192,18 +194,37 @@ TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
         AddMaterial(zrl::text::FromUtf8(c.name), 1.5, rows, 2);
         zrl::os::test::WriteTextFile(WorkFile(), "stale\n");
 
-        // A material that cannot be loaded leaves empty tables but the factors are read all the same.
-        ASSERT_EQ(Load(c.name, 1, 2.0), 0);
+        // Rows that do not fit the records fail the load: nothing is left loaded, the request is as it was.
+        ASSERT_EQ(Load(c.name, 1, 2.0), c.loads ? 0 : -1);
         const PC_MATE_TABLE& table = zjx_bd_material_table();
         EXPECT_EQ(table.count, c.loads ? 1 : 0);
+        EXPECT_EQ(table.mate[0].bend[0].vSize, c.loads ? 16.0 : 0.0);
         EXPECT_EQ(std::filesystem::exists(WorkFile()), c.loads);
         EXPECT_EQ(request_.material, c.loads ? 2 : 1);
         EXPECT_EQ(request_.thickness, c.loads ? 1.5 : 2.0);
         if (c.loads) {
             EXPECT_EQ(Angles(table.mate[0].bend[0]).size(), 72u);
         }
-        EXPECT_EQ(VList()[0], c.loads ? 12 : 16);
+        EXPECT_EQ(VList()[0], c.loads ? 12 : 0);
     }
+}
+
+TEST_F(BendTest, AnUnreadableMaterialDatabaseFailsTheLoad) {
+    ASSERT_EQ(Load("SPCC1.0"), 0);
+    log_.GetPrivateData()->Clear();
+    const std::filesystem::path database =
+        std::filesystem::path(zrl::text::ToUtf8(SJxDbBase::GetSharedDbFolder())) / "Zorlent_matr.mdb";
+    ASSERT_TRUE(std::filesystem::is_regular_file(database));
+    zrl::os::test::WriteTextFile(database, std::string(4096, 'x'));
+
+    EXPECT_EQ(Load("SPCC2.0", 0, 2.0), -1);
+    EXPECT_EQ(zjx_bd_material_table().count, 0);
+    EXPECT_STREQ(zjx_bd_current().name, "");
+    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+    EXPECT_EQ(request_.thickness, 2.0);
+    ASSERT_GE(log_.GetPrivateData()->GetCount(), 1);
+    EXPECT_EQ(log_.GetPrivateData()->Get(0)->m_message,
+              zrl::WStr(u"An error occurred while reading the material data from the database."));
 }
 
 TEST_F(BendTest, AutomaticEntriesWithAnAngleLeaveRecordsAndIndex) {
@@ -250,13 +271,45 @@ TEST_F(BendTest, MaterialsWithoutRecordsLeaveNoWorkFile) {
     }
 }
 
+TEST_F(BendTest, AnUnsetInstallationFolderTouchesNoFileOfTheWorkingFolder) {
+    // The working folder holds files of the same names, complete enough for a load that would use them.
+    zrl::os::test::TempFolder cwd;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.Path());
+    for (const char* name : {"k_nobi.par", "vtable_.dat", "vtable0.dat"})
+        std::filesystem::copy_file(Bnd() / "k_nobi.par", cwd.Path() / name);
+    zrl::os::test::WriteTextFile(cwd.Path() / "vtable_.dat", "heading\n1.0 8\n");
+    zrl::os::test::WriteTextFile(cwd.Path() / "vtable0.dat", "heading\n1.0 8\n");
+    const std::string mine = "my own v_ir.dat\n";
+    struct Case {
+        const char* label;
+        bool emptyValue; // else the value is missing
+        const char* material;
+    };
+    const Case cases[] = {{"empty value, known material", true, "SPCC1.0"},
+                          {"missing value, unknown material", false, "NO-SUCH-MATERIAL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        zrl::os::RegKey key;
+        ASSERT_EQ(key.Create(zrl::os::HKEY_CURRENT_USER, zrl::envprobe::kSetupKey), zrl::os::ERROR_SUCCESS);
+        ASSERT_EQ(c.emptyValue ? key.SetString(u"Path", u"") : key.DeleteValue(u"Path"), zrl::os::ERROR_SUCCESS);
+        zrl::envprobe::ResetProcessState();
+        zrl::os::test::WriteTextFile(cwd.Path() / "v_ir.dat", mine);
+        log_.GetPrivateData()->Clear();
+        EXPECT_EQ(Load(c.material), -1);
+        EXPECT_EQ(log_.GetPrivateData()->GetCount(), 1);
+        EXPECT_EQ(zrl::os::test::ReadTextFile(cwd.Path() / "v_ir.dat"), mine);
+    }
+    std::filesystem::current_path(previous);
+}
+
 TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
-    // Class m, band b: c0 = m, c1 = b, k = 10 m + b; the first angle-band row of class m has slope m.
+    // Class m, band b: c0 = m / 1000, c1 = b / 100, k = 10 m + b; the first angle-band row of class m has slope m.
     KNobiClass classes[3];
     for (int m = 0; m < 3; ++m) {
         for (int b = 0; b < 14; ++b) {
-            classes[m].triple[b][0] = m;
-            classes[m].triple[b][1] = b + 1;
+            classes[m].triple[b][0] = m / 1000.0;
+            classes[m].triple[b][1] = (b + 1) / 100.0;
             classes[m].triple[b][2] = 10.0 * m + b + 1;
         }
         classes[m].bands[0][0] = m;
@@ -277,8 +330,8 @@ TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
         ASSERT_EQ(Load("NO-SUCH-MATERIAL", c.material, c.thickness), 0);
         const PC_BD_CURRENT_S& cur = zjx_bd_current();
         EXPECT_EQ(cur.material, c.classRead);
-        EXPECT_EQ(cur.c0, c.classRead);
-        EXPECT_EQ(cur.c1, c.band);
+        EXPECT_EQ(cur.c0, c.classRead / 1000.0);
+        EXPECT_EQ(cur.c1, c.band / 100.0);
         EXPECT_EQ(cur.k, 10.0 * c.classRead + c.band);
         EXPECT_EQ(cur.band[0].slope, c.classRead);
         EXPECT_EQ(cur.band[0].start, 150.0);
@@ -338,6 +391,25 @@ TEST_F(BendTest, UnfoldFactorsLandInTheirNamedPlaces) {
         EXPECT_EQ(named[i], columns[i]) << i;
 }
 
+// Writes `text` as the steel V-width file and as the common one.
+void SpoilVWidths(const BendTest& t, const std::string& text) {
+    zrl::os::test::WriteTextFile(t.Para() / "vtable0.dat", text);
+    zrl::os::test::WriteTextFile(t.Bnd() / "vtable_.dat", text);
+}
+
+// Writes a "k_nobi.par" whose steel class holds `value` in every band as c0, c1, k (which 0, 1, 2) or as the
+// first angle-band slope (which 3).
+void SpoilKNobi(const BendTest& t, int which, double value) {
+    KNobiClass classes[3];
+    for (auto& triple : classes[0].triple) {
+        if (which < 3)
+            triple[which] = value;
+    }
+    if (which == 3)
+        classes[0].bands[0][0] = value;
+    t.WriteKNobi(classes);
+}
+
 TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
     struct Case {
         const char* label;
@@ -352,6 +424,24 @@ TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
              std::filesystem::remove(t.Para() / "vtable0.dat");
              std::filesystem::remove(t.Bnd() / "vtable_.dat");
          }},
+        // A V-width file without a width is no better than a missing one.
+        {"empty V-width files", [](const BendTest& t) { SpoilVWidths(t, ""); }},
+        {"heading-only V-width files", [](const BendTest& t) { SpoilVWidths(t, "thickness V1 V2\n"); }},
+        {"all-zero V-width files", [](const BendTest& t) { SpoilVWidths(t, "thickness V1 V2\n0.5 0 0\n1.0 0 0\n"); }},
+        // Coefficients that would make every deduction NaN or absurd.
+        {"NaN K-factor", [](const BendTest& t) { SpoilKNobi(t, 0, std::nan("")); }},
+        {"infinite K-factor", [](const BendTest& t) { SpoilKNobi(t, 1, HUGE_VAL); }},
+        {"huge V factor", [](const BendTest& t) { SpoilKNobi(t, 2, 1e308); }},
+        {"negative V factor", [](const BendTest& t) { SpoilKNobi(t, 2, -6.0); }},
+        {"K-factor above 1", [](const BendTest& t) { SpoilKNobi(t, 1, 1.5); }},
+        {"NaN angle band", [](const BendTest& t) { SpoilKNobi(t, 3, std::nan("")); }},
+        {"text k_nobi.par",
+         [](const BendTest& t) {
+             std::string text;
+             while (text.size() < 1440)
+                 text += "0.43 6.25 0.0 ";
+             zrl::os::test::WriteTextFile(t.Bnd() / "k_nobi.par", text);
+         }},
     };
     const auto restore = [this] {
         for (const auto& file : {Bnd() / "k_nobi.par", Bnd() / "vtable_.dat", Para() / "vtable0.dat"})
@@ -363,10 +453,23 @@ TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         restore();
+        ASSERT_EQ(Load("SPCC2.0"), 0);
+        log_.GetPrivateData()->Clear();
         c.spoil(*this);
-        EXPECT_EQ(Load("SPCC1.0"), -1);
-        // The material itself is loaded all the same.
-        EXPECT_EQ(zjx_bd_material_table().count, 1);
+        EXPECT_EQ(Load("SPCC1.0", 1, 1.5), -1);
+        // Nothing is left loaded: neither the new material's tables nor the previous material's factors.
+        EXPECT_EQ(zjx_bd_material_table().count, 0);
+        EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].vSize, 0.0);
+        const PC_BD_CURRENT_S& cur = zjx_bd_current();
+        EXPECT_STREQ(cur.name, "");
+        EXPECT_EQ(cur.thickness, 0.0);
+        EXPECT_EQ(cur.k, 0.0);
+        EXPECT_EQ(cur.c1, 0.0);
+        EXPECT_EQ(cur.rowCount, 0);
+        EXPECT_EQ(VList(), (std::vector<int>(kBdVListSize, 0)));
+        EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+        EXPECT_EQ(request_.material, 1);
+        EXPECT_EQ(request_.thickness, 1.5);
         ASSERT_EQ(log_.GetPrivateData()->GetCount(), 1);
         EXPECT_EQ(log_.GetPrivateData()->Get(0)->m_message,
                   zrl::WStr(u"The bend-deduction factors of the material could not be loaded."));
