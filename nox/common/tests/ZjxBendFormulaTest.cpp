@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -211,17 +213,22 @@ TEST_F(BendFormulaTest, VWidthsRoundToTheList) {
         {"r k = 12 nearest to 13", "2.0 10 13 16\n", 2.0, 90, 0, 13},
         {"a tie goes to the earlier width", "2.0 10 14\n", 2.0, 90, 0, 10},
         {"negative widths count by their size", "2.0 -10 -14\n", 2.2, 90, 0, 14},
-        {"no list: the value itself", "2.0\n", 2.0, 90, 0, 12},
-        {"no list: at most 999", "2.0\n", 200.0, 90, 0, 999},
+        {"no list: the value itself", nullptr, 2.0, 90, 0, 12},
+        {"no list: at most 999", nullptr, 200.0, 90, 0, 999},
         {"stepped bend below FrRange1: the first width", "2.0 16 10 13\n", 5.0, 90, 1, 16},
         {"stepped bend from FrRange1: FrPunch1", "2.0 16 10 38 45\n", 10.0, 90, 1, 38},
         {"stepped bend from FrRange2: FrPunch2", "2.0 16 10 38 45\n", 50.0, 90, 1, 45},
-        {"radius bend", "2.0\n", 4.0, 90, 2, radiusBend(4.0, 90)},
+        {"radius bend", nullptr, 4.0, 90, 2, radiusBend(4.0, 90)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        WriteVTables(c.widths);
+        // A width file without a width fails the load; an empty list is set here directly.
+        WriteVTables(c.widths != nullptr ? c.widths : "2.0 8\n");
         LoadWith(t, 0.4, 6.0);
+        if (c.widths == nullptr) {
+            PC_BD_CURRENT_S& current = const_cast<PC_BD_CURRENT_S&>(zjx_bd_current()); // a static, not const
+            std::fill(std::begin(current.vList), std::end(current.vList), 0);
+        }
         EXPECT_NEAR(zjx_cal_v(c.r, c.angle, c.kind), c.expected, 1e-9);
     }
 }
