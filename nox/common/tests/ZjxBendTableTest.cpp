@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -71,33 +72,97 @@ TEST_F(BendTest, SeededSteelLoadsIntoTheTablesAndTheWorkFile) {
     const PC_MATE_S& block = table.mate[0];
     EXPECT_STREQ(block.name, "SPCC1.0");
     EXPECT_STREQ(block.className, "SPCC");
-    ASSERT_EQ(RecordCount(block), 2);
+    ASSERT_EQ(RecordCount(block), 1);
 
-    // The closed hem at radius 0, then the air bend at the radius of the 8 mm die with its six angles.
-    const PC_BEND_S& hem = block.bend[0];
-    EXPECT_EQ(hem.ir, 0.0);
-    EXPECT_EQ(Angles(hem), (std::vector<double>{0.0}));
-    const PC_BEND_S& bend = block.bend[1];
+    // One record at the radius of the 8 mm die: the closed hem at 0 degrees, then the air bend from 30 to 175.
+    const PC_BEND_S& bend = block.bend[0];
     EXPECT_NEAR(bend.ir, 1.3, kTol);
     EXPECT_EQ(bend.vSize, 8.0);
     EXPECT_STREQ(bend.entity, "");
-    EXPECT_EQ(Angles(bend), (std::vector<double>{45, 60, 90, 120, 135, 150}));
-    for (int i = 0; i < 6; ++i) {
+    EXPECT_STREQ(bend.comment, "K-factor model, K 0.43, hem K 0.38");
+    const std::vector<double> angles = Angles(bend);
+    ASSERT_EQ(angles.size(), 46u);
+    EXPECT_EQ(angles[0], 0.0);
+    EXPECT_EQ(angles[1], 30.0);
+    EXPECT_EQ(angles.back(), 175.0);
+    // The hem folded flat: 2 t - pi K t with K 0.38 = 2 - 1.193805 = 0.806195 (whole bend).
+    EXPECT_NEAR(bend.pt[0].stretch, 0.806195, 1e-6);
+    for (std::size_t i = 1; i < angles.size(); ++i) {
         SCOPED_TRACE(bend.pt[i].angle);
         EXPECT_NEAR(bend.pt[i].stretch, SeededDeduction(1.0, 1.3, 0.43, bend.pt[i].angle), 1e-6);
         EXPECT_EQ(bend.pt[i].autoCalc, 0);
     }
+    // At 90 degrees by hand: 2 (1.3 + 1) - (pi / 2)(1.3 + 0.43) = 4.6 - 2.717478 = 1.882522.
+    const auto right = std::find(angles.begin(), angles.end(), 90.0);
+    ASSERT_NE(right, angles.end());
+    EXPECT_NEAR(bend.pt[right - angles.begin()].stretch, 1.882522, 1e-6);
 
-    EXPECT_EQ(WorkFileText(), "  8  0.000 NULL 0\n  8  1.300 NULL 1\n");
-    EXPECT_EQ(IndexAngles(), (std::vector<double>{0, 45, 60, 90, 120, 135, 150}));
+    EXPECT_EQ(WorkFileText(), "  8  1.300 NULL 0\n");
+    EXPECT_EQ(IndexAngles(), angles);
 
     const PC_BD_CURRENT_S& cur = zjx_bd_current();
     EXPECT_STREQ(cur.name, "SPCC1.0");
     EXPECT_STREQ(cur.className, "SPCC");
-    EXPECT_EQ(cur.rowCount, 2);
+    EXPECT_EQ(cur.rowCount, 1);
     EXPECT_EQ(VList(), (std::vector<int>{8, 6, 10, 12, 0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(cur.c0 * 90.0 + cur.c1, 0.43);
     EXPECT_DOUBLE_EQ(cur.k, 6.25);
+}
+
+// The K-factor of the seeded model by the ratio of inner radius to thickness and the material class (0 steel
+// medium, 1 aluminium soft, 2 stainless hard).
+double SeedKFactor(double r, double t, int material) {
+    const int hardness = material == 1 ? 0 : (material == 2 ? 2 : 1);
+    constexpr double kBelowOne[3] = {0.33, 0.38, 0.40};
+    constexpr double kOneToThree[3] = {0.40, 0.43, 0.45};
+    return r / t < 1.0 ? kBelowOne[hardness] : (r / t <= 3.0 ? kOneToThree[hardness] : 0.50);
+}
+
+// Every seeded raw material: every record's die is in the material's V list, and a linear interpolation
+// between two neighbouring measured angles, as the lookup makes it, stays within 0.02 mm per side of the model.
+TEST_F(BendTest, SeededTablesInterpolateWithinTheBoundOfTheModel) {
+    constexpr double kPerSideBound = 0.02;
+    constexpr int kSamples = 20;
+    std::vector<std::string> names;
+    {
+        SJxRawMst table;
+        ASSERT_EQ(table.Open(), 1);
+        for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
+            tagSJxRawMst record{};
+            ASSERT_EQ(table.GetRecord(record), 1);
+            names.push_back(zrl::text::ToUtf8(zrl::db::TextOf(record.RawName)));
+        }
+    }
+    ASSERT_EQ(names.size(), 23u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Load(name.c_str()), 0);
+        const PC_MATE_S& block = zjx_bd_material_table().mate[0];
+        const std::vector<int> vList = VList();
+        ASSERT_EQ(RecordCount(block), 1);
+        const PC_BEND_S& record = block.bend[0];
+        EXPECT_NE(std::find(vList.begin(), vList.end(), static_cast<int>(record.vSize)), vList.end())
+            << "die " << record.vSize;
+        EXPECT_EQ(vList[0], static_cast<int>(record.vSize));
+        const double t = block.thickness;
+        const double r = record.ir;
+        const double k = SeedKFactor(r, t, block.material);
+        double worst = 0.0;
+        int segments = 0;
+        for (int i = 1; i + 1 < kBdMaxAngles && Angles(record).size() > static_cast<std::size_t>(i + 1); ++i) {
+            const PC_BENDPT_S& below = record.pt[i];
+            const PC_BENDPT_S& above = record.pt[i + 1];
+            ++segments;
+            for (int j = 0; j <= kSamples; ++j) {
+                const double angle = below.angle + (above.angle - below.angle) * j / kSamples;
+                const double interpolated = below.stretch + (above.stretch - below.stretch) /
+                                                                (above.angle - below.angle) * (angle - below.angle);
+                worst = std::max(worst, std::fabs(interpolated - SeededDeduction(t, r, k, angle)) / 2.0);
+            }
+        }
+        EXPECT_EQ(segments, 44);
+        EXPECT_LE(worst, kPerSideBound);
+    }
 }
 
 TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
@@ -535,7 +600,7 @@ TEST_F(BendTest, RawMaterialRecordLoadsTheTablesOfItsMaterial) {
     CNox_RawMstData steel(u"SPCC1.0");
     ASSERT_TRUE(steel.BendNobiMaterialDataInit());
     EXPECT_STREQ(zjx_bd_current().name, "SPCC1.0");
-    EXPECT_EQ(zjx_bd_current().rowCount, 2);
+    EXPECT_EQ(zjx_bd_current().rowCount, 1);
     EXPECT_DOUBLE_EQ(steel.GetThickness(), 0.001);
 
     CNox_RawMstData unknown(u"NOSUCH9.9");
