@@ -146,6 +146,14 @@ void RemoveFile(const std::string& path) {
     std::filesystem::remove(zrl::os::ToFsPath(zrl::text::FromAnsi(path)), ec);
 }
 
+bool VirNameReadsBack(const char* name) {
+    const std::string_view text(name);
+    if (text.empty())
+        return true;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    return !isBlank(text.front()) && !isBlank(text.back()) && text.find_first_of("\r\n") == std::string_view::npos;
+}
+
 bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index) {
     const char* name = record.entity[0] == '\0' ? kVirNoName : record.entity;
     return std::fprintf(file, "%3d %6.3f %s %d\n", ClampToInt(record.vSize), record.ir, name, index) > 0;

@@ -132,18 +132,25 @@ void zjx_bd_select_material() {
         zjx::bd::RemoveFile(path);
         return;
     }
-    int rows = 0;
+    int records = 0;
+    int lines = 0;
     bool ok = true;
     for (int r = 0; r < kBdMaxBends && ok && !EndsRecords(block.bend[r]); ++r) {
+        ++records;
+        // A name that would not read back as it is (blanks at its ends, a line break) gets no line: its
+        // record could never be matched, and a trimmed name would match a record of another name.
+        if (!zjx::bd::VirNameReadsBack(block.bend[r].entity))
+            continue;
         ok = zjx::bd::WriteVirLine(file, block.bend[r], r);
-        rows += ok ? 1 : 0;
+        lines += ok ? 1 : 0;
     }
     ok = std::fclose(file) == 0 && ok;
-    if (!ok || rows == 0) {
+    if (!ok || lines == 0) {
         zjx::bd::RemoveFile(path);
         return;
     }
-    g_current.rowCount = rows;
+    // The lines name record indices below this count.
+    g_current.rowCount = records;
 }
 
 // Reads the factors of the state's class and thickness: "k_nobi.par", the unfold factors, the V-die widths.

@@ -97,7 +97,7 @@ struct PC_BD_CURRENT_S {
     double thickness; // mm
     double third;
     std::int32_t block;    // index of the current block in the material table
-    std::int32_t rowCount; // lines written to "v_ir.dat"
+    std::int32_t rowCount; // records indexed by "v_ir.dat" (0 when no file was written)
     std::int32_t vList[kBdVListSize];
     double c0, c1; // angle coefficients: c0 * 90 + c1 is the K-factor
     double k;      // V factor: the natural inner radius of a V-die width V is V / k

@@ -1,5 +1,6 @@
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/bend/CNox_RawMstData.h"
+#include "nox/common/bend/ZjxBendLookup.h"
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -213,6 +215,32 @@ TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
                               " 16  2.000 A 2\n"
                               " 16  2.000 B 3\n"
                               " 16  2.000 LEFT FLANGE 4\n");
+}
+
+TEST_F(BendTest, EntityNamesThatWouldNotReadBackGetNoWorkFileLine) {
+    AddMaterial(u"TEST-BLANKS", 2.0,
+                {{2.0, 90, 1.0, u" A"}, {2.0, 90, 2.0, u"B C"}, {2.0, 90, 3.0, u"D "}, {2.0, 90, 4.0, u"E"}});
+    ASSERT_EQ(Load("TEST-BLANKS"), 0);
+    // " A" and "D " would read back as "A" and "D": they get no line; the others keep their record indices.
+    EXPECT_EQ(WorkFileText(), " 16  2.000 B C 1\n 16  2.000 E 3\n");
+    EXPECT_EQ(zjx_bd_current().rowCount, 4);
+    struct Case {
+        const char* entity;
+        const char* found; // the entity name after the lookup
+    };
+    // "A" and "D" match no line of their name and fall to the first named line of the radius.
+    const Case cases[] = {{"A", "B C"}, {"D", "B C"}, {"B C", "B C"}, {"E", "E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entity);
+        bd_nobi_cond q;
+        q.mode = 4;
+        q.angle = 90;
+        q.ir = 2.0;
+        q.vSize = 16;
+        std::strncpy(q.entity, c.entity, sizeof q.entity - 1);
+        zjx_bd_get_nobi(&q);
+        EXPECT_STREQ(q.entity, c.found);
+    }
 }
 
 TEST_F(BendTest, SmallInnerRadiiAreStoredAsZero) {

@@ -72,6 +72,9 @@ struct VirLine {
 inline constexpr const char* kVirNoName = "NULL";
 inline constexpr int kVirLineBytes = 160;
 
+// Whether an entity name is written to "v_ir.dat" as it reads back: no blank at either end, no line break.
+// The empty name (written as "NULL") reads back.
+[[nodiscard]] bool VirNameReadsBack(const char* name);
 // Writes one line; false when the write failed.
 [[nodiscard]] bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index);
 // Parses one line: the width, the radius, the name (which may hold blanks) and the index (the last word).
