@@ -1,5 +1,7 @@
 #include "platform/cadhost/PartSummary.h"
 
+#include "platform/cadhost/KernelMessages.h"
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -7,38 +9,21 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 namespace zrl::cadhost {
 namespace {
-
-// The kernel's translators report progress and parse errors on the default messenger; the summary
-// is the answer (and its error text), so the messenger prints nothing while a file is read.
-class QuietKernelMessages {
-public:
-    QuietKernelMessages() : printers_(Message::DefaultMessenger()->Printers()) {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->RemovePrinter(printer);
-    }
-    ~QuietKernelMessages() {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->AddPrinter(printer);
-    }
-    QuietKernelMessages(const QuietKernelMessages&) = delete;
-    QuietKernelMessages& operator=(const QuietKernelMessages&) = delete;
-
-private:
-    const Message_SequenceOfPrinters printers_;
-};
 
 int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
     TopTools_IndexedMapOfShape map;
@@ -73,6 +58,57 @@ void countFaces(const TopoDS_Shape& shape, PartSummary& s) {
     }
 }
 
+// Two planar faces are opposite when their outward normals point against each other within this cosine; two
+// cylinder axes are parallel within it.
+constexpr double kOppositeCosine = 1.0 - 1e-9;
+// Distances below this (mm) are the same plane or axis, not a sheet.
+constexpr double kSamePlaneDistance = 1e-6;
+
+// The wall of the sheet (mm): the smallest distance between two opposite planar faces or between two coaxial
+// cylinders of different radii (a bend, a tube); 0 when there is no such pair.
+double sheetThickness(const TopoDS_Shape& shape) {
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    std::vector<gp_Pln> planes;
+    std::vector<gp_Cylinder> cylinders;
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(faces(i));
+        const BRepAdaptor_Surface surface(face);
+        if (surface.GetType() == GeomAbs_Cylinder) {
+            cylinders.push_back(surface.Cylinder());
+            continue;
+        }
+        if (surface.GetType() != GeomAbs_Plane)
+            continue;
+        gp_Pln plane = surface.Plane();
+        if (face.Orientation() == TopAbs_REVERSED)
+            plane.SetAxis(plane.Axis().Reversed());
+        planes.push_back(plane);
+    }
+    double best = 0.0;
+    const auto consider = [&best](double d) {
+        if (d > kSamePlaneDistance && (best == 0.0 || d < best))
+            best = d;
+    };
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const gp_Dir ni = planes[i].Axis().Direction();
+        for (std::size_t j = i + 1; j < planes.size(); ++j) {
+            if (ni.Dot(planes[j].Axis().Direction()) <= -kOppositeCosine)
+                consider(std::abs(gp_Vec(planes[i].Location(), planes[j].Location()).Dot(gp_Vec(ni))));
+        }
+    }
+    for (std::size_t i = 0; i < cylinders.size(); ++i) {
+        const gp_Ax1 axis = cylinders[i].Axis();
+        for (std::size_t j = i + 1; j < cylinders.size(); ++j) {
+            const gp_Ax1 other = cylinders[j].Axis();
+            if (std::abs(axis.Direction().Dot(other.Direction())) >= kOppositeCosine &&
+                gp_Lin(axis).Distance(other.Location()) <= kSamePlaneDistance)
+                consider(std::abs(cylinders[i].Radius() - cylinders[j].Radius()));
+        }
+    }
+    return best;
+}
+
 int countEdges(const TopoDS_Shape& shape) {
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
@@ -101,7 +137,7 @@ PartSummary failed(std::string error) {
 
 } // namespace
 
-PartSummary ReadPartSummary(const std::filesystem::path& stepFile) {
+PartSummary ReadPartSummary(const std::filesystem::path& stepFile, bool kernelMessagesToStandardError) {
     const std::string name = stepFile.string();
     std::error_code ec;
     if (!std::filesystem::exists(stepFile, ec))
@@ -111,7 +147,7 @@ PartSummary ReadPartSummary(const std::filesystem::path& stepFile) {
     if (!std::ifstream(stepFile).is_open())
         return failed("cannot open " + name);
 
-    const QuietKernelMessages quiet;
+    const KernelMessageScope messages(kernelMessagesToStandardError);
     try {
         STEPControl_Reader reader;
         if (reader.ReadFile(name.c_str()) != IFSelect_RetDone)
@@ -128,6 +164,7 @@ PartSummary ReadPartSummary(const std::filesystem::path& stepFile) {
         s.shells = countOf(shape, TopAbs_SHELL);
         countFaces(shape, s);
         s.edges = countEdges(shape);
+        s.sheetThickness = sheetThickness(shape);
         measure(shape, s);
         return s;
     } catch (const Standard_Failure& e) {

@@ -25,7 +25,8 @@ struct PartSummary {
     bool hasBox = false;          // false when the part holds no geometry
     double boxMin[3] = {0, 0, 0}; // millimetres, the geometry's tight axis-aligned box
     double boxMax[3] = {0, 0, 0};
-    double volume = 0.0; // mm^3, of the closed shells
+    double volume = 0.0;         // mm^3, of the closed shells
+    double sheetThickness = 0.0; // mm: the smallest distance between two opposite planar faces, 0 without such
 
     bool ok() const { return error.empty(); }
     int faces() const {
@@ -34,7 +35,8 @@ struct PartSummary {
 };
 
 // Reads a STEP file and summarises every shape it transfers; `error` tells a missing, unreadable or
-// empty file.
-ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& stepFile);
+// empty file. The reader's own messages print nowhere, or on standard error when asked for.
+ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& stepFile,
+                                       bool kernelMessagesToStandardError = false);
 
 } // namespace zrl::cadhost
