@@ -1,5 +1,6 @@
 #include "platform/cadhost/PartSummary.h"
 
+#include "platform/base/LeakCheck.h"
 #include "platform/cadhost/KernelMessages.h"
 
 #include <BRepAdaptor_Surface.hxx>
@@ -9,6 +10,7 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -149,6 +151,8 @@ PartSummary ReadPartSummary(const std::filesystem::path& stepFile, bool kernelMe
 
     const KernelMessageScope messages(kernelMessagesToStandardError);
     try {
+        // The translators' one-time set-up keeps its allocations for the whole process.
+        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
         STEPControl_Reader reader;
         if (reader.ReadFile(name.c_str()) != IFSelect_RetDone)
             return failed("cannot read " + name + ": not a STEP file, or a damaged one");
