@@ -40,7 +40,7 @@ public:
 // allocations live until the process ends. Thread-safe (a function-local static).
 template <class SetUp> void RunOnceUnchecked(SetUp setUp) {
     static const bool done = [&setUp] {
-        const ScopedLeakCheckPause pause;
+        [[maybe_unused]] const ScopedLeakCheckPause pause;
         setUp();
         return true;
     }();
