@@ -70,13 +70,15 @@ function(zrl_tests name)
         PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
-# zrl_benchmark(NAME SOURCES ... DEPS ...): a Google Benchmark program, built but not run by the tests.
+# zrl_benchmark(NAME SOURCES ... DEPS ...): a Google Benchmark program, built but not run by the tests. The
+# build folder's "benchmarks.txt" lists every benchmark program (zrl_list_benchmarks), one path a line, for CI.
 function(zrl_benchmark name)
     if(NOT ZRL_BUILD_BENCHMARKS OR NOT benchmark_FOUND)
         return()
     endif()
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY ZRL_BENCHMARKS ${name})
     zrl_target_defaults(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
     target_compile_definitions(${name} PRIVATE ZRL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZRL_DATA_DIR="${ZRL_DATA_DIR}")
@@ -100,4 +102,14 @@ function(zrl_compile_check name)
         add_test(NAME ${name}.${fault} COMMAND ${command} -DZRL_FAULT_${fault})
         set_tests_properties(${name}.${fault} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
     endforeach()
+endfunction()
+
+# Writes "benchmarks.txt" into the build folder: the path of every benchmark program, one a line.
+function(zrl_list_benchmarks)
+    get_property(benchmarks GLOBAL PROPERTY ZRL_BENCHMARKS)
+    set(content "")
+    foreach(b IN LISTS benchmarks)
+        string(APPEND content "$<TARGET_FILE:${b}>\n")
+    endforeach()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${content}")
 endfunction()

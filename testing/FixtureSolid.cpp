@@ -1,8 +1,11 @@
 #include "testing/FixtureShape.h"
 
+#include "platform/base/LeakCheck.h"
+
 #include <BRepTools.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepData_StepModel.hxx>
 
@@ -14,6 +17,8 @@ FixtureSolid::FixtureSolid(std::string name, FixtureFacts facts, std::shared_ptr
     : name_(std::move(name)), facts_(std::move(facts)), shape_(std::move(shape)) {}
 
 bool FixtureSolid::writeStep(const std::filesystem::path& file) const {
+    // The translators' one-time set-up keeps its allocations for the whole process.
+    zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
     STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     // The shape is in metres; the file states millimetres, the unit STEP readers expect by default.

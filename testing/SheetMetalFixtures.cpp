@@ -11,12 +11,14 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cmath>
@@ -434,6 +436,39 @@ FixtureSolid NotchedPlate(const PlateParams& p) {
     f.volume -= kSlotWidth * kSlotDepth * t;
     f.planarFaces = 6 + 1 + 3; // the slot parts the edge face in two and adds its three walls
     return makeFixture(name, f, cut(box(0, 0, 0, p.length, p.width, t), {slot}));
+}
+
+FixtureSolid SlitPlate(const PlateParams& p) {
+    const std::string name = "slit-plate";
+    constexpr double kSlitDepth = 0.015;
+    requirePlate(p, name, 0.0, kSlitDepth);
+    const double mid = p.length / 2;
+    // The outline runs along y = 0 to the slit, up to its bottom, back down the same edge and on round the
+    // plate: the slit's two walls are one face, met from both sides.
+    const gp_Pnt corner(0, 0, 0), mouth(mid, 0, 0), bottom(mid, kSlitDepth, 0), right(p.length, 0, 0),
+        far(p.length, p.width, 0), left(0, p.width, 0);
+    const TopoDS_Edge slit = BRepBuilderAPI_MakeEdge(mouth, bottom);
+    BRep_Builder builder;
+    TopoDS_Wire outline;
+    builder.MakeWire(outline);
+    for (const TopoDS_Shape& edge : {TopoDS_Shape(BRepBuilderAPI_MakeEdge(corner, mouth).Edge()), TopoDS_Shape(slit),
+                                     slit.Reversed(), TopoDS_Shape(BRepBuilderAPI_MakeEdge(mouth, right).Edge()),
+                                     TopoDS_Shape(BRepBuilderAPI_MakeEdge(right, far).Edge()),
+                                     TopoDS_Shape(BRepBuilderAPI_MakeEdge(far, left).Edge()),
+                                     TopoDS_Shape(BRepBuilderAPI_MakeEdge(left, corner).Edge())})
+        builder.Add(outline, edge);
+    outline.Closed(true);
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), outline, true).Face();
+    const TopoDS_Shape prism = BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, p.thickness)).Shape();
+    FixtureFacts f = plateFacts(p);
+    f.planarFaces = 6 + 1 + 1; // the slit parts the edge face in two and adds its one wall
+    // Not through makeFixture: the kernel's check calls a face met from both sides invalid.
+    auto held = std::make_shared<FixtureSolid::Shape>();
+    for (TopExp_Explorer it(prism, TopAbs_SOLID); it.More(); it.Next())
+        held->shape = it.Current();
+    if (held->shape.IsNull())
+        throw std::logic_error(name + ": the fixture is not one solid");
+    return FixtureSolid(name, std::move(f), std::move(held));
 }
 
 FixtureSolid CountersinkBoss(const PlateParams& p) {

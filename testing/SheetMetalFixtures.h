@@ -132,6 +132,11 @@ ZRL_EXPORT FixtureSolid SquareTube(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid SharpL(const LBracketParams& p = {}, bool bothCornersSharp = false);
 ZRL_EXPORT FixtureSolid NotchedPlate(const PlateParams& p = {});
 ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});
+// - SlitPlate: the flat plate with a slit of zero width, 15 mm deep, cut in from the edge y = 0 in the middle
+//   of the length: the outline runs up the slit and back down the same edge, so its two walls are one face
+//   met from both sides and the slit's bottom is a corner where the outline turns back. The kernel's check
+//   calls such a solid invalid, so it is not among AllFixtures. Faces: 8 planes. holes = 0.
+ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
 
 // Every fixture with its default parameters, by name: "flat-plate", "l-bracket", "u-channel",
 // "z-joggle", "box-with-flanges", "plate-with-holes", "l-bracket-hole-across-bend", "round-tube",

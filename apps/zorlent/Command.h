@@ -23,6 +23,7 @@ struct Command {
     std::string_view name;
     std::string_view arguments; // as the usage text shows them
     std::string_view summary;
+    std::string_view options; // the lines `zorlent NAME --help` adds below the synopsis
     CommandRun run;
 };
 
@@ -31,6 +32,8 @@ std::span<const Command> Commands();
 
 // Prints the usage text: the program's synopsis and one line per command.
 void PrintUsage(std::ostream& out);
+// Prints the help of one command: its synopsis, what it does and its options.
+void PrintCommandHelp(const Command& command, std::ostream& out);
 
 int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
+#include <string>
 
 #include "apps/zorlent/Command.h"
 
@@ -9,11 +11,20 @@ namespace {
 
 // One row per command; a new command adds its file and its row here.
 constexpr Command kCommands[] = {
-    {"setup", "[--install-dir DIR]", "first-run set-up: user settings and databases (safe to run twice)", RunSetup},
-    {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", RunInfo},
-    {"model", "FILE.step [--material NAME]",
-     "load the part as a sheet-metal model; print its body groups and the bend-deduction table", RunModel},
+    {"setup", "[--install-dir DIR]", "first-run set-up: user settings and databases (safe to run twice)",
+     "  --install-dir DIR   the installation folder (default: ZRL_INSTALL_DIR, else the bundled data)\n", RunSetup},
+    {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", "", RunInfo},
+    {"model", "FILE.step [--material NAME] [--verbose]",
+     "load the part as a sheet-metal model; print its body groups and the bend-deduction table",
+     "  --material NAME     the raw material of the bend table (default: SPCC of the part's thickness when the\n"
+     "                      material database has it, else SPCC1.0)\n"
+     "  --verbose           show the STEP reader's own messages (on standard error)\n",
+     RunModel},
 };
+
+std::string Synopsis(const Command& c) {
+    return std::string(c.name) + " " + std::string(c.arguments);
+}
 
 } // namespace
 
@@ -24,12 +35,22 @@ std::span<const Command> Commands() {
 void PrintUsage(std::ostream& out) {
     out << "usage: zorlent COMMAND [ARGUMENTS]\n"
            "       zorlent --version\n"
+           "       zorlent COMMAND --help\n"
            "\n"
            "commands:\n";
-    for (const Command& c : Commands()) {
-        const std::string synopsis = std::string(c.name) + " " + std::string(c.arguments);
-        out << "  " << std::left << std::setw(24) << synopsis << c.summary << "\n";
-    }
+    // The summaries start in one column, two blanks after the longest synopsis.
+    std::size_t width = 0;
+    for (const Command& c : Commands())
+        width = std::max(width, Synopsis(c).size());
+    for (const Command& c : Commands())
+        out << "  " << std::left << std::setw(static_cast<int>(width + 2)) << Synopsis(c) << c.summary << "\n";
+}
+
+void PrintCommandHelp(const Command& command, std::ostream& out) {
+    out << "usage: zorlent " << Synopsis(command) << "\n\n" << command.summary << "\n";
+    if (!command.options.empty())
+        out << "\noptions:\n" << command.options;
+    out << "  --help              show this help\n";
 }
 
 } // namespace zrl::app

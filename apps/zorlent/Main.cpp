@@ -27,8 +27,14 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const Command& c : Commands()) {
-        if (c.name == first)
-            return c.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+        if (c.name != first)
+            continue;
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+            PrintCommandHelp(c, std::cout);
+            return kExitOk;
+        }
+        return c.run(rest, std::cout, std::cerr);
     }
     std::cerr << "zorlent: unknown command '" << first << "'\n\n";
     PrintUsage(std::cerr);

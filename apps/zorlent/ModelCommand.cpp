@@ -1,7 +1,9 @@
-// `zorlent model FILE.step [--material NAME]`: loads a part as a sheet-metal model and prints what the model
-// core holds: the body groups with their faces by surface type, and the bend-deduction table of the material
-// ("SPCC1.0" unless another is named), loaded from the material database that `zorlent setup` created.
+// `zorlent model FILE.step [--material NAME] [--verbose]`: loads a part as a sheet-metal model and prints what
+// the model core holds: the body groups with their faces by surface type, and the bend-deduction table of the
+// material, loaded from the material database that `zorlent setup` created. Without `--material` the material
+// is steel of the part's own thickness when the database has it ("SPCC2.0" for a 2 mm part), else "SPCC1.0".
 #include <cstdio>
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -10,8 +12,11 @@
 #include "apps/zorlent/Command.h"
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/model/CNoxSMModel.h"
+#include "platform/cadhost/KernelMessages.h"
+#include "platform/cadhost/PartSummary.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelCodes.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
@@ -23,6 +28,7 @@ namespace zrl::app {
 namespace {
 
 constexpr const char* kDefaultMaterial = "SPCC1.0";
+constexpr const char* kDefaultMaterialClass = "SPCC";
 
 // Starts the modeller for the command and ends it on every way out.
 class ModellerSession {
@@ -98,6 +104,23 @@ std::string Fixed(double value, int decimals) {
     return buffer;
 }
 
+// Steel of the part's thickness ("SPCC2.0" for 2 mm) when the material database has it, else the default.
+std::string MaterialOfThickness(const std::string& file, std::ostream& err) {
+    const cadhost::PartSummary summary = cadhost::ReadPartSummary(file);
+    if (!summary.ok() || summary.sheetThickness <= 0.0)
+        return kDefaultMaterial;
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%.1f", kDefaultMaterialClass, summary.sheetThickness);
+    char rawName[kBdNameBytes] = {};
+    int materialClass = 0;
+    double thickness = 0.0;
+    if (zjx_getmaterialinf(name, rawName, materialClass, thickness) == 0)
+        return name;
+    err << "zorlent model: the material database has no " << name << " for the part's thickness "
+        << Fixed(summary.sheetThickness, 3) << " mm; the bend table is that of " << kDefaultMaterial << "\n";
+    return kDefaultMaterial;
+}
+
 void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
     bd_material request;
     text::CopyToFixedField(text::FromUtf8(material), request.name, sizeof request.name);
@@ -111,17 +134,21 @@ void PrintBendTable(const std::string& material, std::ostream& out, std::ostream
         return;
     }
     if (zjx_bd_mat_init(&request) != 0) {
-        err << "zorlent model: the bend data of " << material << " cannot be loaded (run `zorlent setup` first)\n";
+        err << "zorlent model: the bend data of " << material
+            << " cannot be loaded: the material database or the bend-deduction files are damaged or missing (run "
+               "`zorlent setup` first)\n";
         ok = false;
         return;
     }
     const PC_BD_CURRENT_S& current = zjx_bd_current();
-    const PC_MATE_S& block = zjx_bd_material_table().mate[current.block];
     out << "\nBend deductions of " << material << " (class " << text::ToUtf8(text::FromAnsi(current.className))
         << ", thickness " << Fixed(request.thickness, 3) << " mm; K-factor at 90 deg "
         << Fixed(current.c0 * 90.0 + current.c1, 3) << ")\n";
+    // Only what the load says it filled: one block, its records up to the first without a die.
+    const PC_MATE_TABLE& table = zjx_bd_material_table();
     int records = 0;
-    for (const PC_BEND_S& bend : block.bend) {
+    for (int r = 0; table.count == 1 && r < kBdMaxBends; ++r) {
+        const PC_BEND_S& bend = table.mate[0].bend[r];
         if (bend.vSize == 0.0)
             break;
         ++records;
@@ -129,11 +156,13 @@ void PrintBendTable(const std::string& material, std::ostream& out, std::ostream
             << Fixed(bend.vSize, 1) << " mm";
         if (bend.entity[0] != '\0')
             out << "  " << text::ToUtf8(text::FromAnsi(bend.entity));
+        // A stretch side of 0 gives the deduction of the whole bend; any other, that of one side.
+        out << (bend.strchSide == 0 ? "  (whole-bend deductions)" : "  (deductions per side)");
         out << std::left << "\n    angle (deg) : deduction (mm)";
         for (const PC_BENDPT_S& point : bend.pt) {
             if (point.angle == kBdEmptyAngle)
                 break;
-            out << "  " << Fixed(point.angle, 0) << ": " << Fixed(point.stretch, 4);
+            out << "  " << Fixed(point.angle, 1) << ": " << Fixed(point.stretch, 4);
         }
         out << "\n";
     }
@@ -145,10 +174,17 @@ void PrintBendTable(const std::string& material, std::ostream& out, std::ostream
 
 int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file;
-    std::string material = kDefaultMaterial;
+    std::string material;
+    bool verbose = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--material" && i + 1 < args.size()) {
+        if (args[i] == "--material") {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+                err << "zorlent model: --material needs a raw-material name (for example SPCC2.0)\n";
+                return kExitUsage;
+            }
             material = args[++i];
+        } else if (args[i] == "--verbose") {
+            verbose = true;
         } else if (file.empty() && args[i].rfind("--", 0) != 0) {
             file = args[i];
         } else {
@@ -157,7 +193,12 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
     if (file.empty()) {
-        err << "zorlent model: a STEP file is needed\n";
+        err << "zorlent model: a STEP file is needed (zorlent model --help)\n";
+        return kExitUsage;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        err << "zorlent model: file not found: " << file << "\n";
         return kExitUsage;
     }
 
@@ -172,10 +213,25 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitFailed;
     }
     QelList<QelBody> bodies;
-    if (!created.Value().ImportFile(file, bodies).Ok() || bodies.empty()) {
-        err << "zorlent model: " << file << " cannot be read as a solid\n";
+    bool imported = false;
+    {
+        // The reader's own messages stay off standard output; --verbose shows them on standard error.
+        const cadhost::KernelMessageScope messages(verbose);
+        imported = created.Value().ImportFile(file, bodies).Ok() && !bodies.empty();
+    }
+    if (!imported) {
+        err << "zorlent model: " << file << " cannot be read as a solid (not a STEP file, or a damaged one)\n";
         return kExitUsage;
     }
+    for (const QelBody& body : bodies) {
+        if (body.GetBodyType() != qel::kBodySolid) {
+            err << "zorlent model: " << file
+                << " holds no solid, only an open shell or loose faces: a sheet-metal model needs a closed solid\n";
+            return kExitUsage;
+        }
+    }
+    if (material.empty())
+        material = MaterialOfThickness(file, err);
 
     bool ok = true;
     {

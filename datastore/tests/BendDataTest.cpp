@@ -381,19 +381,39 @@ TEST_F(PartDbBendDataTest, FiltersAreConvertedToThePartDatabase) {
     }
 }
 
-TEST_F(PartDbBendDataTest, TheAngleFilterNarrowsTheFirstRowsStandards) {
-    tagSJxBndDat criteria{};
-    criteria.IR = criteria.IRTo = 1.524;
-    criteria.SearchIR = 1;
-    criteria.BndAngle = criteria.BndAngleTo = 135;
-    criteria.SearchBndAngle = 1;
-    SqlLog log;
-    SJxBndDat bends;
-    ASSERT_EQ(bends.Open(criteria, 1, 1), 1);
-    EXPECT_EQ(log.LastOn(u"TB_BDSTD"), u"SELECT * FROM TB_BDSTD WHERE BDSnumberk = 8 AND BDSbangk = 135.000000");
-    double angle = 0;
-    bends.GetBndAngle(angle);
-    EXPECT_EQ(angle, 135.0);
+TEST_F(PartDbBendDataTest, TheAngleAndStretchFiltersNarrowTheFirstRowsStandards) {
+    // The inch part database holds the stretch 0.05 in at 135 degrees and 0.2 in at 90: a search for
+    // 1.27 mm is a search for 1.27 / 25.4 = 0.05 in, for 5.08 mm one for 0.2 in.
+    struct Case {
+        const char* name;
+        void (*set)(tagSJxBndDat&);
+        const char16_t* sql;
+        double angle, stretch; // of the row found
+    };
+    const Case cases[] = {
+        {"angle", [](tagSJxBndDat& c) { c.BndAngle = c.BndAngleTo = 135, c.SearchBndAngle = 1; },
+         u"SELECT * FROM TB_BDSTD WHERE BDSnumberk = 8 AND BDSbangk = 135.000000", 135, 1.27},
+        {"stretch", [](tagSJxBndDat& c) { c.StrchSize = c.StrchSizeTo = 1.27, c.SearchStrchSize = 1; },
+         u"SELECT * FROM TB_BDSTD WHERE BDSnumberk = 8 AND BDSstretchx = 0.050000", 135, 1.27},
+        {"stretch range", [](tagSJxBndDat& c) { c.StrchSize = 5.0, c.StrchSizeTo = 5.2, c.SearchStrchSize = 1; },
+         u"SELECT * FROM TB_BDSTD WHERE BDSnumberk = 8 AND BDSstretchx BETWEEN 0.196850 AND 0.204724", 90, 5.08},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagSJxBndDat criteria{};
+        criteria.IR = criteria.IRTo = 1.524;
+        criteria.SearchIR = 1;
+        c.set(criteria);
+        SqlLog log;
+        SJxBndDat bends;
+        ASSERT_EQ(bends.Open(criteria, 1, 1), 1);
+        EXPECT_EQ(log.LastOn(u"TB_BDSTD"), c.sql);
+        double angle = 0, stretch = 0;
+        bends.GetBndAngle(angle);
+        bends.GetStrchSize(stretch);
+        EXPECT_EQ(angle, c.angle);
+        EXPECT_NEAR(stretch, c.stretch, kTolerance);
+    }
 }
 
 TEST_F(PartDbBendDataTest, WritesAreRefusedAndChangeNothing) {

@@ -81,6 +81,9 @@ TEST(QueryTest, RealsAreWrittenWithSixDecimalsWhateverTheLocale) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
         if ((set = std::setlocale(LC_NUMERIC, name)) != nullptr)
             break;
+    if (set == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps generates de_DE.UTF-8)";
+    ASSERT_EQ(std::localeconv()->decimal_point[0], ',') << set;
     struct Case {
         double value;
         const char16_t* text;

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 using zrl::WStr;
 using namespace zrl::db::testing;
@@ -112,27 +113,36 @@ TEST_F(SeededTablesTest, BendDataOfOneRawMaterialComeBackInOrderFromTheDelivered
     SJxBndDat bends;
     bends.SetCurrentRawName(u"SPCC1.0");
     ASSERT_EQ(bends.Open(1, 1), 1);
-    EXPECT_EQ(bends.GetRecordCount(), 7);
+    ASSERT_EQ(bends.GetRecordCount(), 46);
 
-    // The hem row (inner radius 0) first, then the angles of the nominal radius ascending.
-    const double expectedAngles[] = {0, 45, 60, 90, 120, 135, 150};
-    int row = 0;
-    double previousIR = -1.0;
+    // The hem row (angle 0) first, then the angles of the air bend ascending: 1 degree apart from 30, 2 from
+    // 40, 2.5 from 50, 5 from 70 to 175; every row at the radius of the 8 mm die.
+    std::vector<double> expectedAngles{0};
+    for (double a = 30; a < 40; a += 1)
+        expectedAngles.push_back(a);
+    for (double a = 40; a < 50; a += 2)
+        expectedAngles.push_back(a);
+    for (double a = 50; a < 70; a += 2.5)
+        expectedAngles.push_back(a);
+    for (double a = 70; a <= 175; a += 5)
+        expectedAngles.push_back(a);
+    ASSERT_EQ(expectedAngles.size(), 46u);
+    std::size_t row = 0;
     for (bends.MoveFirst(); !bends.IsEOF(); bends.MoveNext(), ++row) {
-        ASSERT_LT(row, 7);
+        ASSERT_LT(row, expectedAngles.size());
         tagSJxBndDat r{};
         ASSERT_EQ(bends.GetRecord(r), 1);
         WStr raw;
         bends.GetRawName(raw);
         EXPECT_EQ(raw, u"SPCC1.0");
-        EXPECT_GE(r.IR, previousIR);
-        previousIR = r.IR;
+        EXPECT_DOUBLE_EQ(r.IR, 1.3);
+        EXPECT_DOUBLE_EQ(r.VSize, 8.0);
         EXPECT_DOUBLE_EQ(r.BndAngle, expectedAngles[row]);
         EXPECT_EQ(r.AutoCalc, 0);
         EXPECT_EQ(r.InOut, 0);
         EXPECT_EQ(r.StrchSide, 0);
     }
-    EXPECT_EQ(row, 7);
+    EXPECT_EQ(row, expectedAngles.size());
 }
 
 // The delivered deductions follow the K-factor model: outside mould lines, the whole bend.
@@ -141,12 +151,14 @@ TEST_F(SeededTablesTest, DeliveredDeductionsFollowTheKFactorModel) {
     struct Case {
         const char16_t* raw;
         double angle;
-        double thickness, radius, k; // the values of seed/README.md
+        double thickness, radius, k; // the values of seed/README.md; the hem is folded flat (radius 0)
+        double storedRadius;         // the die's radius, the hem's record too
     };
     const Case cases[] = {
-        {u"SPCC1.0", 90, 1.0, 1.3, 0.43}, {u"SPCC1.0", 135, 1.0, 1.3, 0.43}, {u"SPCC2.0", 90, 2.0, 2.6, 0.43},
-        {u"SUS1.5", 90, 1.5, 2.5, 0.45},  {u"AL3.0", 120, 3.0, 3.5, 0.40},   {u"SPCC1.0", 0, 1.0, 0.0, 0.38},
-        {u"AL1.0", 0, 1.0, 0.0, 0.33},
+        {u"SPCC1.0", 90, 1.0, 1.3, 0.43, 1.3}, {u"SPCC1.0", 135, 1.0, 1.3, 0.43, 1.3},
+        {u"SPCC2.0", 90, 2.0, 2.6, 0.43, 2.6}, {u"SPCC1.6", 90, 1.6, 2.1, 0.43, 2.1},
+        {u"SUS1.5", 90, 1.5, 2.5, 0.45, 2.5},  {u"AL3.0", 120, 3.0, 3.4, 0.40, 3.4},
+        {u"SPCC1.0", 0, 1.0, 0.0, 0.38, 1.3},  {u"AL1.0", 0, 1.0, 0.0, 0.33, 1.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.raw) + " at " + std::to_string(c.angle));
@@ -163,7 +175,7 @@ TEST_F(SeededTablesTest, DeliveredDeductionsFollowTheKFactorModel) {
         double ir = 0, deduction = 0;
         bends.GetIR(ir);
         bends.GetStrchSize(deduction);
-        EXPECT_NEAR(ir, c.radius, kTolerance);
+        EXPECT_NEAR(ir, c.storedRadius, kTolerance);
         EXPECT_NEAR(deduction, expected, kTolerance);
     }
 }

@@ -1,9 +1,11 @@
 #include "featurehub/facade/CSmErrLog.h"
 
+#include "featurehub/facade/SmFeatureHubResourceInfo.h"
 #include "platform/envprobe/EnvProbe.h"
 #include "platform/ui/MessageBox.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -62,9 +64,13 @@ TagDialogValue CSmErrLogPrivate::Set(const errData* record) {
         return MessBox(*record->m_message, icon, record->m_style);
     }
     if (m_batchMode && record->m_style == SmDlgStyleYesNo && record->m_answerId != 0) {
-        // The question counts as answered "no"; the stored copy becomes an error. Its text is to be replaced
-        // by the feature hub's string `m_answerId` once the hub carries its language resources.
+        // The question counts as answered "no"; the stored copy becomes an error that says what the answer
+        // means, in the hub's language texts. An id the hub has no text for keeps the question's text, so
+        // the record never loses what it reported.
         stored->m_level = SmErrLevelFatal;
+        zrl::WStr answer = SmLoadHubString(record->m_answerId);
+        if (!answer.empty())
+            stored->m_message = std::move(answer);
         return SmDlgValueNo;
     }
     return SmDlgValueOk;

@@ -13,9 +13,14 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/document/PartDocument.h"
@@ -62,6 +67,57 @@ void countFaces(const TopoDS_Shape& shape, PartSummary& s) {
     }
 }
 
+// Two planar faces are opposite when their outward normals point against each other within this cosine; two
+// cylinder axes are parallel within it.
+constexpr double kOppositeCosine = 1.0 - 1e-9;
+// Distances below this (mm) are the same plane or axis, not a sheet.
+constexpr double kSamePlaneDistance = 1e-6;
+
+// The wall of the sheet (mm): the smallest distance between two opposite planar faces or between two coaxial
+// cylinders of different radii (a bend, a tube); 0 when there is no such pair.
+double sheetThickness(const TopoDS_Shape& shape) {
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    std::vector<gp_Pln> planes;
+    std::vector<gp_Cylinder> cylinders;
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(faces(i));
+        const BRepAdaptor_Surface surface(face);
+        if (surface.GetType() == GeomAbs_Cylinder) {
+            cylinders.push_back(surface.Cylinder());
+            continue;
+        }
+        if (surface.GetType() != GeomAbs_Plane)
+            continue;
+        gp_Pln plane = surface.Plane();
+        if (face.Orientation() == TopAbs_REVERSED)
+            plane.SetAxis(plane.Axis().Reversed());
+        planes.push_back(plane);
+    }
+    double best = 0.0;
+    const auto consider = [&best](double d) {
+        if (d > kSamePlaneDistance && (best == 0.0 || d < best))
+            best = d;
+    };
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const gp_Dir ni = planes[i].Axis().Direction();
+        for (std::size_t j = i + 1; j < planes.size(); ++j) {
+            if (ni.Dot(planes[j].Axis().Direction()) <= -kOppositeCosine)
+                consider(std::abs(gp_Vec(planes[i].Location(), planes[j].Location()).Dot(gp_Vec(ni))));
+        }
+    }
+    for (std::size_t i = 0; i < cylinders.size(); ++i) {
+        const gp_Ax1 axis = cylinders[i].Axis();
+        for (std::size_t j = i + 1; j < cylinders.size(); ++j) {
+            const gp_Ax1 other = cylinders[j].Axis();
+            if (std::abs(axis.Direction().Dot(other.Direction())) >= kOppositeCosine &&
+                gp_Lin(axis).Distance(other.Location()) <= kSamePlaneDistance)
+                consider(std::abs(cylinders[i].Radius() - cylinders[j].Radius()));
+        }
+    }
+    return best;
+}
+
 int countEdges(const TopoDS_Shape& shape) {
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
@@ -104,6 +160,7 @@ PartSummary SummarizePart(const PartDocument& part) {
     s.shells = countOf(shape, TopAbs_SHELL);
     countFaces(shape, s);
     s.edges = countEdges(shape);
+    s.sheetThickness = sheetThickness(shape);
     measure(shape, s);
     return s;
 }

@@ -25,7 +25,8 @@ struct PartSummary {
     bool hasBox = false;          // false when the part holds no geometry
     double boxMin[3] = {0, 0, 0}; // millimetres, the geometry's tight axis-aligned box
     double boxMax[3] = {0, 0, 0};
-    double volume = 0.0; // mm^3, of the closed shells
+    double volume = 0.0;         // mm^3, of the closed shells
+    double sheetThickness = 0.0; // mm: the smallest distance between two opposite planar faces, 0 without such
 
     bool ok() const { return error.empty(); }
     int faces() const {
@@ -36,7 +37,7 @@ struct PartSummary {
 class PartDocument;
 
 // Opens a STEP file into a part document, or reads a saved part document, and summarises its bodies; `error`
-// tells a missing, unreadable or empty file.
+// tells a missing, unreadable or empty file. The STEP reader's own messages print nowhere.
 ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& file);
 // The summary of the bodies of an open part document.
 ZRL_EXPORT PartSummary SummarizePart(const PartDocument& part);

@@ -31,6 +31,17 @@ void ReadBadBytesAsReplacement(const void*, UConverterToUnicodeArgs* args, const
     ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
 }
 
+// A character the code page cannot hold becomes '?'. ICU's own substitution drops the default-ignorable ones
+// (soft hyphen, zero-width space, word joiner, byte-order mark, ...) instead, which would map two different
+// names to one narrow name.
+void SubstituteEveryUnmappable(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
+                               UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR)
+        return;
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(args, 0, status);
+}
+
 ConverterPtr OpenConverter(int codePage) {
     // The platform's own tables ("windows-932" keeps 0x5C a backslash, unlike plain Shift_JIS).
     const std::string names[] = {codePage == 65001 ? std::string("UTF-8") : "windows-" + std::to_string(codePage),
@@ -41,7 +52,7 @@ ConverterPtr OpenConverter(int codePage) {
         if (U_FAILURE(status) || !converter)
             continue;
         ucnv_setSubstChars(converter.get(), "?", 1, &status);
-        ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
+        ucnv_setFromUCallBack(converter.get(), SubstituteEveryUnmappable, nullptr, nullptr, nullptr, &status);
         ucnv_setToUCallBack(converter.get(), ReadBadBytesAsReplacement, nullptr, nullptr, nullptr, &status);
         if (U_SUCCESS(status))
             return converter;

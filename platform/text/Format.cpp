@@ -146,7 +146,9 @@ WStr FormatWithArgs(std::u16string_view fmt, const FormatArg* args, size_t count
             if (fits) {
                 const std::int64_t w = Signed(*arg, arg->bits);
                 left = left || w < 0;
-                width = static_cast<int>(std::min<std::int64_t>(w < 0 ? -w : w, kMaxFormatNumber));
+                // The size of the width without negating it: -INT64_MIN does not exist.
+                const std::uint64_t size = w < 0 ? 0 - static_cast<std::uint64_t>(w) : static_cast<std::uint64_t>(w);
+                width = static_cast<int>(std::min<std::uint64_t>(size, static_cast<std::uint64_t>(kMaxFormatNumber)));
             }
         }
         if (fits && conv.precisionStar) {

@@ -5,9 +5,10 @@
 
 #include <pugixml.hpp>
 
-#include <atomic>
 #include <charconv>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace zrl::resource {
 
@@ -18,22 +19,48 @@ Module& OwnModuleStorage() {
     return own;
 }
 
-std::atomic<const Module*>& LibraryModuleStorage() {
-    static std::atomic<const Module*> module{&OwnModuleStorage()};
-    return module;
+// The library resource module, shared: a guard that made it current keeps it alive after a release.
+struct LibraryModuleSlot {
+    std::mutex mutex;
+    std::shared_ptr<const Module> module;
+};
+
+LibraryModuleSlot& LibraryModuleStorage() {
+    static LibraryModuleSlot slot{{}, std::shared_ptr<const Module>(&OwnModuleStorage(), [](const Module*) {})};
+    return slot;
+}
+
+std::shared_ptr<const Module> SharedLibraryModule() {
+    LibraryModuleSlot& slot = LibraryModuleStorage();
+    const std::lock_guard lock(slot.mutex);
+    return slot.module;
+}
+
+void SetLibraryModule(std::shared_ptr<const Module> module) {
+    LibraryModuleSlot& slot = LibraryModuleStorage();
+    const std::lock_guard lock(slot.mutex);
+    slot.module = std::move(module);
+}
+
+// Falls back to the own texts when `loaded` is the library resource module.
+void ResetLibraryModuleFrom(const Module* loaded) {
+    LibraryModuleSlot& slot = LibraryModuleStorage();
+    const std::lock_guard lock(slot.mutex);
+    if (slot.module.get() == loaded)
+        slot.module = std::shared_ptr<const Module>(&OwnModuleStorage(), [](const Module*) {});
 }
 
 thread_local const Module* tCurrent = nullptr;
 
 // Reads a bundle; null when the file cannot be read or is not a bundle.
-std::unique_ptr<Module> LoadBundle(const WStr& path) {
+std::shared_ptr<Module> LoadBundle(const WStr& path) {
     pugi::xml_document doc;
     if (!doc.load_file(zrl::text::ToUtf8(path).c_str(), pugi::parse_default, pugi::encoding_utf8))
         return nullptr;
     const pugi::xml_node root = doc.child("strings");
     if (!root)
         return nullptr;
-    auto module = std::make_unique<Module>();
+    auto module = std::make_shared<Module>();
     for (const pugi::xml_node s : root.children("s")) {
         const char* idText = s.attribute("id").value();
         unsigned id = 0;
@@ -61,7 +88,7 @@ const Module* OwnModule() {
 }
 
 const Module* LibraryModule() {
-    return LibraryModuleStorage().load();
+    return SharedLibraryModule().get();
 }
 
 const Module* CurrentResourceHandle() {
@@ -78,9 +105,6 @@ WStr LoadString(unsigned id) {
 
 } // namespace zrl::resource
 
-using zrl::resource::LibraryModuleStorage;
-using zrl::resource::OwnModule;
-
 ZrlResource::ZrlResource() = default;
 
 ZrlResource::~ZrlResource() {
@@ -93,21 +117,21 @@ bool ZrlResource::Reload(const zrl::AStr& folder, const zrl::AStr& fileName, int
     mode_ = mode;
     module_ = zrl::resource::LoadBundle(path_);
     if (module_)
-        LibraryModuleStorage().store(module_.get());
+        zrl::resource::SetLibraryModule(module_);
     return true;
 }
 
 void ZrlResource::Release() {
     if (!module_)
         return;
-    // Never leave the library pointing at freed texts.
-    const zrl::resource::Module* loaded = module_.get();
-    LibraryModuleStorage().compare_exchange_strong(loaded, OwnModule());
+    // The library falls back to its own texts; a guard alive now keeps the bundle until it ends.
+    zrl::resource::ResetLibraryModuleFrom(module_.get());
     module_.reset();
 }
 
-CTemporaryResourceOverride::CTemporaryResourceOverride() : previous_(zrl::resource::tCurrent) {
-    zrl::resource::tCurrent = zrl::resource::LibraryModule();
+CTemporaryResourceOverride::CTemporaryResourceOverride()
+    : previous_(zrl::resource::tCurrent), held_(zrl::resource::SharedLibraryModule()) {
+    zrl::resource::tCurrent = held_.get();
 }
 
 CTemporaryResourceOverride::~CTemporaryResourceOverride() {

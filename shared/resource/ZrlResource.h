@@ -67,7 +67,8 @@ public:
     // a separator at the end of the folder is kept, so "/lang/" gives "/lang//x"). A loaded bundle becomes
     // the library resource module; when loading fails the library's own texts are used. Returns true.
     bool Reload(const zrl::AStr& folder, const zrl::AStr& fileName, int mode);
-    // Frees the loaded bundle; the library resource module falls back to the library's own texts.
+    // Frees the loaded bundle; the library resource module falls back to the library's own texts. A
+    // `CTemporaryResourceOverride` alive now keeps the bundle's texts until it ends.
     void Release();
 
     const zrl::resource::Module* GetModule() const { return module_.get(); }
@@ -76,13 +77,14 @@ public:
     const zrl::WStr& GetPath() const { return path_; }
 
 private:
-    std::unique_ptr<zrl::resource::Module> module_;
+    std::shared_ptr<zrl::resource::Module> module_;
     int mode_ = 0;
     zrl::WStr path_;
 };
 
 // Makes the library resource module the current resource handle of this thread while alive; the destructor
-// puts back the handle that was current before (none included). Guards nest strictly.
+// puts back the handle that was current before (none included). Guards nest strictly. The guard shares the
+// module it made current, so a release or reload meanwhile does not free the texts it reads.
 class CTemporaryResourceOverride {
 public:
     CTemporaryResourceOverride();
@@ -92,4 +94,5 @@ public:
 
 private:
     const zrl::resource::Module* previous_;
+    std::shared_ptr<const zrl::resource::Module> held_;
 };

@@ -11,6 +11,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -20,6 +21,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/base/LeakCheck.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "testing/FixtureShape.h"
 
@@ -234,6 +236,8 @@ TEST(FixtureFiles, StepAndBrepRoundTrip) {
         SCOPED_TRACE(fixture.name());
         const std::filesystem::path step = dir / (fixture.name() + ".step");
         ASSERT_TRUE(fixture.writeStep(step));
+        // The translators' one-time set-up keeps its allocations for the whole process.
+        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
         STEPControl_Reader reader;
         ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
         reader.SetSystemLengthUnit(1000.0); // metres, in millimetres per unit

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -294,13 +295,31 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
     EXPECT_NE(beforeSetup.err.find("zorlent setup"), std::string::npos) << beforeSetup.err;
 
     ASSERT_EQ(zorlent({"setup", "--install-dir", (home / "install").string()}).exitCode, 0);
+    // The sample is 2 mm steel: by default its own thickness, SPCC2.0. The values by hand, whole bend,
+    // D = 2 (r + t) tan(phi / 2) - phi (r + K t) with phi the bend angle:
+    //   SPCC2.0 (V 16, r 2.6, K 0.43) at 90: 2 * 4.6 - (pi / 2) * 3.46 = 9.2 - 5.434955 = 3.7650
+    //                                 at 120: 2 * 4.6 * tan(30) - (pi / 3) * 3.46 = 5.311601 - 3.623304 = 1.6883
+    //   AL2.0 (V 16, r 2.2, K 0.40)   at 90: 2 * 4.2 - (pi / 2) * 3.0 = 8.4 - 4.712389 = 3.6876
+    //   SPCC1.0 (V 8, r 1.3, K 0.43)  hem at 0: 2 * 1 - pi * 0.38 = 0.8062
     struct Case {
         std::vector<std::string> extra;
         std::string heading;
+        std::string record;
+        std::map<std::string, std::string> values; // angle -> deduction as printed
     };
     const Case cases[] = {
-        {{}, "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)"},
-        {{"--material", "AL2.0"}, "Bend deductions of AL2.0 (class AL, thickness 2.000 mm; K-factor at 90 deg 0.400)"},
+        {{},
+         "Bend deductions of SPCC2.0 (class SPCC, thickness 2.000 mm; K-factor at 90 deg 0.430)",
+         "  inner R   2.600 mm  V  16.0 mm  (whole-bend deductions)",
+         {{"90.0", "3.7650"}, {"120.0", "1.6883"}}},
+        {{"--material", "AL2.0"},
+         "Bend deductions of AL2.0 (class AL, thickness 2.000 mm; K-factor at 90 deg 0.400)",
+         "  inner R   2.200 mm  V  16.0 mm  (whole-bend deductions)",
+         {{"90.0", "3.6876"}}},
+        {{"--material", "SPCC1.0", "--verbose"},
+         "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)",
+         "  inner R   1.300 mm  V   8.0 mm  (whole-bend deductions)",
+         {{"0.0", "0.8062"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -312,14 +331,100 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
         EXPECT_NE(run.out.find("Body groups         1\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(": 1 body, 10 faces (2 cylinder, 8 plane)"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(c.heading), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("90: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.record + "\n"), std::string::npos) << run.out;
+        for (const auto& [angle, deduction] : c.values)
+            EXPECT_NE(run.out.find("  " + angle + ": " + deduction + "  "), std::string::npos) << angle << run.out;
+        // Nothing of the kernel's reader on standard output, no colour codes anywhere.
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
         // The lookups' work file lands in the work folder of the installation.
         EXPECT_TRUE(fs::is_regular_file(home / "install" / "uzq" / "wrk" / "v_ir.dat"));
     }
 
     EXPECT_EQ(zorlent({"model", sample, "--material", "NOSUCH9.9"}).exitCode, 1);
     EXPECT_EQ(zorlent({"model"}).exitCode, 2);
-    EXPECT_EQ(zorlent({"model", (dir_.Path() / "missing.step").string()}).exitCode, 2);
+
+    // An open shell without a solid is refused, as a file that cannot be used.
+    std::string shell = readAll(sample);
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"ADVANCED_BREP_SHAPE_REPRESENTATION", "MANIFOLD_SURFACE_SHAPE_REPRESENTATION"},
+             {"MANIFOLD_SOLID_BREP('',#16)", "SHELL_BASED_SURFACE_MODEL('',(#16))"},
+             {"CLOSED_SHELL('',(#17,", "OPEN_SHELL('',("}}) {
+        const std::size_t at = shell.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        shell.replace(at, from.size(), to);
+    }
+    std::ofstream(dir_ / "open-shell.step") << shell;
+    ASSERT_NE(zorlent({"info", (dir_ / "open-shell.step").string()}).out.find("Solids            0\n"),
+              std::string::npos);
+    struct Refusal {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string errorHas;
+    };
+    const Refusal refusals[] = {
+        {"open shell", {"model", (dir_ / "open-shell.step").string()}, 2, "holds no solid"},
+        {"missing file",
+         {"model", (dir_ / "missing.step").string()},
+         2,
+         "file not found: " + (dir_ / "missing.step").string()},
+        {"material without a name", {"model", sample, "--material"}, 2, "--material needs a raw-material name"},
+        {"material followed by an option",
+         {"model", sample, "--material", "--verbose"},
+         2,
+         "--material needs a raw-material name"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        const ProgramRun run = zorlent(r.args);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(r.errorHas), std::string::npos) << run.err;
+    }
+
+    // A damaged material database is a failed job with its reason, not an empty table.
+    const fs::path database = home / "data" / "zorlent" / "Database" / "Zorlent_matr.mdb";
+    ASSERT_TRUE(fs::is_regular_file(database));
+    std::ofstream(database, std::ios::trunc) << std::string(4096, 'x');
+    const ProgramRun damaged = zorlent({"model", sample, "--material", "SPCC2.0"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.out.find("Bend deductions"), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.err.find("zorlent model: "), std::string::npos) << damaged.err;
+}
+
+// Every command answers --help on standard output; the usage lines keep two blanks between a command's
+// synopsis and its summary.
+TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
+    for (const char* command : {"setup", "info", "model"}) {
+        SCOPED_TRACE(command);
+        const ProgramRun run = zorlent({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind(std::string("usage: zorlent ") + command, 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("--help"), std::string::npos) << run.out;
+    }
+    const ProgramRun usage = zorlent({"--help"});
+    std::istringstream lines(usage.out);
+    std::string line;
+    std::size_t summaryColumn = std::string::npos;
+    int commands = 0;
+    for (bool listing = false; std::getline(lines, line);) {
+        if (line == "commands:") {
+            listing = true;
+            continue;
+        }
+        if (!listing)
+            continue;
+        ++commands;
+        const std::size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << "synopsis and summary run together: " << line;
+        const std::size_t summary = line.find_first_not_of(' ', gap);
+        if (summaryColumn == std::string::npos)
+            summaryColumn = summary;
+        EXPECT_EQ(summary, summaryColumn) << line;
+    }
+    EXPECT_EQ(commands, 3);
 }
 
 } // namespace

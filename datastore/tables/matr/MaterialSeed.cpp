@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -29,8 +30,21 @@ const std::array<Material, 3>& Materials() {
     return materials;
 }
 
-constexpr std::array<double, 11> kDieWidths{4, 6, 8, 10, 12, 16, 20, 25, 32, 40, 50};
-constexpr std::array<double, 6> kAngles{45, 60, 90, 120, 135, 150};
+// The seeded angles: close enough that a linear interpolation between two of them, as the bend lookup
+// makes it, stays within 0.015 mm per side of the model for every seeded material (the deduction curves
+// most at small included angles, so the steps widen from 1 degree at 30 to 5 degrees from 70 up).
+std::vector<double> SeededAngles() {
+    struct Run {
+        double from, to, step;
+    };
+    static constexpr Run kRuns[] = {{30, 40, 1}, {40, 50, 2}, {50, 70, 2.5}, {70, 175, 5}};
+    std::vector<double> angles;
+    for (const Run& run : kRuns)
+        for (double a = run.from; a < run.to; a += run.step)
+            angles.push_back(a);
+    angles.push_back(kRuns[std::size(kRuns) - 1].to);
+    return angles;
+}
 
 // "SPCC" and 1.0 give "SPCC1.0" (one decimal, whatever the process locale).
 WStr WithThickness(const char16_t* name, const char* separator, double thickness) {
@@ -42,13 +56,10 @@ WStr WithThickness(const char16_t* name, const char* separator, double thickness
     return WStr(name) + zrl::text::FromUtf8(digits);
 }
 
-// The die nearest to eight thicknesses (the smaller one on a tie).
+// The die of an air bend: eight thicknesses, rounded to whole millimetres. The V-die width files rest on the
+// same rule (their first width is 8t rounded), so every seeded die is in its material's V list.
 double DieWidth(double thickness) {
-    double best = kDieWidths.front();
-    for (const double w : kDieWidths)
-        if (std::fabs(w - 8.0 * thickness) < std::fabs(best - 8.0 * thickness))
-            best = w;
-    return best;
+    return std::floor(8.0 * thickness + 0.5);
 }
 
 // K by the ratio of inner radius to thickness and the hardness of the material.
@@ -106,10 +117,12 @@ std::vector<BendRow> BendRows() {
             const double v = DieWidth(t);
             const double r = std::round(m.radiusPerWidth * v * 10.0) / 10.0;
             const double k = KFactor(r, t, m.hardness);
-            for (const double angle : kAngles)
-                out.push_back({raw, r, v, angle, Deduction(t, r, k, angle), k});
             const double hemK = KFactor(0.0, t, m.hardness);
-            out.push_back({raw, 0.0, v, 0.0, Deduction(t, 0.0, hemK, 0.0), hemK});
+            // The closed hem belongs to the record of the die's radius: a record of its own at radius 0 would be
+            // the one a lookup of the radius from the table finds for every bend.
+            out.push_back({raw, r, v, 0.0, Deduction(t, 0.0, hemK, 0.0), k, hemK});
+            for (const double angle : SeededAngles())
+                out.push_back({raw, r, v, angle, Deduction(t, r, k, angle), k, hemK});
         }
     }
     return out;

@@ -24,14 +24,17 @@ struct RawNameTranslation {
 };
 
 // One bend-data row: the included angle (180 flat, 0 a closed hem) and its deduction, taken over the whole
-// bend with the flanges measured to the outside mould lines (in/out code 0, stretch side 0).
+// bend with the flanges measured to the outside mould lines (in/out code 0, stretch side 0). All rows of a
+// raw material share the die's inner radius, the hem among them; its deduction is that of a hem folded flat
+// (radius 0).
 struct BendRow {
     WStr rawName;
     double innerRadius; // mm
     double vWidth;      // mm
     double angle;       // degrees
     double deduction;   // mm
-    double kFactor;
+    double kFactor;     // of the bends of the material
+    double hemKFactor;  // of its closed hem (inner radius below one thickness)
 };
 
 std::vector<RawMaterial> RawMaterials();

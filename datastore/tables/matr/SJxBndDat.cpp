@@ -592,7 +592,9 @@ namespace {
 std::vector<zrl::db::SeedRow> BndDatSeed() {
     std::vector<zrl::db::SeedRow> rows;
     for (const auto& b : zrl::db::seed::BendRows()) {
-        const WStr comment = u"K-factor model, K " + zrl::db::seed::FormatK(b.kFactor);
+        // One comment for every row: the record that groups them takes it from its first row, the hem.
+        const WStr comment = u"K-factor model, K " + zrl::db::seed::FormatK(b.kFactor) + u", hem K " +
+                             zrl::db::seed::FormatK(b.hemKFactor);
         rows.push_back({b.rawName, b.innerRadius, 0.0, b.vWidth, 0, 0, 0, 0, b.angle, 0.0, 0.0, 0.0, 0, b.deduction,
                         0.0, 0.0, u"", zrl::db::seed::kDefaultGroup, comment});
     }

@@ -1,10 +1,13 @@
 #include "featurehub/facade/CSmErrLog.h"
+#include "featurehub/facade/SmFeatureHubResourceInfo.h"
 
 #include "platform/envprobe/EnvProbe.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -129,18 +132,41 @@ TEST(CSmErrLogTest, BatchQuestionWithAnswerTextIsAnsweredNoAndStoredAsError) {
     ScriptedMessageBoxes boxes;
     boxes.OnProblem([](const std::string& problem) { ADD_FAILURE() << problem; });
     const zrl::ui::MessageBoxHandlerScope scope(boxes);
+    // The hub's language bundle holds the answer text 12.
+    const zrl::os::test::TempFolder folder{"hub_texts"};
+    std::ofstream(folder.Path() / "hub.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<strings><s id=\"12\">Not continued: batch runs answer "
+           "\xE2\x80\x9CNo\xE2\x80\x9D.</s></strings>\n";
+    SmFeatureHubResourceInfo info;
+    info.ReloadZrlResource(folder.Path().string().c_str(), "hub.xml", 0);
+
     CSmErrLog log(new CSmErrLogPrivate(), true);
     log.GetPrivateData()->SetBatchMode();
     EXPECT_TRUE(log.GetBatchMode());
-
-    errData record = Record(u"Continue?", SmErrLevelWarning, 1, SmDlgStyleYesNo);
-    record.m_answerId = 12;
-    EXPECT_EQ(log.Set(&record), SmDlgValueNo);
-    EXPECT_TRUE(boxes.Shown().empty());
-    ASSERT_NE(log.Get(0), nullptr);
-    EXPECT_EQ(log.Get(0)->m_level, SmErrLevelFatal);
-    EXPECT_EQ(record.m_level, SmErrLevelWarning);
-    EXPECT_EQ(*record.m_message, u"Continue?");
+    struct Case {
+        std::uint32_t answerId;
+        const char16_t* stored; // the text of the stored record
+    };
+    const Case cases[] = {
+        {12, u"Not continued: batch runs answer \u201CNo\u201D."},
+        {13, u"Continue?"}, // no hub text: the question's text stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answerId);
+        log.GetPrivateData()->Clear();
+        errData record = Record(u"Continue?", SmErrLevelWarning, 1, SmDlgStyleYesNo);
+        record.m_answerId = c.answerId;
+        EXPECT_EQ(log.Set(&record), SmDlgValueNo);
+        EXPECT_TRUE(boxes.Shown().empty());
+        ASSERT_NE(log.Get(0), nullptr);
+        EXPECT_EQ(log.Get(0)->m_level, SmErrLevelFatal);
+        EXPECT_EQ(*log.Get(0)->m_message, WStr(c.stored));
+        // The caller's record is its own.
+        EXPECT_EQ(record.m_level, SmErrLevelWarning);
+        EXPECT_EQ(*record.m_message, u"Continue?");
+    }
+    info.ReloadZrlResource(folder.Path().string().c_str(), "no-such-bundle.xml", 0);
+    EXPECT_EQ(SmLoadHubString(12), u"");
 }
 
 TEST(CSmErrLogTest, TheNewestLogIsCurrentAndTheGlobalLogStandsInWhenNoneIs) {

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,36 @@ inline constexpr long kAngleBandOffset = 3 * kClassBlockBytes; // section B
 inline constexpr long kAngleBandBlockBytes = 18 * 8;
 
 inline constexpr std::size_t kVLineChars = 127;
+
+// The range of sound "k_nobi.par" values. The K-factor (c0 * angle + c1 at 0 and 180 degrees) is a share of
+// the thickness; the V factor k makes the natural inner radius V / k at most the die width; an angle band starts
+// at a bend angle and scales a deduction by a modest factor.
+inline constexpr double kKFactorMin = 0.0;
+inline constexpr double kKFactorMax = 1.0;
+inline constexpr double kVFactorMin = 1.0;
+inline constexpr double kVFactorMax = 1000.0;
+inline constexpr double kBandStartMin = 0.0;
+inline constexpr double kBandStartMax = 180.0;
+inline constexpr double kBandValueMax = 1000.0;
+
+bool Within(double value, double low, double high) {
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+bool SoundFactors(const double (&triple)[3], const double (&bands)[3 * kBdAngleBands]) {
+    const double c0 = triple[0];
+    const double c1 = triple[1];
+    if (!Within(c0, -kBandValueMax, kBandValueMax) || !Within(c1, kKFactorMin, kKFactorMax) ||
+        !Within(c0 * 180.0 + c1, kKFactorMin, kKFactorMax) || !Within(triple[2], kVFactorMin, kVFactorMax))
+        return false;
+    for (int i = 0; i < kBdAngleBands; ++i) {
+        if (!Within(bands[3 * i], -kBandValueMax, kBandValueMax) ||
+            !Within(bands[3 * i + 1], kBandStartMin, kBandStartMax) ||
+            !Within(bands[3 * i + 2], -kBandValueMax, kBandValueMax))
+            return false;
+    }
+    return true;
+}
 
 bool ReadDoubles(std::FILE* file, long offset, double* out, int count) {
     if (std::fseek(file, offset, SEEK_SET) != 0)
@@ -88,6 +119,9 @@ std::string Folder(const char* name) {
 }
 
 std::string FilePath(const std::string& folder, const std::string& file) {
+    // An unset folder names no file: the bare name would be a file of the current working folder.
+    if (folder.empty())
+        return {};
     std::string path = folder + file;
     if (path.size() > kMaxPathBytes)
         return {};
@@ -110,6 +144,14 @@ void RemoveFile(const std::string& path) {
         return;
     std::error_code ec;
     std::filesystem::remove(zrl::os::ToFsPath(zrl::text::FromAnsi(path)), ec);
+}
+
+bool VirNameReadsBack(const char* name) {
+    const std::string_view text(name);
+    if (text.empty())
+        return true;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    return !isBlank(text.front()) && !isBlank(text.back()) && text.find_first_of("\r\n") == std::string_view::npos;
 }
 
 bool WriteVirLine(std::FILE* file, const PC_BEND_S& record, int index) {
@@ -178,7 +220,7 @@ bool ReadKNobi(PC_BD_CURRENT_S& state) {
     const bool ok = ReadDoubles(file, m * kClassBlockBytes + (band - 1) * 24, triple, 3) &&
                     ReadDoubles(file, kAngleBandOffset + m * kAngleBandBlockBytes, bands, 3 * kBdAngleBands);
     std::fclose(file);
-    if (!ok)
+    if (!ok || !SoundFactors(triple, bands))
         return false;
     state.c0 = triple[0];
     state.c1 = triple[1];
@@ -188,42 +230,59 @@ bool ReadKNobi(PC_BD_CURRENT_S& state) {
     return true;
 }
 
-bool ReadVWidths(PC_BD_CURRENT_S& state) {
-    char own[32];
-    std::snprintf(own, sizeof own, "vtable%d.dat", static_cast<int>(state.material));
-    std::FILE* file = OpenFile(FilePath(Folder("PARA"), own), "rt");
-    if (file == nullptr)
-        file = OpenFile(FilePath(Folder("BND"), "vtable_.dat"), "rt");
+namespace {
+
+// The V-die widths of the thickness from one width file into `list`; false when the file cannot be opened or
+// its line gives no width other than 0 (an empty or heading-only file among them).
+bool ReadVWidthFile(const std::string& path, double thickness, int (&list)[kBdVListSize]) {
+    std::FILE* file = OpenFile(path, "rt");
     if (file == nullptr)
         return false;
-
     std::string line;
     ReadLine(file, line, kVLineChars); // the heading
     int chosen[kBdVListSize] = {};
     int chosenCount = 0;
     while (ReadLine(file, line, kVLineChars)) {
-        double thickness = 0.0;
+        double lineThickness = 0.0;
         int widths[kBdVListSize] = {};
         int count = 0;
-        if (!ParseVWidthLine(line, thickness, widths, count))
+        if (!ParseVWidthLine(line, lineThickness, widths, count))
             continue;
         std::memcpy(chosen, widths, sizeof chosen);
         chosenCount = count;
-        if (thickness >= state.thickness - FR_KERN_RESABS)
+        if (lineThickness >= thickness - FR_KERN_RESABS)
             break;
     }
     std::fclose(file);
 
-    int list[kBdVListSize] = {};
+    int out[kBdVListSize] = {};
     int used = 0;
     for (int i = 0; i < chosenCount; ++i) {
         if (chosen[i] > 0)
-            list[used++] = chosen[i];
+            out[used++] = chosen[i];
     }
+    bool anyWidth = used > 0;
     if (used == 0) {
-        for (int i = 0; i < chosenCount; ++i)
-            list[used++] = std::abs(chosen[i]);
+        for (int i = 0; i < chosenCount; ++i) {
+            out[used++] = std::abs(chosen[i]);
+            anyWidth = anyWidth || chosen[i] != 0;
+        }
     }
+    if (!anyWidth)
+        return false;
+    std::memcpy(list, out, sizeof out);
+    return true;
+}
+
+} // namespace
+
+bool ReadVWidths(PC_BD_CURRENT_S& state) {
+    char own[32];
+    std::snprintf(own, sizeof own, "vtable%d.dat", static_cast<int>(state.material));
+    int list[kBdVListSize] = {};
+    if (!ReadVWidthFile(FilePath(Folder("PARA"), own), state.thickness, list) &&
+        !ReadVWidthFile(FilePath(Folder("BND"), "vtable_.dat"), state.thickness, list))
+        return false;
     std::memcpy(state.vList, list, sizeof list);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "datastore/tables/matr/SJxUnfDat.h"
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/bend/ZjxBendTolerances.h"
+#include "nox/common/bend/internal/ZjxBendInternal.h"
 #include "nox/common/bend/internal/ZjxBendReport.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelResolution.h"
@@ -171,20 +172,32 @@ int ReadBendData(const char* name, PC_MATE_S& block) {
 
 } // namespace
 
-int zjx_getmaterialinf(const char* name, char* rawName, int& material, double& thickness) {
+namespace zjx::bd {
+
+RecordRead ReadMaterialRecord(const char* name, char* rawName, int& material, double& thickness) {
     tagSJxRawMst criteria{};
     if (!zrl::db::CopyText(criteria.RawName, zrl::text::FromAnsi(name)))
-        return -1;
+        return RecordRead::Absent; // longer than any stored name
     criteria.SearchRawName = 1;
     JxdlTable table(4);
+    if (table.Get() == nullptr)
+        return RecordRead::Failed;
+    const std::int32_t opened = JxdlOpen(table.Get(), &criteria);
+    if (opened == -1 || opened == -2)
+        return table.Release() ? RecordRead::Absent : RecordRead::Failed;
     tagSJxRawMst record{};
-    if (table.Get() == nullptr || JxdlOpen(table.Get(), &criteria) != 1 || JxdlGetRecord(table.Get(), &record) != 1 ||
-        !table.Release())
-        return -1;
+    if (opened != 1 || JxdlGetRecord(table.Get(), &record) != 1 || !table.Release())
+        return RecordRead::Failed;
     ToField(record.RawName, rawName, kBdNameBytes);
     material = record.Material;
     thickness = record.Thickness;
-    return 0;
+    return RecordRead::Found;
+}
+
+} // namespace zjx::bd
+
+int zjx_getmaterialinf(const char* name, char* rawName, int& material, double& thickness) {
+    return zjx::bd::ReadMaterialRecord(name, rawName, material, thickness) == zjx::bd::RecordRead::Found ? 0 : -1;
 }
 
 int zjx_getthickness(const char* name, double& thickness) {

@@ -41,23 +41,32 @@ double AngularTolerance() {
     return modeler != nullptr ? modeler->GetAngleTolerance() : qel::kDefaultAngularTolerance;
 }
 
-// Loads the current material into block 0; false when its record or its bend rows cannot be read.
-bool LoadMaterial() {
+// What loading the current material found.
+enum class MaterialLoad { Loaded, Absent, Failed };
+
+// Loads the current material into block 0. A name the raw-material table does not hold, or a material without
+// bend rows of its own, leaves the tables empty; a table that cannot be read, or rows that do not fit the
+// records, fail the load.
+MaterialLoad LoadMaterial() {
     PC_MATE_S& block = g_table.mate[0];
     std::memset(&block, 0, sizeof block);
+    g_table.count = 0;
     char rawName[kBdNameBytes] = {};
     int material = 0;
     double thickness = 0.0;
-    bool ok = zjx_getmaterialinf(g_current.name, rawName, material, thickness) == 0;
-    if (ok) {
-        CopyText(block.name, rawName, sizeof block.name);
-        block.thickness = thickness;
-        block.material = material;
-        CopyText(block.className, ClassName(material), sizeof block.className);
-        ok = zjx_getmaterialRdat(g_current.name, &block) == 0;
-    }
-    g_table.count = ok ? 1 : 0;
-    return ok;
+    const zjx::bd::RecordRead record = zjx::bd::ReadMaterialRecord(g_current.name, rawName, material, thickness);
+    if (record == zjx::bd::RecordRead::Absent)
+        return MaterialLoad::Absent;
+    if (record == zjx::bd::RecordRead::Failed)
+        return MaterialLoad::Failed;
+    CopyText(block.name, rawName, sizeof block.name);
+    block.thickness = thickness;
+    block.material = material;
+    CopyText(block.className, ClassName(material), sizeof block.className);
+    if (zjx_getmaterialRdat(g_current.name, &block) != 0)
+        return MaterialLoad::Failed;
+    g_table.count = 1;
+    return MaterialLoad::Loaded;
 }
 
 // Removes the entries to be calculated from the current material's records and lists the kept ones.
@@ -123,30 +132,50 @@ void zjx_bd_select_material() {
         zjx::bd::RemoveFile(path);
         return;
     }
-    int rows = 0;
+    int records = 0;
+    int lines = 0;
     bool ok = true;
     for (int r = 0; r < kBdMaxBends && ok && !EndsRecords(block.bend[r]); ++r) {
+        ++records;
+        // A name that would not read back as it is (blanks at its ends, a line break) gets no line: its
+        // record could never be matched, and a trimmed name would match a record of another name.
+        if (!zjx::bd::VirNameReadsBack(block.bend[r].entity))
+            continue;
         ok = zjx::bd::WriteVirLine(file, block.bend[r], r);
-        rows += ok ? 1 : 0;
+        lines += ok ? 1 : 0;
     }
     ok = std::fclose(file) == 0 && ok;
-    if (!ok || rows == 0) {
+    if (!ok || lines == 0) {
         zjx::bd::RemoveFile(path);
         return;
     }
-    g_current.rowCount = rows;
+    // The lines name record indices below this count.
+    g_current.rowCount = records;
 }
 
-// Reads the factors of the current class and thickness: "k_nobi.par", the unfold factors, the V-die widths.
-bool zjx_bd_load_factors() {
-    if (!zjx::bd::ReadKNobi(g_current))
+// Reads the factors of the state's class and thickness: "k_nobi.par", the unfold factors, the V-die widths.
+// The state is the caller's copy: a failure leaves the current state as it was.
+bool zjx_bd_load_factors(PC_BD_CURRENT_S& state) {
+    if (!zjx::bd::ReadKNobi(state))
         return false;
     double f[16] = {};
-    if (zjx_getautounfdt(g_current.name, g_current.material, f) != 0)
+    if (zjx_getautounfdt(state.name, state.material, f) != 0)
         return false;
     // Column order of the unfold-factor table into the order of the state.
-    g_current.unf = {f[0], f[1], f[2], f[3], f[9], f[10], f[4], f[5], f[11], f[12], f[13], f[14], f[6], f[7], f[8]};
-    return zjx::bd::ReadVWidths(g_current);
+    state.unf = {f[0], f[1], f[2], f[3], f[9], f[10], f[4], f[5], f[11], f[12], f[13], f[14], f[6], f[7], f[8]};
+    return zjx::bd::ReadVWidths(state);
+}
+
+// A failed load leaves nothing loaded: no material, no index, no factors, no work file pointing into records
+// that are gone. (Keeping the previous material instead would need a second set of the tables.)
+int FailLoad(const char16_t* key) {
+    std::memset(&g_table, 0, sizeof g_table);
+    std::memset(g_index, 0, sizeof g_index);
+    std::memset(&g_current, 0, sizeof g_current);
+    zjx::bd::ClearLoadedRecord();
+    zjx::bd::RemoveFile(zjx::bd::WorkFilePath());
+    zjx::bd::ReportBendMessage(key);
+    return -1;
 }
 
 void TrimTrailing(char* text) {
@@ -193,21 +222,26 @@ int zjx_bd_mat_init(bd_material* request) {
     g_current.thickness = request->thickness;
     g_current.third = request->third;
 
-    if (LoadMaterial()) {
+    const MaterialLoad loaded = LoadMaterial();
+    if (loaded == MaterialLoad::Failed)
+        return FailLoad(u"IDS_ZJX_EMSG080");
+    if (loaded == MaterialLoad::Loaded) {
         zjx_bd_build_angle_index();
         zjx_bd_select_material();
-        request->material = g_current.material;
-        request->thickness = g_current.thickness;
-        request->third = g_current.third;
     } else {
         // Without a material the records are gone, and so must be the index file that points into them.
         g_current.rowCount = 0;
         zjx::bd::RemoveFile(zjx::bd::WorkFilePath());
     }
 
-    if (!zjx_bd_load_factors()) {
-        zjx::bd::ReportBendMessage(u"IDS_NoxERRLOG_226");
-        return -1;
+    PC_BD_CURRENT_S state = g_current;
+    if (!zjx_bd_load_factors(state))
+        return FailLoad(u"IDS_NoxERRLOG_226");
+    g_current = state;
+    if (loaded == MaterialLoad::Loaded) {
+        request->material = g_current.material;
+        request->thickness = g_current.thickness;
+        request->third = g_current.third;
     }
     return 0;
 }

@@ -97,7 +97,7 @@ struct PC_BD_CURRENT_S {
     double thickness; // mm
     double third;
     std::int32_t block;    // index of the current block in the material table
-    std::int32_t rowCount; // lines written to "v_ir.dat"
+    std::int32_t rowCount; // records indexed by "v_ir.dat" (0 when no file was written)
     std::int32_t vList[kBdVListSize];
     double c0, c1; // angle coefficients: c0 * 90 + c1 is the K-factor
     double k;      // V factor: the natural inner radius of a V-die width V is V / k
@@ -106,9 +106,13 @@ struct PC_BD_CURRENT_S {
 };
 
 // Loads the bend data of the request's raw material, reads the factor files and writes "v_ir.dat" into the
-// work folder. 0 when the tables are ready; -1 after logging "IDS_NoxERRLOG_226" when the factors cannot be
-// read. A raw material without a record or without bend rows leaves the tables empty and still succeeds when
-// the factors can be read; the request then keeps its class and thickness.
+// work folder. 0 when the tables are ready. A raw material without a record or without bend rows leaves the
+// tables empty and still succeeds when the factors can be read; the request then keeps its class and thickness.
+// -1 after logging a message when the material's rows cannot be read or do not fit the records
+// ("IDS_ZJX_EMSG080"), or when the factors cannot be read or are not sound ("IDS_NoxERRLOG_226"); a failed
+// load leaves nothing loaded (empty tables, no current material, no factors, no "v_ir.dat") and the request
+// as it was. An unset folder holds no file: nothing is read from, written to or deleted in the current
+// working folder instead.
 ZRL_C_EXPORT int zjx_bd_mat_init(bd_material* request);
 
 // The raw-material record of `name`: its raw name (122 bytes), material number and thickness (mm). 0, or -1

@@ -63,6 +63,31 @@ public:
     std::filesystem::path Para() const { return install_.Path() / "uzq" / "para"; }
     std::filesystem::path WorkFile() const { return install_.Path() / "uzq" / "wrk" / "v_ir.dat"; }
 
+    // Writes "k_nobi.par" (classes 0, 1, 2).
+    void WriteKNobi(const KNobiClass (&classes)[3]) const {
+        std::string bytes;
+        const auto put = [&bytes](double value) {
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+            for (int i = 0; i < 8; ++i)
+                bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+        };
+        for (const KNobiClass& c : classes)
+            for (const auto& t : c.triple)
+                for (const double v : t)
+                    put(v);
+        for (const KNobiClass& c : classes)
+            for (const auto& row : c.bands)
+                for (const double v : row)
+                    put(v);
+        zrl::os::test::WriteTextFile(Bnd() / "k_nobi.par", bytes);
+    }
+
+    // Writes the V-die width file of every class (the heading line first).
+    void WriteVTables(const std::string& lines) const {
+        for (const char* name : {"vtable0.dat", "vtable1.dat", "vtable2.dat"})
+            zrl::os::test::WriteTextFile(Para() / name, "thickness widths\n" + lines);
+    }
+
 protected:
     void SetUp() override {
         zrl::envprobe::ResetProcessState();
@@ -130,31 +155,6 @@ protected:
         ASSERT_EQ(table.EditRecord(record), 1);
         ASSERT_EQ(table.Commit(), 1);
         table.Close();
-    }
-
-    // Writes "k_nobi.par" (classes 0, 1, 2).
-    void WriteKNobi(const KNobiClass (&classes)[3]) const {
-        std::string bytes;
-        const auto put = [&bytes](double value) {
-            const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-            for (int i = 0; i < 8; ++i)
-                bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-        };
-        for (const KNobiClass& c : classes)
-            for (const auto& t : c.triple)
-                for (const double v : t)
-                    put(v);
-        for (const KNobiClass& c : classes)
-            for (const auto& row : c.bands)
-                for (const double v : row)
-                    put(v);
-        zrl::os::test::WriteTextFile(Bnd() / "k_nobi.par", bytes);
-    }
-
-    // Writes the V-die width file of every class (the heading line first).
-    void WriteVTables(const std::string& lines) const {
-        for (const char* name : {"vtable0.dat", "vtable1.dat", "vtable2.dat"})
-            zrl::os::test::WriteTextFile(Para() / name, "thickness widths\n" + lines);
     }
 
     // Loads a raw material; the request is left in `request_`.

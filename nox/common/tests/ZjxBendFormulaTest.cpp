@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -127,6 +129,13 @@ TEST_F(BendFormulaTest, ShippedFactorsReproduceTheKFactorModel) {
         double k;
         double share;
     };
+    // Between the band starts above 90 degrees a band is the chord of the model between its two starts: at 95,
+    // 111, 128, 147 and 168 degrees, t = 1, the model's half deductions at the starts joined by straight lines
+    // (steel at 111, r = 1.28: d(103) = 0.664556, d(119) = 0.432746, half-way 0.548651; worked out once by hand and
+    // kept here as numbers).
+    const double chords[3][5] = {{0.832195, 0.548651, 0.344596, 0.188549, 0.062949},
+                                 {0.825719, 0.552299, 0.352179, 0.195476, 0.065862},
+                                 {0.889182, 0.572649, 0.350597, 0.187070, 0.061426}};
     const Material materials[] = {{0, 0.43, 0.16}, {1, 0.40, 0.14}, {2, 0.45, 0.21}};
     for (const Material& m : materials) {
         const double t = 1.0;
@@ -139,9 +148,10 @@ TEST_F(BendFormulaTest, ShippedFactorsReproduceTheKFactorModel) {
             EXPECT_NEAR(zjx_bd_formula_deduction(angle, r), ClassicHalfDeduction(t, r, m.k, angle), 1e-9);
         }
         // Between the band starts above 90 degrees the bands are straight lines through the model.
-        for (const double angle : {95.0, 111.0, 128.0, 147.0, 168.0}) {
-            SCOPED_TRACE(testing::Message() << "class " << m.material << ", " << angle << " degrees");
-            EXPECT_NEAR(zjx_bd_formula_deduction(angle, r), ClassicHalfDeduction(t, r, m.k, angle), 0.015 * t);
+        const double between[5] = {95.0, 111.0, 128.0, 147.0, 168.0};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "class " << m.material << ", " << between[i] << " degrees");
+            EXPECT_NEAR(zjx_bd_formula_deduction(between[i], r), chords[m.material][i], 1e-6);
         }
     }
 }
@@ -203,26 +213,30 @@ TEST_F(BendFormulaTest, VWidthsRoundToTheList) {
         double expected;
     };
     const double t = 2.0;
-    const auto radiusBend = [t](double r, double angle) {
-        const double e = 0.92 * std::pow(r / t, 0.854);
-        return t * r * (180.0 - angle) / (180.0 - angle + e) * (e > 5.0 ? 2.5 : 2.2);
-    };
+    // The radius bend of r = 4 at 90 degrees, by hand: e = 0.92 (r / t)^0.854 = 0.92 * 1.807505 = 1.662905;
+    // V = t r (180 - angle) / (180 - angle + e) * 2.2 (e not above 5) = 8 * 90 / 91.662905 * 2.2 = 17.280709.
+    constexpr double kRadiusBendV = 17.280709;
     const Case cases[] = {
         {"r k = 12 nearest to 13", "2.0 10 13 16\n", 2.0, 90, 0, 13},
         {"a tie goes to the earlier width", "2.0 10 14\n", 2.0, 90, 0, 10},
         {"negative widths count by their size", "2.0 -10 -14\n", 2.2, 90, 0, 14},
-        {"no list: the value itself", "2.0\n", 2.0, 90, 0, 12},
-        {"no list: at most 999", "2.0\n", 200.0, 90, 0, 999},
+        {"no list: the value itself", nullptr, 2.0, 90, 0, 12},
+        {"no list: at most 999", nullptr, 200.0, 90, 0, 999},
         {"stepped bend below FrRange1: the first width", "2.0 16 10 13\n", 5.0, 90, 1, 16},
         {"stepped bend from FrRange1: FrPunch1", "2.0 16 10 38 45\n", 10.0, 90, 1, 38},
         {"stepped bend from FrRange2: FrPunch2", "2.0 16 10 38 45\n", 50.0, 90, 1, 45},
-        {"radius bend", "2.0\n", 4.0, 90, 2, radiusBend(4.0, 90)},
+        {"radius bend", nullptr, 4.0, 90, 2, kRadiusBendV},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        WriteVTables(c.widths);
+        // A width file without a width fails the load; an empty list is set here directly.
+        WriteVTables(c.widths != nullptr ? c.widths : "2.0 8\n");
         LoadWith(t, 0.4, 6.0);
-        EXPECT_NEAR(zjx_cal_v(c.r, c.angle, c.kind), c.expected, 1e-9);
+        if (c.widths == nullptr) {
+            PC_BD_CURRENT_S& current = const_cast<PC_BD_CURRENT_S&>(zjx_bd_current()); // a static, not const
+            std::fill(std::begin(current.vList), std::end(current.vList), 0);
+        }
+        EXPECT_NEAR(zjx_cal_v(c.r, c.angle, c.kind), c.expected, 1e-6);
     }
 }
 

@@ -180,25 +180,28 @@ TEST_F(BendLookupTest, SteppedBendsCountTheirHits) {
 }
 
 TEST_F(BendTest, RadiusFromTheTableGivesACalculatedDeduction) {
+    // The seeded steel of 1 mm has no record at radius 0 (its hem sits in the record of the 8 mm die's radius
+    // 1.3): mode 0 answers the radius of the first die of the V list, 0.0356 V / t + 0.15 V = 1.4848 mm, never 0.
     ASSERT_EQ(Load("SPCC1.0"), 0);
     const double vRadius = 8.0 / zjx_bd_current().k;
     struct Case {
         double angle;
-        double deduction;
+        double ir;
+        int kind;
     };
-    // The closed hem at radius 0 is the record of mode 0; its measured value at 0 degrees is not used.
-    const Case cases[] = {{90, zjx_bd_formula_deduction(90, vRadius)}, {0, zjx_bd_formula_deduction(0, vRadius)}};
+    const Case cases[] = {{90, 1.4848, 0}, {45, 1.4848, 0}, {0, 0.0, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         bd_nobi_cond q = Query(0, c.angle, 5.0, 2, 0, 4);
         zjx_bd_get_nobi(&q);
-        EXPECT_EQ(q.ir, 0.0);
+        EXPECT_NEAR(q.ir, c.ir, kTol);
+        EXPECT_EQ(q.kind, c.kind);
         EXPECT_EQ(q.vSize, 8.0);
-        EXPECT_NEAR(q.deduction, c.deduction, kTol);
+        EXPECT_NEAR(q.deduction, zjx_bd_formula_deduction(c.angle, vRadius), kTol);
     }
 
-    // In mode 4 the hem's value is read: half of the whole-bend value (K 0.38 below a radius of one thickness).
-    bd_nobi_cond hem = Query(4, 0, 0.0, 3, 8, 0);
+    // At the record's radius the hem's value is read: half of the whole-bend value 2 t - pi K t with K 0.38.
+    bd_nobi_cond hem = Query(4, 0, 1.3, 3, 8, 0);
     zjx_bd_get_nobi(&hem);
     EXPECT_NEAR(hem.deduction, (2.0 - std::numbers::pi * 0.38) / 2.0, 1e-6);
 }

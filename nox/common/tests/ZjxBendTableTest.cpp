@@ -1,15 +1,20 @@
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/bend/CNox_RawMstData.h"
+#include "nox/common/bend/ZjxBendLookup.h"
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
+#include "platform/os/RegistryStore.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/text/Utf.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -69,33 +74,97 @@ TEST_F(BendTest, SeededSteelLoadsIntoTheTablesAndTheWorkFile) {
     const PC_MATE_S& block = table.mate[0];
     EXPECT_STREQ(block.name, "SPCC1.0");
     EXPECT_STREQ(block.className, "SPCC");
-    ASSERT_EQ(RecordCount(block), 2);
+    ASSERT_EQ(RecordCount(block), 1);
 
-    // The closed hem at radius 0, then the air bend at the radius of the 8 mm die with its six angles.
-    const PC_BEND_S& hem = block.bend[0];
-    EXPECT_EQ(hem.ir, 0.0);
-    EXPECT_EQ(Angles(hem), (std::vector<double>{0.0}));
-    const PC_BEND_S& bend = block.bend[1];
+    // One record at the radius of the 8 mm die: the closed hem at 0 degrees, then the air bend from 30 to 175.
+    const PC_BEND_S& bend = block.bend[0];
     EXPECT_NEAR(bend.ir, 1.3, kTol);
     EXPECT_EQ(bend.vSize, 8.0);
     EXPECT_STREQ(bend.entity, "");
-    EXPECT_EQ(Angles(bend), (std::vector<double>{45, 60, 90, 120, 135, 150}));
-    for (int i = 0; i < 6; ++i) {
+    EXPECT_STREQ(bend.comment, "K-factor model, K 0.43, hem K 0.38");
+    const std::vector<double> angles = Angles(bend);
+    ASSERT_EQ(angles.size(), 46u);
+    EXPECT_EQ(angles[0], 0.0);
+    EXPECT_EQ(angles[1], 30.0);
+    EXPECT_EQ(angles.back(), 175.0);
+    // The hem folded flat: 2 t - pi K t with K 0.38 = 2 - 1.193805 = 0.806195 (whole bend).
+    EXPECT_NEAR(bend.pt[0].stretch, 0.806195, 1e-6);
+    for (std::size_t i = 1; i < angles.size(); ++i) {
         SCOPED_TRACE(bend.pt[i].angle);
         EXPECT_NEAR(bend.pt[i].stretch, SeededDeduction(1.0, 1.3, 0.43, bend.pt[i].angle), 1e-6);
         EXPECT_EQ(bend.pt[i].autoCalc, 0);
     }
+    // At 90 degrees by hand: 2 (1.3 + 1) - (pi / 2)(1.3 + 0.43) = 4.6 - 2.717478 = 1.882522.
+    const auto right = std::find(angles.begin(), angles.end(), 90.0);
+    ASSERT_NE(right, angles.end());
+    EXPECT_NEAR(bend.pt[right - angles.begin()].stretch, 1.882522, 1e-6);
 
-    EXPECT_EQ(WorkFileText(), "  8  0.000 NULL 0\n  8  1.300 NULL 1\n");
-    EXPECT_EQ(IndexAngles(), (std::vector<double>{0, 45, 60, 90, 120, 135, 150}));
+    EXPECT_EQ(WorkFileText(), "  8  1.300 NULL 0\n");
+    EXPECT_EQ(IndexAngles(), angles);
 
     const PC_BD_CURRENT_S& cur = zjx_bd_current();
     EXPECT_STREQ(cur.name, "SPCC1.0");
     EXPECT_STREQ(cur.className, "SPCC");
-    EXPECT_EQ(cur.rowCount, 2);
+    EXPECT_EQ(cur.rowCount, 1);
     EXPECT_EQ(VList(), (std::vector<int>{8, 6, 10, 12, 0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(cur.c0 * 90.0 + cur.c1, 0.43);
     EXPECT_DOUBLE_EQ(cur.k, 6.25);
+}
+
+// The K-factor of the seeded model by the ratio of inner radius to thickness and the material class (0 steel
+// medium, 1 aluminium soft, 2 stainless hard).
+double SeedKFactor(double r, double t, int material) {
+    const int hardness = material == 1 ? 0 : (material == 2 ? 2 : 1);
+    constexpr double kBelowOne[3] = {0.33, 0.38, 0.40};
+    constexpr double kOneToThree[3] = {0.40, 0.43, 0.45};
+    return r / t < 1.0 ? kBelowOne[hardness] : (r / t <= 3.0 ? kOneToThree[hardness] : 0.50);
+}
+
+// Every seeded raw material: every record's die is in the material's V list, and a linear interpolation
+// between two neighbouring measured angles, as the lookup makes it, stays within 0.02 mm per side of the model.
+TEST_F(BendTest, SeededTablesInterpolateWithinTheBoundOfTheModel) {
+    constexpr double kPerSideBound = 0.02;
+    constexpr int kSamples = 20;
+    std::vector<std::string> names;
+    {
+        SJxRawMst table;
+        ASSERT_EQ(table.Open(), 1);
+        for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
+            tagSJxRawMst record{};
+            ASSERT_EQ(table.GetRecord(record), 1);
+            names.push_back(zrl::text::ToUtf8(zrl::db::TextOf(record.RawName)));
+        }
+    }
+    ASSERT_EQ(names.size(), 23u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Load(name.c_str()), 0);
+        const PC_MATE_S& block = zjx_bd_material_table().mate[0];
+        const std::vector<int> vList = VList();
+        ASSERT_EQ(RecordCount(block), 1);
+        const PC_BEND_S& record = block.bend[0];
+        EXPECT_NE(std::find(vList.begin(), vList.end(), static_cast<int>(record.vSize)), vList.end())
+            << "die " << record.vSize;
+        EXPECT_EQ(vList[0], static_cast<int>(record.vSize));
+        const double t = block.thickness;
+        const double r = record.ir;
+        const double k = SeedKFactor(r, t, block.material);
+        double worst = 0.0;
+        int segments = 0;
+        for (int i = 1; i + 1 < kBdMaxAngles && Angles(record).size() > static_cast<std::size_t>(i + 1); ++i) {
+            const PC_BENDPT_S& below = record.pt[i];
+            const PC_BENDPT_S& above = record.pt[i + 1];
+            ++segments;
+            for (int j = 0; j <= kSamples; ++j) {
+                const double angle = below.angle + (above.angle - below.angle) * j / kSamples;
+                const double interpolated = below.stretch + (above.stretch - below.stretch) /
+                                                                (above.angle - below.angle) * (angle - below.angle);
+                worst = std::max(worst, std::fabs(interpolated - SeededDeduction(t, r, k, angle)) / 2.0);
+            }
+        }
+        EXPECT_EQ(segments, 44);
+        EXPECT_LE(worst, kPerSideBound);
+    }
 }
 
 TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
@@ -148,6 +217,32 @@ TEST_F(BendTest, RowsAreSortedAndGroupedByRadiusAndEntity) {
                               " 16  2.000 LEFT FLANGE 4\n");
 }
 
+TEST_F(BendTest, EntityNamesThatWouldNotReadBackGetNoWorkFileLine) {
+    AddMaterial(u"TEST-BLANKS", 2.0,
+                {{2.0, 90, 1.0, u" A"}, {2.0, 90, 2.0, u"B C"}, {2.0, 90, 3.0, u"D "}, {2.0, 90, 4.0, u"E"}});
+    ASSERT_EQ(Load("TEST-BLANKS"), 0);
+    // " A" and "D " would read back as "A" and "D": they get no line; the others keep their record indices.
+    EXPECT_EQ(WorkFileText(), " 16  2.000 B C 1\n 16  2.000 E 3\n");
+    EXPECT_EQ(zjx_bd_current().rowCount, 4);
+    struct Case {
+        const char* entity;
+        const char* found; // the entity name after the lookup
+    };
+    // "A" and "D" match no line of their name and fall to the first named line of the radius.
+    const Case cases[] = {{"A", "B C"}, {"D", "B C"}, {"B C", "B C"}, {"E", "E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entity);
+        bd_nobi_cond q;
+        q.mode = 4;
+        q.angle = 90;
+        q.ir = 2.0;
+        q.vSize = 16;
+        std::strncpy(q.entity, c.entity, sizeof q.entity - 1);
+        zjx_bd_get_nobi(&q);
+        EXPECT_STREQ(q.entity, c.found);
+    }
+}
+
 TEST_F(BendTest, SmallInnerRadiiAreStoredAsZero) {
     struct Case {
         double ir;
@@ -192,18 +287,37 @@ TEST_F(BendTest, SeventyTwoAnglesPerRecordAreTheLimit) {
         AddMaterial(zrl::text::FromUtf8(c.name), 1.5, rows, 2);
         zrl::os::test::WriteTextFile(WorkFile(), "stale\n");
 
-        // A material that cannot be loaded leaves empty tables but the factors are read all the same.
-        ASSERT_EQ(Load(c.name, 1, 2.0), 0);
+        // Rows that do not fit the records fail the load: nothing is left loaded, the request is as it was.
+        ASSERT_EQ(Load(c.name, 1, 2.0), c.loads ? 0 : -1);
         const PC_MATE_TABLE& table = zjx_bd_material_table();
         EXPECT_EQ(table.count, c.loads ? 1 : 0);
+        EXPECT_EQ(table.mate[0].bend[0].vSize, c.loads ? 16.0 : 0.0);
         EXPECT_EQ(std::filesystem::exists(WorkFile()), c.loads);
         EXPECT_EQ(request_.material, c.loads ? 2 : 1);
         EXPECT_EQ(request_.thickness, c.loads ? 1.5 : 2.0);
         if (c.loads) {
             EXPECT_EQ(Angles(table.mate[0].bend[0]).size(), 72u);
         }
-        EXPECT_EQ(VList()[0], c.loads ? 12 : 16);
+        EXPECT_EQ(VList()[0], c.loads ? 12 : 0);
     }
+}
+
+TEST_F(BendTest, AnUnreadableMaterialDatabaseFailsTheLoad) {
+    ASSERT_EQ(Load("SPCC1.0"), 0);
+    log_.GetPrivateData()->Clear();
+    const std::filesystem::path database =
+        std::filesystem::path(zrl::text::ToUtf8(SJxDbBase::GetSharedDbFolder())) / "Zorlent_matr.mdb";
+    ASSERT_TRUE(std::filesystem::is_regular_file(database));
+    zrl::os::test::WriteTextFile(database, std::string(4096, 'x'));
+
+    EXPECT_EQ(Load("SPCC2.0", 0, 2.0), -1);
+    EXPECT_EQ(zjx_bd_material_table().count, 0);
+    EXPECT_STREQ(zjx_bd_current().name, "");
+    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+    EXPECT_EQ(request_.thickness, 2.0);
+    ASSERT_GE(log_.GetPrivateData()->GetCount(), 1);
+    EXPECT_EQ(log_.GetPrivateData()->Get(0)->m_message,
+              zrl::WStr(u"An error occurred while reading the material data from the database."));
 }
 
 TEST_F(BendTest, AutomaticEntriesWithAnAngleLeaveRecordsAndIndex) {
@@ -250,13 +364,45 @@ TEST_F(BendTest, MaterialsWithoutRecordsLeaveNoWorkFile) {
     }
 }
 
+TEST_F(BendTest, AnUnsetInstallationFolderTouchesNoFileOfTheWorkingFolder) {
+    // The working folder holds files of the same names, complete enough for a load that would use them.
+    zrl::os::test::TempFolder cwd;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.Path());
+    for (const char* name : {"k_nobi.par", "vtable_.dat", "vtable0.dat"})
+        std::filesystem::copy_file(Bnd() / "k_nobi.par", cwd.Path() / name);
+    zrl::os::test::WriteTextFile(cwd.Path() / "vtable_.dat", "heading\n1.0 8\n");
+    zrl::os::test::WriteTextFile(cwd.Path() / "vtable0.dat", "heading\n1.0 8\n");
+    const std::string mine = "my own v_ir.dat\n";
+    struct Case {
+        const char* label;
+        bool emptyValue; // else the value is missing
+        const char* material;
+    };
+    const Case cases[] = {{"empty value, known material", true, "SPCC1.0"},
+                          {"missing value, unknown material", false, "NO-SUCH-MATERIAL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        zrl::os::RegKey key;
+        ASSERT_EQ(key.Create(zrl::os::HKEY_CURRENT_USER, zrl::envprobe::kSetupKey), zrl::os::ERROR_SUCCESS);
+        ASSERT_EQ(c.emptyValue ? key.SetString(u"Path", u"") : key.DeleteValue(u"Path"), zrl::os::ERROR_SUCCESS);
+        zrl::envprobe::ResetProcessState();
+        zrl::os::test::WriteTextFile(cwd.Path() / "v_ir.dat", mine);
+        log_.GetPrivateData()->Clear();
+        EXPECT_EQ(Load(c.material), -1);
+        EXPECT_EQ(log_.GetPrivateData()->GetCount(), 1);
+        EXPECT_EQ(zrl::os::test::ReadTextFile(cwd.Path() / "v_ir.dat"), mine);
+    }
+    std::filesystem::current_path(previous);
+}
+
 TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
-    // Class m, band b: c0 = m, c1 = b, k = 10 m + b; the first angle-band row of class m has slope m.
+    // Class m, band b: c0 = m / 1000, c1 = b / 100, k = 10 m + b; the first angle-band row of class m has slope m.
     KNobiClass classes[3];
     for (int m = 0; m < 3; ++m) {
         for (int b = 0; b < 14; ++b) {
-            classes[m].triple[b][0] = m;
-            classes[m].triple[b][1] = b + 1;
+            classes[m].triple[b][0] = m / 1000.0;
+            classes[m].triple[b][1] = (b + 1) / 100.0;
             classes[m].triple[b][2] = 10.0 * m + b + 1;
         }
         classes[m].bands[0][0] = m;
@@ -277,8 +423,8 @@ TEST_F(BendTest, ThicknessBandsSelectTheFactorsOfKNobi) {
         ASSERT_EQ(Load("NO-SUCH-MATERIAL", c.material, c.thickness), 0);
         const PC_BD_CURRENT_S& cur = zjx_bd_current();
         EXPECT_EQ(cur.material, c.classRead);
-        EXPECT_EQ(cur.c0, c.classRead);
-        EXPECT_EQ(cur.c1, c.band);
+        EXPECT_EQ(cur.c0, c.classRead / 1000.0);
+        EXPECT_EQ(cur.c1, c.band / 100.0);
         EXPECT_EQ(cur.k, 10.0 * c.classRead + c.band);
         EXPECT_EQ(cur.band[0].slope, c.classRead);
         EXPECT_EQ(cur.band[0].start, 150.0);
@@ -338,6 +484,25 @@ TEST_F(BendTest, UnfoldFactorsLandInTheirNamedPlaces) {
         EXPECT_EQ(named[i], columns[i]) << i;
 }
 
+// Writes `text` as the steel V-width file and as the common one.
+void SpoilVWidths(const BendTest& t, const std::string& text) {
+    zrl::os::test::WriteTextFile(t.Para() / "vtable0.dat", text);
+    zrl::os::test::WriteTextFile(t.Bnd() / "vtable_.dat", text);
+}
+
+// Writes a "k_nobi.par" whose steel class holds `value` in every band as c0, c1, k (which 0, 1, 2) or as the
+// first angle-band slope (which 3).
+void SpoilKNobi(const BendTest& t, int which, double value) {
+    KNobiClass classes[3];
+    for (auto& triple : classes[0].triple) {
+        if (which < 3)
+            triple[which] = value;
+    }
+    if (which == 3)
+        classes[0].bands[0][0] = value;
+    t.WriteKNobi(classes);
+}
+
 TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
     struct Case {
         const char* label;
@@ -352,6 +517,24 @@ TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
              std::filesystem::remove(t.Para() / "vtable0.dat");
              std::filesystem::remove(t.Bnd() / "vtable_.dat");
          }},
+        // A V-width file without a width is no better than a missing one.
+        {"empty V-width files", [](const BendTest& t) { SpoilVWidths(t, ""); }},
+        {"heading-only V-width files", [](const BendTest& t) { SpoilVWidths(t, "thickness V1 V2\n"); }},
+        {"all-zero V-width files", [](const BendTest& t) { SpoilVWidths(t, "thickness V1 V2\n0.5 0 0\n1.0 0 0\n"); }},
+        // Coefficients that would make every deduction NaN or absurd.
+        {"NaN K-factor", [](const BendTest& t) { SpoilKNobi(t, 0, std::nan("")); }},
+        {"infinite K-factor", [](const BendTest& t) { SpoilKNobi(t, 1, HUGE_VAL); }},
+        {"huge V factor", [](const BendTest& t) { SpoilKNobi(t, 2, 1e308); }},
+        {"negative V factor", [](const BendTest& t) { SpoilKNobi(t, 2, -6.0); }},
+        {"K-factor above 1", [](const BendTest& t) { SpoilKNobi(t, 1, 1.5); }},
+        {"NaN angle band", [](const BendTest& t) { SpoilKNobi(t, 3, std::nan("")); }},
+        {"text k_nobi.par",
+         [](const BendTest& t) {
+             std::string text;
+             while (text.size() < 1440)
+                 text += "0.43 6.25 0.0 ";
+             zrl::os::test::WriteTextFile(t.Bnd() / "k_nobi.par", text);
+         }},
     };
     const auto restore = [this] {
         for (const auto& file : {Bnd() / "k_nobi.par", Bnd() / "vtable_.dat", Para() / "vtable0.dat"})
@@ -363,10 +546,23 @@ TEST_F(BendTest, MissingFactorFilesFailTheLoadWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         restore();
+        ASSERT_EQ(Load("SPCC2.0"), 0);
+        log_.GetPrivateData()->Clear();
         c.spoil(*this);
-        EXPECT_EQ(Load("SPCC1.0"), -1);
-        // The material itself is loaded all the same.
-        EXPECT_EQ(zjx_bd_material_table().count, 1);
+        EXPECT_EQ(Load("SPCC1.0", 1, 1.5), -1);
+        // Nothing is left loaded: neither the new material's tables nor the previous material's factors.
+        EXPECT_EQ(zjx_bd_material_table().count, 0);
+        EXPECT_EQ(zjx_bd_material_table().mate[0].bend[0].vSize, 0.0);
+        const PC_BD_CURRENT_S& cur = zjx_bd_current();
+        EXPECT_STREQ(cur.name, "");
+        EXPECT_EQ(cur.thickness, 0.0);
+        EXPECT_EQ(cur.k, 0.0);
+        EXPECT_EQ(cur.c1, 0.0);
+        EXPECT_EQ(cur.rowCount, 0);
+        EXPECT_EQ(VList(), (std::vector<int>(kBdVListSize, 0)));
+        EXPECT_FALSE(std::filesystem::exists(WorkFile()));
+        EXPECT_EQ(request_.material, 1);
+        EXPECT_EQ(request_.thickness, 1.5);
         ASSERT_EQ(log_.GetPrivateData()->GetCount(), 1);
         EXPECT_EQ(log_.GetPrivateData()->Get(0)->m_message,
                   zrl::WStr(u"The bend-deduction factors of the material could not be loaded."));
@@ -432,7 +628,7 @@ TEST_F(BendTest, RawMaterialRecordLoadsTheTablesOfItsMaterial) {
     CNox_RawMstData steel(u"SPCC1.0");
     ASSERT_TRUE(steel.BendNobiMaterialDataInit());
     EXPECT_STREQ(zjx_bd_current().name, "SPCC1.0");
-    EXPECT_EQ(zjx_bd_current().rowCount, 2);
+    EXPECT_EQ(zjx_bd_current().rowCount, 1);
     EXPECT_DOUBLE_EQ(steel.GetThickness(), 0.001);
 
     CNox_RawMstData unknown(u"NOSUCH9.9");

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/cadhost/KernelMessages.h"
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/attributes/AttributeInstance.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/features/Feature.h"
-#include "platform/cadhost/persistence/internal/QuietKernelMessages.h"
 #include "platform/cadhost/topology/Body.h"
 #include "platform/core/ByteReader.h"
 #include "platform/core/ByteWriter.h"
@@ -361,7 +361,7 @@ struct Loader {
             return false;
         TopoDS_Shape shape;
         try {
-            const QuietKernelMessages quiet;
+            const KernelMessageScope quiet(false);
             std::istringstream in(bytes, std::ios::binary);
             BinTools::Read(shape, in);
         } catch (const Standard_Failure&) {

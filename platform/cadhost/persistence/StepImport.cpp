@@ -1,13 +1,15 @@
 #include "platform/cadhost/persistence/StepImport.h"
 
 #include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <fstream>
 
-#include "platform/cadhost/persistence/internal/QuietKernelMessages.h"
+#include "platform/base/LeakCheck.h"
+#include "platform/cadhost/KernelMessages.h"
 
 namespace zrl::cadhost {
 
@@ -35,8 +37,10 @@ StepBodies ReadStepBodies(const std::filesystem::path& file) {
         result.error = "cannot read " + file.string() + ": permission denied";
         return result;
     }
-    const QuietKernelMessages quiet;
+    const KernelMessageScope quiet(false);
     try {
+        // The translators' one-time set-up keeps its allocations for the whole process.
+        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
         STEPControl_Reader reader;
         if (reader.ReadFile(file.string().c_str()) != IFSelect_RetDone) {
             result.error = "cannot read " + file.string() + ": not a STEP file, or a damaged one";

@@ -71,6 +71,33 @@ TEST_F(PartSummaryTest, SummarisesFixturesInMillimetres) {
     }
 }
 
+// The sheet's wall: opposite planes of a flat or a flange, coaxial cylinders of a bend or a tube; the part's
+// longer extents (a tube's length between its end faces) never count.
+TEST_F(PartSummaryTest, MeasuresTheSheetThickness) {
+    struct Case {
+        FixtureSolid fixture;
+        double thicknessMm;
+    };
+    zrl::testing::LBracketParams thinBracket;
+    thinBracket.thickness = 0.0012;
+    zrl::testing::TubeParams tube;
+    tube.wall = 0.0015;
+    const Case cases[] = {
+        {zrl::testing::FlatPlate(), 2.0},
+        {zrl::testing::LBracket(thinBracket), 1.2},
+        {zrl::testing::RoundTube(tube), 1.5},
+        {zrl::testing::PlateWithHoles(), 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture.name());
+        const std::filesystem::path file = dir_ / (c.fixture.name() + "-t.step");
+        ASSERT_TRUE(c.fixture.writeStep(file));
+        const PartSummary s = ReadPartSummary(file);
+        ASSERT_TRUE(s.ok()) << s.error;
+        EXPECT_NEAR(s.sheetThickness, c.thicknessMm, kBoxMm);
+    }
+}
+
 // The same file stating metres instead of millimetres: its part is a thousand times larger.
 TEST_F(PartSummaryTest, ConvertsTheFileUnitToMillimetres) {
     const FixtureSolid bracket = zrl::testing::LBracket();

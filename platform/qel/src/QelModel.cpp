@@ -1,6 +1,7 @@
 // Models: body groups, bodies, frames, file import and debug dumps.
 #include "platform/qel/QelModel.h"
 
+#include "platform/base/LeakCheck.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFrame.h"
@@ -13,6 +14,7 @@
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
@@ -43,6 +45,8 @@ TopoDS_Shape readShapeFile(const std::string& path) {
         return BRepTools::Read(shape, path.c_str(), builder) ? shape : TopoDS_Shape();
     }
     if (ext == ".step" || ext == ".stp") {
+        // The translators' one-time set-up keeps its allocations for the whole process.
+        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
         STEPControl_Reader reader;
         // The model's lengths are metres: have the reader convert the file's units to metres, and give the
         // process-wide setting back afterwards.

@@ -443,6 +443,25 @@ TEST_F(TopologyTest, CornerTypesSeenFromTheMaterial) {
     EXPECT_FALSE(outer.GetCornerType(capCorners.front()).Ok()); // not a vertex of that loop
 }
 
+TEST_F(TopologyTest, TheBottomOfAZeroWidthSlitIsConcave) {
+    // The outline turns back at the slit's bottom: the material goes all round that corner.
+    const zrl::testing::PlateParams p;
+    const QelBody slit = ImportFixture(zrl::testing::SlitPlate(p));
+    const QelFace top = FaceAt(slit, [&](const QelPosition& c) { return std::fabs(c.z - p.thickness) < 1e-9; });
+    const QelLoop outer = top.GetOuterLoop().Value();
+    QelList<QelVertex> corners;
+    ASSERT_TRUE(outer.GetAllVertices(corners).Ok());
+    int bottoms = 0;
+    for (const QelVertex& v : corners) {
+        const QelPosition at = v.GetPoint().Value();
+        if (std::fabs(at.x - p.length / 2) > 1e-9 || std::fabs(at.y - 0.015) > 1e-9)
+            continue;
+        ++bottoms;
+        EXPECT_EQ(outer.GetCornerType(v).Value(), kCornerConcave);
+    }
+    EXPECT_EQ(bottoms, 1);
+}
+
 TEST_F(TopologyTest, EdgeAndVertexQueries) {
     const zrl::testing::PlateParams p;
     const QelBody plate = ImportFixture(zrl::testing::FlatPlate(p));

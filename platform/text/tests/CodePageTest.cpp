@@ -51,6 +51,17 @@ TEST_F(CodePageTest, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(ToAnsi(u"\u00A5"), "?") << "the yen sign has no best-fit backslash";
 }
 
+TEST_F(CodePageTest, InvisibleCharactersBecomeQuestionMarksToo) {
+    // Default-ignorable characters are unmappable like any other: dropping them would give two different
+    // names one narrow name.
+    const char16_t invisible[] = {0x00AD, 0x200B, 0x2060, 0xFEFF, 0xFFF0, 0xFFF4, 0xFFF8};
+    for (const char16_t c : invisible) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_EQ(ToAnsi(WStr{u'a', c, u'b'}), "a?b");
+        EXPECT_NE(ToAnsi(WStr{u'a', c, u'b'}), ToAnsi(u"ab"));
+    }
+}
+
 TEST_F(CodePageTest, InvalidBytesBecomeReplacementCharacters) {
     struct Case {
         const char* name;
@@ -103,6 +114,33 @@ TEST_F(CodePageTest, FixedFieldCutNeverSplitsADoubleByteCharacter) {
         EXPECT_EQ(CopyToFixedField(text, buffer.data(), c.size), c.written);
         EXPECT_EQ(std::string(buffer.data(), c.size), c.expected);
         EXPECT_EQ(buffer[c.size], '#') << "nothing written past the field";
+    }
+}
+
+TEST_F(CodePageTest, FixedFieldCutNeverSplitsASurrogatePair) {
+    // U+1F600 is a surrogate pair: one '?' in 932, four bytes in UTF-8; a cut inside it writes none of it.
+    const WStr text = u"x\U0001F600y";
+    struct Case {
+        int codePage;
+        size_t size;
+        std::string expected; // the written bytes
+    };
+    const Case cases[] = {
+        {932, 2, "x?"},
+        {932, 3, "x?y"},
+        {65001, 2, "x"},
+        {65001, 4, "x"},
+        {65001, 5, "x\xF0\x9F\x98\x80"},
+        {65001, 6, "x\xF0\x9F\x98\x80y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.codePage << " size " << c.size);
+        ScopedAnsiCodePage page(c.codePage);
+        std::array<char, 10> buffer;
+        buffer.fill('#');
+        const size_t written = CopyToFixedField(text, buffer.data(), c.size);
+        EXPECT_EQ(std::string(buffer.data(), written), c.expected);
+        EXPECT_EQ(buffer[c.size], '#');
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace zrl::text {
@@ -53,6 +54,14 @@ TEST(FormatTest, WritesTheConversionsOfTheCRuntime) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected) << Narrow(c.actual);
     }
+}
+
+TEST(FormatTest, TheMostNegativeStarWidthLeftAlignsAtTheLargestWidth) {
+    // Its size does not fit a 64-bit signed number; the width is held at the largest one, left-aligned.
+    const WStr out = Format(u"%*d|", std::numeric_limits<std::int64_t>::min(), 7);
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(zrl::text::detail::kMaxFormatNumber) + 1);
+    EXPECT_EQ(out.front(), u'7');
+    EXPECT_EQ(out.substr(out.size() - 2), u" |");
 }
 
 TEST(FormatTest, NumbersIgnoreTheProcessLocale) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -80,6 +82,38 @@ TEST_F(ZrlResourceTest, FailedReloadFallsBackToOwnTextsAndRelease) {
     res.Release();
     EXPECT_EQ(res.GetModule(), nullptr);
     EXPECT_EQ(zrl::resource::LibraryModule(), zrl::resource::OwnModule());
+}
+
+TEST_F(ZrlResourceTest, AGuardKeepsItsBundleThroughAReleaseOrReload) {
+    WriteBundle("en.xml", "<s id=\"1\">bundle one</s>");
+    WriteBundle("de.xml", "<s id=\"1\">Paket eins</s>");
+    struct Case {
+        const char* label;
+        void (*change)(ZrlResource&, const std::string&);
+    };
+    const Case cases[] = {
+        {"release", [](ZrlResource& res, const std::string&) { res.Release(); }},
+        {"reload", [](ZrlResource& res, const std::string& folder) { res.Reload(folder, "de.xml", 0); }},
+        {"holder gone", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto res = std::make_unique<ZrlResource>();
+        res->Reload(Folder(), "en.xml", 0);
+        {
+            CTemporaryResourceOverride guard;
+            if (c.change != nullptr)
+                c.change(*res, Folder());
+            else
+                res.reset();
+            // The guard reads the texts it made current, never freed memory.
+            EXPECT_EQ(zrl::resource::LoadString(1), u"bundle one");
+        }
+        if (res)
+            res->Release();
+        CTemporaryResourceOverride after;
+        EXPECT_EQ(zrl::resource::LoadString(1), u"own one");
+    }
 }
 
 TEST_F(ZrlResourceTest, GuardsRestoreWhatTheySawIncludingNone) {
