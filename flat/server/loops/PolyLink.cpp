@@ -606,8 +606,10 @@ void PolyLoop::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const st
     }
 }
 
-LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>&) const {
-    return Copy_Loop();
+LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>& params) const {
+    auto* copy = new PolyLoop(*this);
+    copy->InsertVerticesAtParameters(params, nullptr);
+    return copy;
 }
 
 int PolyLoop::DoesObjectIntersectItself(std::vector<double>& out) const {
@@ -699,27 +701,6 @@ void PolyLoop::SetDirection(LoopDir dir) {
         link->SetInitialParameter(t);
         t = link->EndParameter();
     }
-}
-
-CutType PolyLoop::GetCutTypeAtPar(double t, double lineAngle) const {
-    // At a vertex the two members that meet there decide; inside a member the line crosses it.
-    for (auto it = members_.begin(); it != members_.end(); ++it) {
-        const auto* link = dynamic_cast<const SOLink*>(*it);
-        if (link == nullptr) {
-            continue;
-        }
-        if (std::fabs(link->EndParameter() - t) < kLinearTolerance ||
-            (it == members_.begin() && std::fabs(link->StartParameter() - t) < kLinearTolerance)) {
-            const bool atStart = std::fabs(link->EndParameter() - t) >= kLinearTolerance;
-            auto next = std::next(it) == members_.end() ? members_.begin() : std::next(it);
-            const auto* before = atStart ? dynamic_cast<const SOLink*>(members_.back()) : link;
-            const auto* after = atStart ? link : dynamic_cast<const SOLink*>(*next);
-            if (before != nullptr && after != nullptr) {
-                return CutTypeAtVertex(before, after, lineAngle);
-            }
-        }
-    }
-    return static_cast<CutType>(1);
 }
 
 int PolyLoop::PosOfPoint(const Point2D& p) const {
