@@ -138,9 +138,8 @@ int CombineLoops(CLoop*& target, const CLoop* other, int forceUnite, int preferS
     if (forceUnite != 0 || inside.empty()) {
         return UniteLoops(target, other);
     }
-    const bool reentrant = std::any_of(inside.begin(), inside.end(), [target](const Point2D& v) {
-        return target->LoopOuterAngleAtVertex(v) < kPi;
-    });
+    const bool reentrant = std::any_of(inside.begin(), inside.end(),
+                                       [target](const Point2D& v) { return target->LoopOuterAngleAtVertex(v) < kPi; });
     return reentrant ? SubtractLoop(target, other) : UniteLoops(target, other);
 }
 

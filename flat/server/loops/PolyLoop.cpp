@@ -99,8 +99,7 @@ int PolyLoop::InsertVertexAtParameter(double t, GenID* gen) {
         const auto* link = dynamic_cast<const SOLink*>(*it);
         SOLink* first = nullptr;
         SOLink* second = nullptr;
-        if (link == nullptr || link->BreakAtParameter(t, first, second) != 2 || first == nullptr ||
-            second == nullptr) {
+        if (link == nullptr || link->BreakAtParameter(t, first, second) != 2 || first == nullptr || second == nullptr) {
             delete first;
             delete second;
             return 1;
@@ -147,7 +146,8 @@ PolyLink* PolyLoop::GetSubChain(double a, double b) const {
 void PolyLoop::BreakWithNewIDs(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& ts,
                                GenID& gen) const {
     std::vector<double> kept;
-    std::copy_if(ts.begin(), ts.end(), std::back_inserter(kept), [this](double t) { return IsParameterWithinRange(t); });
+    std::copy_if(ts.begin(), ts.end(), std::back_inserter(kept),
+                 [this](double t) { return IsParameterWithinRange(t); });
     if (kept.empty()) {
         loops.push_back(Copy_Loop());
         return;
@@ -415,8 +415,8 @@ void PolyLoop::FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& 
         CutType cut = CT_NONE;
         const auto* side = dynamic_cast<const ZqLine*>(m);
         const Point2D u1 = Point2D(std::cos(lineAngle), std::sin(lineAngle));
-        const Point2D u2 = side != nullptr ? Point2D(std::cos(side->AngleAtStart()), std::sin(side->AngleAtStart()))
-                                           : Point2D();
+        const Point2D u2 =
+            side != nullptr ? Point2D(std::cos(side->AngleAtStart()), std::sin(side->AngleAtStart())) : Point2D();
         const bool parallel = side != nullptr && std::fabs(u1.x * u2.y - u1.y * u2.x) < kLinearTolerance;
         if (parallel && !IsParameterAtVertex(pLoop)) {
             const ZqLine* a = line->ParameterLength() > side->ParameterLength() ? side : line;
@@ -444,7 +444,8 @@ void PolyLoop::FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& 
             cut = GetCutTypeAtPar(pLoop, lineAngle);
         }
         long id = m->GetGroupID();
-        if (const auto* edge = dynamic_cast<const ConnectedEdge*>(m); edge != nullptr && m->GetElementType() == ET_ONE) {
+        if (const auto* edge = dynamic_cast<const ConnectedEdge*>(m);
+            edge != nullptr && m->GetElementType() == ET_ONE) {
             const double lo = edge->GetBendLineParameter(0);
             const double hi = edge->GetBendLineParameter(1);
             const double f = std::fabs(hi - lo) > 0 ? (pLoop - lo) / (hi - lo) : 0.5;

@@ -7,14 +7,14 @@
 // add to a caller's list hand out copies that the caller owns.
 #pragma once
 
-#include "flat/server/part/RawUnFoldInterface.h"
-#include "flat/server/sheets/CSheet.h"
 #include "flat/server/entities/ZqAnnotations.h"
 #include "flat/server/entities/ZqBendLine.h"
 #include "flat/server/entities/ZqCircle.h"
 #include "flat/server/entities/ZqFrame.h"
 #include "flat/server/entities/ZqUnFoldSubLine.h"
 #include "flat/server/geometry/Transform.h"
+#include "flat/server/part/RawUnFoldInterface.h"
+#include "flat/server/sheets/CSheet.h"
 #include "flat/server/stdhole/StdPattern.h"
 
 #include <memory>

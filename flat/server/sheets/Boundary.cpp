@@ -336,8 +336,7 @@ int Boundary::IsPointPresent(const Point2D& p) const {
     if (loop_ && loop_->IsPointPresent(p)) {
         return 1;
     }
-    return std::any_of(slots_.begin(), slots_.end(),
-                       [&p](const ZqSingleSlot* s) { return s->IsPointPresent(p) != 0; })
+    return std::any_of(slots_.begin(), slots_.end(), [&p](const ZqSingleSlot* s) { return s->IsPointPresent(p) != 0; })
                ? 1
                : 0;
 }

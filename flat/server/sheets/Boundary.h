@@ -92,8 +92,8 @@ private:
     void ClearSlots();
     void CopyFrom(const Boundary& other);
     // The loop and the slots intersect the object one after another.
-    template <class Other> int IntersectAll(const Other& other, std::vector<double>& mine,
-                                            std::vector<double>& others) const;
+    template <class Other>
+    int IntersectAll(const Other& other, std::vector<double>& mine, std::vector<double>& others) const;
 
     std::unique_ptr<CLoop> loop_;
     std::list<ZqSingleSlot*> slots_;

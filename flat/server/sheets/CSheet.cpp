@@ -138,7 +138,8 @@ int CSheet::AddSlot(ZqSingleSlot* slot) {
         if (outer_->IsPointOutside(start)) {
             return 2;
         }
-        if (std::any_of(inner_.begin(), inner_.end(), [&start](const Boundary* b) { return b->IsPointInside(start); })) {
+        if (std::any_of(inner_.begin(), inner_.end(),
+                        [&start](const Boundary* b) { return b->IsPointInside(start); })) {
             return 1;
         }
         slots_.push_back(slot);
@@ -531,7 +532,7 @@ int CSheet::IsParameterWithinRange(double t) const {
 int CSheet::IsPointPresent(const Point2D& p) const {
     const auto all = Members();
     return std::any_of(all.begin(), all.end(), [&p](const LinearObject* m) { return m->IsPointPresent(p) != 0; }) ? 1
-                                                                                                                 : 0;
+                                                                                                                  : 0;
 }
 
 int CSheet::TangentsAtPar(double t, double& a1, double& a2) const {

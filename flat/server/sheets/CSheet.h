@@ -109,8 +109,8 @@ private:
     std::vector<LinearObject*> Members();
     // Frees the cut-outs that the pattern crosses or covers; false when it crosses the outer contour.
     bool ClearCutOutsUnder(const HolePattern& pattern);
-    template <class Other> int IntersectAll(const Other& other, std::vector<double>& mine,
-                                            std::vector<double>& others) const;
+    template <class Other>
+    int IntersectAll(const Other& other, std::vector<double>& mine, std::vector<double>& others) const;
 
     std::unique_ptr<Boundary> outer_;
     std::list<ZqSingleSlot*> slots_;

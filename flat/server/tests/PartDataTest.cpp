@@ -456,8 +456,8 @@ TEST_F(PartDataTest, MeasuresSumTheSheets) {
     PartData part;
     const double h = std::sqrt(3.0) / 2;
     for (auto [x0, y0, x1, y1] : {std::array{-0.5, -0.5, 0.5, 0.5}, std::array{4 - h, -h, 4 + h, h}}) {
-        PolyLink chain(std::list<Point2D>{Point2D(x0, y0), Point2D(x1, y0), Point2D(x1, y1), Point2D(x0, y1),
-                                          Point2D(x0, y0)});
+        PolyLink chain(
+            std::list<Point2D>{Point2D(x0, y0), Point2D(x1, y0), Point2D(x1, y1), Point2D(x0, y1), Point2D(x0, y0)});
         part.AddSheet(new CSheet(Boundary(chain.MakeLoop(), 1.0), 1.0));
     }
     EXPECT_NEAR(part.GetArea(), 4, 1e-9);

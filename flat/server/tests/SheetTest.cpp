@@ -17,8 +17,8 @@ constexpr double kTol = 1e-6;
 
 // A rectangle loop from (x0, y0) to (x1, y1), counter-clockwise from the lower-left corner.
 PolyLoop* Rect(double x0, double y0, double x1, double y1) {
-    PolyLink chain(std::list<Point2D>{Point2D(x0, y0), Point2D(x1, y0), Point2D(x1, y1), Point2D(x0, y1),
-                                      Point2D(x0, y0)});
+    PolyLink chain(
+        std::list<Point2D>{Point2D(x0, y0), Point2D(x1, y0), Point2D(x1, y1), Point2D(x0, y1), Point2D(x0, y0)});
     return chain.MakeLoop();
 }
 
