@@ -91,6 +91,36 @@ TEST(PolyLoopTest, VerticesSubChainsAndConnectedEdges) {
     EXPECT_EQ(bendIds, std::list<long>{7});
 }
 
+TEST(PolyLoopTest, FoldBacksAreTakenOutAndSlotsFlipTheirAttachment) {
+    // A spike that runs out from the right side and straight back.
+    PolyLink chain(std::list<Point2D>{Point2D(0, 0), Point2D(10, 0), Point2D(10, 5), Point2D(15, 5), Point2D(10, 5),
+                                      Point2D(10, 10), Point2D(0, 10), Point2D(0, 0)});
+    const std::unique_ptr<PolyLoop> loop(chain.MakeLoop());
+    ASSERT_NE(loop, nullptr);
+    std::list<SOLink*> removed;
+    loop->RemoveFoldBacks(removed);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_TRUE(removed.front()->StartPoint() == Point2D(10, 5));
+    EXPECT_TRUE(removed.front()->EndPoint() == Point2D(15, 5));
+    delete removed.front();
+    EXPECT_EQ(loop->NoOfMembers(), 5u);
+    EXPECT_NEAR(loop->Length(), 40, kTol);
+    EXPECT_NEAR(loop->EndParameter() - loop->StartParameter(), 40, kTol);
+
+    struct Flip {
+        int before, after;
+    };
+    for (const Flip& f :
+         {Flip{ZqSingleSlot::AT_NONE, ZqSingleSlot::AT_NONE}, Flip{ZqSingleSlot::AT_START, ZqSingleSlot::AT_END},
+          Flip{ZqSingleSlot::AT_END, ZqSingleSlot::AT_START}}) {
+        ZqSingleSlot slot(new ZqLine(Point2D(0, 0), Point2D(3, 0), 0, 0, ET_PLAIN));
+        slot.SetAttachment(f.before);
+        slot.Flip();
+        EXPECT_EQ(slot.GetAttachment(), f.after);
+        EXPECT_TRUE(slot.StartPoint() == Point2D(3, 0));
+    }
+}
+
 TEST(PolyLoopTest, CrossingRecordsFollowTheLoopParameter) {
     const std::unique_ptr<PolyLoop> square(Rect(0, 0, 10, 10));
     ZqLine across(Point2D(5, -5), Point2D(5, 15), 0, 0, ET_PLAIN);
