@@ -212,4 +212,10 @@ private:
     std::list<ZqJoint*> joints_; // attached joints, not owned
 };
 
+// The signed area a closed chain of members encloses: the triangles from the origin over the chords, the
+// segments between chords and arcs, NURBS curves by their pass points. Positive counter-clockwise.
+ZRL_EXPORT double ComputeLoopArea(const std::list<Link*>& members);
+// The centre of that area; the first member's start when the area is 0.
+ZRL_EXPORT Point2D ComputeLoopCentroid(const std::list<Link*>& members);
+
 } // namespace flat

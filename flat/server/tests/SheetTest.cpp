@@ -91,6 +91,29 @@ TEST(PolyLoopTest, VerticesSubChainsAndConnectedEdges) {
     EXPECT_EQ(bendIds, std::list<long>{7});
 }
 
+TEST(PolyLoopTest, AreaAndCentroidCountTheArcSegments) {
+    // A half disc of radius 1 over the x axis: area pi/2, centroid 4/(3 pi) above the centre; run either way.
+    struct Case {
+        const char* name;
+        LoopDir dir;
+        double area;
+    };
+    for (const Case& c : {Case{"counter-clockwise", CCW, kHalfPi}, Case{"clockwise", CW, -kHalfPi}}) {
+        SCOPED_TRACE(c.name);
+        PolyLink chain;
+        chain.AddLink(new ZqLine(Point2D(-1, 0), Point2D(1, 0), 0, 0, ET_PLAIN));
+        chain.AddLink(new ZqArc(Point2D(0, 0), 1, 0, kPi, CCW, 0, 0, 0, ET_PLAIN, false));
+        const std::unique_ptr<PolyLoop> loop(chain.MakeLoop());
+        ASSERT_NE(loop, nullptr);
+        loop->SetDirection(c.dir);
+        EXPECT_NEAR(loop->Area(), c.area, kTol);
+        EXPECT_NEAR(loop->GetCentroid().x, 0, kTol);
+        EXPECT_NEAR(loop->GetCentroid().y, 4 / (3 * kPi), kTol);
+    }
+    const std::unique_ptr<PolyLoop> square(Rect(2, 4, 6, 10));
+    EXPECT_TRUE(square->GetCentroid() == Point2D(4, 7));
+}
+
 TEST(PolyLoopTest, FoldBacksAreTakenOutAndSlotsFlipTheirAttachment) {
     // A spike that runs out from the right side and straight back.
     PolyLink chain(std::list<Point2D>{Point2D(0, 0), Point2D(10, 0), Point2D(10, 5), Point2D(15, 5), Point2D(10, 5),
@@ -123,17 +146,32 @@ TEST(PolyLoopTest, FoldBacksAreTakenOutAndSlotsFlipTheirAttachment) {
 
 TEST(PolyLoopTest, CrossingRecordsFollowTheLoopParameter) {
     const std::unique_ptr<PolyLoop> square(Rect(0, 0, 10, 10));
-    ZqLine across(Point2D(5, -5), Point2D(5, 15), 0, 0, ET_PLAIN);
-    std::list<IntersectionInfo*> records;
-    square->FillIntersectionInfo(&across, records, ET_BOUNDARY);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_NEAR(records.front()->GetLoopParameter(), 5, kTol);
-    EXPECT_NEAR(records.front()->GetLineParameter(), 5, kTol);
-    EXPECT_NEAR(records.back()->GetLoopParameter(), 25, kTol);
-    EXPECT_NEAR(records.back()->GetLineParameter(), 15, kTol);
-    EXPECT_EQ(records.front()->GetElementType(), ET_BOUNDARY);
-    for (IntersectionInfo* r : records) {
-        delete r;
+    struct Case {
+        const char* name;
+        Point2D a, b;
+        std::vector<double> onLoop, onLine;
+    };
+    const double diagonal = std::sqrt(50.0);
+    const Case cases[] = {
+        {"through two sides", Point2D(5, -5), Point2D(5, 15), {5, 25}, {5, 15}},
+        // The start vertex is met at both ends of the loop's range and kept once, with the end parameter.
+        {"through the start vertex", Point2D(-5, -5), Point2D(15, 15), {20, 40}, {3 * diagonal, diagonal}},
+        {"past the loop", Point2D(20, -5), Point2D(20, 15), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZqLine line(c.a, c.b, 0, 0, ET_PLAIN);
+        std::list<IntersectionInfo*> records;
+        square->FillIntersectionInfo(&line, records, ET_BOUNDARY);
+        ASSERT_EQ(records.size(), c.onLoop.size());
+        size_t i = 0;
+        for (IntersectionInfo* r : records) {
+            EXPECT_NEAR(r->GetLoopParameter(), c.onLoop[i], kTol);
+            EXPECT_NEAR(r->GetLineParameter(), c.onLine[i], kTol);
+            EXPECT_EQ(r->GetElementType(), ET_BOUNDARY);
+            ++i;
+            delete r;
+        }
     }
 }
 
@@ -223,6 +261,18 @@ TEST(BoundaryTest, SlotsExtendTheParameterAxis) {
         EXPECT_EQ(b.AddSlot(&slot), 0);
     }
     EXPECT_EQ(b.NoOfSlots(), 2u);
+
+    // Every meeting of loop and slot counts: a slot starts at a vertex of the loop, where it meets the two
+    // members that end and start there. A third slot crossing the first adds its own two and the crossing.
+    std::vector<double> params;
+    EXPECT_EQ(b.DoesObjectIntersectItself(params), 4);
+    auto* third = new ZqSingleSlot(new ZqLine(Point2D(8, 10), Point2D(8, 4), 0, 0, ET_PLAIN));
+    ASSERT_EQ(b.AddSlot(third), 1);
+    params.clear();
+    EXPECT_EQ(b.DoesObjectIntersectItself(params), 7);
+    EXPECT_EQ(params.size(), 14u);
+    b.RemoveZqSingleSlot(third);
+    delete third;
 
     // Copies are deep; a boundary without a loop answers nothing and refuses slots.
     const Boundary copy(b);
