@@ -129,7 +129,10 @@ void CSheet::AddIsolatedSlot(ZqSingleSlot* slot) {
 int CSheet::AddSlot(ZqSingleSlot* slot) {
     std::vector<double> mine;
     std::vector<double> onSlot;
-    const int n = Intersect(*static_cast<const LinearObject*>(slot), mine, onSlot);
+    (void)Intersect(*static_cast<const LinearObject*>(slot), mine, onSlot); // the crossings are read below
+    // A point where two members of a contour meet is reported by both; it is one crossing.
+    SortUniqueParameters(onSlot);
+    const size_t n = onSlot.size();
     if (n > 1) {
         return 1;
     }

@@ -274,6 +274,18 @@ TEST(BoundaryTest, SlotsExtendTheParameterAxis) {
     b.RemoveZqSingleSlot(third);
     delete third;
 
+    // A slot hanging off a circular cut-out into the material: the circle becomes a loop with a vertex there
+    // and keeps its place on the axis.
+    Boundary hole(new ZqCircle(Point2D(0, 0), 2, CW, 0, 0, ET_PLAIN, false), 1.0);
+    auto* out = new ZqSingleSlot(new ZqLine(Point2D(2, 0), Point2D(4, 0), 0, 0, ET_PLAIN));
+    ASSERT_EQ(hole.AddSlot(out), 1);
+    ASSERT_NE(hole.Loop(), nullptr);
+    EXPECT_NEAR(hole.Loop()->StartParameter(), 0, kTol);
+    EXPECT_NEAR(hole.Loop()->EndParameter(), 4 * kPi, kTol);
+    EXPECT_NEAR(out->StartParameter(), 4 * kPi + 1, kTol);
+    EXPECT_NEAR(hole.GetLastParameter(), 4 * kPi + 3, kTol);
+    EXPECT_NEAR(std::fabs(hole.Loop()->Area()), 4 * kPi, 1e-6);
+
     // Copies are deep; a boundary without a loop answers nothing and refuses slots.
     const Boundary copy(b);
     EXPECT_EQ(copy.NoOfSlots(), 2u);
@@ -345,6 +357,10 @@ TEST(SheetTest, AcceptsSlotsLoopsAndPatternsByWhereTheyLie) {
     auto* attached = new ZqSingleSlot(new ZqLine(Point2D(0, 10), Point2D(3, 10), 0, 0, ET_PLAIN));
     EXPECT_EQ(sheet.AddSlot(attached), 0);
     EXPECT_EQ(sheet.GetBoundary().NoOfSlots(), 1u);
+    // From a corner: the two sides that meet there report one crossing.
+    auto* corner = new ZqSingleSlot(new ZqLine(Point2D(20, 20), Point2D(18, 18), 0, 0, ET_PLAIN));
+    EXPECT_EQ(sheet.AddSlot(corner), 0);
+    EXPECT_EQ(sheet.GetBoundary().NoOfSlots(), 2u);
 
     // A loop inside the cut-out is dropped; one around it replaces it; one elsewhere is added.
     EXPECT_EQ(sheet.AddCornerSlots(Rect(13, 13, 14, 14), 0), 1);
