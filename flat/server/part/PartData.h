@@ -67,16 +67,16 @@ public:
     void AddThicknessLineSegs(const double coords[4]) override;
 
     // ---- counts and element access (0 <= i < count) ----
-    int NoOfLines() const { return static_cast<int>(lines.size()); }
-    int NoOfArcs() const { return static_cast<int>(arcs.size()); }
-    int NoOfCircles() const { return static_cast<int>(circles.size()); }
-    int NoOfBendLines() const { return static_cast<int>(bendLines.size()); }
-    int NoOfNurbs() const { return static_cast<int>(nurbs.size()); }
+    int NoOfLines() const override { return static_cast<int>(lines.size()); }
+    int NoOfArcs() const override { return static_cast<int>(arcs.size()); }
+    int NoOfCircles() const override { return static_cast<int>(circles.size()); }
+    int NoOfBendLines() const override { return static_cast<int>(bendLines.size()); }
+    int NoOfNurbs() const override { return static_cast<int>(nurbs.size()); }
     int NoOfPatterns() const { return static_cast<int>(patterns.size()); }
-    int NoOfPoints() const { return static_cast<int>(points.size()); }
-    int NoOfFrames() const { return static_cast<int>(frames.size()); }
-    int NoOfSubLines() const { return static_cast<int>(subLines.size()); }
-    int NoOfRefPoints() const { return static_cast<int>(refPoints.size()); }
+    int NoOfPoints() const override { return static_cast<int>(points.size()); }
+    int NoOfFrames() const override { return static_cast<int>(frames.size()); }
+    int NoOfSubLines() const override { return static_cast<int>(subLines.size()); }
+    int NoOfRefPoints() const override { return static_cast<int>(refPoints.size()); }
     int NoOfJoints() const { return static_cast<int>(joints.size()); }
     int NoOfMarkings() const { return static_cast<int>(markings.size()); }
     int NoOfProjectionHole() const { return static_cast<int>(projectionHoles.size()); }
