@@ -30,11 +30,11 @@ public:
     }
     Point2D ParToPoint(double t) const;
     bool AreCirclesEqual(const ZqCircle* other, bool withHole) const;
-    int GetHolePatternType() const { return 1; }
-    int GetHolePatternType1(bool) const { return hole_ ? 1 : 0; }
-    Point2D GetCentroid() const { return centre_; }
-    int CheckIsElementPresentInLoop(long id) const { return id == id_ ? 1 : 0; }
-    int operator<(const CLoop& loop) const;
+    int GetHolePatternType() const override { return 1; }
+    int GetHolePatternType1(bool) const override { return hole_ ? 1 : 0; }
+    Point2D GetCentroid() const override { return centre_; }
+    int CheckIsElementPresentInLoop(long id) const override { return id == id_ ? 1 : 0; }
+    int operator<(const CLoop& loop) const override;
 
     void ReCalculateBoundingRect() override;
     ZqObject* Copy_ZqObject() const override { return new ZqCircle(*this); }
@@ -73,7 +73,7 @@ public:
 
     void BreakCircleAsLines(std::list<ZqLine*>& lines, double step) const;
     void GetGeometryLinksAtPar(SOLink*& before, SOLink*& after, double t) const;
-    void FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& records, ElementType type) const;
+    void FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& records, ElementType type) const override;
     void DrawCircleInDrawingDoc(int layer) const;
     // Reads centre x, centre y, radius (three little-endian doubles) and advances the offset by 24.
     void RawReadFromBuffer(const char* buffer, long& offset);

@@ -30,6 +30,11 @@ int LinearObject::Intersect(const PolyLink& other, std::vector<double>& mine, st
     return count;
 }
 
+int CLoop::operator<(const CLoop& other) const {
+    Point2D start;
+    return ParToPoint(t0_, start) != 0 && other.IsPointInside(start) ? 1 : 0;
+}
+
 int CtusObject::IsParameterWithinRange(double t) const {
     return (t0_ - kLinearTolerance < t && t < t1_ + kLinearTolerance) ? 1 : 0;
 }

@@ -26,6 +26,8 @@ class PolyLoop;
 class CLoop;
 class Link;
 class SOLink;
+class ConnectedEdge;
+class IntersectionInfo;
 
 enum LoopDir : int32_t { CCW = 0, CW = 1 };
 enum ElementType : int32_t { ET_NONE = 0, ET_ONE = 1, ET_BOUNDARY = 2, ET_PATTERN = 4, ET_PLAIN = 5 };
@@ -228,6 +230,29 @@ public:
     virtual void GenerateIDForElements(GenID& gen) = 0;
     // Joins consecutive members that continue each other.
     virtual void MergeLinksIfPossible() = 0;
+    // The centre of the enclosed area.
+    virtual Point2D GetCentroid() const = 0;
+    // 1 when this loop's start point lies strictly inside the other loop (nested loops order inner first).
+    virtual int operator<(const CLoop& other) const;
+    int operator>(const CLoop& other) const { return other < *this ? 1 : 0; }
+    // Appends the end point of every member, in loop order.
+    virtual void GetVerticesInLoop(std::list<Point2D>& vertices) const { GetAllVertices(vertices); }
+    // The angle the outline keeps on its outer side at a vertex; 0 for a point that is no vertex.
+    virtual double LoopOuterAngleAtVertex(const Point2D&) const { return 0.0; }
+    virtual int CheckIsElementPresentInLoop(long id) const { return id == id_ ? 1 : 0; }
+    // The first member with the element id, or null.
+    virtual SOLink* GetElement(long) const { return nullptr; }
+    virtual int IsBendIdPresent(long) const { return 0; }
+    virtual ConnectedEdge* GetConnectedEdge(long) const { return nullptr; }
+    virtual void ChangeFABendLinesToConnectedEdges(int) {}
+    virtual int ChangeElementToConnectedEdge(long, double, long, long) { return 0; }
+    virtual void FillBendLineIDsFromConnectedEdges(std::list<long>&) const {}
+    // Hands the slot links the loop carries to the two lists; the loops of this library carry none.
+    virtual void RemoveSlots(std::list<Link*>&, std::list<Link*>&) {}
+    virtual void FillIntersectionInfo(ZqLine*, std::list<IntersectionInfo*>&, ElementType) const {}
+    virtual void RemoveAndExtendLinksForFAPart(double, const std::vector<long>&) {}
+    virtual int GetHolePatternType() const { return 0; }
+    virtual int GetHolePatternType1(bool) const { return 0; }
 
     int IsPointPresent(const Point2D& p) const override { return PosOfPoint(p) == 0 ? 1 : 0; }
     LoopDir Direction() const { return dir_; }
@@ -237,6 +262,10 @@ public:
     int IsPointOutside(const Point2D& p) const { return PosOfPoint(p) == -1 ? 1 : 0; }
     // A copy of the loop (the caller owns it).
     CLoop* Copy_Loop() const { return static_cast<CLoop*>(Copy_ZqObject()); }
+    // A new loop with vertices at the parameters (the caller owns it).
+    CLoop* Break_Loop(const std::vector<double>& params) const {
+        return static_cast<CLoop*>(Break_LinearObject(params));
+    }
     static Point2D GetPatternBasePoint() { return Point2D(); }
 
 protected:

@@ -20,30 +20,75 @@ Link* CopyLink(const Link* link) {
     return static_cast<Link*>(link->Copy_ZqObject());
 }
 
-// Signed area term of one member: its chord plus the area between chord and curve.
-double MemberArea(const Link* link) {
-    const Point2D s = link->StartPoint();
-    const Point2D e = link->EndPoint();
-    double area = (s.x * e.y - e.x * s.y) / 2;
-    if (const auto* arc = dynamic_cast<const ZqArc*>(link)) {
-        const double r = arc->GetRadius();
-        const double theta = arc->ParameterLength() / r;
-        const double segment = r * r / 2 * (theta - std::sin(theta));
-        area += arc->GetDirection() == CCW ? segment : -segment;
-    } else if (const auto* nurbs = dynamic_cast<const Nurbs*>(link)) {
+// The first moments of one member: the triangle from the origin over its chord, plus the signed segment
+// between chord and arc; a NURBS curve counts by the triangles over its pass points.
+struct Moments {
+    double area = 0;
+    double mx = 0;
+    double my = 0;
+    void AddTriangle(const Point2D& s, const Point2D& e) {
+        const double a = (s.x * e.y - e.x * s.y) / 2;
+        area += a;
+        mx += a * (s.x + e.x) / 3;
+        my += a * (s.y + e.y) / 3;
+    }
+};
+
+void AddMemberMoments(const Link* link, Moments& m) {
+    if (const auto* nurbs = dynamic_cast<const Nurbs*>(link)) {
         std::list<Point2D> points;
         nurbs->GetListOfPassPoints(points);
-        double polygon = 0;
-        Point2D prev = points.empty() ? s : points.front();
+        const Point2D* prev = nullptr;
         for (const Point2D& p : points) {
-            polygon += (prev.x * p.y - p.x * prev.y) / 2;
-            prev = p;
+            if (prev != nullptr) {
+                m.AddTriangle(*prev, p);
+            }
+            prev = &p;
         }
-        area = polygon;
+        return;
     }
-    return area;
+    m.AddTriangle(link->StartPoint(), link->EndPoint());
+    const auto* arc = dynamic_cast<const ZqArc*>(link);
+    if (arc == nullptr || arc->GetRadius() <= 0) {
+        return;
+    }
+    const double r = arc->GetRadius();
+    const double theta = arc->ParameterLength() / r;
+    const double unsignedSegment = r * r / 2 * (theta - std::sin(theta));
+    const double segment = arc->GetDirection() == CCW ? unsignedSegment : -unsignedSegment;
+    m.area += segment;
+    if (unsignedSegment <= 0) {
+        return;
+    }
+    // The segment's centroid lies on the bisector of the arc, towards the arc's middle.
+    Point2D mid;
+    (void)arc->ParToPoint(arc->StartParameter() + arc->ParameterLength() / 2, mid); // the middle is in range
+    const Point2D c = arc->GetCenter();
+    const double half = std::sin(theta / 2);
+    const double d = 4 * r * half * half * half / (3 * (theta - std::sin(theta)));
+    m.mx += segment * (c.x + (mid.x - c.x) / r * d);
+    m.my += segment * (c.y + (mid.y - c.y) / r * d);
 }
 } // namespace
+
+double ComputeLoopArea(const std::list<Link*>& members) {
+    Moments m;
+    for (const Link* link : members) {
+        AddMemberMoments(link, m);
+    }
+    return m.area;
+}
+
+Point2D ComputeLoopCentroid(const std::list<Link*>& members) {
+    Moments m;
+    for (const Link* link : members) {
+        AddMemberMoments(link, m);
+    }
+    if (std::fabs(m.area) < kLinearTolerance) {
+        return members.empty() ? Point2D() : members.front()->StartPoint();
+    }
+    return Point2D(m.mx / m.area, m.my / m.area);
+}
 
 PolyLinkedObjectMixin::PolyLinkedObjectMixin(const PolyLinkedObjectMixin& other) {
     for (const Link* link : other.members_) {
@@ -510,22 +555,7 @@ int PolyLoop::GetHolePatternType1(bool) const {
 }
 
 Point2D PolyLoop::GetCentroid() const {
-    // First moments of the polygon through the vertices; arcs count by their chords.
-    double a = 0;
-    double cx = 0;
-    double cy = 0;
-    for (const Link* link : members_) {
-        const Point2D s = link->StartPoint();
-        const Point2D e = link->EndPoint();
-        const double c = s.x * e.y - e.x * s.y;
-        a += c;
-        cx += (s.x + e.x) * c;
-        cy += (s.y + e.y) * c;
-    }
-    if (std::fabs(a) < kLinearTolerance) {
-        return members_.empty() ? Point2D() : members_.front()->StartPoint();
-    }
-    return Point2D(cx / (3 * a), cy / (3 * a));
+    return ComputeLoopCentroid(members_);
 }
 
 void PolyLoop::AddAttachedJoint(ZqJoint* joint) {
@@ -606,8 +636,10 @@ void PolyLoop::Break(std::list<Link*>& links, std::list<CLoop*>& loops, const st
     }
 }
 
-LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>&) const {
-    return Copy_Loop();
+LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>& params) const {
+    auto* copy = new PolyLoop(*this);
+    copy->InsertVerticesAtParameters(params, nullptr);
+    return copy;
 }
 
 int PolyLoop::DoesObjectIntersectItself(std::vector<double>& out) const {
@@ -672,11 +704,7 @@ void PolyLoop::MirrorAboutX() {
 }
 
 double PolyLoop::Area() const {
-    double area = 0;
-    for (const Link* link : members_) {
-        area += MemberArea(link);
-    }
-    return area;
+    return ComputeLoopArea(members_);
 }
 
 double PolyLoop::Length() const {
@@ -699,27 +727,6 @@ void PolyLoop::SetDirection(LoopDir dir) {
         link->SetInitialParameter(t);
         t = link->EndParameter();
     }
-}
-
-CutType PolyLoop::GetCutTypeAtPar(double t, double lineAngle) const {
-    // At a vertex the two members that meet there decide; inside a member the line crosses it.
-    for (auto it = members_.begin(); it != members_.end(); ++it) {
-        const auto* link = dynamic_cast<const SOLink*>(*it);
-        if (link == nullptr) {
-            continue;
-        }
-        if (std::fabs(link->EndParameter() - t) < kLinearTolerance ||
-            (it == members_.begin() && std::fabs(link->StartParameter() - t) < kLinearTolerance)) {
-            const bool atStart = std::fabs(link->EndParameter() - t) >= kLinearTolerance;
-            auto next = std::next(it) == members_.end() ? members_.begin() : std::next(it);
-            const auto* before = atStart ? dynamic_cast<const SOLink*>(members_.back()) : link;
-            const auto* after = atStart ? link : dynamic_cast<const SOLink*>(*next);
-            if (before != nullptr && after != nullptr) {
-                return CutTypeAtVertex(before, after, lineAngle);
-            }
-        }
-    }
-    return static_cast<CutType>(1);
 }
 
 int PolyLoop::PosOfPoint(const Point2D& p) const {

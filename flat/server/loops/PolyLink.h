@@ -27,6 +27,10 @@ public:
     Link* GetMemberAtPoint(const Point2D& p) const;
     // Sets the NURBS-segment flag of every line member.
     void MarkLinesAsNurbs();
+    // The parameter lies within the linear tolerance of a member's start or end.
+    bool IsParameterAtVertex(double t) const;
+    // The point equals a member's start or end point.
+    bool IsPointAtVertex(const Point2D& p) const;
 
 protected:
     void ClearMembers();
@@ -121,14 +125,56 @@ public:
     // The loop is two lines running there and back.
     bool IsDoubledLine() const;
     // Shape code of a standard hole: 0 none, 2 square, 3 rectangle, 4 obround, 5 single D, 6 double D, 7 corner.
-    int GetHolePatternType() const;
+    int GetHolePatternType() const override;
     // The same, 0 when a line or arc member is not marked as a hole entity.
-    int GetHolePatternType1(bool flag) const;
-    Point2D GetCentroid() const;
+    int GetHolePatternType1(bool flag) const override;
+    Point2D GetCentroid() const override;
     void AddAttachedJoint(ZqJoint* joint);
     const std::list<ZqJoint*>& AttachedJoints() const { return joints_; }
     // Deletes the degenerate lines whose both ends lie on the loop and takes them out of the list.
     void DeleteDegenerateLinesOnLoop(std::list<ZqLine*>& lines) const;
+    int GetAttachedJointCount() const { return static_cast<int>(joints_.size()); }
+    // Replaces the list's contents by the attached joints, in order.
+    void GetAttachedJoints(std::list<ZqJoint*>& out) const { out = joints_; }
+
+    // The range runs from the first member's start to the last member's end (the loop has members).
+    void UpdateParameterRange();
+    // The first member holding t (at a vertex the one that ends there), or null outside the range.
+    SOLink* GetLinkAtParameter(double t) const;
+    // The first member on which the point lies, or null.
+    SOLink* GetLinkThroughPoint(const Point2D& p) const;
+    // 0 when t is outside the range, 1 when t is already at a vertex, 2 when a member was split there; the
+    // second part takes the generator's next id when a generator is given.
+    int InsertVertexAtParameter(double t, GenID* gen);
+    void InsertVerticesAtParameters(const std::vector<double>& ts, GenID* gen);
+    // Copies of the members from the vertex at a to the vertex at b (round the start vertex when b < a), laid
+    // from a; null when a and b name one vertex, lie outside the range or are not at vertices.
+    PolyLink* GetSubChain(double a, double b) const;
+    // Breaks into open chains between the sorted parameters that lie in the range (one whole copy to loops
+    // when none does); split members give their second part the generator's next id.
+    void BreakWithNewIDs(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& ts,
+                         GenID& gen) const;
+    // Applies the matrix to the line and arc members only; parameters and rectangle stay.
+    void TransformLinesAndArcs(const TMatrix2D& m);
+    // Takes out places where the outline runs straight back on itself; a line that closes a fold-back on its
+    // own goes to the list (the caller owns it).
+    void RemoveFoldBacks(std::list<SOLink*>& removed);
+    // The arc's radius is below a twentieth of both sides of the loop's rectangle.
+    bool IsSmallArc(const ZqArc& arc) const;
+    // The geometry arriving at t and the one leaving it, new links owned by the caller.
+    void GetGeometriesAtParameter(double t, Link*& before, Link*& after) const;
+
+    void GetVerticesInLoop(std::list<Point2D>& vertices) const override;
+    double LoopOuterAngleAtVertex(const Point2D& v) const override;
+    int CheckIsElementPresentInLoop(long id) const override;
+    SOLink* GetElement(long id) const override;
+    int IsBendIdPresent(long bendLineId) const override;
+    ConnectedEdge* GetConnectedEdge(long bendLineId) const override;
+    void ChangeFABendLinesToConnectedEdges(int side) override;
+    int ChangeElementToConnectedEdge(long elementId, double angle, long newElementId, long bendLineId) override;
+    void FillBendLineIDsFromConnectedEdges(std::list<long>& ids) const override;
+    void FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& records, ElementType type) const override;
+    void RemoveAndExtendLinksForFAPart(double gap, const std::vector<long>& bendLineIds) override;
 
     void ReCalculateBoundingRect() override;
     ZqObject* Copy_ZqObject() const override { return new PolyLoop(*this); }
@@ -165,5 +211,11 @@ public:
 private:
     std::list<ZqJoint*> joints_; // attached joints, not owned
 };
+
+// The signed area a closed chain of members encloses: the triangles from the origin over the chords, the
+// segments between chords and arcs, NURBS curves by their pass points. Positive counter-clockwise.
+ZRL_EXPORT double ComputeLoopArea(const std::list<Link*>& members);
+// The centre of that area; the first member's start when the area is 0.
+ZRL_EXPORT Point2D ComputeLoopCentroid(const std::list<Link*>& members);
 
 } // namespace flat

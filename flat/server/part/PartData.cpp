@@ -357,14 +357,6 @@ void PartData::EmptyReliefHoles() {
         patterns.end());
 }
 
-void PartData::Empty() {
-    EmptyBoundary();
-    EmptyBendLines();
-    EmptyPatterns();
-    EmptyText();
-    EmptyPoints();
-}
-
 // ---- header ----------------------------------------------------------------------------------------------
 
 void PartData::SetPartName(const char* name) {
@@ -514,6 +506,72 @@ void PartData::TransformEntitiesWithShift(const Transformation* t, double& dx, d
     dy = b0[0].y - b1[0].y;
     Shift(Point2D(dx, dy));
     BuildBoundary();
+}
+
+void PartData::AddSheetsToList(std::list<CSheet*>& out) const {
+    for (const auto& sheet : sheets) {
+        out.push_back(new CSheet(*sheet));
+    }
+}
+
+double PartData::GetLength() const {
+    double sum = 0;
+    for (const auto& sheet : sheets) {
+        sum += sheet->Length();
+    }
+    return sum;
+}
+
+double PartData::GetLengthWithOutHoles() const {
+    double sum = 0;
+    for (const auto& sheet : sheets) {
+        sum += sheet->GetLengthWithOutHoles();
+    }
+    return sum;
+}
+
+double PartData::GetAreaWithOutHoles() const {
+    double sum = 0;
+    for (const auto& sheet : sheets) {
+        sum += sheet->OuterLoopArea();
+    }
+    return sum;
+}
+
+double PartData::GetArea() const {
+    double sum = 0;
+    for (const auto& sheet : sheets) {
+        sum += sheet->SheetArea();
+    }
+    std::list<HolePattern*> clones;
+    AddPatternsToList(clones);
+    for (HolePattern* clone : clones) {
+        std::list<CLoop*> loops;
+        clone->GetHoleLoops(loops);
+        for (CLoop* loop : loops) {
+            sum -= std::fabs(loop->Area());
+            delete loop;
+        }
+        delete clone;
+    }
+    return sum;
+}
+
+Point2D PartData::GetCentroid() const {
+    double a = 0;
+    double sx = 0;
+    double sy = 0;
+    for (const auto& sheet : sheets) {
+        const double ai = sheet->SheetArea();
+        const Point2D ci = sheet->GetCentroid();
+        a += ai;
+        sx += ai * ci.x;
+        sy += ai * ci.y;
+    }
+    if (std::fabs(a) < kLinearTolerance) {
+        return Point2D();
+    }
+    return Point2D(sx / a, sy / a);
 }
 
 Point2D PartData::GetNearestVertex(const Point2D& p) const {

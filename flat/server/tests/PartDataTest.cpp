@@ -2,12 +2,14 @@
 // merged, drawn and searched for standard holes; tube layers; merging; bad input.
 #include "flat/server/part/PartData.h"
 #include "flat/server/loops/PolyLink.h"
+#include "flat/server/sheets/CSheet.h"
 #include "flat/server/stdhole/HoleShapes.h"
 #include "flat/server/tests/support/DrawRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -392,6 +394,84 @@ TEST_F(PartDataTest, ShiftMovesEntitiesAndTheBoundaryButNotTexts) {
     EXPECT_TRUE(part->GetText(0)->GetBase() == Point2D(1, 1));
     EXPECT_TRUE(part->GetJoint(0)->GetPosition() == Point2D(10, 10));
     EXPECT_TRUE(part->GetNearestVertex(Point2D(11, 1)) == Point2D(10, 0));
+}
+
+// The L-bracket's sheet: the outline 40 x 76.4 with the hole of diameter 6 at (20, 20) as a cut-out, or, after
+// the hole search, as a pattern of the part and the sheet.
+TEST_F(PartDataTest, MeasuresSumTheSheets) {
+    const double outer = 40 * 76.4;
+    const double hole = kPi * 9;
+    struct Case {
+        const char* name;
+        bool searched;
+        double area, areaWithoutHoles, length, lengthWithoutHoles, cx, cy;
+    };
+    const Case cases[] = {
+        {"hole as a cut-out", false, outer - hole, outer, 232.8 + 6 * kPi, 232.8, 20,
+         (38.2 * outer - 20 * hole) / (outer - hole)},
+        {"hole as a pattern", true, outer - hole, outer, 232.8 + 6 * kPi, 232.8, 20, 38.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto part = PreparedLBracket();
+        const double limits[PartData::kHoleLimitCount] = {1, 10, 10, 10, 10, 10, 10, 10, 1};
+        if (c.searched) {
+            part->SearchPatterns(limits);
+            ASSERT_EQ(part->NoOfPatterns(), 1);
+        }
+        std::list<CLoop*> loops;
+        std::list<Link*> links;
+        std::list<ZqLine*> degenerate;
+        part->ExtractLoops(loops, links, degenerate);
+        ASSERT_EQ(loops.size(), c.searched ? 1u : 2u);
+        loops.sort([](const CLoop* a, const CLoop* b) { return std::fabs(a->Area()) > std::fabs(b->Area()); });
+        auto* sheet = new CSheet(Boundary(loops.front(), 1.0), 1.0);
+        loops.pop_front();
+        for (CLoop* loop : loops) {
+            EXPECT_EQ(sheet->AddCornerSlots(loop, 0), 1);
+        }
+        if (c.searched) {
+            EXPECT_EQ(sheet->AddPattern(part->GetPattern(0)->Copy_StdPattern()), 1);
+        }
+        sheet->SortAll();
+        part->AddSheet(sheet);
+        EXPECT_NEAR(part->GetArea(), c.area, 1e-6);
+        EXPECT_NEAR(part->GetAreaWithOutHoles(), c.areaWithoutHoles, 1e-6);
+        EXPECT_NEAR(part->GetLength(), c.length, 1e-6);
+        EXPECT_NEAR(part->GetLengthWithOutHoles(), c.lengthWithoutHoles, 1e-6);
+        EXPECT_NEAR(part->GetCentroid().x, c.cx, 1e-6);
+        EXPECT_NEAR(part->GetCentroid().y, c.cy, 1e-6);
+        // Sheets are not copied with the part.
+        const PartData copy(*part);
+        EXPECT_EQ(copy.NoOfSheets(), 0);
+        EXPECT_NEAR(copy.GetArea(), c.searched ? -hole : 0, 1e-6); // without sheets only the patterns' holes count
+        EXPECT_TRUE(copy.GetCentroid() == Point2D());
+        std::list<CSheet*> sheets;
+        part->AddSheetsToList(sheets);
+        ASSERT_EQ(sheets.size(), 1u);
+        delete sheets.front();
+    }
+
+    // Two sheets of areas 1 and 3 centred at (0, 0) and (4, 0) weigh to (3, 0).
+    PartData part;
+    const double h = std::sqrt(3.0) / 2;
+    for (auto [x0, y0, x1, y1] : {std::array{-0.5, -0.5, 0.5, 0.5}, std::array{4 - h, -h, 4 + h, h}}) {
+        PolyLink chain(
+            std::list<Point2D>{Point2D(x0, y0), Point2D(x1, y0), Point2D(x1, y1), Point2D(x0, y1), Point2D(x0, y0)});
+        part.AddSheet(new CSheet(Boundary(chain.MakeLoop(), 1.0), 1.0));
+    }
+    EXPECT_NEAR(part.GetArea(), 4, 1e-9);
+    EXPECT_NEAR(part.GetCentroid().x, 3, 1e-9);
+    EXPECT_NEAR(part.GetCentroid().y, 0, 1e-9);
+
+    // The part reached through its interface.
+    RawUnFoldInterface* ri = part.getRI();
+    ri->SetThickness(2.0);
+    EXPECT_EQ(part.GetThickness(), 2.0);
+    ri->AddPoint(Point2D(1, 1));
+    ri->Empty();
+    EXPECT_EQ(part.NoOfPoints(), 0);
+    EXPECT_EQ(part.NoOfSheets(), 2);
 }
 
 } // namespace
