@@ -10,6 +10,7 @@
 
 #include "nox/common/model/CNoxHole.h"
 #include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/model/CNox_MDCInnerRAttSet.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
@@ -38,6 +39,18 @@ struct zsf_norm_vec_inf {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+};
+
+// One result of the inner-radius check: the cylindrical face or edge that carries it and its level.
+struct stNoxMdlChkErrBend {
+    QelEntity entity;
+    NoxModelChk_Level level = 0;
+};
+
+// One entity name given by the host to a face or edge.
+struct stNoxEntityNameData {
+    QelEntity entity;
+    zrl::WStr name;
 };
 
 namespace nox {
@@ -144,6 +157,17 @@ public:
     // Deletes the registered hole; false for null or a hole the model does not hold.
     bool DeleteHole(const CNoxHole* hole);
     void ClearHole();
+
+    // Check and entity-name records of the base body group. The level goes on an edge or a face ("EBNDR"); other
+    // entities are ignored.
+    void SetModelCheckBendIRError(const QelEntity& entity, const NoxModelChk_Level& level);
+    // Appends the marked faces, then the marked edges, in the group's order; false without a base body group.
+    bool GetModelCheckBendIRErrors(std::vector<stNoxMdlChkErrBend>& list) const;
+    // Names of at most 128 characters, whose text in the ANSI code page fits 128 bytes, go on an edge or a face
+    // ("BENTNM"); others, and other entities, are ignored.
+    void SetEntityNameData(const QelEntity& entity, const zrl::WStr& name);
+    // Appends the named faces, then the named edges, in the group's order; false without a base body group.
+    bool GetEntityNameData(std::vector<stNoxEntityNameData>& list) const;
 
     // Base face and body groups. The base body is the body of the base face; the base body group the body group
     // of the model that holds it.
