@@ -93,31 +93,23 @@ bool PartialSpan(const FRParBox& box, double& span) {
 // The line of constant u through the surface point at (t, middle of v): a straight line along the axis of a
 // cylinder or cone, across the face's v range.
 bool MakeCut(const QelSurface& surface, const FRParBox& box, double t, QelCurve& cut, FRInterval& interval) {
-    QelModeler* modeler = QelModeler::Instance();
-    if (modeler == nullptr) {
-        return false;
-    }
     const QelReturn<QelPosition> point = surface.EvalAtUVParam(t, (box.v.low + box.v.high) / 2.0);
     double u = 0.0;
     double v = 0.0;
     if (point.Ok()) {
         (void)surface.GetParam(point.Value(), u, v); // the parameters of the nearest point are given either way
     }
-    const QelReturn<QelPosition> from = surface.EvalAtUVParam(u, box.v.low);
-    const QelReturn<QelPosition> to = surface.EvalAtUVParam(u, box.v.high);
-    if (!from.Ok() || !to.Ok()) {
+    QelList<QelCurve> pair;
+    if (!nox::GetIsoParamCurves(surface, u, v, box, pair)) {
         return false;
     }
-    const QelReturn<QelCurve> line = modeler->CreateLineSegment(from.Value(), to.Value());
-    if (!line.Ok() || !line->IsValid()) {
-        return false;
-    }
-    const QelReturn<FRInterval> range = line->GetInterval();
+    (void)pair[0].Delete(); // only the line along the axis cuts
+    const QelReturn<FRInterval> range = pair[1].GetInterval();
     if (!range.Ok()) {
-        (void)line->Delete();
+        (void)pair[1].Delete();
         return false;
     }
-    cut = line.Value();
+    cut = pair[1];
     interval = range.Value();
     return true;
 }
@@ -161,6 +153,44 @@ double WithinTurn(double angle) {
 }
 
 } // namespace
+
+bool nox::GetIsoParamCurves(const QelSurface& surface, double u, double v, const FRParBox& box,
+                            QelList<QelCurve>& curves) {
+    QelModeler* modeler = QelModeler::Instance();
+    const int kind = surface.GetType();
+    if (modeler == nullptr || (kind != qel::kSurfaceCylinder && kind != qel::kSurfaceCone)) {
+        return false;
+    }
+    QelPosition location;
+    QelUnitVector axis;
+    QelUnitVector reference;
+    if (kind == qel::kSurfaceCylinder) {
+        DivSpunGetCylInfo(surface, location, axis, reference);
+    } else {
+        DivSpunGetConeInfo(surface, location, axis, reference);
+    }
+    const QelReturn<QelPosition> atV = surface.EvalAtUVParam(u, v);
+    const QelReturn<QelPosition> from = surface.EvalAtUVParam(box.u.low, v);
+    const QelReturn<QelPosition> to = surface.EvalAtUVParam(box.u.high, v);
+    const QelReturn<QelPosition> bottom = surface.EvalAtUVParam(u, box.v.low);
+    const QelReturn<QelPosition> top = surface.EvalAtUVParam(u, box.v.high);
+    if (!atV.Ok() || !from.Ok() || !to.Ok() || !bottom.Ok() || !top.Ok()) {
+        return false;
+    }
+    const QelPosition centre = location + axis * (atV.Value() - location).Dot(axis);
+    const QelReturn<QelCurve> ring =
+        modeler->CreateArc(centre, axis, atV.Value().distance(centre), from.Value(), to.Value());
+    if (!ring.Ok() || !ring->IsValid()) {
+        return false;
+    }
+    const QelReturn<QelCurve> line = modeler->CreateLineSegment(bottom.Value(), top.Value());
+    if (!line.Ok() || !line->IsValid()) {
+        (void)ring->Delete(); // made above
+        return false;
+    }
+    curves = {ring.Value(), line.Value()};
+    return true;
+}
 
 int ImprintFaceCurves(const QelFace& face, const QelCurve cuts[], const FRInterval intervals[], int count,
                       QelList<QelFace>& pieces) {

@@ -30,6 +30,17 @@ ZRL_EXPORT int DivSpunGetCylInfo(QelSurface surface, QelPosition& location, QelU
                                  QelUnitVector& reference);
 ZRL_EXPORT int DivSpunGetConeInfo(QelSurface surface, QelPosition& location, QelUnitVector& axis,
                                   QelUnitVector& reference);
+namespace nox {
+
+// The iso-parameter pair of a cylinder or cone surface at (u, v) over the parameter box: first the curve of
+// constant v (the arc round the axis across the box's u range, a whole circle for a full turn), then the curve of
+// constant u (the straight line along the axis across the box's v range). New curves for the caller to delete;
+// false (nothing made) for another kind of surface. Stands in for the modeller's own iso-parameter query.
+[[nodiscard]] ZRL_EXPORT bool GetIsoParamCurves(const QelSurface& surface, double u, double v, const FRParBox& box,
+                                                QelList<QelCurve>& curves);
+
+} // namespace nox
+
 // The four cut angles of a face that makes a full turn, sorted, in [0, 2 pi]; `direction` 85 ('U') measures from
 // the box's u low, anything else from its v low. 0, or -1 for a kind other than cylinder or cone.
 ZRL_EXPORT int DivSpunSetProvisionalInterval(QelSurface surface, QelSurfaceType kind, const double box[4],

@@ -142,4 +142,33 @@ TEST_F(ZjxImprintFaceTest, SpanRulesAndQuarterAngles) {
     }
 }
 
+TEST_F(ZjxImprintFaceTest, TheIsoParameterPairOfACylinderIsAnArcAndALine) {
+    const QelFace face = CylinderFace(90.0);
+    const QelReturn<QelSurface> surface = face.GetSurface();
+    ASSERT_TRUE(surface.Ok());
+    FRParBox box;
+    ASSERT_TRUE(face.GetUVBounds(box).Ok());
+    QelList<QelCurve> pair;
+    ASSERT_TRUE(nox::GetIsoParamCurves(surface.Value(), 45.0 * kDegree, 0.005, box, pair));
+    ASSERT_EQ(pair.size(), 2u);
+    QelPosition start;
+    QelPosition end;
+    ASSERT_TRUE(pair[0].GetEndPositions(start, end).Ok());
+    EXPECT_NEAR(start.distance(QelPosition(0.01, 0.0, 0.005)), 0.0, 1e-12);
+    EXPECT_NEAR(end.distance(QelPosition(0.0, 0.01, 0.005)), 0.0, 1e-12);
+    EXPECT_TRUE(pair[0].IsArc());
+    const double h = 0.01 / std::sqrt(2.0);
+    ASSERT_TRUE(pair[1].GetEndPositions(start, end).Ok());
+    EXPECT_NEAR(start.distance(QelPosition(h, h, 0.0)), 0.0, 1e-12);
+    EXPECT_NEAR(end.distance(QelPosition(h, h, 0.02)), 0.0, 1e-12);
+    for (const QelCurve& curve : pair) {
+        EXPECT_TRUE(curve.Delete().Ok());
+    }
+
+    const QelBody plate = qel::testing::ImportFixture(zrl::testing::FlatPlate());
+    const QelReturn<QelSurface> plane = Faces(plate).front().GetSurface();
+    ASSERT_TRUE(plane.Ok());
+    EXPECT_FALSE(nox::GetIsoParamCurves(plane.Value(), 0.0, 0.0, box, pair));
+}
+
 } // namespace
