@@ -1,6 +1,8 @@
 #include "nox/common/param/CNox_ShapeStudyData.h"
 
+#include "datastore/capi/JxdlInterface.h"
 #include "datastore/core/RecordText.h"
+#include "datastore/tables/form/SJxUseLrn.h"
 #include "nox/common/param/CNox_Parameter.h"
 #include "nox/common/param/ZjxTextConvert.h"
 #include "platform/text/CodePage.h"
@@ -13,6 +15,7 @@ constexpr std::int16_t kFormTypeSpecial = 2;
 constexpr std::int16_t kFormTypeCrossSection = 4;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kPathBytes = 256;
+constexpr int kStandardFormingTools = 12;
 
 zrl::WStr Wide(const char* text) {
     return text != nullptr ? zrl::text::FromAnsi(text) : zrl::WStr();
@@ -329,6 +332,38 @@ bool CNox_ShapeStudyData::GetShapeStudyData_FormName(const zrl::WStr& formName, 
 
 // ---- write-back and hand-over
 
+zrl::WStr CNox_ShapeStudyData::GetGroupName() const {
+    SJxUseLrn table;
+    zrl::WStr name;
+    if (table.Open() == 1) {
+        (void)table.GetDsnName(name); // a NULL name reads as empty
+    }
+    table.Close();
+    return name;
+}
+
+bool CNox_ShapeStudyData::AddFormingRecord(const std::vector<tagSJxFrmStd>& rows, const zrl::WStr& rawName) {
+    SJxFrmStd search;
+    SJxFrmStd adding;
+    if (search.Open(0, 0) == 0 || adding.Open(0, 0) == 0) {
+        search.Close();
+        adding.Close();
+        return false;
+    }
+    for (tagSJxFrmStd row : rows) {
+        row.SearchFormName = 1;
+        if (search.SerchRecord(row, rawName) != 1 && adding.AddRecord(row, rawName.c_str()) != 1) {
+            search.Close();
+            adding.Close();
+            return false;
+        }
+    }
+    const bool committed = adding.Commit() == 1;
+    search.Close();
+    adding.Close();
+    return committed;
+}
+
 int CNox_ShapeStudyData::SetShapeStudyData() {
     const zrl::WStr rawName = RawName();
     for (const auto& [seqno, entry] : entries) {
@@ -384,4 +419,24 @@ int CNox_ShapeStudyData::GetZJX_FRMSTU_S(std::vector<zjx_frmstu_s>& list, char* 
         list.push_back(item);
     }
     return 1;
+}
+
+int zjx_setFrmStuTblElmInf(const char* rawName, const char* formName, int learnPos, int edgeNum, int loopNum,
+                           double area, double height) {
+    void* handle = nullptr;
+    if (JxdlCreate(kStandardFormingTools, &handle) != 1 || handle == nullptr) {
+        return -1;
+    }
+    const zrl::WStr name = Wide(formName);
+    const zrl::WStr studyFile = name + u".study";
+    tagSJxFrmStd filter{};
+    zrl::db::CopyText(filter.FormName, name);
+    filter.SearchFormName = 1;
+    const bool written = JxdlSetCurrentRawName(handle, Wide(rawName).c_str()) == 1 && JxdlOpen(handle, &filter) == 1 &&
+                         JxdlEditStudyFile(handle, studyFile.c_str()) == 1 && JxdlEditLearnPos(handle, learnPos) == 1 &&
+                         JxdlEditEdgeNum(handle, edgeNum) == 1 && JxdlEditLoopNum(handle, loopNum) == 1 &&
+                         JxdlEditArea(handle, area) == 1 && JxdlEditHight(handle, height) == 1 &&
+                         JxdlCommit(handle) == 1;
+    (void)JxdlDestroy(handle); // always 1
+    return written ? 0 : -1;
 }

@@ -20,6 +20,11 @@
 class CNox_Parameter;
 class CNox_ShpAnlOpt;
 
+// Stores learned data on the form's row of the raw material through the database's C interface: the study file
+// "<form name>.study", the learned position, edge and loop counts, area and height; 0, or -1 when a step fails.
+[[nodiscard]] ZRL_EXPORT int zjx_setFrmStuTblElmInf(const char* rawName, const char* formName, int learnPos,
+                                                    int edgeNum, int loopNum, double area, double height);
+
 // One studied forming.
 struct stShapeStudyData {
     tagSJxFrmStd record{};
@@ -100,6 +105,11 @@ public:
     int IsFormingType(const char* formName, int& isNormal) const;
     bool IsCrossSectionPress(const char* formName, bool& crossSection) const;
 
+    // The name of the learning group (the first row of the learning-usage table); empty when it cannot be read.
+    zrl::WStr GetGroupName() const;
+    // Adds the rows whose form name the raw material (or all materials) does not have yet; false when a table does
+    // not open or a row cannot be added.
+    bool AddFormingRecord(const std::vector<tagSJxFrmStd>& rows, const zrl::WStr& rawName);
     // Writes the changed entries back; 1, or 0 at the first row that cannot be written.
     int SetShapeStudyData();
     // Appends every entry for the analysis; the folders of the first all-materials and this-material study

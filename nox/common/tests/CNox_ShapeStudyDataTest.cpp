@@ -153,4 +153,36 @@ TEST_F(CNox_ShapeStudyDataTest, LearnedDataGoesBackToTheTable) {
     EXPECT_EQ(crossSection, 1);
 }
 
+TEST_F(CNox_ShapeStudyDataTest, FormingsAreAddedOnceAndLearnedDataStoredThroughTheFlatInterface) {
+    EXPECT_EQ(study_->GetGroupName(), u"Zizade");
+    ASSERT_EQ(study_->GetShapeStudyData(u"SPCC1.0"), 1);
+    stShapeStudyData emboss;
+    ASSERT_TRUE(study_->GetShapeStudyData_FormName("Emboss-D10", emboss));
+    tagSJxFrmStd dimple = emboss.record;
+    zrl::db::CopyText(dimple.FormName, u"Dimple-D5");
+    zrl::db::CopyText(dimple.CallName, u"Dimple D5");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(study_->AddFormingRecord({emboss.record, dimple}, u"SPCC1.0"));
+        CNox_ShapeStudyData read(parameter_.get());
+        ASSERT_EQ(read.GetShapeStudyData(u"SPCC1.0"), 1);
+        EXPECT_EQ(read.EntryCount(), 5u) << "the new forming once, the known one not again";
+    }
+
+    ASSERT_EQ(zjx_setFrmStuTblElmInf("SPCC1.0", "Dimple-D5", 1, 8, 2, 10.0, 1.2), 0);
+    CNox_ShapeStudyData read(parameter_.get());
+    ASSERT_EQ(read.GetShapeStudyData(u"SPCC1.0"), 1);
+    stShapeStudyData learned;
+    ASSERT_TRUE(read.GetShapeStudyData_FormName("Dimple-D5", learned));
+    EXPECT_EQ(learned.record.EdgeNum, 8);
+    EXPECT_EQ(learned.record.LoopNum, 2);
+    EXPECT_DOUBLE_EQ(learned.record.Area, 10.0);
+    EXPECT_EQ(learned.record.LearnPos, 1);
+    EXPECT_EQ(learned.studyFileSet, 1);
+    char path[256] = {};
+    ASSERT_EQ(read.GetRegisterPath("Dimple-D5", path), 1);
+    EXPECT_NE(std::strstr(path, "Dimple-D5.study"), nullptr);
+    EXPECT_EQ(zjx_setFrmStuTblElmInf("SPCC1.0", "Nothing-1", 1, 8, 2, 10.0, 1.2), -1);
+}
+
 } // namespace
