@@ -18,6 +18,7 @@
 #include "platform/qel/QelVector.h"
 #include "platform/qel/QelVertex.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -111,21 +112,22 @@ public:
     // start key, then at the back from its end key, taking the first element of the pool whose start or end key
     // matches; the elements are not reversed. True.
     bool GetSequenceTable(const std::vector<T*>& elements, Table& table) const {
-        std::vector<T*> pool = elements;
+        std::deque<T*> pool(elements.begin(), elements.end());
         while (!pool.empty()) {
-            std::vector<T*> chain{pool.front()};
-            pool.erase(pool.begin());
+            std::deque<T*> chain{pool.front()};
+            pool.pop_front();
             Key start{};
             Key end{};
             GetStartEndKey(*chain.front(), start, end);
             ExtendSequence(start, pool, chain, true);
             ExtendSequence(end, pool, chain, false);
-            AddSeqToTable(chain, table);
+            AddSeqToTable(std::vector<T*>(chain.begin(), chain.end()), table);
         }
         return true;
     }
 
-    void ExtendSequence(Key key, std::vector<T*>& pool, std::vector<T*>& chain, bool atFront) const {
+    // Grows the chain at one side from the free key until no element of the pool matches it.
+    void ExtendSequence(Key key, std::deque<T*>& pool, std::deque<T*>& chain, bool atFront) const {
         while (!pool.empty()) {
             auto match = pool.end();
             Key next{};
@@ -149,7 +151,7 @@ public:
             T* element = *match;
             pool.erase(match);
             if (atFront) {
-                chain.insert(chain.begin(), element);
+                chain.push_front(element);
             } else {
                 chain.push_back(element);
             }
