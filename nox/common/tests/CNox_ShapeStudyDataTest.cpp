@@ -43,6 +43,7 @@ TEST_F(CNox_ShapeStudyDataTest, TheStudiedFormingsOfAMaterialAnswerByName) {
         stShapeStudyData data;
         ASSERT_TRUE(study_->GetShapeStudyData_FormName(c.name, data));
         EXPECT_EQ(data.allMaterials, 1);
+        EXPECT_EQ(data.studyFileSet, 0) << "nothing learned yet";
         if (c.isNormal == 0) {
             EXPECT_EQ(data.record.Special, 1) << "form type 2 is special";
         }
