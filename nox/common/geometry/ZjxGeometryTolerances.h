@@ -33,3 +33,8 @@ inline constexpr double kOffsetFaceWidening = 100.0;
 // once more at this widening of the default tolerance.
 inline constexpr double kFormFrameFlatWidening = 100.0;
 inline constexpr double kPointOnLoopWidening = 10.0;
+
+// Imprinting curved faces: the span of a spun face is measured with the angular tolerance set to this (radians),
+// and the face's parameter box is snapped to its surface's range where the two differ by less than the snap.
+inline constexpr double kImprintSpanAngularTolerance = 1e-6;
+inline constexpr double kImprintParamBoxSnap = 1e-9;

@@ -4,6 +4,7 @@
 #include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/runtime/CNox_ProgressMgr.h"
 #include "nox/common/runtime/CNox_ResourceMgr.h"
+#include "platform/qel/QelModeler.h"
 #include "platform/text/CodePage.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ CNoxSMModel::~CNoxSMModel() {
     entities.clear();
     resourceMgr.reset();
     progressMgr.reset();
+    ClearHole();
     points.clear();
     s_pModel = nullptr;
 }
@@ -89,6 +91,14 @@ void CNoxSMModel::SetModel(CNoxSMModel* source) {
     baseFace = source->baseFace;
     material = source->material;
     thickness = source->thickness;
+    // A circle hole stays a circle hole in the copy: its type and its frame and tool curves go with it.
+    for (const std::unique_ptr<CNoxHole>& hole : source->holes) {
+        if (hole->GetHoleType() == NoxHoleShapeCircle) {
+            holes.push_back(std::make_unique<CNoxCircleHole>(hole.get(), this));
+        } else {
+            holes.push_back(std::make_unique<CNoxHole>(hole.get(), this));
+        }
+    }
     for (const std::unique_ptr<CNoxSMEntity>& entity : source->entities) {
         std::unique_ptr<CNoxSMEntity> copy;
         switch (entity->GetType()) {
@@ -418,10 +428,82 @@ bool CNoxSMModel::DeletePoint(const CNoxPoint* point) {
 
 // ---- holes
 
-bool CNoxSMModel::SetAttributeForHoleDelete() {
+CNoxHole* CNoxSMModel::AddHole(const QelLoop& loop, const stNoxHoleDimension& dimension, bool permanent) {
+    std::unique_ptr<CNoxHole> hole;
+    try {
+        if (dimension.shape == NoxHoleShapeCircle) {
+            hole = std::make_unique<CNoxCircleHole>(this, loop, dimension);
+        } else {
+            hole = std::make_unique<CNoxHole>(this, loop, dimension);
+        }
+        holes.reserve(holes.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    hole->SetPermanent(permanent);
+    holes.push_back(std::move(hole));
+    return holes.back().get();
+}
+
+void CNoxSMModel::GetHoles(std::vector<CNoxHole*>& list) const {
+    list.clear();
+    for (const std::unique_ptr<CNoxHole>& hole : holes) {
+        list.push_back(hole.get());
+    }
+}
+
+CNoxHole* CNoxSMModel::FindHoleData(const stNoxHoleDimension& dimension) const {
+    QelModeler* modeler = QelModeler::Instance();
+    for (const std::unique_ptr<CNoxHole>& hole : holes) {
+        const stNoxHoleDimension& own = hole->GetHoleDimension();
+        bool sameCentre = false;
+        if (modeler != nullptr) {
+            // A positive tolerance times a positive factor: the setter cannot refuse it.
+            (void)modeler->SetTolerance(modeler->GetTolerance() * nox::kHoleDimensionScale);
+            sameCentre = own.center == dimension.center;
+            modeler->ResetTolerance();
+        } else {
+            sameCentre = own.center == dimension.center;
+        }
+        if (sameCentre && own.shape == dimension.shape) {
+            return hole.get();
+        }
+    }
+    return nullptr;
+}
+
+bool CNoxSMModel::DeleteHole(const CNoxHole* hole) {
+    if (hole == nullptr) {
+        return false;
+    }
+    const auto found =
+        std::find_if(holes.begin(), holes.end(), [&](const std::unique_ptr<CNoxHole>& h) { return h.get() == hole; });
+    if (found == holes.end()) {
+        return false;
+    }
+    holes.erase(found);
     return true;
 }
+
+void CNoxSMModel::ClearHole() {
+    holes.clear();
+}
+
+bool CNoxSMModel::SetAttributeForHoleDelete() {
+    for (const std::unique_ptr<CNoxHole>& hole : holes) {
+        if (!hole->CreateHoleFrame()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CNoxSMModel::EditHole() {
+    for (const std::unique_ptr<CNoxHole>& hole : holes) {
+        if (!hole->EditHole()) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -8,7 +8,9 @@
 // virtual hooks (the pre-processing hooks, the progress start, the base face and the thickness).
 #pragma once
 
+#include "nox/common/model/CNoxHole.h"
 #include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/model/CNox_MDCInnerRAttSet.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
@@ -16,6 +18,7 @@
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelVector.h"
 #include "platform/text/WStr.h"
@@ -36,6 +39,18 @@ struct zsf_norm_vec_inf {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+};
+
+// One result of the inner-radius check: the cylindrical face or edge that carries it and its level.
+struct stNoxMdlChkErrBend {
+    QelEntity entity;
+    NoxModelChk_Level level = 0;
+};
+
+// One entity name given by the host to a face or edge.
+struct stNoxEntityNameData {
+    QelEntity entity;
+    zrl::WStr name;
 };
 
 namespace nox {
@@ -131,6 +146,29 @@ public:
     // list or when no point has it.
     [[nodiscard]] bool DeletePoint(const CNoxPoint* point);
 
+    // Holes. The model owns them. `AddHole` makes a circle hole for shape 1, a plain hole otherwise; null (nothing
+    // registered) when memory runs out.
+    CNoxHole* AddHole(const QelLoop& loop, const stNoxHoleDimension& dimension, bool permanent);
+    // Replaces the vector's content by the holes in creation order.
+    void GetHoles(std::vector<CNoxHole*>& list) const;
+    // The first hole of the same shape whose centre lies within a thousand modeller tolerances of the record's
+    // (millimetres); null when none. The default tolerance is in force afterwards.
+    CNoxHole* FindHoleData(const stNoxHoleDimension& dimension) const;
+    // Deletes the registered hole; false for null or a hole the model does not hold.
+    bool DeleteHole(const CNoxHole* hole);
+    void ClearHole();
+
+    // Check and entity-name records of the base body group. The level goes on an edge or a face ("EBNDR"); other
+    // entities are ignored.
+    void SetModelCheckBendIRError(const QelEntity& entity, const NoxModelChk_Level& level);
+    // Appends the marked faces, then the marked edges, in the group's order; false without a base body group.
+    bool GetModelCheckBendIRErrors(std::vector<stNoxMdlChkErrBend>& list) const;
+    // Names of at most 128 characters, whose text in the ANSI code page fits 128 bytes, go on an edge or a face
+    // ("BENTNM"); others, and other entities, are ignored.
+    void SetEntityNameData(const QelEntity& entity, const zrl::WStr& name);
+    // Appends the named faces, then the named edges, in the group's order; false without a base body group.
+    bool GetEntityNameData(std::vector<stNoxEntityNameData>& list) const;
+
     // Base face and body groups. The base body is the body of the base face; the base body group the body group
     // of the model that holds it.
     void GetBaseBody(QelBody& body) const;
@@ -192,7 +230,8 @@ protected:
     bool CommandInit();
     // For the models that open their progress display in `ProgMgrStart`; still owned by the model.
     CNox_ProgressMgr* GetProgressMgr() const { return progressMgr.get(); }
-    // The hole steps of the pre-processing. The model holds no holes yet, so both answer true.
+    // The hole steps of the pre-processing: every hole creates its frame (marking its front loop for deletion),
+    // then every hole re-cuts itself from its dimension; each stops with false at the first hole that fails.
     bool SetAttributeForHoleDelete();
     bool EditHole();
 
@@ -225,4 +264,5 @@ private:
     double thickness = 0.0;
     std::vector<std::unique_ptr<CNoxSMEntity>> entities;
     std::vector<std::unique_ptr<CNoxPoint>> points;
+    std::vector<std::unique_ptr<CNoxHole>> holes;
 };

@@ -106,6 +106,9 @@ protected:
 
     zrl::os::test::TempRegistry registry_;
     zrl::os::test::TempFolder install_;
+    // The databases of the test's own: test programs run side by side and write them.
+    zrl::os::test::TempFolder data_;
+    zrl::os::test::ScopedEnvVar dataHome_{"XDG_DATA_HOME", data_.Path().string()};
 };
 
 } // namespace nox::testing
