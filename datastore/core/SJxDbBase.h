@@ -198,22 +198,24 @@ protected:
     const zrl::db::TableDef& Table() const;
     zrl::db::RowBuffer& RowBuf();
     const zrl::db::RowBuffer& RowBuf() const;
-    std::size_t ColumnIndex(std::string_view name) const; // by SQL column name; the table must have it
+    std::size_t ColumnIndex(std::string_view name) const; // by SQL column name; `kNoField` when none
 
     // "SELECT * FROM <table>", followed by the order clause when `withOrder` is not 0.
     zrl::db::Query CreateSelect(int withOrder) const;
     // Search by example: the conditions of the record's raised flags in flag order, then the order clause.
+    // A record of another type than the column table's is reported and selects no row.
     template <class Rec> zrl::db::Query CreateSelect(const Rec& criteria) const {
-        CheckRecord(typeid(Rec));
         zrl::db::Query q = CreateSelect(0);
-        AppendSearchRaw(q, &criteria);
+        AppendSearch(q, criteria);
         AppendOrder(q);
         return q;
     }
     // The parts of `CreateSelect(criteria)`, for classes that put conditions of their own in between.
     template <class Rec> void AppendSearch(zrl::db::Query& query, const Rec& criteria) const {
-        CheckRecord(typeid(Rec));
-        AppendSearchRaw(query, &criteria);
+        if (CheckRecord(typeid(Rec)))
+            AppendSearchRaw(query, &criteria);
+        else
+            query.where().sql("0 = 1");
     }
     void AppendOrder(zrl::db::Query& query) const;
 
@@ -222,16 +224,15 @@ protected:
     LONG32 OpenBound(const zrl::db::Query& query);
     LONG32 SerchBound(const zrl::db::Query& query);
 
-    // GetRecord: every column the record carries, by the reading rules; returns 1.
+    // GetRecord: every column the record carries, by the reading rules; returns 1 (0, reported, for a record
+    // of another type than the column table's).
     template <class Rec> LONG32 ReadRecord(Rec& record) const {
-        CheckRecord(typeid(Rec));
-        return ReadRecordRaw(&record);
+        return CheckRecord(typeid(Rec)) ? ReadRecordRaw(&record) : 0;
     }
     // The record's values into the row buffer with every status present; false when a text is too long
     // for its column (nothing then reaches the database).
     template <class Rec> bool FillBuffer(const Rec& record) {
-        CheckRecord(typeid(Rec));
-        return FillBufferRaw(&record);
+        return CheckRecord(typeid(Rec)) && FillBufferRaw(&record);
     }
     // AddRecord from a record: `FillBuffer`, then the base `AddRecord`; 0 when refused.
     template <class Rec> LONG32 AddFromRecord(const Rec& record) {
@@ -240,8 +241,7 @@ protected:
     // EditRecord: the single-field edit of every column the record carries, in column order; 1 when all
     // succeeded, else 0.
     template <class Rec> LONG32 EditFromRecord(const Rec& record) {
-        CheckRecord(typeid(Rec));
-        return EditFromRecordRaw(&record);
+        return CheckRecord(typeid(Rec)) ? EditFromRecordRaw(&record) : 0;
     }
 
     // Getters of one column of the current row (status not 0: empty text, 0; a Yes/No column into an int
@@ -252,7 +252,8 @@ protected:
     LONG32 GetField(std::size_t col, double& out) const;
     LONG32 GetField(std::size_t col, float& out) const;
     // Editors of one column: store (status present), set the edited flag, base `Update`. A text too long for
-    // the column is refused with 0 and changes nothing.
+    // the column, or holding U+0000 or a lone surrogate, is refused with 0 and changes nothing.
+    // Getters and editors of a column the table does not have answer 0 (reported).
     LONG32 EditField(std::size_t col, const zrl::WStr& value);
     LONG32 EditField(std::size_t col, std::int16_t value);
     LONG32 EditField(std::size_t col, std::int32_t value);
@@ -271,12 +272,16 @@ private:
     struct Impl;
 
     template <class Rec, class M> std::size_t MemberColumn(M Rec::*member) const {
-        CheckRecord(typeid(Rec));
+        if (!CheckRecord(typeid(Rec)))
+            return NoColumn();
         const auto col = zrl::db::ColumnOf(Table(), member);
         return col ? *col : NoColumn();
     }
-    void CheckRecord(const std::type_info& type) const;
-    [[noreturn]] static std::size_t NoColumn();
+    // False (reported) when the object has no column table or the record is not the column table's.
+    bool CheckRecord(const std::type_info& type) const;
+    // False (reported) when the column table has no column `col`.
+    bool CheckColumn(std::size_t col) const;
+    static std::size_t NoColumn();
     void AppendSearchRaw(zrl::db::Query& query, const void* criteria) const;
     LONG32 ReadRecordRaw(void* record) const;
     bool FillBufferRaw(const void* record);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using zrl::WStr;
@@ -335,6 +337,171 @@ TEST_F(SJxDbBaseTest, ANameWithAQuoteRoundTripsAndCannotChangeTheQuery) {
     SJxSample table;
     EXPECT_EQ(table.Open(), 1);
     EXPECT_EQ(table.GetRecordCount(), 5);
+}
+
+// Another writer deletes the row a cursor stands on and adds one, which the file gives the same row id: the
+// cursor's edit and delete must not reach the new row. `replace` is that writer's work (in this process or
+// in another one); it answers whether the work was done.
+void ExpectStaleRowIsRefused(SampleDbTest& test, const std::function<bool()>& replace, std::size_t& boxes,
+                             const std::function<std::size_t()>& shown) {
+    SJxSample stale;
+    ASSERT_EQ(stale.Open(), 1);
+    ASSERT_EQ(stale.MoveLast(), 1); // "C", the row of the highest id
+    ASSERT_TRUE(replace());
+
+    EXPECT_EQ(stale.EditCount(77), 1) << "staged in the cursor";
+    EXPECT_EQ(stale.Commit(), 0) << "the row it read is gone";
+    EXPECT_EQ(stale.DeleteRecord(), 0);
+    stale.Close();
+    EXPECT_EQ(shown(), boxes + 2);
+    boxes = shown();
+
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(SampleNames(check), (std::vector<WStr>{u"A", u"B", u"D"}));
+    check.MoveLast();
+    LONG32 count = 0;
+    check.GetCount(count);
+    EXPECT_EQ(count, 4) << "the other writer's row is untouched";
+    (void)test;
+}
+
+bool ReplaceLastRow() {
+    SJxSample other;
+    if (other.Open() != 1 || other.MoveLast() != 1 || other.DeleteRecord() != 1)
+        return false;
+    return other.AddRecord(SampleRow(u"D", 0, 4)) == 1;
+}
+
+TEST_F(SJxDbBaseTest, AStaleRowIsNeitherWrittenNorDeletedWhenItsIdIsReused) {
+    std::size_t boxes = 0;
+    const auto shown = [this] { return Boxes(); };
+    {
+        SCOPED_TRACE("two objects of one process");
+        AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2), SampleRow(u"C", 0, 3)});
+        ExpectStaleRowIsRefused(*this, &ReplaceLastRow, boxes, shown);
+    }
+    {
+        SCOPED_TRACE("another process");
+        RunSql(file_, "DELETE FROM TB_SAMPLE");
+        AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2), SampleRow(u"C", 0, 3)});
+        ExpectStaleRowIsRefused(
+            *this,
+            [] {
+                const pid_t child = ::fork();
+                if (child == 0)
+                    ::_exit(ReplaceLastRow() ? 0 : 1);
+                int status = -1;
+                return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                       WEXITSTATUS(status) == 0;
+            },
+            boxes, shown);
+    }
+}
+
+TEST_F(SJxDbBaseTest, TextsHoldingNulOrALoneSurrogateAreRefusedOnEveryWrite) {
+    AddRows({SampleRow(u"SPCC1.0")});
+    struct Case {
+        const char* what;
+        WStr text;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"U+0000 inside", WStr(u"SPCC1.0\0x", 9), false},
+        {"U+0000 at the end", WStr(u"ab\0", 3), false},
+        {"a lone high surrogate", u"a\xD800", false},
+        {"a lone low surrogate", u"\xDC00z", false},
+        {"a reversed pair", u"\xDC00\xD800", false},
+        {"a pair", u"\xD83D\xDE00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SJxSample table;
+        ASSERT_EQ(table.Open(), 1);
+        EXPECT_EQ(table.EditName(c.text), c.stored ? 1 : 0);
+        EXPECT_EQ(table.Commit(), 1);
+        table.SetCurrentRawName(c.text); // a column the class fills itself
+        EXPECT_EQ(table.AddRecord(SampleRow(u"New")), c.stored ? 1 : 0);
+        table.Close();
+        SJxSample check;
+        ASSERT_EQ(check.Open(), 1);
+        EXPECT_EQ(SampleNames(check), c.stored ? (std::vector<WStr>{u"New", c.text}) : std::vector<WStr>{u"SPCC1.0"});
+        if (c.stored) {
+            RunSql(file_, "DELETE FROM TB_SAMPLE; INSERT INTO TB_SAMPLE (SMPname) VALUES ('SPCC1.0')");
+        }
+    }
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(SampleNames(check), std::vector<WStr>{u"SPCC1.0"}) << "no duplicate, no cut name";
+}
+
+TEST_F(SJxDbBaseTest, AFailedQueryIsRunAndReportedOnce) {
+    AddRows({SampleRow(u"A")});
+    std::vector<WStr> trace;
+    zrl::os::ScopedDebugSink sink([&](const WStr& line) { trace.push_back(line); });
+    SJxDbBase base;
+    EXPECT_EQ(base.Open(Query::SelectAll("TB_NOTHERE")), 0);
+    EXPECT_EQ(Boxes(), 1u);
+    const auto errors = std::count_if(trace.begin(), trace.end(), [](const WStr& line) {
+        return line.find(u"no such table") != WStr::npos;
+    });
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const WStr& line) { return line.find(u"once more") != WStr::npos; }),
+              0);
+}
+
+// A table class whose code passes a record of another type or names a column its table lacks.
+class MisusedTable : public SJxDbBase {
+public:
+    MisusedTable() : SJxDbBase(SJxSample::Table()) {}
+    struct Other {
+        int x;
+    };
+    LONG32 Open() { return OpenBound(CreateSelect(1)); }
+    LONG32 GetOther(Other& o) const { return ReadRecord(o); }
+    LONG32 AddOther(const Other& o) { return AddFromRecord(o); }
+    LONG32 SearchOther(const Other& o) { return OpenBound(CreateSelect(o)); }
+    LONG32 GetMissing(WStr& v) const { return GetField(ColumnIndex("NoSuchColumn"), v); }
+    LONG32 EditMissing(double v) { return EditField(ColumnIndex("NoSuchColumn"), v); }
+};
+
+class NoTableObject : public SJxDbBase {
+public:
+    LONG32 GetFirst(WStr& v) const { return GetField(0, v); }
+    LONG32 EditFirst(LONG32 v) { return EditField(0, v); }
+};
+
+TEST_F(SJxDbBaseTest, MisusedTableHelpersFailAndReportInsteadOfEndingTheProcess) {
+    AddRows({SampleRow(u"A")});
+    MisusedTable table;
+    ASSERT_EQ(table.Open(), 1);
+    MisusedTable::Other other{1};
+    WStr text = u"x";
+    struct Case {
+        const char* what;
+        std::function<LONG32()> call;
+        LONG32 result;
+    };
+    NoTableObject bare;
+    const Case cases[] = {
+        {"a record of another type read", [&] { return table.GetOther(other); }, 0},
+        {"a record of another type added", [&] { return table.AddOther(other); }, 0},
+        {"a search by a record of another type finds nothing", [&] { return table.SearchOther(other); }, -1},
+        {"a column the table lacks read", [&] { return table.GetMissing(text); }, 0},
+        {"a column the table lacks edited", [&] { return table.EditMissing(1.0); }, 0},
+        {"an object without a column table read", [&] { return bare.GetFirst(text); }, 0},
+        {"an object without a column table edited", [&] { return bare.EditFirst(1); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Boxes();
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_GE(Boxes(), before + 1);
+    }
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(check.GetRecordCount(), 1);
 }
 
 TEST(SJxDbBaseUnitTest, ConvUnitDividesOnlyInUnitModeOne) {

@@ -71,6 +71,11 @@ Cell ReadCell(sqlite3_stmt* stmt, int col) {
 
 } // namespace
 
+bool IsBusy(const DbError& error) {
+    const int primary = error.code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::unique_ptr<Connection> Connection::open(const WStr& path, bool create, DbError& error) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -128,9 +133,12 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
     int rc = SQLITE_OK;
     const int columns = sqlite3_column_count(st.stmt);
     out.declaredTypes.clear();
+    out.columnNames.clear();
     for (int c = 1; c < columns; ++c) {
         const char* decl = sqlite3_column_decltype(st.stmt, c);
         out.declaredTypes.emplace_back(decl ? decl : "");
+        const char* name = sqlite3_column_name(st.stmt, c);
+        out.columnNames.emplace_back(name ? name : "");
     }
     out.rows.clear();
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
@@ -139,6 +147,7 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
         row.cells.reserve(static_cast<std::size_t>(columns > 0 ? columns - 1 : 0));
         for (int c = 1; c < columns; ++c)
             row.cells.push_back(ReadCell(st.stmt, c));
+        row.stored = row.cells;
         out.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {

@@ -21,17 +21,22 @@ struct DbError {
     WStr message; // the engine's message
 };
 
+// The file was busy or locked beyond the wait: the one failure worth trying again.
+bool IsBusy(const DbError& error);
+
 // A stored value that no bound type can take (a blob).
 struct Unreadable {};
 using Cell = std::variant<std::monostate, std::int64_t, double, WStr, Unreadable>;
 
 struct StoredRow {
     std::int64_t rowid = 0;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells;  // the values the cursor shows, with edits not yet written
+    std::vector<Cell> stored; // the values as the file held them when last read or written
 };
 
 struct ResultSet {
     std::vector<std::string> declaredTypes; // per column after the row id
+    std::vector<std::string> columnNames;   // per column after the row id
     std::vector<StoredRow> rows;
 };
 
