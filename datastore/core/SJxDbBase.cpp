@@ -215,10 +215,14 @@ LONG32 SJxDbBase::CheckDbExist() const {
 LONG32 SJxDbBase::Open(const Query& query) {
     if (impl_->open)
         Close();
+    const WStr missingKey = GetDatabaseName() + (impl_->ChangeDB != 0 ? u"|explicit|" : u"|folder|") +
+                            GetDatabasePath();
     if (CheckDbExist() == -9) {
-        zrl::db::internal::ShowMissingFile();
+        if (zrl::db::internal::NoteMissingFile(missingKey))
+            zrl::db::internal::ShowMissingFile();
         return 0;
     }
+    zrl::db::internal::NoteFoundFile(missingKey);
     if (DbConnect() == 0)
         return 0;
     impl_->open = true;
@@ -228,6 +232,10 @@ LONG32 SJxDbBase::Open(const Query& query) {
         return 0;
     }
     return IsBOF() ? -1 : IsEOF() ? -2 : 1;
+}
+
+void SJxDbBase::ResetMissingFileReports() {
+    zrl::db::internal::ForgetMissingFiles();
 }
 
 LONG32 SJxDbBase::SerchRecord(const Query& query) {
@@ -249,6 +257,8 @@ LONG32 SJxDbBase::DbConnect() {
     Trace(zrl::text::Format(u"ADO:  + Connection String = %s\n", GetDbConnectionStr()));
     DbError error;
     impl_->connection = Connection::open(GetDatabasePath(), false, error);
+    if (impl_->connection && !impl_->connection->checkNoForeignObjects(error))
+        impl_->connection.reset();
     if (!impl_->connection) {
         OutputProviderError(error);
         return 0;
@@ -332,6 +342,10 @@ LONG32 SJxDbBase::Close() {
 
 LONG32 SJxDbBase::IsOpen() const {
     return impl_->open ? 1 : 0;
+}
+
+LONG32 SJxDbBase::HasCurrentRow() const {
+    return impl_->onRow() ? 1 : 0;
 }
 
 // --- Rows -------------------------------------------------------------------------------------------------

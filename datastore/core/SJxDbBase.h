@@ -45,9 +45,13 @@ public:
     virtual zrl::WStr GetDatabaseName() const;
 
     // --- Opening and closing -------------------------------------------------------------------------------
-    // Runs the query on a new connection to the database file: 1, -1, -2; 0 when the file is missing (shown
-    // once) or the query fails (reported). A missing file is never created.
+    // Runs the query on a new connection to the database file: 1, -1, -2; 0 when the file is missing or the
+    // query fails (reported). A missing file is never created. A missing file is shown once per database,
+    // mode and path in a process: again only after it was found there meanwhile, or after
+    // `ResetMissingFileReports`.
     LONG32 Open(const zrl::db::Query& query);
+    // Lets every missing file be shown again (a new session of the user, a changed setting).
+    static void ResetMissingFileReports();
     // Nothing when not open; else writes a pending edit, closes, clears the open and edited flags. Always 1.
     virtual LONG32 Close();
     // Runs another query on the object's open connection: 1, -1, -2, or 0 (also on a never opened object).
@@ -193,6 +197,9 @@ protected:
     // Sets the edited flag (the single-field editors do, before `Update`).
     void SetEditFlag();
     LONG32 IsOpen() const;
+    // 1 when the object is open and stands on a row (not before the first, after the last or on a row just
+    // deleted).
+    LONG32 HasCurrentRow() const;
 
     // --- Helpers of table classes (need the column table) -------------------------------------------------
     const zrl::db::TableDef& Table() const;

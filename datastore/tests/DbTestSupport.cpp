@@ -18,6 +18,7 @@ TempHome::TempHome()
       dataHome_("XDG_DATA_HOME", (folder_.Path() / "data").string()) {
     fs::create_directories(folder_.Path() / "registry");
     fs::create_directories(folder_.Path() / "data");
+    SJxDbBase::ResetMissingFileReports();
 }
 
 TempHome::~TempHome() = default;

@@ -245,6 +245,34 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
     }
 }
 
+TEST_F(SJxDbBaseTest, AMissingFileIsShownOncePerFileAndPathUntilItChanges) {
+    SJxDbBase::SetSharedDbFolder(home_.path("nowhere/"));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::size_t boxes; // shown in all after the step's Open
+    };
+    const fs::path other = home_.root() / "other";
+    fs::create_directories(other);
+    const Step steps[] = {
+        {"first open of the missing file", [] {}, 1},
+        {"many more opens of it, by other objects", [] {}, 1},
+        {"the folder value points elsewhere", [&] { SJxDbBase::SetSharedDbFolder(other.u16string() + u"/"); }, 2},
+        {"the file appears there", [&] { fs::copy_file(file_, other / "Zorlent_form.mdb"); }, 2},
+        {"and goes away again", [&] { fs::remove(other / "Zorlent_form.mdb"); }, 3},
+        {"after a reset", [] { SJxDbBase::ResetMissingFileReports(); }, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        for (int i = 0; i < 5; ++i) {
+            SJxSample table;
+            table.Open();
+        }
+        EXPECT_EQ(Boxes(), step.boxes);
+    }
+}
+
 TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
     std::ofstream(home_.root() / "ja.xml") << "<strings><s id=\"1\">\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF</s></strings>";
     const zrl::core::RuntimeClass* cls = GetResourceInfoClass();
@@ -261,6 +289,7 @@ TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
 
     // A bundle that cannot be loaded puts the library's own texts back.
     info->ReloadZrlResource(home_.root().c_str(), "missing.xml", 0);
+    table.SetFormDbName(home_.path("elsewhere.mdb")); // another missing file is shown
     EXPECT_EQ(table.Open(), 0);
     EXPECT_EQ(LastBoxText(), u"A database file isn't found.\r\nConfirm the option setting.");
 }
@@ -301,6 +330,37 @@ TEST_F(SJxDbBaseTest, EngineErrorsAreReportedAndEndWithZero) {
         EXPECT_EQ(table.Open(), 0);
         EXPECT_EQ(Boxes(), before + 1);
     }
+}
+
+TEST_F(SJxDbBaseTest, AFileHoldingTriggersOrViewsIsNotOpened) {
+    AddRows({SampleRow(u"A")});
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char16_t* named;
+    };
+    const Case cases[] = {
+        {"a trigger that empties the table on a write",
+         "CREATE TRIGGER wipe AFTER UPDATE ON TB_SAMPLE BEGIN DELETE FROM TB_SAMPLE; END;", u"trigger \"wipe\""},
+        {"a view", "CREATE VIEW TB_SHADOW AS SELECT * FROM TB_SAMPLE;", u"view \"TB_SHADOW\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path copy = home_.root() / "copy.mdb";
+        fs::remove(copy);
+        fs::copy_file(file_, copy);
+        RunSql(copy, c.sql);
+        SJxSample table;
+        table.SetChangeDB(1);
+        table.SetFormDbName(copy.u16string());
+        const std::size_t before = Boxes();
+        EXPECT_EQ(table.Open(), 0);
+        EXPECT_EQ(table.EditCount(5), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+        EXPECT_NE(LastBoxText().find(c.named), WStr::npos);
+    }
+    SJxSample own;
+    EXPECT_EQ(own.Open(), 1) << "the file the schema made opens";
 }
 
 TEST_F(SJxDbBaseTest, ATableOfAnotherLayoutDoesNotBind) {

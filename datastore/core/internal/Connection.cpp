@@ -93,6 +93,8 @@ std::unique_ptr<Connection> Connection::open(const WStr& path, bool create, DbEr
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Functions and virtual tables are never run from the schema of a file (its views and triggers).
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     return std::unique_ptr<Connection>(new Connection(db));
 }
 
@@ -120,6 +122,26 @@ bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& pa
     if (rc == SQLITE_OK)
         rc = Bind(st.stmt, params);
     if (rc != SQLITE_OK) {
+        error = lastError(rc);
+        return false;
+    }
+    return true;
+}
+
+bool Connection::checkNoForeignObjects(DbError& error) {
+    Statement st;
+    if (!prepare("SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name", {}, st,
+                 error))
+        return false;
+    const int rc = sqlite3_step(st.stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 1));
+        error = {SQLITE_AUTH, u"The file holds a " + FromEngine(type) + u" \"" + FromEngine(name) +
+                                  u"\" that the schema does not define; it is not opened."};
+        return false;
+    }
+    if (rc != SQLITE_DONE) {
         error = lastError(rc);
         return false;
     }

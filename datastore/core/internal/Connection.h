@@ -51,6 +51,10 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // False, with `error` naming it, when the file holds a trigger or a view: the schema defines none, so
+    // such an object came with a file from outside (a restored copy, a user's file) and is not run.
+    bool checkNoForeignObjects(DbError& error);
+
     // Runs a query whose first column is the row id and reads every row.
     bool select(const Query& query, ResultSet& out, DbError& error);
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace zrl::db::internal {
 
@@ -27,6 +29,35 @@ WStr Bounded(WStr text) {
 
 void Trace(std::u16string_view line) {
     zrl::os::DebugOutput(WStr(line));
+}
+
+namespace {
+struct MissingFiles {
+    std::mutex mutex;
+    std::set<WStr> shown;
+};
+MissingFiles& Missing() {
+    static MissingFiles missing;
+    return missing;
+}
+} // namespace
+
+bool NoteMissingFile(const WStr& key) {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    return m.shown.insert(key).second;
+}
+
+void NoteFoundFile(const WStr& key) {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    m.shown.erase(key);
+}
+
+void ForgetMissingFiles() {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    m.shown.clear();
 }
 
 void ShowMissingFile() {

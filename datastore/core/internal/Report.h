@@ -13,6 +13,12 @@ namespace zrl::db::internal {
 // One trace line; `line` ends with its line feed.
 void Trace(std::u16string_view line);
 
+// Whether a missing file is to be shown: true the first time for `key` (database, mode and path), false
+// until `NoteFoundFile(key)` or `ForgetMissingFiles`.
+bool NoteMissingFile(const WStr& key);
+void NoteFoundFile(const WStr& key);
+void ForgetMissingFiles();
+
 // "A database file isn't found..." (string 1 of the library's texts), with the error icon.
 void ShowMissingFile();
 
