@@ -180,6 +180,28 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
     return true;
 }
 
+bool Connection::rows(const std::string& sql, const std::vector<SqlValue>& params,
+                      std::vector<std::vector<Cell>>& out, DbError& error) {
+    out.clear();
+    Statement st;
+    if (!prepare(sql, params, st, error))
+        return false;
+    const int columns = sqlite3_column_count(st.stmt);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        std::vector<Cell> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(ReadCell(st.stmt, c));
+        out.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        error = lastError(rc);
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
 bool Connection::run(const std::string& sql, const std::vector<SqlValue>& params, DbError& error, int* changes,
                      std::int64_t* rowid) {
     Statement st;

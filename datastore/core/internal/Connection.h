@@ -58,6 +58,10 @@ public:
     // Runs a query whose first column is the row id and reads every row.
     bool select(const Query& query, ResultSet& out, DbError& error);
 
+    // Runs a statement and reads every column of every row it gives (catalog queries, pragmas).
+    bool rows(const std::string& sql, const std::vector<SqlValue>& params, std::vector<std::vector<Cell>>& out,
+              DbError& error);
+
     // Runs one statement with bound values. `changes` receives the number of rows changed, `rowid` the row
     // id of an inserted row.
     bool run(const std::string& sql, const std::vector<SqlValue>& params, DbError& error, int* changes = nullptr,

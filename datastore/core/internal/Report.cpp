@@ -84,6 +84,18 @@ void ReportProviderError(const DbError& error, const WStr& className) {
     zrl::ui::MessageBox(nullptr, text, u"Zorlent", zrl::ui::MB_OK | zrl::ui::MB_ICONINFORMATION);
 }
 
+void ReportUpdateError(const DbError& error) {
+    using zrl::text::Format;
+    WStr text = u"Database Update Error Message\n";
+    text += u"Message Details\n";
+    text += Format(u"\tCode = %08lx\n", static_cast<unsigned long>(static_cast<unsigned>(error.code)));
+    text += Format(u"\tCode meaning = %s\n", zrl::text::FromUtf8(sqlite3_errstr(error.code)));
+    text += Format(u"\tSource = %s [%s]\n", WStr(u"DataStore"), WStr(u"SJxDbBase"));
+    text += Format(u"\tDescription = %s\n", Bounded(error.message));
+    Trace(text);
+    zrl::ui::MessageBox(nullptr, text, u"Zorlent", zrl::ui::MB_OK | zrl::ui::MB_ICONINFORMATION);
+}
+
 WStr ClassNameOf(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),

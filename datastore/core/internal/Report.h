@@ -26,6 +26,9 @@ void ShowMissingFile();
 // class of the object that met the error.
 void ReportProviderError(const DbError& error, const WStr& className);
 
+// The report of a failed step of the options-database upgrade ("Database Update Error Message").
+void ReportUpdateError(const DbError& error);
+
 // The name of a class as the report shows it ("SJxRawTrn").
 WStr ClassNameOf(const std::type_info& type);
 
