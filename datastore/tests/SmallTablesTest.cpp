@@ -2,9 +2,12 @@
 // version rows of the databases.
 #include "datastore/core/RecordText.h"
 #include "datastore/tables/form/SJxJxlSys.h"
+#include "datastore/tables/matr/SJxGrpMng.h"
 #include "datastore/tables/matr/SJxMatSys.h"
 #include "datastore/tables/mchk/SJxMckSys.h"
 #include "datastore/tables/prop/SJxPrpSys.h"
+#include "datastore/tables/prop/SJxUdpOut.h"
+#include "datastore/tables/prop/SJxUdpRgt.h"
 #include "datastore/tables/tool/SJxChkTol.h"
 #include "datastore/tables/tool/SJxCtlSys.h"
 #include "datastore/tables/user/SJxUsrMng.h"
@@ -163,6 +166,112 @@ TEST_F(SmallTablesTest, TheApiVersionNeedsNoDatabase) {
     WStr version = u"kept";
     EXPECT_EQ(empty.GetDBVersion(version), 1);
     EXPECT_EQ(empty.GetDBApiVersion(), u"16.0.0.1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallTablesTest, MaterialGroupsAreFoundByNameAndType) {
+    SJxGrpMng groups;
+    ASSERT_EQ(groups.Open(), 1);
+    EXPECT_EQ(groups.GetRecordCount(), 2) << "the delivered group, as bend-data and Z-bend group";
+    tagSJxGrpMng r{};
+    CopyText(r.GroupName, u"O'Hara bends");
+    r.GroupType = 0;
+    ASSERT_EQ(groups.AddRecord(r), 1);
+    CopyText(r.GroupName, u"Aluminium");
+    r.GroupType = 1;
+    ASSERT_EQ(groups.AddRecord(r), 1);
+
+    struct Case {
+        WStr name;
+        std::int16_t type;
+        LONG32 exists;
+    };
+    const Case cases[] = {
+        {u"O'Hara bends", 0, 1}, {u"O'Hara bends", 1, 0}, {u"Zizade", 1, 1}, {u"zizade", 0, 1}, {u"Nothing", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.name) + " " + std::to_string(c.type));
+        EXPECT_EQ(groups.IsExistGroupName(c.name, c.type), c.exists);
+    }
+
+    SqlLog log;
+    tagSJxGrpMng criteria{};
+    CopyText(criteria.GroupName, u"O'Hara bends");
+    criteria.SearchGroupName = 1;
+    ASSERT_EQ(groups.Open(criteria), 1);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_GRPMNG WHERE GPMgroup_name = 'O''Hara bends' ORDER BY GPMgroup_name ASC");
+
+    ASSERT_EQ(groups.Open(), 1);
+    std::vector<std::string> rows;
+    for (; !groups.IsEOF(); groups.MoveNext()) {
+        ASSERT_EQ(groups.GetRecord(r), 1);
+        rows.push_back(Narrow(r.GroupName) + "/" + std::to_string(r.GroupType));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Aluminium/1", "O'Hara bends/0", "Zizade/0", "Zizade/1"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallTablesTest, PropertyListsSearchByTheirFlagsInFieldOrder) {
+    SJxUdpRgt registered;
+    ASSERT_EQ(registered.Open(), -1);
+    for (const auto& [item, name] : {std::pair<std::int16_t, WStr>{3, u"x"}, {1, u"Mass"}, {2, u"it's"}}) {
+        tagSJxUdpRgt r{};
+        r.Item = item;
+        r.Type = 30;
+        CopyText(r.Name, name);
+        ASSERT_EQ(registered.AddRecord(r), 1);
+    }
+    SqlLog log;
+    tagSJxUdpRgt criteria{};
+    criteria.Item = 3;
+    criteria.SearchItem = 1;
+    CopyText(criteria.Name, u"x");
+    criteria.SearchName = 1;
+    EXPECT_EQ(registered.Open(criteria), 1);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_UDPRGT WHERE USRitem = 3 AND USRname = 'x' ORDER BY USRitem ASC");
+    const tagSJxUdpRgt none{};
+    EXPECT_EQ(registered.Open(none), 1);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_UDPRGT ORDER BY USRitem ASC");
+    std::int16_t item = 0;
+    registered.GetItem(item);
+    EXPECT_EQ(item, 1);
+
+    SJxUdpOut output;
+    tagSJxUdpOut out{};
+    CopyText(out.Name, u"it's");
+    out.Type = 2;
+    CopyText(out.Comment, u"a note");
+    ASSERT_EQ(output.Open(), -1);
+    ASSERT_EQ(output.AddRecord(out), 1);
+    tagSJxUdpOut find{};
+    CopyText(find.Name, u"it's");
+    find.SearchName = 1;
+    ASSERT_EQ(output.Open(find), 1);
+    EXPECT_EQ(log.Last(), u"SELECT * FROM TB_UDPOUT WHERE USOname = 'it''s' ORDER BY USOname ASC");
+    WStr comment;
+    output.GetComment(comment);
+    EXPECT_EQ(comment, u"a note");
+}
+
+TEST_F(SmallTablesTest, ConfigurationSpecificRegistrationFollowsTheParameterRow) {
+    SJxUdpRgt registered;
+    LONG32 specific = 7;
+    Sql(DbFile::Optn, "UPDATE TB_PARAM SET UserDefType = 2");
+    EXPECT_EQ(registered.GetConfigurationSpecific(specific), 1);
+    EXPECT_EQ(specific, 1);
+    Sql(DbFile::Optn, "UPDATE TB_PARAM SET UserDefType = 0");
+    EXPECT_EQ(registered.GetConfigurationSpecific(specific), 1);
+    EXPECT_EQ(specific, 0);
+    Sql(DbFile::Optn, "DELETE FROM TB_PARAM");
+    specific = 7;
+    EXPECT_EQ(registered.GetConfigurationSpecific(specific), -1);
+    EXPECT_EQ(specific, 7) << "left as it was";
 }
 
 } // namespace

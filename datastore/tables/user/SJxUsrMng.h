@@ -2,35 +2,29 @@
 // with a 16-bit access-permission value. Rows come in user-name order.
 #pragma once
 
-#include "datastore/core/SJxDbBase.h"
-#include "platform/base/Types.h"
+#include "datastore/core/SJxSearchTable.h"
+#include "datastore/core/TableColumns.h"
+
+#define ZRL_USRMNG_COLUMNS(X) \
+    X(UserName, Text, "USRuser_name", 129, Own) \
+    X(AccessPermission, Int16, "USRaccess_permission", 0, Plain)
 
 struct tagSJxUsrMng {
-    WCHAR UserName[129];           // USRuser_name
-    std::int16_t AccessPermission; // USRaccess_permission
-    LONG32 SearchUserName;
-    LONG32 SearchAccessPermission;
+    ZRL_USRMNG_COLUMNS(ZRL_COLUMN_MEMBER)
+    ZRL_USRMNG_COLUMNS(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxUsrMng : public SJxDbBase {
+class ZRL_EXPORT SJxUsrMng : public SJxSearchTable<tagSJxUsrMng> {
 public:
     SJxUsrMng();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.
     SJxUsrMng(LONG32& result, const tagSJxUsrMng* criteria);
     ~SJxUsrMng() override;
 
-    LONG32 Open();
-    LONG32 Open(const tagSJxUsrMng& criteria);
-    LONG32 SerchRecord();
-    LONG32 SerchRecord(const tagSJxUsrMng& criteria);
-
-    LONG32 GetRecord(tagSJxUsrMng& record) const;
-    LONG32 AddRecord(const tagSJxUsrMng& record);
-    LONG32 EditRecord(const tagSJxUsrMng& record);
+    ZRL_USRMNG_COLUMNS(ZRL_COLUMN_DECLARE)
+    // The getter of `UserName`.
     LONG32 GetUserNameW(zrl::WStr& value) const;
-    LONG32 GetAccessPermission(std::int16_t& value) const;
     LONG32 EditUserName(const zrl::WStr& value);
-    LONG32 EditAccessPermission(const std::int16_t& value);
 
     // Whether the user is listed (and so works with restricted rights): 1 listed, 0 not listed; -1 when the
     // user table cannot be read, so that a caller can keep an unknown user restricted rather than grant
