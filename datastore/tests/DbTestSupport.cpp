@@ -42,6 +42,25 @@ void RunSql(const fs::path& file, const std::string& sql) {
         throw std::runtime_error("fixture SQL failed: " + error);
 }
 
+std::string QueryRows(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        out = std::string("error: ") + sqlite3_errmsg(db);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        for (int col = 0; col < sqlite3_column_count(st); ++col) {
+            const auto* text = sqlite3_column_text(st, col);
+            out += (col ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        out += "\n";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 std::string FileStamp(const fs::path& file) {
     const auto size = fs::file_size(file);
     const auto time = fs::last_write_time(file).time_since_epoch().count();

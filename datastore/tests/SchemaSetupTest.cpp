@@ -7,7 +7,6 @@
 #include "platform/os/Env.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
@@ -130,29 +129,6 @@ TEST(DataStoreSetupTest, ConfiguredFoldersAreKept) {
 
 namespace {
 
-// One text of all the rows a query gives, columns joined by '|', rows by '\n' (outside the layer).
-std::string Rows(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    const auto* text = sqlite3_column_text(st, c);
-                    out += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
-                }
-                out += "\n";
-            }
-        } else {
-            out = std::string("error: ") + sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -225,7 +201,7 @@ TEST_F(SetupOverExistingFilesTest, AFileOfAnOlderSchemaGetsTheNewTablesAndColumn
         kept += (i ? ", " : "") + std::string(shortened->table().columns[i].name.view());
     RunSql(file, "ALTER TABLE " + table + " DROP COLUMN " + last + "; DROP TABLE " +
                      std::string(missing->table().table.view()) + ";");
-    const std::string rowsBefore = Rows(file, "SELECT " + kept + " FROM " + table + " ORDER BY rowid");
+    const std::string rowsBefore = QueryRows(file, "SELECT " + kept + " FROM " + table + " ORDER BY rowid");
     ASSERT_FALSE(rowsBefore.empty());
 
     const DataStoreSetupResult result = RunDataStoreSetup();
@@ -233,8 +209,8 @@ TEST_F(SetupOverExistingFilesTest, AFileOfAnOlderSchemaGetsTheNewTablesAndColumn
     const WStr line = u"Upgraded " + file.u16string() + u": added table " + Wide(missing->table().table.view()) +
                       u", column " + Wide(table) + u"." + Wide(last) + u"\n";
     EXPECT_NE(result.report.find(line), WStr::npos) << std::string(result.report.begin(), result.report.end());
-    EXPECT_EQ(Rows(file, "SELECT " + kept + " FROM " + table + " ORDER BY rowid"), rowsBefore);
-    EXPECT_EQ(Rows(file, "SELECT count(*) FROM " + table + " WHERE " + last + " IS NULL"), "0\n");
+    EXPECT_EQ(QueryRows(file, "SELECT " + kept + " FROM " + table + " ORDER BY rowid"), rowsBefore);
+    EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM " + table + " WHERE " + last + " IS NULL"), "0\n");
     AnyTable restored(missing->table());
     EXPECT_EQ(restored.Open(), missing->seed && !missing->seed().empty() ? 1 : -1) << "created with its seed rows";
 

@@ -4,33 +4,12 @@
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using zrl::WStr;
 using zrl::db::DbFile;
 using namespace zrl::db::testing;
 
 namespace {
-
-// The rows a query gives, columns joined by '|', rows ended by '\n'.
-std::string Rows(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string out;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        out = std::string("error: ") + sqlite3_errmsg(db);
-    while (st && sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const auto* text = sqlite3_column_text(st, c);
-            out += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
-        }
-        out += "\n";
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
 
 class UpdateDatabaseTest : public SeededHomeTest {
 protected:
@@ -47,7 +26,7 @@ protected:
                           "ALTER TABLE TB_REFLIN DROP COLUMN RFLgap_value; DELETE FROM TB_REFLIN;"
                           "INSERT INTO TB_REFLIN DEFAULT VALUES;");
     }
-    std::string Optn(const std::string& sql) const { return Rows(FileOf(DbFile::Optn), sql); }
+    std::string Optn(const std::string& sql) const { return QueryRows(FileOf(DbFile::Optn), sql); }
 };
 
 TEST_F(UpdateDatabaseTest, AnOldOptionsDatabaseGetsItsColumnsTablesAndFirstValues) {
