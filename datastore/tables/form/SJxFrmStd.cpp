@@ -6,6 +6,7 @@
 #include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/Report.h"
+#include "datastore/tables/form/FormFolders.h"
 #include "datastore/tables/form/SJxUseLrn.h"
 #include "platform/os/Path.h"
 
@@ -26,29 +27,9 @@ constexpr std::size_t kStudyFileColumn = 6;
 constexpr std::size_t kCreatePlaceColumn = 17;
 constexpr std::size_t kSymbolFileNameColumn = 24;
 constexpr std::size_t kDownSymbolFileNameColumn = 31;
-constexpr char16_t kSeparator = u'/';
-
-// The folder value with the platform's separator at its end (values taken over from older data may end
-// with a backslash).
-WStr FolderValue(WStr folder) {
-    if (!folder.empty() && folder.back() == u'\\')
-        folder.back() = kSeparator;
-    return folder;
-}
-
-bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\u3000';
-}
-
-WStr Trimmed(const WStr& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
+using zrl::db::form::FolderValue;
+using zrl::db::form::kSeparator;
+using zrl::db::form::Trimmed;
 
 // Local time, "%04d/%02d/%02d %02d:%02d:%02d".
 WStr CurrentTimeText() {
@@ -614,13 +595,8 @@ LONG32 SJxFrmStd::EditDownSymbolFileName(const WStr& file) {
 }
 
 void SJxFrmStd::CheckFolder(const WStr& path) const {
-    if (FolderCheck == 0 || path.empty() || path.back() == kSeparator || path.back() == u'\\')
-        return;
-    std::error_code ec;
-    const std::filesystem::path folder(path);
-    // One level only: nothing is created when the folder above is missing.
-    if (!std::filesystem::exists(folder, ec))
-        std::filesystem::create_directory(folder, ec);
+    if (FolderCheck != 0)
+        zrl::db::form::MakeFolderLevel(path);
 }
 
 WStr SJxFrmStd::SymbolPath(std::size_t fileColumn) const {
