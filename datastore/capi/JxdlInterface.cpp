@@ -3,6 +3,7 @@
 #include "datastore/tables/form/SJxFrmBas.h"
 #include "datastore/tables/form/SJxFrmStd.h"
 #include "datastore/tables/form/SJxFrmTyp.h"
+#include "datastore/tables/form/SJxMnfDat.h"
 #include "datastore/tables/form/SJxUseDsn.h"
 #include "datastore/tables/form/SJxUseLrn.h"
 #include "datastore/tables/form/SJxUseMnf.h"
@@ -187,6 +188,8 @@ SJxDbBase* (*FactoryOf(int16_t kind))() {
         return &Make<SJxUnfDat>;
     case 15:
         return &Make<SJxBndDat>;
+    case 16:
+        return &Make<SJxMnfDat>;
     case 17:
         return &Make<SJxSmlSld>;
     case 18:
@@ -200,7 +203,6 @@ SJxDbBase* (*FactoryOf(int16_t kind))() {
     case 24:
         return &Make<SJxChkTol>;
     default:
-        // 16 manufacturing data joins when its class exists.
         return nullptr;
     }
 }
@@ -291,7 +293,7 @@ namespace {
 // The table classes of each way of opening.
 #define JXDL_USAGE_TABLES SJxUseDsn, SJxUseMnf, SJxUseStf
 #define JXDL_PLAIN_TABLES SJxRawMst, SJxRawTrn, SJxFrmTyp, SJxChkTol
-#define JXDL_MATERIAL_GROUP_TABLES SJxFrmStd, SJxBndDat, SJxFrmBas // + SJxMnfDat when written
+#define JXDL_MATERIAL_GROUP_TABLES SJxFrmStd, SJxBndDat, SJxFrmBas, SJxMnfDat
 #define JXDL_OPTION_TABLES SJxUnfCon, SJxFhlAnl, SJxShpAnl, SJxSmlSld, SJxDefAtt, SJxFrmSep
 #define JXDL_ALL_TABLES                                                                                                \
     JXDL_USAGE_TABLES, SJxUseLrn, JXDL_PLAIN_TABLES, JXDL_MATERIAL_GROUP_TABLES, SJxItrRng, SJxUnfDat,                 \
@@ -309,6 +311,7 @@ JXDL_RECORD(SJxRawTrn)
 JXDL_RECORD(SJxFrmTyp)
 JXDL_RECORD(SJxChkTol)
 JXDL_RECORD(SJxFrmBas)
+JXDL_RECORD(SJxMnfDat)
 JXDL_RECORD(SJxFrmStd)
 JXDL_RECORD(SJxBndDat)
 JXDL_RECORD(SJxItrRng)
@@ -467,21 +470,24 @@ JXDL_EDIT_TEXT(StandardInfo, SJxFrmTyp)
 
 JXDL_GET_TEXT(FormName, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, FormName)>,
               Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, FormName)>,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, FormName)>) // + SJxMnfDat (143) when written
-JXDL_EDIT_TEXT(FormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd)           // + SJxMnfDat when written
+              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, FormName)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, FormName)>)
+JXDL_EDIT_TEXT(FormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(CallName, Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, CallName)>,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, CallName)>) // + SJxMnfDat (143) when written
-JXDL_EDIT_TEXT(CallName, SJxFrmBas, SJxFrmStd)                      // + SJxMnfDat when written
+              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, CallName)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, CallName)>)
+JXDL_EDIT_TEXT(CallName, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(Comment, Width<SJxBndDat, JXDL_FIELD(tagSJxBndDat, Comment)>,
               Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, Comment)>,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>) // + SJxMnfDat (257) when written
-JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmBas, SJxFrmStd)           // + SJxMnfDat when written
+              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, Comment)>)
+JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(Address, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, Address)>,
               Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, Address)>)
 JXDL_EDIT_TEXT(Address, SJxFrmTyp, SJxChkTol)
 JXDL_NUMBER(FormType, int16_t, SJxFrmTyp, SJxFrmBas)
 JXDL_NUMBER(NormalAngle, double, SJxFrmTyp, SJxFrmStd)
-JXDL_NUMBER(RevAngle, double, SJxFrmStd) // + SJxMnfDat when written
+JXDL_NUMBER(RevAngle, double, SJxFrmStd, SJxMnfDat)
 JXDL_EDIT_TEXT(3dShapeFile, SJxFrmBas)
 
 // --- Standard forming tools (kind 12, SJxFrmStd)
@@ -542,26 +548,26 @@ JXDL_NUMBER(IR, double, SJxBndDat, SJxItrRng)
 
 // --- Manufacturing data (kind 16)
 
-JXDL_NUMBER(Apply, int16_t)        // + SJxMnfDat when written
-JXDL_NUMBER(PrcNo, int16_t)        // + SJxMnfDat when written
-JXDL_NUMBER(PrcType, int16_t)      // + SJxMnfDat when written
-JXDL_NUMBER(DimX, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimY, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimR, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimZ, double)          // + SJxMnfDat when written
-JXDL_NUMBER(LowerHoleSize, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternType, int16_t)  // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam1, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam2, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam3, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam4, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam5, double) // + SJxMnfDat when written
-JXDL_NUMBER(DistX, double)         // + SJxMnfDat when written
-JXDL_NUMBER(DistY, double)         // + SJxMnfDat when written
-JXDL_NUMBER(RoteAngle, double)     // + SJxMnfDat when written
-JXDL_GET_TEXT(ManageName)          // + SJxMnfDat (65) when written
-JXDL_EDIT_TEXT(ManageName)         // + SJxMnfDat when written
-JXDL_EDIT_TEXT(ShapeFile)          // + SJxMnfDat when written
+JXDL_NUMBER(Apply, int16_t, SJxMnfDat)
+JXDL_NUMBER(PrcNo, int16_t, SJxMnfDat)
+JXDL_NUMBER(PrcType, int16_t, SJxMnfDat)
+JXDL_NUMBER(DimX, double, SJxMnfDat)
+JXDL_NUMBER(DimY, double, SJxMnfDat)
+JXDL_NUMBER(DimR, double, SJxMnfDat)
+JXDL_NUMBER(DimZ, double, SJxMnfDat)
+JXDL_NUMBER(LowerHoleSize, double, SJxMnfDat)
+JXDL_NUMBER(PatternType, int16_t, SJxMnfDat)
+JXDL_NUMBER(PatternParam1, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam2, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam3, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam4, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam5, double, SJxMnfDat)
+JXDL_NUMBER(DistX, double, SJxMnfDat)
+JXDL_NUMBER(DistY, double, SJxMnfDat)
+JXDL_NUMBER(RoteAngle, double, SJxMnfDat)
+JXDL_GET_TEXT(ManageName, Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, ManageName)>)
+JXDL_EDIT_TEXT(ManageName, SJxMnfDat)
+JXDL_EDIT_TEXT(ShapeFile, SJxMnfDat)
 
 // --- Inner-radius ranges (kind 21, SJxItrRng)
 
@@ -703,8 +709,7 @@ JXDL_API int32_t JxdlEditMaterialNo(void* handle, int16_t value) {
 }
 
 // The full paths of the shape files (the file found there; -3 with the empty text when the row names none):
-// 260 units unsized, as the callers' path buffers hold. The manufacturing data serve `JxdlGetShapeFile` when
-// their class exists.
+// 260 units unsized, as the callers' path buffers hold.
 JXDL_API int32_t JxdlGet3dShapeFile(void* handle, char16_t* buffer) {
     return GetText<Width<SJxFrmBas, kPathChars>>(handle, buffer, kUnsized,
                                                  [](SJxFrmBas& t, WStr& s) { return t.Get3dShapeFile(s, 1); });
@@ -716,10 +721,14 @@ JXDL_API int32_t JxdlGet3dShapeFileEx(void* handle, char16_t* buffer, int32_t bu
                                                  [](SJxFrmBas& t, WStr& s) { return t.Get3dShapeFile(s, 1); });
 }
 JXDL_API int32_t JxdlGetShapeFile(void* handle, char16_t* buffer) {
-    return GetText<>(handle, buffer, kUnsized, [](auto&, WStr&) { return 0; });
+    return GetText<Width<SJxMnfDat, kPathChars>>(handle, buffer, kUnsized,
+                                                 [](SJxMnfDat& t, WStr& s) { return t.GetShapeFile(s, 1); });
 }
 JXDL_API int32_t JxdlGetShapeFileEx(void* handle, char16_t* buffer, int32_t bufferChars) {
-    return bufferChars > 0 ? GetText<>(handle, buffer, bufferChars, [](auto&, WStr&) { return 0; }) : 0;
+    if (bufferChars <= 0)
+        return 0;
+    return GetText<Width<SJxMnfDat, kPathChars>>(handle, buffer, bufferChars,
+                                                 [](SJxMnfDat& t, WStr& s) { return t.GetShapeFile(s, 1); });
 }
 
 JXDL_API int32_t JxdlGetGrpName(void* handle, char16_t* buffer) {
@@ -756,7 +765,7 @@ JXDL_API int32_t JxdlIsExistRawName(void* handle, const char16_t* rawName) {
         return text ? Visit<__VA_ARGS__>(handle, [&](auto& t) { return t.Method(WStr(text)); }) : 0;                   \
     }
 JXDL_TEST_TEXT(JxdlIsExistRawNameSrc, IsExistRawName, SJxRawTrn)
-JXDL_TEST_TEXT(JxdlIsExistFormName, IsExistFormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd) // + SJxMnfDat when written
+JXDL_TEST_TEXT(JxdlIsExistFormName, IsExistFormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_TEST_TEXT(JxdlIsExistFeatureName, IsExistFeatureName, SJxFrmStd)
 JXDL_TEST_TEXT(JxdlIsExistStudyFile, IsExistStudyFile, SJxFrmStd)
 JXDL_TEST_TEXT(JxdlIsExistGrpName, IsExistGrpName, SJxUseStf)
@@ -775,7 +784,7 @@ JXDL_API int32_t JxdlIsAllMaterials(void* handle) {
     return Visit<SJxFrmStd>(handle, [](SJxFrmStd& t) { return t.IsAllMaterials(); });
 }
 
-// Forming type names hold 20 characters. + SJxFrmBas, SJxMnfDat when written.
+// Forming type names hold 20 characters.
 JXDL_API int32_t JxdlGetFormTypeFromFormName(void* handle, const char16_t* name, char16_t* buffer) {
     return JxdlGetFormTypeFromFormNameEx(handle, name, buffer, 21);
 }
@@ -783,15 +792,14 @@ JXDL_API int32_t JxdlGetFormTypeFromFormNameEx(void* handle, const char16_t* nam
                                                int32_t bufferChars) {
     if (!name || bufferChars <= 0)
         return 0;
-    return GetText<Width<SJxFrmBas, 21>, Width<SJxFrmStd, 21>>(
+    return GetText<Width<SJxFrmBas, 21>, Width<SJxFrmStd, 21>, Width<SJxMnfDat, 21>>(
         handle, buffer, bufferChars, [&](auto& t, WStr& s) { return t.GetFormTypeFromFormName(WStr(name), s); });
 }
 
 JXDL_API int32_t JxdlGetProcCount(void* handle, const char16_t* formName, int16_t* count) {
-    // Served by the manufacturing data when its class exists.
     if (!formName || !count)
         return 0;
-    return Visit<>(handle, [](auto&) { return 0; });
+    return Visit<SJxMnfDat>(handle, [&](SJxMnfDat& t) { return t.GetProcCount(WStr(formName), *count); });
 }
 
 JXDL_API int32_t JxdlGetNominalIR(void* handle, double radius, double* nominal) {

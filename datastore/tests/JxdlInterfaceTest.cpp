@@ -5,6 +5,7 @@
 #include "datastore/tables/form/SJxFrmBas.h"
 #include "datastore/tables/form/SJxFrmStd.h"
 #include "datastore/tables/form/SJxFrmTyp.h"
+#include "datastore/tables/form/SJxMnfDat.h"
 #include "datastore/tables/form/SJxUseStf.h"
 #include "datastore/tables/matr/SJxItrRng.h"
 #include "datastore/tables/matr/SJxRawMst.h"
@@ -174,7 +175,7 @@ TEST_F(JxdlInterfaceTest, KindNumbersAndTheNumbersThatAreNoKind) {
     const Case cases[] = {
         {1, 1},          {2, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {10, 1}, {12, 1}, {14, 1},
         {15, 1},         {17, 1}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {8, 0},  {9, 0},  {13, 0},
-        {19, 0},         {23, 0}, {0, 0},  {-1, 0}, {25, 0}, {3, 1},  {11, 1}, {24, 1}, {16, 0}, // no class yet
+        {19, 0},         {23, 0}, {0, 0},  {-1, 0}, {25, 0}, {3, 1},  {11, 1}, {24, 1}, {16, 1},
         {65536 + 17, 1}, // only the low 16 bits count
         {65536, 0},
     };
@@ -228,6 +229,32 @@ TEST_F(JxdlInterfaceTest, FormingTypesBaseShapesAndCheckToolsThroughTheirKinds) 
         zrl::db::CopyText(row.FormName, u"Emboss-D14");
         EXPECT_EQ(JxdlAddRecord(shapes.get(), &row), 1);
         EXPECT_EQ(JxdlIsExistFormName(shapes.get(), u"Emboss-D14"), 1) << "added for the current raw material";
+    }
+    {
+        SCOPED_TRACE("kind 16, manufacturing data");
+        RunSql(FileOf(DbFile::Form), "INSERT INTO TB_MNFDAT (PRCraw_name, PRCform_name, PRCcall_name, PRCapply, PRCno, "
+                                     "PRCtype, PRCcreate_place) VALUES ('SPCC1.0', 'PRESS-1', 'Press', 2, 1, 12, "
+                                     "'Zizade'), ('SPCC1.0', 'PRESS-1', 'Press', 0, 2, 3, 'Zizade')");
+        Handle data(16);
+        ASSERT_EQ(JxdlSetCurrentRawName(data.get(), u"SPCC1.0"), 1);
+        tagSJxMnfDat criteria{};
+        criteria.Apply = 3;
+        criteria.SearchApply = 1;
+        ASSERT_EQ(JxdlOpen(data.get(), &criteria), 1);
+        EXPECT_EQ(JxdlGetRecordCount(data.get()), 2);
+        char16_t path[260] = u"x";
+        EXPECT_EQ(JxdlGetShapeFile(data.get(), path), 1) << "up only, type 3: the stored name";
+        EXPECT_EQ(path[0], u'\0');
+        ASSERT_EQ(JxdlMoveNext(data.get()), 1); // both up and down, type 12
+        EXPECT_EQ(JxdlGetShapeFile(data.get(), path), -3) << "process type 12 without a file";
+        int16_t count = 0;
+        EXPECT_EQ(JxdlGetProcCount(data.get(), u"PRESS-1", &count), 1);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(JxdlEditDimX(data.get(), 4.5), 1);
+        EXPECT_EQ(JxdlCommit(data.get()), 1);
+        double dimX = 0;
+        EXPECT_EQ(JxdlGetDimX(data.get(), &dimX), 1);
+        EXPECT_EQ(dimX, 4.5);
     }
     {
         SCOPED_TRACE("kind 24, check tools");

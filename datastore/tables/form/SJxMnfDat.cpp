@@ -1,0 +1,297 @@
+#include "datastore/tables/form/SJxMnfDat.h"
+
+#include "datastore/core/MaterialCondition.h"
+#include "datastore/core/RecordText.h"
+#include "datastore/core/RecordTextCut.h"
+#include "datastore/core/TableRegistry.h"
+#include "datastore/tables/form/FormFolders.h"
+#include "datastore/tables/form/SJxUseMnf.h"
+#include "platform/os/Path.h"
+
+#include <filesystem>
+
+using zrl::WStr;
+using zrl::db::ColType;
+using zrl::db::Query;
+using zrl::db::form::kSeparator;
+using zrl::db::form::Trimmed;
+
+#define ZRL_COLUMN_CLASS SJxMnfDat
+#define ZRL_COLUMN_RECORD tagSJxMnfDat
+
+namespace {
+constexpr std::size_t kRawNameColumn = 0;
+constexpr std::size_t kShapeFileColumn = 22;
+constexpr std::size_t kCreatePlaceColumn = 23;
+constexpr std::int16_t kShapeFileType = 12; // a process whose shape file lies in the shape folder
+} // namespace
+
+const zrl::db::TableDef& SJxMnfDat::Table() {
+    using R = tagSJxMnfDat;
+    static const zrl::db::TableDef def =
+        zrl::db::TableBuilder<R>(zrl::db::DbFile::Form, "TB_MNFDAT")
+            .column("PRCraw_name", ColType::Text, 61) ZRL_MNFDAT_NAMES(ZRL_COLUMN_BUILD_SEARCHED)
+            // The up/down code is searched by its codes (AppendCriteria).
+            .int16("PRCapply", &R::Apply) ZRL_MNFDAT_PROCESS(ZRL_COLUMN_BUILD_SEARCHED)
+                ZRL_MNFDAT_DIMENSIONS(ZRL_MNFDAT_RANGE_BUILD) ZRL_MNFDAT_PATTERN_TYPE(ZRL_COLUMN_BUILD_SEARCHED)
+                    ZRL_MNFDAT_PATTERN(ZRL_MNFDAT_RANGE_BUILD) ZRL_MNFDAT_FILES(ZRL_COLUMN_BUILD_SEARCHED)
+            .column("PRCcreate_place", ColType::Text, 129) ZRL_MNFDAT_TAIL(ZRL_COLUMN_BUILD_SEARCHED)
+            .build();
+    return def;
+}
+
+SJxMnfDat::SJxMnfDat() : SJxDbBase(Table()), ShapeFolder(zrl::db::form::FolderValue(GetMnfShapeFolder())) {}
+
+SJxMnfDat::SJxMnfDat(LONG32& result, const tagSJxMnfDat* criteria) : SJxMnfDat() {
+    result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
+}
+
+SJxMnfDat::~SJxMnfDat() = default;
+
+ZRL_MNFDAT_NAMES(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_APPLY(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_PROCESS(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_DIMENSIONS(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_PATTERN_TYPE(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_PATTERN(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_FILES(ZRL_COLUMN_DEFINE)
+ZRL_MNFDAT_TAIL(ZRL_COLUMN_DEFINE)
+
+// --- Queries ---------------------------------------------------------------------------------------------
+
+namespace {
+// The condition of an up/down search code.
+void AppendApply(Query& q, std::int16_t code) {
+    const auto either = [&q](std::int64_t a, std::int64_t b) {
+        q.where().sql("(PRCapply = ").value(a).sql(" OR PRCapply = ").value(b).sql(")");
+    };
+    switch (code) {
+    case 3:
+        either(0, 2); // up: up only, or both
+        break;
+    case 4:
+        either(1, 2); // down: down only, or both
+        break;
+    case 10:
+    case 11:
+    case 12:
+        q.equals("PRCapply", static_cast<std::int64_t>(code - 7)); // the error codes 3, 4, 5
+        break;
+    case 13:
+        either(3, 5);
+        break;
+    case 14:
+        either(4, 5);
+        break;
+    default:
+        q.equals("PRCapply", static_cast<std::int64_t>(code)); // 0, 1, 2; any other code matches no row
+        break;
+    }
+}
+} // namespace
+
+void SJxMnfDat::AppendCriteria(Query& q, const tagSJxMnfDat& criteria) const {
+    // The names, the up/down code, then the rest in field order.
+    tagSJxMnfDat names{};
+    names.SearchFormName = criteria.SearchFormName;
+    names.SearchCallName = criteria.SearchCallName;
+    zrl::db::CopyText(names.FormName, zrl::db::TextOf(criteria.FormName));
+    zrl::db::CopyText(names.CallName, zrl::db::TextOf(criteria.CallName));
+    AppendSearch(q, names);
+    if (criteria.SearchApply != 0)
+        AppendApply(q, criteria.Apply);
+    tagSJxMnfDat rest = criteria;
+    rest.SearchFormName = rest.SearchCallName = rest.SearchApply = 0;
+    AppendSearch(q, rest);
+}
+
+Query SJxMnfDat::CreateSQL(const tagSJxMnfDat* criteria, const int& byMaterial, const int& byCreatePlace) const {
+    Query q = CreateSelect(0);
+    if (byCreatePlace != 0)
+        q.equals("PRCcreate_place", ActiveCreatePlace);
+    const WStr raw = GetCurrentRawName();
+    if (byMaterial != 0 && !raw.empty())
+        zrl::db::AppendMaterialOrAll(q, "(PRCraw_name = ", " OR PRCraw_name = ", raw);
+    if (criteria)
+        AppendCriteria(q, *criteria);
+    AppendOrderClause(q);
+    return q;
+}
+
+Query SJxMnfDat::CreateSQL(const tagSJxMnfDat& criteria, const WStr& rawName) const {
+    Query q = CreateSelect(0);
+    q.equals("PRCcreate_place", ActiveCreatePlace);
+    zrl::db::AppendMaterialOrAll(q, "(PRCraw_name = ", " OR PRCraw_name = ", rawName);
+    AppendCriteria(q, criteria);
+    AppendOrderClause(q);
+    return q;
+}
+
+void SJxMnfDat::AppendOrderClause(Query& q) const {
+    q.orderBy(OrderByRawName != 0
+                  ? zrl::db::SqlLiteral(" ORDER BY PRCraw_name ASC, PRCcall_name ASC, PRCapply ASC, PRCno ASC")
+                  : zrl::db::SqlLiteral(" ORDER BY PRCcall_name ASC, PRCapply ASC, PRCno ASC"));
+}
+
+LONG32 SJxMnfDat::Open(const int& byMaterial, const int& byCreatePlace) {
+    SetInitCreatePlace();
+    return OpenBound(CreateSQL(nullptr, byMaterial, byCreatePlace));
+}
+LONG32 SJxMnfDat::Open(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace) {
+    SetInitCreatePlace();
+    return OpenBound(CreateSQL(&criteria, byMaterial, byCreatePlace));
+}
+LONG32 SJxMnfDat::Open(const tagSJxMnfDat& criteria, const WStr& rawName) {
+    SetInitCreatePlace();
+    return OpenBound(CreateSQL(criteria, rawName));
+}
+LONG32 SJxMnfDat::SerchRecord(const int& byMaterial, const int& byCreatePlace) {
+    return SerchBound(CreateSQL(nullptr, byMaterial, byCreatePlace));
+}
+LONG32 SJxMnfDat::SerchRecord(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace) {
+    return SerchBound(CreateSQL(&criteria, byMaterial, byCreatePlace));
+}
+LONG32 SJxMnfDat::SerchRecord(const tagSJxMnfDat& criteria, const WStr& rawName) {
+    return SerchBound(CreateSQL(criteria, rawName));
+}
+
+// --- Rows ------------------------------------------------------------------------------------------------
+
+LONG32 SJxMnfDat::GetRecord(tagSJxMnfDat& record) const {
+    if (ReadRecord(record) != 1)
+        return 0;
+    WStr path;
+    GetShapeFile(path, 0);
+    zrl::db::CopyTextCut(record.ShapeFile, path);
+    return 1;
+}
+
+LONG32 SJxMnfDat::AddRecord(const tagSJxMnfDat& record, const WStr* rawName) {
+    tagSJxMnfDat bare = record;
+    zrl::db::CopyText(bare.ShapeFile, zrl::os::FileName(zrl::db::TextOf(record.ShapeFile)));
+    if (!FillBuffer(bare) || !RowBuf().setText(kRawNameColumn, rawName ? *rawName : GetCurrentRawName()) ||
+        !RowBuf().setText(kCreatePlaceColumn, ActiveCreatePlace))
+        return 0;
+    return SJxDbBase::AddRecord(RowBuf());
+}
+
+LONG32 SJxMnfDat::EditRecord(const tagSJxMnfDat& record) {
+    tagSJxMnfDat bare = record;
+    zrl::db::CopyText(bare.ShapeFile, zrl::os::FileName(zrl::db::TextOf(record.ShapeFile)));
+    return EditFromRecord(bare);
+}
+
+LONG32 SJxMnfDat::GetRawName(WStr& value) const {
+    return GetField(kRawNameColumn, value);
+}
+LONG32 SJxMnfDat::EditRawName(const WStr& value) {
+    return EditField(kRawNameColumn, value);
+}
+LONG32 SJxMnfDat::GetCreatePlace(WStr& value) const {
+    return GetField(kCreatePlaceColumn, value);
+}
+LONG32 SJxMnfDat::EditCreatePlace(const WStr& value) {
+    return EditField(kCreatePlaceColumn, value);
+}
+LONG32 SJxMnfDat::EditShapeFile(const WStr& value) {
+    return EditField(kShapeFileColumn, zrl::os::FileName(value));
+}
+
+// --- Files and folders -----------------------------------------------------------------------------------
+
+LONG32 SJxMnfDat::GetShapeFile(WStr& path, const int& check) const {
+    WStr file;
+    GetField(kShapeFileColumn, file);
+    std::int16_t type = 0;
+    GetPrcType(type);
+    if (type != kShapeFileType) {
+        path = file;
+        return 1;
+    }
+    if (check != 0 && file.empty()) {
+        path.clear();
+        return -3;
+    }
+    WStr place;
+    GetCreatePlace(place);
+    path = ShapeFolder + Trimmed(place) + kSeparator + file;
+    if (check == 0)
+        return 1;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(path), ec))
+        return 1;
+    path.clear();
+    return -4;
+}
+
+WStr SJxMnfDat::GetShapeFolderName() const {
+    const WStr folder = ShapeFolder + Trimmed(ActiveCreatePlace);
+    zrl::db::form::MakeFolderLevel(folder);
+    return folder + kSeparator;
+}
+
+void SJxMnfDat::SetInitCreatePlace() {
+    SJxUseMnf manufacturing;
+    manufacturing.ReflectChangeDB(this);
+    WStr place;
+    if (manufacturing.GetRefMnfName(place) == 1)
+        ActiveCreatePlace = place;
+}
+void SJxMnfDat::SetCreatePlace(const WStr& place) {
+    ActiveCreatePlace = place;
+}
+void SJxMnfDat::SetOrderByRawName(const int& on) {
+    OrderByRawName = on;
+}
+int SJxMnfDat::GetOrderByRawName() const {
+    return OrderByRawName;
+}
+
+// --- Lookups ---------------------------------------------------------------------------------------------
+
+LONG32 SJxMnfDat::Lookup(SJxMnfDat& other, const tagSJxMnfDat& criteria) const {
+    other.ReflectChangeDB(this);
+    other.SetCurrentRawName(GetCurrentRawName());
+    return other.Open(criteria, 1, 1) == 1 ? 1 : 0;
+}
+
+LONG32 SJxMnfDat::IsExistFormName(const WStr& formName) const {
+    tagSJxMnfDat criteria{};
+    if (!zrl::db::CopyText(criteria.FormName, formName))
+        return 0;
+    criteria.SearchFormName = 1;
+    SJxMnfDat other;
+    return Lookup(other, criteria);
+}
+
+LONG32 SJxMnfDat::GetFormTypeFromFormName(const WStr& callName, WStr& type) const {
+    tagSJxMnfDat criteria{};
+    if (!zrl::db::CopyText(criteria.CallName, callName))
+        return 0;
+    criteria.SearchCallName = 1;
+    SJxMnfDat other;
+    if (Lookup(other, criteria) != 1)
+        return 0;
+    WStr formName;
+    other.GetFormName(formName);
+    const std::size_t dash = formName.find(u'-');
+    type = dash == WStr::npos ? WStr() : formName.substr(0, dash);
+    return 1;
+}
+
+LONG32 SJxMnfDat::GetProcCount(const WStr& formName, std::int16_t& count) const {
+    count = 0;
+    tagSJxMnfDat criteria{};
+    if (!zrl::db::CopyText(criteria.FormName, formName))
+        return 0;
+    criteria.SearchFormName = 1;
+    SJxMnfDat other;
+    if (Lookup(other, criteria) != 1)
+        return 0;
+    count = static_cast<std::int16_t>(other.GetRecordCount());
+    return 1;
+}
+
+namespace {
+const zrl::db::TableRegistration kRegistration{&SJxMnfDat::Table};
+} // namespace
