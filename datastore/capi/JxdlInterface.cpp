@@ -478,8 +478,7 @@ JXDL_GET_TEXT(CallName, Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, CallName)>,
               Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, CallName)>)
 JXDL_EDIT_TEXT(CallName, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(Comment, Width<SJxBndDat, JXDL_FIELD(tagSJxBndDat, Comment)>,
-              Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, Comment)>,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>,
+              Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, Comment)>, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>,
               Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, Comment)>)
 JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(Address, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, Address)>,

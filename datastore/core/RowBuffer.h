@@ -39,9 +39,10 @@ public:
     std::int64_t integer(std::size_t col) const { return slots_[col].integer; } // Int32, Int16, Yes/No
     double real(std::size_t col) const { return slots_[col].real; }             // Double, Single
 
-    // Writers (of a column the table has; any other is ignored): store the value with status 0 and mark the column changed. A text longer than the column's
-    // width (its characters without the terminator), or not `IsStorableText`, is refused: false, nothing changed. A Yes/No column
-    // stores -1 for any value other than 0. A Single column keeps the value at float precision.
+    // Writers (of a column the table has; any other is ignored): store the value with status 0 and mark the column
+    // changed. A text longer than the column's width (its characters without the terminator), or not `IsStorableText`,
+    // is refused: false, nothing changed. A Yes/No column stores -1 for any value other than 0. A Single column keeps
+    // the value at float precision.
     bool setText(std::size_t col, std::u16string_view value);
     void setInteger(std::size_t col, std::int64_t value);
     void setReal(std::size_t col, double value);

@@ -215,8 +215,8 @@ LONG32 SJxDbBase::CheckDbExist() const {
 LONG32 SJxDbBase::Open(const Query& query) {
     if (impl_->open)
         Close();
-    const WStr missingKey = GetDatabaseName() + (impl_->ChangeDB != 0 ? u"|explicit|" : u"|folder|") +
-                            GetDatabasePath();
+    const WStr missingKey =
+        GetDatabaseName() + (impl_->ChangeDB != 0 ? u"|explicit|" : u"|folder|") + GetDatabasePath();
     if (CheckDbExist() == -9) {
         if (zrl::db::internal::NoteMissingFile(missingKey))
             zrl::db::internal::ShowMissingFile();

@@ -54,13 +54,22 @@ TEST_F(FormingTypesTest, SearchesByNormalAngleAndRoundness) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"an angle given twice is an equality", 90.0, 90.0, -1,
+        {"an angle given twice is an equality",
+         90.0,
+         90.0,
+         -1,
          u"SELECT * FROM TB_FRMTYP WHERE FMTnormal_angle = 90.000000 ORDER BY FMTcomment ASC",
          {"Burring", "Emboss", "Louver"}},
-        {"an unset end makes a range from 0", 45.0, 0.0, -1,
+        {"an unset end makes a range from 0",
+         45.0,
+         0.0,
+         -1,
          u"SELECT * FROM TB_FRMTYP WHERE FMTnormal_angle BETWEEN 45.000000 AND 0.000000 ORDER BY FMTcomment ASC",
          {"Press", "Bead"}},
-        {"round objects are found by yes", 90.0, 90.0, 1,
+        {"round objects are found by yes",
+         90.0,
+         90.0,
+         1,
          u"SELECT * FROM TB_FRMTYP WHERE FMTnormal_angle = 90.000000 AND FMTcircular = -1 ORDER BY FMTcomment ASC",
          {"Burring", "Emboss"}},
     };
@@ -103,8 +112,9 @@ TEST_F(FormingTypesTest, GuideFilesAreHandedOutUnderTheGuideFolderAndStoredBare)
     ASSERT_EQ(types.EditRecord(row), 1);
     ASSERT_EQ(types.Commit(), 1);
     ASSERT_EQ(types.AddRecord(row), 1);
-    EXPECT_EQ(QueryRows(FileOf(DbFile::Form), "SELECT FMTguide_file, FMTcomment FROM TB_FRMTYP WHERE FMTname = 'Press'"),
-              "press.bmp|Another press\npress.bmp|Another press\n");
+    EXPECT_EQ(
+        QueryRows(FileOf(DbFile::Form), "SELECT FMTguide_file, FMTcomment FROM TB_FRMTYP WHERE FMTname = 'Press'"),
+        "press.bmp|Another press\npress.bmp|Another press\n");
 }
 
 TEST_F(FormingTypesTest, LookupsByTypeName) {

@@ -47,21 +47,61 @@ TEST_F(ManufacturingDataTest, UpDownCodesAndRangesSelectTheirRows) {
         int rows;
     };
     const Case cases[] = {
-        {"code 3 is up: up only or both", [](tagSJxMnfDat& r) { r.Apply = 3; r.SearchApply = 1; },
+        {"code 3 is up: up only or both",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 3;
+             r.SearchApply = 1;
+         },
          u"(PRCapply = 0 OR PRCapply = 2)", 2},
-        {"code 4 is down", [](tagSJxMnfDat& r) { r.Apply = 4; r.SearchApply = 1; }, u"(PRCapply = 1 OR PRCapply = 2)",
-         2},
-        {"code 12 is the error code 5", [](tagSJxMnfDat& r) { r.Apply = 12; r.SearchApply = 1; }, u"PRCapply = 5", 1},
-        {"code 13 is up on error", [](tagSJxMnfDat& r) { r.Apply = 13; r.SearchApply = 1; },
+        {"code 4 is down",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 4;
+             r.SearchApply = 1;
+         },
+         u"(PRCapply = 1 OR PRCapply = 2)", 2},
+        {"code 12 is the error code 5",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 12;
+             r.SearchApply = 1;
+         },
+         u"PRCapply = 5", 1},
+        {"code 13 is up on error",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 13;
+             r.SearchApply = 1;
+         },
          u"(PRCapply = 3 OR PRCapply = 5)", 2},
-        {"code 1 is itself", [](tagSJxMnfDat& r) { r.Apply = 1; r.SearchApply = 1; }, u"PRCapply = 1", 1},
-        {"a code outside the table matches nothing", [](tagSJxMnfDat& r) { r.Apply = 7; r.SearchApply = 1; },
+        {"code 1 is itself",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 1;
+             r.SearchApply = 1;
+         },
+         u"PRCapply = 1", 1},
+        {"a code outside the table matches nothing",
+         [](tagSJxMnfDat& r) {
+             r.Apply = 7;
+             r.SearchApply = 1;
+         },
          u"PRCapply = 7", 0},
         {"a bound within 0.001 is one value",
-         [](tagSJxMnfDat& r) { r.DimX = 2.0; r.DimXTo = 2.0005; r.SearchDimX = 1; }, u"PRCdim_x = 2.000000", 1},
-        {"a range", [](tagSJxMnfDat& r) { r.DimX = 2.0; r.DimXTo = 3.0; r.SearchDimX = 1; },
+         [](tagSJxMnfDat& r) {
+             r.DimX = 2.0;
+             r.DimXTo = 2.0005;
+             r.SearchDimX = 1;
+         },
+         u"PRCdim_x = 2.000000", 1},
+        {"a range",
+         [](tagSJxMnfDat& r) {
+             r.DimX = 2.0;
+             r.DimXTo = 3.0;
+             r.SearchDimX = 1;
+         },
          u"PRCdim_x BETWEEN 2.000000 AND 3.000000", 2},
-        {"a yes is searched as stored", [](tagSJxMnfDat& r) { r.ChangeMnfData = 1; r.SearchChangeMnfData = 1; },
+        {"a yes is searched as stored",
+         [](tagSJxMnfDat& r) {
+             r.ChangeMnfData = 1;
+             r.SearchChangeMnfData = 1;
+         },
          u"PRCchange_mnf_data = -1", 1},
     };
     for (const Case& c : cases) {

@@ -467,12 +467,9 @@ TEST_F(SJxDbBaseTest, TextsHoldingNulOrALoneSurrogateAreRefusedOnEveryWrite) {
         bool stored;
     };
     const Case cases[] = {
-        {"U+0000 inside", WStr(u"SPCC1.0\0x", 9), false},
-        {"U+0000 at the end", WStr(u"ab\0", 3), false},
-        {"a lone high surrogate", u"a\xD800", false},
-        {"a lone low surrogate", u"\xDC00z", false},
-        {"a reversed pair", u"\xDC00\xD800", false},
-        {"a pair", u"\xD83D\xDE00", true},
+        {"U+0000 inside", WStr(u"SPCC1.0\0x", 9), false}, {"U+0000 at the end", WStr(u"ab\0", 3), false},
+        {"a lone high surrogate", u"a\xD800", false},     {"a lone low surrogate", u"\xDC00z", false},
+        {"a reversed pair", u"\xDC00\xD800", false},      {"a pair", u"\xD83D\xDE00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -502,9 +499,8 @@ TEST_F(SJxDbBaseTest, AFailedQueryIsRunAndReportedOnce) {
     SJxDbBase base;
     EXPECT_EQ(base.Open(Query::SelectAll("TB_NOTHERE")), 0);
     EXPECT_EQ(Boxes(), 1u);
-    const auto errors = std::count_if(trace.begin(), trace.end(), [](const WStr& line) {
-        return line.find(u"no such table") != WStr::npos;
-    });
+    const auto errors = std::count_if(trace.begin(), trace.end(),
+                                      [](const WStr& line) { return line.find(u"no such table") != WStr::npos; });
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                             [](const WStr& line) { return line.find(u"once more") != WStr::npos; }),

@@ -29,8 +29,11 @@ TEST_F(StandardFeaturesTest, HostFeatureNamesLoseOnlyTheirTrailingDigits) {
     struct Case {
         WStr name, converted;
     };
-    const Case cases[] = {{u"Extrude12", u"Extrude"}, {u"Extrude", u"Extrude"}, {u"Boss1-2", u"Boss1-"},
-                          {u"123", u""}, {u"\uFF11x1", u"\uFF11x"}};
+    const Case cases[] = {{u"Extrude12", u"Extrude"},
+                          {u"Extrude", u"Extrude"},
+                          {u"Boss1-2", u"Boss1-"},
+                          {u"123", u""},
+                          {u"\uFF11x1", u"\uFF11x"}};
     for (const Case& c : cases)
         EXPECT_EQ(SJxStdFet::ConvertFeatureName(c.name), c.converted) << Narrow(c.name);
 

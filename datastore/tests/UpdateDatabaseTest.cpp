@@ -79,7 +79,8 @@ TEST_F(UpdateDatabaseTest, AStepThatFailsLeavesNoColumnOfItsOwnAndIsReported) {
     EXPECT_NE(text.find(u"rowid"), WStr::npos);
 
     // Once the cause is gone, the next run appends it.
-    Sql(DbFile::Optn, "DROP TABLE TB_DEFATT; CREATE TABLE TB_DEFATT (DFAfirst INTEGER); INSERT INTO TB_DEFATT VALUES (1);");
+    Sql(DbFile::Optn,
+        "DROP TABLE TB_DEFATT; CREATE TABLE TB_DEFATT (DFAfirst INTEGER); INSERT INTO TB_DEFATT VALUES (1);");
     UpdateDatabase again;
     EXPECT_EQ(again.Update(), 1);
     EXPECT_EQ(again.Changes(), std::vector<WStr>{u"column TB_DEFATT.DFAchange_config_behavior"});
@@ -89,8 +90,7 @@ TEST_F(UpdateDatabaseTest, ZorlentSetupRunsTheUpgradeOnAnOldOptionsDatabase) {
     MakeOld();
     WStr report;
     ASSERT_TRUE(DataStoreSetup(&report)) << Narrow(report);
-    EXPECT_NE(report.find(u"Upgraded " + FileOf(DbFile::Optn).u16string() + u": added column TB_BATOPT."),
-              WStr::npos)
+    EXPECT_NE(report.find(u"Upgraded " + FileOf(DbFile::Optn).u16string() + u": added column TB_BATOPT."), WStr::npos)
         << Narrow(report);
     EXPECT_EQ(Optn("SELECT RHLtype, RHLcheck_disposition FROM TB_RELHOL ORDER BY rowid"), "0|-1\n2|0\nNULL|-1\n");
     WStr again;

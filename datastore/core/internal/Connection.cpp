@@ -130,8 +130,7 @@ bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& pa
 
 bool Connection::checkNoForeignObjects(DbError& error) {
     Statement st;
-    if (!prepare("SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name", {}, st,
-                 error))
+    if (!prepare("SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name", {}, st, error))
         return false;
     const int rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_ROW) {
@@ -180,8 +179,8 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
     return true;
 }
 
-bool Connection::rows(const std::string& sql, const std::vector<SqlValue>& params,
-                      std::vector<std::vector<Cell>>& out, DbError& error) {
+bool Connection::rows(const std::string& sql, const std::vector<SqlValue>& params, std::vector<std::vector<Cell>>& out,
+                      DbError& error) {
     out.clear();
     Statement st;
     if (!prepare(sql, params, st, error))

@@ -93,8 +93,7 @@ bool SchemaCatalog::appendColumn(std::string_view table, const CatalogColumn& co
     return db_.run("ALTER TABLE " + QuoteName(table) + " ADD COLUMN " + ColumnSql(column), {}, error);
 }
 
-bool SchemaCatalog::createTable(std::string_view table, const std::vector<CatalogColumn>& columns,
-                                DbError& error) {
+bool SchemaCatalog::createTable(std::string_view table, const std::vector<CatalogColumn>& columns, DbError& error) {
     std::string sql = "CREATE TABLE " + QuoteName(table) + " (";
     for (std::size_t i = 0; i < columns.size(); ++i)
         sql += (i ? ", " : "") + ColumnSql(columns[i]);

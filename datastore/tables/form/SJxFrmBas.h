@@ -4,13 +4,13 @@
 // files lie below the 3D-shape folder, in one folder per creation place and inside it one per material. The
 // flat C interface reaches the table as kind 11.
 //
-// The object keeps its creation place (`ActiveCreatePlace`, the design group in use, reloaded by every
-// `Open`), the 3D-shape folder (read when it is made), a folder check (on: building a file path creates its
-// missing folders, one level each) and an order switch (by raw name first).
+// The creation place in use is the design group the user refers to. The object keeps the 3D-shape folder
+// (read when it is made) and a folder check (on: building a file path creates its missing folders, one level
+// each).
 #pragma once
 
-#include "datastore/core/SJxDbBase.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/form/SJxPlaceKeyedRows.h"
 
 // Columns 2, 3 and 5, 7 (column 1 is the raw name, 4 the 3D shape file, 6 the creation place).
 #define ZRL_FRMBAS_NAMES(X)                                                                                            \
@@ -30,24 +30,14 @@ struct tagSJxFrmBas {
     ZRL_FRMBAS_COMMENT(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxFrmBas : public SJxDbBase {
+class ZRL_EXPORT SJxFrmBas : public SJxPlaceKeyedRows<tagSJxFrmBas> {
 public:
     SJxFrmBas();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
     SJxFrmBas(LONG32& result, const tagSJxFrmBas* criteria);
     ~SJxFrmBas() override;
 
-    // `byMaterial`: the rows of the current raw material and of "All Materials" (no condition when the
-    // current name is empty); `byCreatePlace`: the rows of the creation place; then the raised flags of
-    // `criteria`; ordered by call name (raw name first with the order switch on). `Open` first reloads the
-    // creation place; `SerchRecord` keeps it.
-    LONG32 Open(const int& byMaterial, const int& byCreatePlace);
-    LONG32 Open(const tagSJxFrmBas& criteria, const int& byMaterial, const int& byCreatePlace);
-    // The rows of the creation place and of the named raw material (and "All Materials").
-    LONG32 Open(const tagSJxFrmBas& criteria, const zrl::WStr& rawName);
-    LONG32 SerchRecord(const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxFrmBas& criteria, const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxFrmBas& criteria, const zrl::WStr& rawName);
+    // The queries of SJxPlaceKeyedRows, ordered by call name (raw name first with the order switch on).
 
     // The columns of the current row; `3dShapeFile` gets the full path of `Get3dShapeFile` (check off, cut to
     // the field when longer; with the folder check on its folders are created). 1.
@@ -61,10 +51,6 @@ public:
     ZRL_FRMBAS_NAMES(ZRL_COLUMN_DECLARE)
     ZRL_FRMBAS_TYPE(ZRL_COLUMN_DECLARE)
     ZRL_FRMBAS_COMMENT(ZRL_COLUMN_DECLARE)
-    LONG32 GetRawName(zrl::WStr& value) const;
-    LONG32 EditRawName(const zrl::WStr& value);
-    LONG32 GetCreatePlace(zrl::WStr& value) const;
-    LONG32 EditCreatePlace(const zrl::WStr& value);
     // Stores the part of `value` after its last separator ('\' or '/'), so a path handed out by
     // `Get3dShapeFile` or `GetRecord` is written back as the bare file name.
     LONG32 Edit3dShapeFile(const zrl::WStr& value);
@@ -79,12 +65,7 @@ public:
     // The 3D-shape folder followed by "Org/".
     zrl::WStr GetOrgFolderName() const;
 
-    // The design group in use, through the design-usage table; kept when it cannot be read.
-    void SetInitCreatePlace();
-    void SetCreatePlace(const zrl::WStr& place);
     void SetCheckFolder(const int& on);
-    void SetOrderByRawName(const int& on);
-    int GetOrderByRawName() const;
 
     // Lookups in the current raw material and the design group in use (a second object on this object's
     // database file): a row of the form name exists (1, else 0); the forming type (text before the first
@@ -97,14 +78,6 @@ public:
     static const zrl::db::TableDef& Table();
 
 private:
-    zrl::db::Query CreateSQL(const tagSJxFrmBas* criteria, const int& byMaterial, const int& byCreatePlace) const;
-    zrl::db::Query CreateSQL(const tagSJxFrmBas& criteria, const zrl::WStr& rawName) const;
-    void AppendOrderClause(zrl::db::Query& q) const;
-    // The first row of one name in a second object; 1 when found.
-    LONG32 Lookup(SJxFrmBas& other, const tagSJxFrmBas& criteria) const;
-
-    zrl::WStr ActiveCreatePlace;
     zrl::WStr Shape3dFolder;
     int FolderCheck = 1;
-    int OrderByRawName = 0;
 };

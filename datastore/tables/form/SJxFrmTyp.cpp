@@ -18,7 +18,7 @@ const zrl::db::TableDef& SJxFrmTyp::Table() {
                                                  .real("FMTnormal_angle", &R::NormalAngle)
                                                  .search(&R::SearchNormalAngle, Search::RealRange, &R::NormalAngleTo)
                                                      ZRL_FRMTYP_COLUMNS_B(ZRL_COLUMN_BUILD_SEARCHED)
-                                                         .build();
+                                                 .build();
     return def;
 }
 

@@ -1,5 +1,5 @@
-// SJxJxlSys: the one row of TB_JXLSYS (forming-tool database), the layout version of Zorlent_form.mdb; the database migrator and the import checks
-// read it.
+// SJxJxlSys: the one row of TB_JXLSYS (forming-tool database), the layout version of Zorlent_form.mdb; the database
+// migrator and the import checks read it.
 #pragma once
 
 #include "datastore/core/SJxVersionRow.h"

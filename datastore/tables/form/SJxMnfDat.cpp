@@ -1,6 +1,5 @@
 #include "datastore/tables/form/SJxMnfDat.h"
 
-#include "datastore/core/MaterialCondition.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
@@ -40,7 +39,24 @@ const zrl::db::TableDef& SJxMnfDat::Table() {
     return def;
 }
 
-SJxMnfDat::SJxMnfDat() : SJxDbBase(Table()), ShapeFolder(zrl::db::form::FolderValue(GetMnfShapeFolder())) {}
+namespace {
+LONG32 ManufacturingGroupInUse(const SJxDbBase& choice, WStr& place) {
+    SJxUseMnf manufacturing;
+    manufacturing.ReflectChangeDB(&choice);
+    return manufacturing.GetRefMnfName(place);
+}
+const zrl::db::PlaceLayout kLayout{kRawNameColumn,
+                                   kCreatePlaceColumn,
+                                   "PRCcreate_place",
+                                   "(PRCraw_name = ",
+                                   " OR PRCraw_name = ",
+                                   " ORDER BY PRCcall_name ASC, PRCapply ASC, PRCno ASC",
+                                   " ORDER BY PRCraw_name ASC, PRCcall_name ASC, PRCapply ASC, PRCno ASC",
+                                   &ManufacturingGroupInUse};
+} // namespace
+
+SJxMnfDat::SJxMnfDat()
+    : SJxPlaceKeyedRows(Table(), kLayout), ShapeFolder(zrl::db::form::FolderValue(GetMnfShapeFolder())) {}
 
 SJxMnfDat::SJxMnfDat(LONG32& result, const tagSJxMnfDat* criteria) : SJxMnfDat() {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
@@ -105,56 +121,6 @@ void SJxMnfDat::AppendCriteria(Query& q, const tagSJxMnfDat& criteria) const {
     AppendSearch(q, rest);
 }
 
-Query SJxMnfDat::CreateSQL(const tagSJxMnfDat* criteria, const int& byMaterial, const int& byCreatePlace) const {
-    Query q = CreateSelect(0);
-    if (byCreatePlace != 0)
-        q.equals("PRCcreate_place", ActiveCreatePlace);
-    const WStr raw = GetCurrentRawName();
-    if (byMaterial != 0 && !raw.empty())
-        zrl::db::AppendMaterialOrAll(q, "(PRCraw_name = ", " OR PRCraw_name = ", raw);
-    if (criteria)
-        AppendCriteria(q, *criteria);
-    AppendOrderClause(q);
-    return q;
-}
-
-Query SJxMnfDat::CreateSQL(const tagSJxMnfDat& criteria, const WStr& rawName) const {
-    Query q = CreateSelect(0);
-    q.equals("PRCcreate_place", ActiveCreatePlace);
-    zrl::db::AppendMaterialOrAll(q, "(PRCraw_name = ", " OR PRCraw_name = ", rawName);
-    AppendCriteria(q, criteria);
-    AppendOrderClause(q);
-    return q;
-}
-
-void SJxMnfDat::AppendOrderClause(Query& q) const {
-    q.orderBy(OrderByRawName != 0
-                  ? zrl::db::SqlLiteral(" ORDER BY PRCraw_name ASC, PRCcall_name ASC, PRCapply ASC, PRCno ASC")
-                  : zrl::db::SqlLiteral(" ORDER BY PRCcall_name ASC, PRCapply ASC, PRCno ASC"));
-}
-
-LONG32 SJxMnfDat::Open(const int& byMaterial, const int& byCreatePlace) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(nullptr, byMaterial, byCreatePlace));
-}
-LONG32 SJxMnfDat::Open(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(&criteria, byMaterial, byCreatePlace));
-}
-LONG32 SJxMnfDat::Open(const tagSJxMnfDat& criteria, const WStr& rawName) {
-    SetInitCreatePlace();
-    return OpenBound(CreateSQL(criteria, rawName));
-}
-LONG32 SJxMnfDat::SerchRecord(const int& byMaterial, const int& byCreatePlace) {
-    return SerchBound(CreateSQL(nullptr, byMaterial, byCreatePlace));
-}
-LONG32 SJxMnfDat::SerchRecord(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace) {
-    return SerchBound(CreateSQL(&criteria, byMaterial, byCreatePlace));
-}
-LONG32 SJxMnfDat::SerchRecord(const tagSJxMnfDat& criteria, const WStr& rawName) {
-    return SerchBound(CreateSQL(criteria, rawName));
-}
-
 // --- Rows ------------------------------------------------------------------------------------------------
 
 LONG32 SJxMnfDat::GetRecord(tagSJxMnfDat& record) const {
@@ -169,10 +135,7 @@ LONG32 SJxMnfDat::GetRecord(tagSJxMnfDat& record) const {
 LONG32 SJxMnfDat::AddRecord(const tagSJxMnfDat& record, const WStr* rawName) {
     tagSJxMnfDat bare = record;
     zrl::db::CopyText(bare.ShapeFile, zrl::os::FileName(zrl::db::TextOf(record.ShapeFile)));
-    if (!FillBuffer(bare) || !RowBuf().setText(kRawNameColumn, rawName ? *rawName : GetCurrentRawName()) ||
-        !RowBuf().setText(kCreatePlaceColumn, ActiveCreatePlace))
-        return 0;
-    return SJxDbBase::AddRecord(RowBuf());
+    return AddPlaceRow(bare, rawName);
 }
 
 LONG32 SJxMnfDat::EditRecord(const tagSJxMnfDat& record) {
@@ -181,18 +144,6 @@ LONG32 SJxMnfDat::EditRecord(const tagSJxMnfDat& record) {
     return EditFromRecord(bare);
 }
 
-LONG32 SJxMnfDat::GetRawName(WStr& value) const {
-    return GetField(kRawNameColumn, value);
-}
-LONG32 SJxMnfDat::EditRawName(const WStr& value) {
-    return EditField(kRawNameColumn, value);
-}
-LONG32 SJxMnfDat::GetCreatePlace(WStr& value) const {
-    return GetField(kCreatePlaceColumn, value);
-}
-LONG32 SJxMnfDat::EditCreatePlace(const WStr& value) {
-    return EditField(kCreatePlaceColumn, value);
-}
 LONG32 SJxMnfDat::EditShapeFile(const WStr& value) {
     return EditField(kShapeFileColumn, zrl::os::FileName(value));
 }
@@ -230,53 +181,14 @@ WStr SJxMnfDat::GetShapeFolderName() const {
     return folder + kSeparator;
 }
 
-void SJxMnfDat::SetInitCreatePlace() {
-    SJxUseMnf manufacturing;
-    manufacturing.ReflectChangeDB(this);
-    WStr place;
-    if (manufacturing.GetRefMnfName(place) == 1)
-        ActiveCreatePlace = place;
-}
-void SJxMnfDat::SetCreatePlace(const WStr& place) {
-    ActiveCreatePlace = place;
-}
-void SJxMnfDat::SetOrderByRawName(const int& on) {
-    OrderByRawName = on;
-}
-int SJxMnfDat::GetOrderByRawName() const {
-    return OrderByRawName;
-}
-
 // --- Lookups ---------------------------------------------------------------------------------------------
 
-LONG32 SJxMnfDat::Lookup(SJxMnfDat& other, const tagSJxMnfDat& criteria) const {
-    other.ReflectChangeDB(this);
-    other.SetCurrentRawName(GetCurrentRawName());
-    return other.Open(criteria, 1, 1) == 1 ? 1 : 0;
-}
-
 LONG32 SJxMnfDat::IsExistFormName(const WStr& formName) const {
-    tagSJxMnfDat criteria{};
-    if (!zrl::db::CopyText(criteria.FormName, formName))
-        return 0;
-    criteria.SearchFormName = 1;
-    SJxMnfDat other;
-    return Lookup(other, criteria);
+    return FormNameExists<SJxMnfDat>(formName);
 }
 
 LONG32 SJxMnfDat::GetFormTypeFromFormName(const WStr& callName, WStr& type) const {
-    tagSJxMnfDat criteria{};
-    if (!zrl::db::CopyText(criteria.CallName, callName))
-        return 0;
-    criteria.SearchCallName = 1;
-    SJxMnfDat other;
-    if (Lookup(other, criteria) != 1)
-        return 0;
-    WStr formName;
-    other.GetFormName(formName);
-    const std::size_t dash = formName.find(u'-');
-    type = dash == WStr::npos ? WStr() : formName.substr(0, dash);
-    return 1;
+    return FormTypeOfCallName<SJxMnfDat>(callName, type);
 }
 
 LONG32 SJxMnfDat::GetProcCount(const WStr& formName, std::int16_t& count) const {

@@ -5,12 +5,12 @@
 // type 12: a file in the shape folder) and a comment. The rows of one call name are the ordered process list
 // of that forming. The flat C interface reaches the table as kind 16.
 //
-// The object keeps its creation place (`ActiveCreatePlace`, the manufacturing group in use, reloaded by every
-// `Open`), the hole-shape folder (read when it is made) and an order switch (by raw name first).
+// The creation place in use is the manufacturing group the user refers to. The object keeps the hole-shape
+// folder (read when it is made).
 #pragma once
 
-#include "datastore/core/SJxDbBase.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/form/SJxPlaceKeyedRows.h"
 
 // A real searched by range: the record holds the value and, after it, the upper end of a range search.
 #define ZRL_MNFDAT_RANGE_MEMBER(Member, Kind, Name, Chars, Accessors) double Member, Member##To;
@@ -53,8 +53,8 @@
 #define ZRL_MNFDAT_FIELDS(X)                                                                                           \
     ZRL_MNFDAT_NAMES(X)                                                                                                \
     ZRL_MNFDAT_APPLY(X)                                                                                                \
-    ZRL_MNFDAT_PROCESS(X) ZRL_MNFDAT_DIMENSIONS(X) ZRL_MNFDAT_PATTERN_TYPE(X) ZRL_MNFDAT_PATTERN(X)                     \
-        ZRL_MNFDAT_FILES(X) ZRL_MNFDAT_TAIL(X)
+    ZRL_MNFDAT_PROCESS(X)                                                                                              \
+    ZRL_MNFDAT_DIMENSIONS(X) ZRL_MNFDAT_PATTERN_TYPE(X) ZRL_MNFDAT_PATTERN(X) ZRL_MNFDAT_FILES(X) ZRL_MNFDAT_TAIL(X)
 
 struct tagSJxMnfDat {
     ZRL_MNFDAT_NAMES(ZRL_COLUMN_MEMBER)
@@ -68,27 +68,18 @@ struct tagSJxMnfDat {
     ZRL_MNFDAT_FIELDS(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxMnfDat : public SJxDbBase {
+class ZRL_EXPORT SJxMnfDat : public SJxPlaceKeyedRows<tagSJxMnfDat> {
 public:
     SJxMnfDat();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
     SJxMnfDat(LONG32& result, const tagSJxMnfDat* criteria);
     ~SJxMnfDat() override;
 
-    // `byMaterial`: the rows of the current raw material and of "All Materials" (no condition when the
-    // current name is empty); `byCreatePlace`: the rows of the creation place; then the raised flags of
-    // `criteria` in field order (the up/down code by its search code: 0-2 that code, 3 up, 4 down, 10-12 the
-    // error codes 3-5, 13 up on error, 14 down on error; a real equal within 0.001 to its value when its
-    // upper end is that close, else between the two; a Yes/No as stored); ordered by call name, up/down code
-    // and process number (raw name first with the order switch on). `Open` first reloads the creation place;
-    // `SerchRecord` keeps it.
-    LONG32 Open(const int& byMaterial, const int& byCreatePlace);
-    LONG32 Open(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace);
-    // The rows of the creation place and of the named raw material (and "All Materials").
-    LONG32 Open(const tagSJxMnfDat& criteria, const zrl::WStr& rawName);
-    LONG32 SerchRecord(const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxMnfDat& criteria, const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxMnfDat& criteria, const zrl::WStr& rawName);
+    // The queries of SJxPlaceKeyedRows, ordered by call name, up/down code and process number (raw name first
+    // with the order switch on). The raised flags of a search record in field order: the up/down code by its
+    // search code (0-2 that code, 3 up, 4 down, 10-12 the error codes 3-5, 13 up on error, 14 down on error);
+    // a real equal within 0.001 to its value when its upper end is that close, else between the two; a
+    // Yes/No as stored.
 
     // The columns of the current row; `ShapeFile` gets the path of `GetShapeFile` (check off, cut to the
     // field when longer). 1.
@@ -100,10 +91,6 @@ public:
     LONG32 EditRecord(const tagSJxMnfDat& record);
 
     ZRL_MNFDAT_FIELDS(ZRL_COLUMN_DECLARE)
-    LONG32 GetRawName(zrl::WStr& value) const;
-    LONG32 EditRawName(const zrl::WStr& value);
-    LONG32 GetCreatePlace(zrl::WStr& value) const;
-    LONG32 EditCreatePlace(const zrl::WStr& value);
     // Stores the part of `value` after its last separator ('\' or '/'), so a path handed out by
     // `GetShapeFile` or `GetRecord` is written back as the bare file name.
     LONG32 EditShapeFile(const zrl::WStr& value);
@@ -116,12 +103,6 @@ public:
     // when missing.
     zrl::WStr GetShapeFolderName() const;
 
-    // The manufacturing group in use, through its usage table; kept when it cannot be read.
-    void SetInitCreatePlace();
-    void SetCreatePlace(const zrl::WStr& place);
-    void SetOrderByRawName(const int& on);
-    int GetOrderByRawName() const;
-
     // Lookups in the current raw material and the manufacturing group in use (a second object on this
     // object's database file): a row of the form name exists (1, else 0); the forming type (text before the
     // first "-" of the form name) of the first row of a call name (1, or 0 with `type` untouched); the number
@@ -132,14 +113,9 @@ public:
 
     static const zrl::db::TableDef& Table();
 
-private:
-    zrl::db::Query CreateSQL(const tagSJxMnfDat* criteria, const int& byMaterial, const int& byCreatePlace) const;
-    zrl::db::Query CreateSQL(const tagSJxMnfDat& criteria, const zrl::WStr& rawName) const;
-    void AppendCriteria(zrl::db::Query& q, const tagSJxMnfDat& criteria) const;
-    void AppendOrderClause(zrl::db::Query& q) const;
-    LONG32 Lookup(SJxMnfDat& other, const tagSJxMnfDat& criteria) const;
+protected:
+    void AppendCriteria(zrl::db::Query& q, const tagSJxMnfDat& criteria) const override;
 
-    zrl::WStr ActiveCreatePlace;
+private:
     zrl::WStr ShapeFolder;
-    int OrderByRawName = 0;
 };

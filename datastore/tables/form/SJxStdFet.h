@@ -3,12 +3,12 @@
 // Materials") and a creation place (the standard-feature group of the row): form name, call name, whether
 // the angle is specified, whether Z is reversed, a comment.
 //
-// The object keeps its creation place (`ActiveCreatePlace`, the standard-feature group in use, reloaded by
-// every `Open`) and two order switches.
+// The creation place in use is the standard-feature group the user refers to; the object keeps a second order
+// switch (by call name).
 #pragma once
 
-#include "datastore/core/SJxDbBase.h"
 #include "datastore/core/TableColumns.h"
+#include "datastore/tables/form/SJxPlaceKeyedRows.h"
 
 // Columns 2 to 6 and 8 (column 1 is the raw name, 7 the creation place).
 #define ZRL_STDFET_VALUES(X)                                                                                           \
@@ -26,24 +26,15 @@ struct tagSJxStdFet {
     ZRL_STDFET_COMMENT(ZRL_COLUMN_FLAG)
 };
 
-class ZRL_EXPORT SJxStdFet : public SJxDbBase {
+class ZRL_EXPORT SJxStdFet : public SJxPlaceKeyedRows<tagSJxStdFet> {
 public:
     SJxStdFet();
     // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
     SJxStdFet(LONG32& result, const tagSJxStdFet* criteria);
     ~SJxStdFet() override;
 
-    // `byMaterial`: the rows of the current raw material and of "All Materials" (no condition when the
-    // current name is empty); `byCreatePlace`: the rows of the creation place; then the raised flags of
-    // `criteria` (a feature name without its trailing digits; Yes/No values as stored, -1 or 0). `Open`
-    // first reloads the creation place; `SerchRecord` keeps it.
-    LONG32 Open(const int& byMaterial, const int& byCreatePlace);
-    LONG32 Open(const tagSJxStdFet& criteria, const int& byMaterial, const int& byCreatePlace);
-    // The rows of the creation place and of the named raw material (and "All Materials").
-    LONG32 Open(const tagSJxStdFet& criteria, const zrl::WStr& rawName);
-    LONG32 SerchRecord(const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxStdFet& criteria, const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxStdFet& criteria, const zrl::WStr& rawName);
+    // The queries of SJxPlaceKeyedRows; a searched feature name without its trailing digits, Yes/No values as
+    // stored (-1 or 0).
 
     LONG32 GetRecord(tagSJxStdFet& record) const;
     // A row of the record's values with the raw name (the object's current raw name when null) and the
@@ -53,17 +44,8 @@ public:
 
     ZRL_STDFET_VALUES(ZRL_COLUMN_DECLARE)
     ZRL_STDFET_COMMENT(ZRL_COLUMN_DECLARE)
-    LONG32 GetRawName(zrl::WStr& value) const;
-    LONG32 EditRawName(const zrl::WStr& value);
-    LONG32 GetCreatePlace(zrl::WStr& value) const;
-    LONG32 EditCreatePlace(const zrl::WStr& value);
-
-    // The standard-feature group in use, through its usage table; kept when it cannot be read.
-    void SetInitCreatePlace();
-    void SetCreatePlace(const zrl::WStr& place);
-    // Order by raw name and feature name (wins), or by raw name and call name; else by feature name.
-    void SetOrderByRawName(const int& on);
-    int GetOrderByRawName() const;
+    // Order by raw name and feature name (the order switch of SJxPlaceKeyedRows, which wins), or by raw name
+    // and call name; else by feature name.
     void SetOrderByCallName(const int& on);
     int GetOrderByCallName() const;
 
@@ -80,13 +62,10 @@ public:
 
     static const zrl::db::TableDef& Table();
 
-private:
-    zrl::db::Query CreateSQL(const tagSJxStdFet* criteria, const int& byMaterial, const int& byCreatePlace) const;
-    zrl::db::Query CreateSQL(const tagSJxStdFet& criteria, const zrl::WStr& rawName) const;
-    void AppendCriteria(zrl::db::Query& q, const tagSJxStdFet& criteria) const;
-    void AppendOrderClause(zrl::db::Query& q) const;
+protected:
+    void AppendCriteria(zrl::db::Query& q, const tagSJxStdFet& criteria) const override;
+    void AppendOrderClause(zrl::db::Query& q) const override;
 
-    zrl::WStr ActiveCreatePlace;
-    int OrderByRawName = 0;
+private:
     int OrderByCallName = 0;
 };

@@ -1,7 +1,7 @@
 #include "datastore/tables/matr/SJxGrpMng.h"
 
-#include "datastore/core/RecordText.h"
 #include "datastore/core/CommonNames.h"
+#include "datastore/core/RecordText.h"
 #include "datastore/core/TableRegistry.h"
 
 using zrl::WStr;
@@ -12,7 +12,8 @@ using zrl::WStr;
 const zrl::db::TableDef& SJxGrpMng::Table() {
     static const zrl::db::TableDef def =
         zrl::db::TableBuilder<tagSJxGrpMng>(zrl::db::DbFile::Matr, "TB_GRPMNG", " ORDER BY GPMgroup_name ASC")
-            ZRL_GRPMNG_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED).build();
+            ZRL_GRPMNG_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED)
+                .build();
     return def;
 }
 

@@ -6,8 +6,8 @@
 #include "datastore/core/SJxSearchTable.h"
 #include "datastore/core/TableColumns.h"
 
-#define ZRL_GRPMNG_COLUMNS(X) \
-    X(GroupName, Text, "GPMgroup_name", 129, Plain) \
+#define ZRL_GRPMNG_COLUMNS(X)                                                                                          \
+    X(GroupName, Text, "GPMgroup_name", 129, Plain)                                                                    \
     X(GroupType, Int16, "GPMgroup_type", 0, Plain)
 
 struct tagSJxGrpMng {

@@ -1,5 +1,5 @@
-// SJxMatSys: the one row of TB_MATSYS (material database), the layout version of Zorlent_matr.mdb; the database migrator and the import checks
-// read it.
+// SJxMatSys: the one row of TB_MATSYS (material database), the layout version of Zorlent_matr.mdb; the database
+// migrator and the import checks read it.
 #pragma once
 
 #include "datastore/core/SJxVersionRow.h"

@@ -1,5 +1,5 @@
-// SJxMckSys: the one row of TB_MCKSYS (check-rule database), the layout version of Zorlent_mchk.mdb; the database migrator and the import checks
-// read it.
+// SJxMckSys: the one row of TB_MCKSYS (check-rule database), the layout version of Zorlent_mchk.mdb; the database
+// migrator and the import checks read it.
 #pragma once
 
 #include "datastore/core/SJxVersionRow.h"

@@ -1,5 +1,5 @@
-// SJxPrpSys: the one row of TB_PRPSYS (property database), the layout version of Zorlent_prop.mdb; the database migrator and the import checks
-// read it.
+// SJxPrpSys: the one row of TB_PRPSYS (property database), the layout version of Zorlent_prop.mdb; the database
+// migrator and the import checks read it.
 #pragma once
 
 #include "datastore/core/SJxVersionRow.h"

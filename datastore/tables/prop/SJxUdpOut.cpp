@@ -10,7 +10,8 @@ using zrl::WStr;
 const zrl::db::TableDef& SJxUdpOut::Table() {
     static const zrl::db::TableDef def =
         zrl::db::TableBuilder<tagSJxUdpOut>(zrl::db::DbFile::Prop, "TB_UDPOUT", " ORDER BY USOname ASC")
-            ZRL_UDPOUT_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED).build();
+            ZRL_UDPOUT_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED)
+                .build();
     return def;
 }
 

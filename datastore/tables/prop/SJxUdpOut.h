@@ -5,9 +5,9 @@
 #include "datastore/core/SJxSearchTable.h"
 #include "datastore/core/TableColumns.h"
 
-#define ZRL_UDPOUT_COLUMNS(X) \
-    X(Name, Text, "USOname", 101, Plain) \
-    X(Type, Int16, "USOtype", 0, Plain) \
+#define ZRL_UDPOUT_COLUMNS(X)                                                                                          \
+    X(Name, Text, "USOname", 101, Plain)                                                                               \
+    X(Type, Int16, "USOtype", 0, Plain)                                                                                \
     X(Comment, Text, "USOcomment", 101, Plain)
 
 struct tagSJxUdpOut {

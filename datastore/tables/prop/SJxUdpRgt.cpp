@@ -11,7 +11,8 @@ using zrl::WStr;
 const zrl::db::TableDef& SJxUdpRgt::Table() {
     static const zrl::db::TableDef def =
         zrl::db::TableBuilder<tagSJxUdpRgt>(zrl::db::DbFile::Prop, "TB_UDPRGT", " ORDER BY USRitem ASC")
-            ZRL_UDPRGT_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED).build();
+            ZRL_UDPRGT_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED)
+                .build();
     return def;
 }
 

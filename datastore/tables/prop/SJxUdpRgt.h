@@ -5,9 +5,9 @@
 #include "datastore/core/SJxSearchTable.h"
 #include "datastore/core/TableColumns.h"
 
-#define ZRL_UDPRGT_COLUMNS(X) \
-    X(Item, Int16, "USRitem", 0, Plain) \
-    X(Type, Int16, "USRtype", 0, Plain) \
+#define ZRL_UDPRGT_COLUMNS(X)                                                                                          \
+    X(Item, Int16, "USRitem", 0, Plain)                                                                                \
+    X(Type, Int16, "USRtype", 0, Plain)                                                                                \
     X(Name, Text, "USRname", 101, Plain)
 
 struct tagSJxUdpRgt {

@@ -10,7 +10,8 @@ using zrl::WStr;
 const zrl::db::TableDef& SJxChkTol::Table() {
     static const zrl::db::TableDef def =
         zrl::db::TableBuilder<tagSJxChkTol>(zrl::db::DbFile::Tool, "TB_CHKTOL", " ORDER BY CTLid ASC")
-            ZRL_CHKTOL_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED).build();
+            ZRL_CHKTOL_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED)
+                .build();
     return def;
 }
 

@@ -6,12 +6,12 @@
 #include "datastore/core/SJxSearchTable.h"
 #include "datastore/core/TableColumns.h"
 
-#define ZRL_CHKTOL_COLUMNS(X) \
-    X(Id, Int16, "CTLid", 0, Plain) \
-    X(Type, Text, "CTLtype", 25, Plain) \
-    X(Name, Text, "CTLname", 129, Plain) \
-    X(Address, Text, "CTLaddress", 21, Plain) \
-    X(ChkAddress, Text, "CTLchk_address", 21, Plain) \
+#define ZRL_CHKTOL_COLUMNS(X)                                                                                          \
+    X(Id, Int16, "CTLid", 0, Plain)                                                                                    \
+    X(Type, Text, "CTLtype", 25, Plain)                                                                                \
+    X(Name, Text, "CTLname", 129, Plain)                                                                               \
+    X(Address, Text, "CTLaddress", 21, Plain)                                                                          \
+    X(ChkAddress, Text, "CTLchk_address", 21, Plain)                                                                   \
     X(AngAddress, Text, "CTLang_address", 21, Plain)
 
 struct tagSJxChkTol {

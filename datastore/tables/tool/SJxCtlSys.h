@@ -1,5 +1,5 @@
-// SJxCtlSys: the one row of TB_CTLSYS (tool database), the layout version of Zorlent_tool.mdb; the database migrator and the import checks
-// read it.
+// SJxCtlSys: the one row of TB_CTLSYS (tool database), the layout version of Zorlent_tool.mdb; the database migrator
+// and the import checks read it.
 #pragma once
 
 #include "datastore/core/SJxVersionRow.h"

@@ -11,7 +11,8 @@ using zrl::WStr;
 const zrl::db::TableDef& SJxUsrMng::Table() {
     static const zrl::db::TableDef def =
         zrl::db::TableBuilder<tagSJxUsrMng>(zrl::db::DbFile::User, "TB_USRMNG", " ORDER BY USRuser_name ASC")
-            ZRL_USRMNG_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED).build();
+            ZRL_USRMNG_COLUMNS(ZRL_COLUMN_BUILD_SEARCHED)
+                .build();
     return def;
 }
 

@@ -5,8 +5,8 @@
 #include "datastore/core/SJxSearchTable.h"
 #include "datastore/core/TableColumns.h"
 
-#define ZRL_USRMNG_COLUMNS(X) \
-    X(UserName, Text, "USRuser_name", 129, Own) \
+#define ZRL_USRMNG_COLUMNS(X)                                                                                          \
+    X(UserName, Text, "USRuser_name", 129, Own)                                                                        \
     X(AccessPermission, Int16, "USRaccess_permission", 0, Plain)
 
 struct tagSJxUsrMng {

@@ -514,8 +514,8 @@ void RegDocument::AddSection(const WStr& path) {
 
 RegDocument ParseRegistryText(std::string_view text) {
     RegDocument document;
-    if (const std::size_t first = text.find('\n'); first != std::string_view::npos && first > 0 &&
-                                                    text[first - 1] == '\r')
+    if (const std::size_t first = text.find('\n');
+        first != std::string_view::npos && first > 0 && text[first - 1] == '\r')
         document.lineEnd_ = "\r\n";
     RegSection* current = nullptr;
     while (!text.empty()) {

@@ -67,11 +67,11 @@ private:
     RegSection& NewSection(WStr path, RegLine header);
     std::string NewLine(std::string_view text) const;
 
-    std::vector<RegLine> preamble_; // lines before the first section
-    std::vector<RegSection> sections_; // in file order
+    std::vector<RegLine> preamble_;                                   // lines before the first section
+    std::vector<RegSection> sections_;                                // in file order
     std::unordered_map<WStr, std::vector<std::size_t>> sectionIndex_; // case-folded path -> its sections
     std::unordered_set<WStr> keys_; // case-folded paths of every section and every key above one
-    std::string lineEnd_ = "\n";   // the line end of new lines: the file's own
+    std::string lineEnd_ = "\n";    // the line end of new lines: the file's own
 };
 
 RegDocument ParseRegistryText(std::string_view text);

@@ -356,8 +356,8 @@ TEST(RegistryStoreTest, AHiveOfTwentyThousandKeysReadsAndWritesWhole) {
     std::string hive = "; many keys\n";
     constexpr int kKeys = 20000;
     for (int i = 0; i < kKeys; ++i)
-        hive += "\n[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\K" + std::to_string(i) + "]\n\"V\"=dword:" +
-                std::string(8 - std::to_string(i % 10).size(), '0') + std::to_string(i % 10) + "\n";
+        hive += "\n[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\K" + std::to_string(i) +
+                "]\n\"V\"=dword:" + std::string(8 - std::to_string(i % 10).size(), '0') + std::to_string(i % 10) + "\n";
     registry.WriteUser(hive);
     RegKey last;
     ASSERT_EQ(last.Open(HKEY_CURRENT_USER, u"software\\zorlent\\k19999", KEY_ALL_ACCESS), ERROR_SUCCESS);

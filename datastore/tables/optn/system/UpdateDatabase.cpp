@@ -158,8 +158,8 @@ int UpdateDatabase::CreateFmcSet() {
 int UpdateDatabase::CreateFmcDat() {
     return RunStep([](SchemaCatalog& c, std::vector<WStr>& added, DbError& e) {
         return CreateTable(c, "TB_FMCDAT",
-                           {Text("FMCraw_name", 30), Text("FMCform_name", 71), Of("FMCface_color", CatalogType::Integer),
-                            Of("FMCform_direction", CatalogType::SmallInt),
+                           {Text("FMCraw_name", 30), Text("FMCform_name", 71),
+                            Of("FMCface_color", CatalogType::Integer), Of("FMCform_direction", CatalogType::SmallInt),
                             Of("FMChole_diameter", CatalogType::Double), Text("FMCgroup_name", 64)},
                            added, e);
     });
@@ -192,8 +192,8 @@ int UpdateDatabase::UpdateRelHol() {
     const int step = RunStep([&](SchemaCatalog& c, std::vector<WStr>& added, DbError& e) {
         const std::size_t before = added.size();
         // Every row: checked where the type is 0 or empty, not checked otherwise.
-        if (!AppendColumns(c, "TB_RELHOL", {{Of("RHLcheck_disposition", CatalogType::Boolean), std::int64_t{0}}},
-                           false, added, e))
+        if (!AppendColumns(c, "TB_RELHOL", {{Of("RHLcheck_disposition", CatalogType::Boolean), std::int64_t{0}}}, false,
+                           added, e))
             return false;
         appended = added.size() > before;
         return !appended || c.connection().run("UPDATE TB_RELHOL SET RHLcheck_disposition = CASE WHEN RHLtype IS "
