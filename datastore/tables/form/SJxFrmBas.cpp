@@ -1,7 +1,7 @@
 #include "datastore/tables/form/SJxFrmBas.h"
 
+#include "datastore/core/RecordFileField.h"
 #include "datastore/core/RecordText.h"
-#include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/tables/form/FormFolders.h"
 #include "datastore/tables/form/SJxUseDsn.h"
@@ -67,24 +67,20 @@ ZRL_FRMBAS_COMMENT(ZRL_COLUMN_DEFINE)
 // --- Rows ------------------------------------------------------------------------------------------------
 
 LONG32 SJxFrmBas::GetRecord(tagSJxFrmBas& record) const {
-    if (ReadRecord(record) != 1)
-        return 0;
     WStr path;
     Get3dShapeFile(path, 0);
-    zrl::db::CopyTextCut(record._3dShapeFile, path);
+    if (ReadRecord(record) != 1)
+        return 0;
+    zrl::db::PutPath(record, &tagSJxFrmBas::_3dShapeFile, path);
     return 1;
 }
 
 LONG32 SJxFrmBas::AddRecord(const tagSJxFrmBas& record, const WStr* rawName) {
-    tagSJxFrmBas bare = record;
-    zrl::db::CopyText(bare._3dShapeFile, zrl::os::FileName(zrl::db::TextOf(record._3dShapeFile)));
-    return AddPlaceRow(bare, rawName);
+    return AddPlaceRow(zrl::db::WithBareFileName(record, &tagSJxFrmBas::_3dShapeFile), rawName);
 }
 
 LONG32 SJxFrmBas::EditRecord(const tagSJxFrmBas& record) {
-    tagSJxFrmBas bare = record;
-    zrl::db::CopyText(bare._3dShapeFile, zrl::os::FileName(zrl::db::TextOf(record._3dShapeFile)));
-    return EditFromRecord(bare);
+    return EditFromRecord(zrl::db::WithBareFileName(record, &tagSJxFrmBas::_3dShapeFile));
 }
 
 LONG32 SJxFrmBas::Edit3dShapeFile(const WStr& value) {

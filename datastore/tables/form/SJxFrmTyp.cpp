@@ -1,7 +1,7 @@
 #include "datastore/tables/form/SJxFrmTyp.h"
 
+#include "datastore/core/RecordFileField.h"
 #include "datastore/core/RecordText.h"
-#include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
 #include "platform/os/Path.h"
 
@@ -56,24 +56,20 @@ LONG32 SJxFrmTyp::SerchRecord(const tagSJxFrmTyp& criteria) {
 }
 
 LONG32 SJxFrmTyp::GetRecord(tagSJxFrmTyp& record) const {
-    if (ReadRecord(record) != 1)
-        return 0;
     WStr path;
     GetGuideFile(path);
-    zrl::db::CopyTextCut(record.GuideFile, path);
+    if (ReadRecord(record) != 1)
+        return 0;
+    zrl::db::PutPath(record, &tagSJxFrmTyp::GuideFile, path);
     return 1;
 }
 
 LONG32 SJxFrmTyp::AddRecord(const tagSJxFrmTyp& record) {
-    tagSJxFrmTyp bare = record;
-    zrl::db::CopyText(bare.GuideFile, zrl::os::FileName(zrl::db::TextOf(record.GuideFile)));
-    return AddFromRecord(bare);
+    return AddFromRecord(zrl::db::WithBareFileName(record, &tagSJxFrmTyp::GuideFile));
 }
 
 LONG32 SJxFrmTyp::EditRecord(const tagSJxFrmTyp& record) {
-    tagSJxFrmTyp bare = record;
-    zrl::db::CopyText(bare.GuideFile, zrl::os::FileName(zrl::db::TextOf(record.GuideFile)));
-    return EditFromRecord(bare);
+    return EditFromRecord(zrl::db::WithBareFileName(record, &tagSJxFrmTyp::GuideFile));
 }
 
 LONG32 SJxFrmTyp::GetNormalAngle(double& value) const {

@@ -1,7 +1,7 @@
 #include "datastore/tables/form/SJxMnfDat.h"
 
+#include "datastore/core/RecordFileField.h"
 #include "datastore/core/RecordText.h"
-#include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/tables/form/FormFolders.h"
 #include "datastore/tables/form/SJxUseMnf.h"
@@ -124,24 +124,20 @@ void SJxMnfDat::AppendCriteria(Query& q, const tagSJxMnfDat& criteria) const {
 // --- Rows ------------------------------------------------------------------------------------------------
 
 LONG32 SJxMnfDat::GetRecord(tagSJxMnfDat& record) const {
-    if (ReadRecord(record) != 1)
-        return 0;
     WStr path;
     GetShapeFile(path, 0);
-    zrl::db::CopyTextCut(record.ShapeFile, path);
+    if (ReadRecord(record) != 1)
+        return 0;
+    zrl::db::PutPath(record, &tagSJxMnfDat::ShapeFile, path);
     return 1;
 }
 
 LONG32 SJxMnfDat::AddRecord(const tagSJxMnfDat& record, const WStr* rawName) {
-    tagSJxMnfDat bare = record;
-    zrl::db::CopyText(bare.ShapeFile, zrl::os::FileName(zrl::db::TextOf(record.ShapeFile)));
-    return AddPlaceRow(bare, rawName);
+    return AddPlaceRow(zrl::db::WithBareFileName(record, &tagSJxMnfDat::ShapeFile), rawName);
 }
 
 LONG32 SJxMnfDat::EditRecord(const tagSJxMnfDat& record) {
-    tagSJxMnfDat bare = record;
-    zrl::db::CopyText(bare.ShapeFile, zrl::os::FileName(zrl::db::TextOf(record.ShapeFile)));
-    return EditFromRecord(bare);
+    return EditFromRecord(zrl::db::WithBareFileName(record, &tagSJxMnfDat::ShapeFile));
 }
 
 LONG32 SJxMnfDat::EditShapeFile(const WStr& value) {
