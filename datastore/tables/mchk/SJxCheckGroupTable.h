@@ -120,6 +120,10 @@ protected:
         return bare;
     }
 
+    // The same for the guide file of another column (a table with more than one).
+    LONG32 GuideOf(std::size_t column, zrl::WStr& value) const;
+    LONG32 EditGuideOf(std::size_t column, const zrl::WStr& value);
+
 private:
     static zrl::WStr BareFileName(const zrl::WStr& path);
     // The guide path into a record field of `chars` units, cut at a character boundary when too long.
