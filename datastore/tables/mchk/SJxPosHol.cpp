@@ -111,4 +111,3 @@ std::vector<zrl::db::SeedRow> PosHolSeed() {
 }
 const zrl::db::TableRegistration kRegistration{&SJxPosHol::Table, &PosHolSeed};
 } // namespace
-
