@@ -10,7 +10,7 @@
 #pragma once
 
 #include "datastore/core/TableColumns.h"
-#include "datastore/tables/form/SJxPlaceKeyedRows.h"
+#include "datastore/core/SJxPlaceKeyedRows.h"
 
 // A real searched by range: the record holds the value and, after it, the upper end of a range search.
 #define ZRL_MNFDAT_RANGE_MEMBER(Member, Kind, Name, Chars, Accessors) double Member, Member##To;

@@ -1,11 +1,12 @@
-// SJxPlaceKeyedRows: what the forming tables keyed by material and creation place share (base shapes,
-// standard features, manufacturing data). A row belongs to a material (a raw name, or "All Materials") and a
-// creation place (a group of the forming-tool database); the object keeps the creation place in use
+// SJxPlaceKeyedRows: what the tables keyed by material and creation place share (the base shapes, standard
+// features and manufacturing data of the forming tools, the Z-bend data). A row belongs to a material (a raw
+// name, or "All Materials") and a creation place (a group); the object keeps the creation place in use
 // (`ActiveCreatePlace`, reloaded by every `Open` from the group the user refers to) and an order switch (by
 // raw name first). The queries come in three forms, each as `Open` (the creation place reloaded first) and
 // as `SerchRecord` (the creation place held):
 // - switches: `byMaterial`, the rows of the current raw material and of "All Materials" (no condition when
-//   the current name is empty); `byCreatePlace`, the rows of the creation place;
+//   the current name is empty; a table without rows for every material: of that raw material alone);
+//   `byCreatePlace`, the rows of the creation place;
 // - a search record and the switches: the switched conditions, then the raised flags of the record;
 // - a search record and a raw name: the creation place and that raw name (and "All Materials") always.
 // Each ends with the table's order clause.
@@ -32,6 +33,9 @@ struct PlaceLayout {
     // The group the user refers to, read through a table object with the database choice of `choice`: 1 with
     // `place` set, else not 1.
     LONG32 (*referencedPlace)(const SJxDbBase& choice, WStr& place);
+    // A table without rows for every material names its raw-name column here: the material condition is then
+    // "<rawName> = 'name'" alone.
+    SqlLiteral rawName = "";
 };
 
 // The forming type of a form name: the text before its first "-" (empty when it has none).
@@ -140,7 +144,7 @@ private:
             q.equals(layout_.createPlace, ActiveCreatePlace);
         const zrl::WStr raw = GetCurrentRawName();
         if (byMaterial != 0 && !raw.empty())
-            zrl::db::AppendMaterialOrAll(q, layout_.materialOpen, layout_.materialOrAll, raw);
+            AppendMaterial(q, raw);
         if (criteria)
             AppendCriteria(q, *criteria);
         AppendOrderClause(q);
@@ -149,10 +153,17 @@ private:
     zrl::db::Query CreateSQL(const Rec& criteria, const zrl::WStr& rawName) const {
         zrl::db::Query q = CreateSelect(0);
         q.equals(layout_.createPlace, ActiveCreatePlace);
-        zrl::db::AppendMaterialOrAll(q, layout_.materialOpen, layout_.materialOrAll, rawName);
+        AppendMaterial(q, rawName);
         AppendCriteria(q, criteria);
         AppendOrderClause(q);
         return q;
+    }
+
+    void AppendMaterial(zrl::db::Query& q, const zrl::WStr& raw) const {
+        if (layout_.rawName.empty())
+            zrl::db::AppendMaterialOrAll(q, layout_.materialOpen, layout_.materialOrAll, raw);
+        else
+            q.equals(layout_.rawName, raw);
     }
 
     const zrl::db::PlaceLayout& layout_;
