@@ -9,8 +9,8 @@
 // each).
 #pragma once
 
-#include "datastore/core/TableColumns.h"
 #include "datastore/core/SJxPlaceKeyedRows.h"
+#include "datastore/core/TableColumns.h"
 
 // Columns 2, 3 and 5, 7 (column 1 is the raw name, 4 the 3D shape file, 6 the creation place).
 #define ZRL_FRMBAS_NAMES(X)                                                                                            \

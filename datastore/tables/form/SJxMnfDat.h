@@ -9,8 +9,8 @@
 // folder (read when it is made).
 #pragma once
 
-#include "datastore/core/TableColumns.h"
 #include "datastore/core/SJxPlaceKeyedRows.h"
+#include "datastore/core/TableColumns.h"
 
 // A real searched by range: the record holds the value and, after it, the upper end of a range search.
 #define ZRL_MNFDAT_RANGE_MEMBER(Member, Kind, Name, Chars, Accessors) double Member, Member##To;

@@ -7,8 +7,8 @@
 // switch (by call name).
 #pragma once
 
-#include "datastore/core/TableColumns.h"
 #include "datastore/core/SJxPlaceKeyedRows.h"
+#include "datastore/core/TableColumns.h"
 
 // Columns 2 to 6 and 8 (column 1 is the raw name, 7 the creation place).
 #define ZRL_STDFET_VALUES(X)                                                                                           \
