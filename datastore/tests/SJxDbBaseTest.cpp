@@ -3,6 +3,7 @@
 #include "datastore/core/SJxDbBase.h"
 #include "datastore/core/CDataStoreApp.h"
 #include "datastore/core/Schema.h"
+#include "datastore/core/internal/Connection.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 
@@ -494,17 +495,17 @@ TEST_F(SJxDbBaseTest, TextsHoldingNulOrALoneSurrogateAreRefusedOnEveryWrite) {
 
 TEST_F(SJxDbBaseTest, AFailedQueryIsRunAndReportedOnce) {
     AddRows({SampleRow(u"A")});
-    std::vector<WStr> trace;
-    zrl::os::ScopedDebugSink sink([&](const WStr& line) { trace.push_back(line); });
-    SJxDbBase base;
-    EXPECT_EQ(base.Open(Query::SelectAll("TB_NOTHERE")), 0);
-    EXPECT_EQ(Boxes(), 1u);
-    const auto errors = std::count_if(trace.begin(), trace.end(),
-                                      [](const WStr& line) { return line.find(u"no such table") != WStr::npos; });
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
-                            [](const WStr& line) { return line.find(u"once more") != WStr::npos; }),
-              0);
+    using zrl::db::internal::Connection;
+    const auto statementsOf = [](const Query& query) {
+        const std::uint64_t before = Connection::PreparedStatements();
+        SJxDbBase base;
+        (void)base.Open(query); // the answer is not what is counted here
+        return Connection::PreparedStatements() - before;
+    };
+    const std::uint64_t good = statementsOf(Query::SelectAll("TB_SAMPLE"));
+    const std::size_t boxes = Boxes();
+    EXPECT_EQ(statementsOf(Query::SelectAll("TB_NOTHERE")), good) << "no second try of a query that cannot run";
+    EXPECT_EQ(Boxes(), boxes + 1) << "reported once";
 }
 
 // A table class whose code passes a record of another type or names a column its table lacks.

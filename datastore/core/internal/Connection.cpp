@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
 
 namespace zrl::db::internal {
@@ -28,6 +29,7 @@ struct Statement {
 namespace {
 
 constexpr int kBusyTimeoutMs = 60000;
+std::atomic<std::uint64_t> preparedStatements{0};
 
 WStr FromEngine(const char* text) {
     return text ? zrl::text::FromUtf8(text) : WStr();
@@ -114,6 +116,7 @@ DbError Connection::lastError(int code) const {
 bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& params, Statement& st,
                          DbError& error) const {
     const char* tail = nullptr;
+    ++preparedStatements;
     int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &st.stmt, &tail);
     if (rc == SQLITE_OK && tail && *tail) {
         error = {SQLITE_MISUSE, u"more than one statement"};
@@ -126,6 +129,10 @@ bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& pa
         return false;
     }
     return true;
+}
+
+std::uint64_t Connection::PreparedStatements() {
+    return preparedStatements.load();
 }
 
 bool Connection::checkNoForeignObjects(DbError& error) {

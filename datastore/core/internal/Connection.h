@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datastore/core/Query.h"
+#include "platform/base/Export.h"
 #include "platform/text/WStr.h"
 
 #include <cstdint>
@@ -61,6 +62,9 @@ public:
     // Runs a statement and reads every column of every row it gives (catalog queries, pragmas).
     bool rows(const std::string& sql, const std::vector<SqlValue>& params, std::vector<std::vector<Cell>>& out,
               DbError& error);
+
+    // The statements prepared by every connection of the process so far (to count the tries of a query).
+    ZRL_EXPORT static std::uint64_t PreparedStatements();
 
     // Runs one statement with bound values. `changes` receives the number of rows changed, `rowid` the row
     // id of an inserted row.
