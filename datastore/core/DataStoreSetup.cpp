@@ -79,6 +79,12 @@ void CheckExisting(zrl::db::DbFile file, const WStr& path, DataStoreSetupResult&
         out.problems += u"Damaged " + path + u": " + check.reason + u"." + kRepair + u"\n";
         out.damaged = true;
         return;
+    case zrl::db::UpgradeResult::Unreadable:
+        out.report += u"Not readable " + path + u"\n";
+        out.problems += u"Cannot use " + path + u": " + check.reason +
+                        u". The file is left as it is: give this user read and write access to it.\n";
+        out.damaged = true;
+        return;
     case zrl::db::UpgradeResult::Failed:
         out.report += u"Not upgraded " + path + u"\n";
         out.problems += u"Cannot upgrade " + path + u": " + check.reason + u"; nothing was changed\n";

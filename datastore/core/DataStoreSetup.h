@@ -7,7 +7,7 @@
 struct DataStoreSetupResult {
     zrl::WStr report;     // one line per step and per database file: what was written or found
     zrl::WStr problems;   // one line per problem, with its reason (empty when none)
-    bool damaged = false; // an existing database file is not sound and was left as it was
+    bool damaged = false; // an existing database file is not sound, or not readable, and was left as it was
     bool failed = false;  // a step could not be done
 };
 

@@ -193,6 +193,10 @@ UpgradeReport UpgradeDatabaseFile(DbFile file, const WStr& path, bool checkOnly)
     const auto size = fs::file_size(fs::path(path), ec);
     if (ec)
         return stop(UpgradeResult::Damaged, u"the file cannot be read (" + Wide(ec.message()) + u")");
+    if (::access(fs::path(path).c_str(), R_OK | W_OK) != 0)
+        return stop(UpgradeResult::Unreadable, u"the file cannot be read and written (" +
+                                                   Wide(std::error_code(errno, std::generic_category()).message()) +
+                                                   u")");
     if (size == 0)
         return stop(UpgradeResult::Damaged, u"the file is empty");
     internal::DbError e;

@@ -25,11 +25,12 @@ ZRL_EXPORT CreateResult CreateDatabaseFile(DbFile file, const WStr& path, WStr* 
 
 // What `UpgradeDatabaseFile` found and did.
 enum class UpgradeResult {
-    Current,  // every registered table and column is there; nothing was written
-    Upgraded, // missing tables (with their seed rows) and missing trailing columns were added
-    Damaged,  // the file is not a sound database of this system (empty, not a database, corrupt, or holding
-              // triggers or views); nothing was written
-    Failed,   // a table has a layout that cannot be extended, or a change failed; nothing was written
+    Current,    // every registered table and column is there; nothing was written
+    Upgraded,   // missing tables (with their seed rows) and missing trailing columns were added
+    Damaged,    // the file is not a sound database of this system (empty, not a database, corrupt, or holding
+                // triggers or views); nothing was written
+    Unreadable, // this user may not read and write the file; nothing was written
+    Failed,     // a table has a layout that cannot be extended, or a change failed; nothing was written
 };
 
 struct UpgradeReport {

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using zrl::WStr;
@@ -221,6 +222,20 @@ TEST_F(SetupOverExistingFilesTest, AFileOfAnOlderSchemaGetsTheNewTablesAndColumn
         EXPECT_NE(again.report.find(u"Kept " + File(f).u16string() + u": up to date, nothing changed\n"), WStr::npos);
     EXPECT_EQ(FileStamp(file), stamp);
     EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(SetupOverExistingFilesTest, AFileThisUserMayNotWriteIsNamedAndLeftAsItIs) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes any file";
+    const fs::path file = File(DbFile::Tool);
+    fs::permissions(file, fs::perms::owner_read);
+    const DataStoreSetupResult result = RunDataStoreSetup();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(result.damaged);
+    EXPECT_NE(result.problems.find(u"Cannot use " + file.u16string() + u": the file cannot be read and written"),
+              WStr::npos)
+        << std::string(result.problems.begin(), result.problems.end());
+    EXPECT_NE(result.report.find(u"Kept " + File(DbFile::Form).u16string()), WStr::npos);
 }
 
 TEST_F(SetupOverExistingFilesTest, ATableWhoseColumnsDifferIsNotTouched) {
