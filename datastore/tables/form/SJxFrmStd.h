@@ -15,86 +15,112 @@
 #include "datastore/core/SJxDbBase.h"
 #include "platform/base/Types.h"
 
-struct ZRL_EXPORT tagSJxFrmStd {
-    WCHAR FormName[143];
-    WCHAR CallName[143];
-    WCHAR FeatureName[65]; // the column holds 63 characters
-    WCHAR _2dShapeFile[129];
-    WCHAR DownSymbolFile[129];
-    WCHAR StudyFile[129];
-    int LearnPos;
-    LONG32 EdgeNum;
-    LONG32 EdgeNumTo; // each `...To` is the range end of the field before it in searches
-    LONG32 LoopNum;
-    LONG32 LoopNumTo;
-    double Area;
-    double AreaTo;
-    double Hight;
-    double HightTo;
-    std::int16_t BaseDirec;
-    double RevAngle;
-    double RevAngleTo;
-    std::int16_t BasePos;
-    double BaseRevX;
-    double BaseRevXTo;
-    double BaseRevY;
-    double BaseRevYTo;
-    WCHAR Comment[257];
-    int Special;
-    double NormalAngle;
-    double NormalAngleTo;
-    WCHAR ModifyDate[65];
-    std::int16_t FormType;
-    int ChangeSymbolFile;
-    WCHAR SymbolFileName[129];
-    int InsertNoteTag;
-    WCHAR Tag[16];
-    int ChangeNoteTag;
-    WCHAR ErrorTag[16];
+// The fields of the records of the layouts, by the columns that hold them (columns 1 to 30 of every layout,
+// 31 and 32 from version 12, 33 and 34 from version 13, 35 to 37 of the current layout), then their search
+// flags in the same grouping. The flags' order differs from the values' at the start.
+#define ZRL_FRMSTD_VALUES_1_30                                                                                         \
+    WCHAR FormName[143];                                                                                               \
+    WCHAR CallName[143];                                                                                               \
+    WCHAR FeatureName[65]; /* the column holds 63 characters */                                                        \
+    WCHAR _2dShapeFile[129];                                                                                           \
+    WCHAR DownSymbolFile[129];                                                                                         \
+    WCHAR StudyFile[129];                                                                                              \
+    int LearnPos;                                                                                                      \
+    LONG32 EdgeNum;                                                                                                    \
+    LONG32 EdgeNumTo; /* each `...To` is the range end of the field before it in searches */                           \
+    LONG32 LoopNum;                                                                                                    \
+    LONG32 LoopNumTo;                                                                                                  \
+    double Area;                                                                                                       \
+    double AreaTo;                                                                                                     \
+    double Hight;                                                                                                      \
+    double HightTo;                                                                                                    \
+    std::int16_t BaseDirec;                                                                                            \
+    double RevAngle;                                                                                                   \
+    double RevAngleTo;                                                                                                 \
+    std::int16_t BasePos;                                                                                              \
+    double BaseRevX;                                                                                                   \
+    double BaseRevXTo;                                                                                                 \
+    double BaseRevY;                                                                                                   \
+    double BaseRevYTo;                                                                                                 \
+    WCHAR Comment[257];                                                                                                \
+    int Special;                                                                                                       \
+    double NormalAngle;                                                                                                \
+    double NormalAngleTo;                                                                                              \
+    WCHAR ModifyDate[65];                                                                                              \
+    std::int16_t FormType;                                                                                             \
+    int ChangeSymbolFile;                                                                                              \
+    WCHAR SymbolFileName[129];                                                                                         \
+    int InsertNoteTag;                                                                                                 \
+    WCHAR Tag[16];                                                                                                     \
+    int ChangeNoteTag;                                                                                                 \
+    WCHAR ErrorTag[16];                                                                                                \
     WCHAR ErrorSuffix[101];
-    int ChangeDownSymbolFile;
+
+#define ZRL_FRMSTD_VALUES_31_32                                                                                        \
+    int ChangeDownSymbolFile;                                                                                          \
     WCHAR DownSymbolFileName[129];
-    int ProcessSuppress;
+
+#define ZRL_FRMSTD_VALUES_33_34                                                                                        \
+    int ProcessSuppress;                                                                                               \
     int FlipUpDownDirection;
-    int InsertFormingName;
-    WCHAR ErrorSuffixForming[101];
+
+#define ZRL_FRMSTD_VALUES_35_37                                                                                        \
+    int InsertFormingName;                                                                                             \
+    WCHAR ErrorSuffixForming[101];                                                                                     \
     int AddLeaderLine;
-    // In this order, which differs from the values' at the start.
-    LONG32 SearchFormName;
-    LONG32 SearchCallName;
-    LONG32 SearchFeatureName;
-    LONG32 Search2dShapeFile;
-    LONG32 SearchDownSymbolFile;
-    LONG32 SearchStudyFile;
-    LONG32 SearchEdgeNum;
-    LONG32 SearchLearnPos;
-    LONG32 SearchLoopNum;
-    LONG32 SearchArea;
-    LONG32 SearchHight;
-    LONG32 SearchBaseDirec;
-    LONG32 SearchRevAngle;
-    LONG32 SearchBasePos;
-    LONG32 SearchBaseRevX;
-    LONG32 SearchBaseRevY;
-    LONG32 SearchComment;
-    LONG32 SearchSpecial;
-    LONG32 SearchNormalAngle;
-    LONG32 SearchModifyDate;
-    LONG32 SearchFormType;
-    LONG32 SearchChangeSymbolFile;
-    LONG32 SearchSymbolFileName;
-    LONG32 SearchInsertNoteTag;
-    LONG32 SearchTag;
-    LONG32 SearchChangeNoteTag;
-    LONG32 SearchErrorTag;
+
+#define ZRL_FRMSTD_FLAGS_1_30                                                                                          \
+    LONG32 SearchFormName;                                                                                             \
+    LONG32 SearchCallName;                                                                                             \
+    LONG32 SearchFeatureName;                                                                                          \
+    LONG32 Search2dShapeFile;                                                                                          \
+    LONG32 SearchDownSymbolFile;                                                                                       \
+    LONG32 SearchStudyFile;                                                                                            \
+    LONG32 SearchEdgeNum;                                                                                              \
+    LONG32 SearchLearnPos;                                                                                             \
+    LONG32 SearchLoopNum;                                                                                              \
+    LONG32 SearchArea;                                                                                                 \
+    LONG32 SearchHight;                                                                                                \
+    LONG32 SearchBaseDirec;                                                                                            \
+    LONG32 SearchRevAngle;                                                                                             \
+    LONG32 SearchBasePos;                                                                                              \
+    LONG32 SearchBaseRevX;                                                                                             \
+    LONG32 SearchBaseRevY;                                                                                             \
+    LONG32 SearchComment;                                                                                              \
+    LONG32 SearchSpecial;                                                                                              \
+    LONG32 SearchNormalAngle;                                                                                          \
+    LONG32 SearchModifyDate;                                                                                           \
+    LONG32 SearchFormType;                                                                                             \
+    LONG32 SearchChangeSymbolFile;                                                                                     \
+    LONG32 SearchSymbolFileName;                                                                                       \
+    LONG32 SearchInsertNoteTag;                                                                                        \
+    LONG32 SearchTag;                                                                                                  \
+    LONG32 SearchChangeNoteTag;                                                                                        \
+    LONG32 SearchErrorTag;                                                                                             \
     LONG32 SearchErrorSuffix;
-    LONG32 SearchChangeDownSymbolFile;
+
+#define ZRL_FRMSTD_FLAGS_31_32                                                                                         \
+    LONG32 SearchChangeDownSymbolFile;                                                                                 \
     LONG32 SearchDownSymbolFileName;
-    LONG32 SearchProcessSuppress;
+
+#define ZRL_FRMSTD_FLAGS_33_34                                                                                         \
+    LONG32 SearchProcessSuppress;                                                                                      \
     LONG32 SearchFlipUpDownDirection;
-    LONG32 SearchInsertFormingName;
-    LONG32 SearchErrorSuffixForming;
+
+#define ZRL_FRMSTD_FLAGS_35_37                                                                                         \
+    LONG32 SearchInsertFormingName;                                                                                    \
+    LONG32 SearchErrorSuffixForming;                                                                                   \
     LONG32 SearchAddLeaderLine;
+
+struct ZRL_EXPORT tagSJxFrmStd {
+    ZRL_FRMSTD_VALUES_1_30
+    ZRL_FRMSTD_VALUES_31_32
+    ZRL_FRMSTD_VALUES_33_34
+    ZRL_FRMSTD_VALUES_35_37
+    ZRL_FRMSTD_FLAGS_1_30
+    ZRL_FRMSTD_FLAGS_31_32
+    ZRL_FRMSTD_FLAGS_33_34
+    ZRL_FRMSTD_FLAGS_35_37
 };
 
 namespace zrl::db {
