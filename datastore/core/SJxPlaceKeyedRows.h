@@ -13,6 +13,7 @@
 #pragma once
 
 #include "datastore/core/MaterialCondition.h"
+#include "datastore/core/RecordFileField.h"
 #include "datastore/core/RecordText.h"
 #include "datastore/core/SJxDbBase.h"
 #include "platform/base/Types.h"
@@ -102,6 +103,25 @@ protected:
             !RowBuf().setText(layout_.createPlaceColumn, ActiveCreatePlace))
             return 0;
         return SJxDbBase::AddRecord(RowBuf());
+    }
+
+    // A table with a file field that holds a bare file name and is handed out as a path: `GetRecord` with the
+    // path, `AddRecord` and `EditRecord` with the bare name, the field's editor keeping the bare name.
+    template <std::size_t N> LONG32 ReadWithPath(Rec& record, char16_t (Rec::*field)[N], const zrl::WStr& path) const {
+        if (ReadRecord(record) != 1)
+            return 0;
+        zrl::db::PutPath(record, field, path);
+        return 1;
+    }
+    template <std::size_t N>
+    LONG32 AddWithBareFile(const Rec& record, char16_t (Rec::*field)[N], const zrl::WStr* rawName) {
+        return AddPlaceRow(zrl::db::WithBareFileName(record, field), rawName);
+    }
+    template <std::size_t N> LONG32 EditWithBareFile(const Rec& record, char16_t (Rec::*field)[N]) {
+        return EditFromRecord(zrl::db::WithBareFileName(record, field));
+    }
+    LONG32 EditBareFile(std::size_t column, const zrl::WStr& value) {
+        return EditField(column, zrl::os::FileName(value));
     }
 
     // The rows of `criteria` in the current raw material and the group in use, through `other` (a second

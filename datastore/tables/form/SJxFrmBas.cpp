@@ -69,22 +69,16 @@ ZRL_FRMBAS_COMMENT(ZRL_COLUMN_DEFINE)
 LONG32 SJxFrmBas::GetRecord(tagSJxFrmBas& record) const {
     WStr path;
     Get3dShapeFile(path, 0);
-    if (ReadRecord(record) != 1)
-        return 0;
-    zrl::db::PutPath(record, &tagSJxFrmBas::_3dShapeFile, path);
-    return 1;
+    return ReadWithPath(record, &tagSJxFrmBas::_3dShapeFile, path);
 }
-
 LONG32 SJxFrmBas::AddRecord(const tagSJxFrmBas& record, const WStr* rawName) {
-    return AddPlaceRow(zrl::db::WithBareFileName(record, &tagSJxFrmBas::_3dShapeFile), rawName);
+    return AddWithBareFile(record, &tagSJxFrmBas::_3dShapeFile, rawName);
 }
-
 LONG32 SJxFrmBas::EditRecord(const tagSJxFrmBas& record) {
-    return EditFromRecord(zrl::db::WithBareFileName(record, &tagSJxFrmBas::_3dShapeFile));
+    return EditWithBareFile(record, &tagSJxFrmBas::_3dShapeFile);
 }
-
 LONG32 SJxFrmBas::Edit3dShapeFile(const WStr& value) {
-    return EditField(kShapeFileColumn, zrl::os::FileName(value));
+    return EditBareFile(kShapeFileColumn, value);
 }
 
 // --- Files and folders -----------------------------------------------------------------------------------

@@ -126,22 +126,16 @@ void SJxMnfDat::AppendCriteria(Query& q, const tagSJxMnfDat& criteria) const {
 LONG32 SJxMnfDat::GetRecord(tagSJxMnfDat& record) const {
     WStr path;
     GetShapeFile(path, 0);
-    if (ReadRecord(record) != 1)
-        return 0;
-    zrl::db::PutPath(record, &tagSJxMnfDat::ShapeFile, path);
-    return 1;
+    return ReadWithPath(record, &tagSJxMnfDat::ShapeFile, path);
 }
-
 LONG32 SJxMnfDat::AddRecord(const tagSJxMnfDat& record, const WStr* rawName) {
-    return AddPlaceRow(zrl::db::WithBareFileName(record, &tagSJxMnfDat::ShapeFile), rawName);
+    return AddWithBareFile(record, &tagSJxMnfDat::ShapeFile, rawName);
 }
-
 LONG32 SJxMnfDat::EditRecord(const tagSJxMnfDat& record) {
-    return EditFromRecord(zrl::db::WithBareFileName(record, &tagSJxMnfDat::ShapeFile));
+    return EditWithBareFile(record, &tagSJxMnfDat::ShapeFile);
 }
-
 LONG32 SJxMnfDat::EditShapeFile(const WStr& value) {
-    return EditField(kShapeFileColumn, zrl::os::FileName(value));
+    return EditBareFile(kShapeFileColumn, value);
 }
 
 // --- Files and folders -----------------------------------------------------------------------------------
