@@ -1,7 +1,8 @@
 // `zorlent setup`: the first-run set-up of a user. Writes the per-user settings (the install folder), then
-// creates the databases in the per-user data folder from schema and seed where they are missing, and installs
-// the bend-deduction data files where the bend and parameter folders point. Nothing that
-// exists is overwritten, so running it again changes nothing.
+// creates the databases in the per-user data folder from schema and seed where they are missing, brings existing
+// ones up to the current tables (a damaged file is refused and left as it is, exit 2), and installs the
+// bend-deduction data files where the bend and parameter folders point. Nothing that exists is overwritten, so
+// running it again changes nothing.
 #include <ostream>
 
 #include "apps/zorlent/Command.h"
@@ -52,14 +53,22 @@ int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     out << "install folder: " << install << "\n";
 
-    WStr report;
-    const bool databases = DataStoreSetup(&report);
-    out << text::ToUtf8(report);
-    if (!report.empty() && report.back() != u'\n') {
-        out << "\n";
+    const DataStoreSetupResult databases = RunDataStoreSetup();
+    out << text::ToUtf8(databases.report);
+    if (!databases.problems.empty()) {
+        std::string problems = text::ToUtf8(databases.problems);
+        for (std::size_t start = 0; start < problems.size();) {
+            const std::size_t end = problems.find('\n', start);
+            err << "zorlent setup: " << problems.substr(start, end - start) << "\n";
+            start = end == std::string::npos ? problems.size() : end + 1;
+        }
     }
-    if (!databases) {
-        err << "zorlent setup: the databases could not all be created\n";
+    // A damaged database file is input that cannot be read; any other problem is a failed set-up.
+    if (databases.damaged) {
+        return kExitUsage;
+    }
+    if (databases.failed) {
+        err << "zorlent setup: the databases could not all be created or upgraded\n";
         return kExitFailed;
     }
 

@@ -1,6 +1,9 @@
 #include "datastore/capi/JxdlInterface.h"
 
+#include "datastore/tables/form/SJxFrmBas.h"
 #include "datastore/tables/form/SJxFrmStd.h"
+#include "datastore/tables/form/SJxFrmTyp.h"
+#include "datastore/tables/form/SJxMnfDat.h"
 #include "datastore/tables/form/SJxUseDsn.h"
 #include "datastore/tables/form/SJxUseLrn.h"
 #include "datastore/tables/form/SJxUseMnf.h"
@@ -16,6 +19,7 @@
 #include "datastore/tables/optn/analysis/SJxSmlSld.h"
 #include "datastore/tables/optn/system/SJxDefAtt.h"
 #include "datastore/tables/optn/unfold/SJxUnfCon.h"
+#include "datastore/tables/tool/SJxChkTol.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -148,6 +152,8 @@ int32_t GetText(void* handle, char16_t* buffer, int64_t bufferChars, [[maybe_unu
 }
 
 constexpr int64_t kUnsized = -1;
+// The buffer of a full file path, terminator included.
+constexpr std::size_t kPathChars = 260;
 
 // --- Kinds --------------------------------------------------------------------------------------------------
 
@@ -162,6 +168,8 @@ SJxDbBase* (*FactoryOf(int16_t kind))() {
         return &Make<SJxUseDsn>;
     case 2:
         return &Make<SJxUseMnf>;
+    case 3:
+        return &Make<SJxFrmTyp>;
     case 4:
         return &Make<SJxRawMst>;
     case 5:
@@ -172,12 +180,16 @@ SJxDbBase* (*FactoryOf(int16_t kind))() {
         return &Make<SJxFhlAnl>;
     case 10:
         return &Make<SJxShpAnl>;
+    case 11:
+        return &Make<SJxFrmBas>;
     case 12:
         return &Make<SJxFrmStd>;
     case 14:
         return &Make<SJxUnfDat>;
     case 15:
         return &Make<SJxBndDat>;
+    case 16:
+        return &Make<SJxMnfDat>;
     case 17:
         return &Make<SJxSmlSld>;
     case 18:
@@ -188,9 +200,9 @@ SJxDbBase* (*FactoryOf(int16_t kind))() {
         return &Make<SJxItrRng>;
     case 22:
         return &Make<SJxUseStf>;
+    case 24:
+        return &Make<SJxChkTol>;
     default:
-        // 3 forming types, 11 forming base shapes, 16 manufacturing data and 24 check tools join when their
-        // classes exist.
         return nullptr;
     }
 }
@@ -280,8 +292,8 @@ namespace {
 
 // The table classes of each way of opening.
 #define JXDL_USAGE_TABLES SJxUseDsn, SJxUseMnf, SJxUseStf
-#define JXDL_PLAIN_TABLES SJxRawMst, SJxRawTrn          // + SJxFrmTyp, SJxChkTol when written
-#define JXDL_MATERIAL_GROUP_TABLES SJxFrmStd, SJxBndDat // + SJxFrmBas, SJxMnfDat when written
+#define JXDL_PLAIN_TABLES SJxRawMst, SJxRawTrn, SJxFrmTyp, SJxChkTol
+#define JXDL_MATERIAL_GROUP_TABLES SJxFrmStd, SJxBndDat, SJxFrmBas, SJxMnfDat
 #define JXDL_OPTION_TABLES SJxUnfCon, SJxFhlAnl, SJxShpAnl, SJxSmlSld, SJxDefAtt, SJxFrmSep
 #define JXDL_ALL_TABLES                                                                                                \
     JXDL_USAGE_TABLES, SJxUseLrn, JXDL_PLAIN_TABLES, JXDL_MATERIAL_GROUP_TABLES, SJxItrRng, SJxUnfDat,                 \
@@ -296,6 +308,10 @@ JXDL_RECORD(SJxUseMnf)
 JXDL_RECORD(SJxUseStf)
 JXDL_RECORD(SJxRawMst)
 JXDL_RECORD(SJxRawTrn)
+JXDL_RECORD(SJxFrmTyp)
+JXDL_RECORD(SJxChkTol)
+JXDL_RECORD(SJxFrmBas)
+JXDL_RECORD(SJxMnfDat)
 JXDL_RECORD(SJxFrmStd)
 JXDL_RECORD(SJxBndDat)
 JXDL_RECORD(SJxItrRng)
@@ -441,32 +457,37 @@ JXDL_EDIT_TEXT(RawNameDst, SJxRawTrn)
 
 // --- Forming types (kind 3)
 
-JXDL_GET_TEXT(FormCmnt)           // + SJxFrmTyp (129) when written
-JXDL_EDIT_TEXT(FormCmnt)          // + SJxFrmTyp when written
-JXDL_GET_TEXT(GuideFile)          // + SJxFrmTyp (129) when written
-JXDL_EDIT_TEXT(GuideFile)         // + SJxFrmTyp when written
-JXDL_NUMBER(CheckTool, int16_t)   // + SJxFrmTyp when written
-JXDL_NUMBER(FeatureType, int16_t) // + SJxFrmTyp when written
-JXDL_GET_TEXT(StandardInfo)       // + SJxFrmTyp (511) when written
-JXDL_EDIT_TEXT(StandardInfo)      // + SJxFrmTyp when written
+JXDL_GET_TEXT(FormCmnt, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, FormCmnt)>)
+JXDL_EDIT_TEXT(FormCmnt, SJxFrmTyp)
+JXDL_GET_TEXT(GuideFile, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, GuideFile)>)
+JXDL_EDIT_TEXT(GuideFile, SJxFrmTyp)
+JXDL_NUMBER(CheckTool, int16_t, SJxFrmTyp)
+JXDL_NUMBER(FeatureType, int16_t, SJxFrmTyp)
+JXDL_GET_TEXT(StandardInfo, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, StandardInfo)>)
+JXDL_EDIT_TEXT(StandardInfo, SJxFrmTyp)
 
 // --- Fields several tables share
 
-JXDL_GET_TEXT(FormName, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, FormName)>) // + SJxFrmTyp (21), SJxFrmBas (143),
-                                                                              // SJxMnfDat (143) when written
-JXDL_EDIT_TEXT(FormName, SJxFrmStd) // + SJxFrmTyp, SJxFrmBas, SJxMnfDat when written
-JXDL_GET_TEXT(CallName,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, CallName)>) // + SJxFrmBas (143), SJxMnfDat (143) when written
-JXDL_EDIT_TEXT(CallName, SJxFrmStd)                                 // + SJxFrmBas, SJxMnfDat when written
+JXDL_GET_TEXT(FormName, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, FormName)>,
+              Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, FormName)>,
+              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, FormName)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, FormName)>)
+JXDL_EDIT_TEXT(FormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd, SJxMnfDat)
+JXDL_GET_TEXT(CallName, Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, CallName)>,
+              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, CallName)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, CallName)>)
+JXDL_EDIT_TEXT(CallName, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_GET_TEXT(Comment, Width<SJxBndDat, JXDL_FIELD(tagSJxBndDat, Comment)>,
-              Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>) // + SJxFrmBas (257), SJxMnfDat (257) when written
-JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmStd)                      // + SJxFrmBas, SJxMnfDat when written
-JXDL_GET_TEXT(Address)                                             // + SJxFrmTyp (21), SJxChkTol (21) when written
-JXDL_EDIT_TEXT(Address)                                            // + SJxFrmTyp, SJxChkTol when written
-JXDL_NUMBER(FormType, int16_t)                                     // + SJxFrmTyp, SJxFrmBas when written
-JXDL_NUMBER(NormalAngle, double, SJxFrmStd)                        // + SJxFrmTyp when written
-JXDL_NUMBER(RevAngle, double, SJxFrmStd)                           // + SJxMnfDat when written
-JXDL_EDIT_TEXT(3dShapeFile)                                        // + SJxFrmBas when written
+              Width<SJxFrmBas, JXDL_FIELD(tagSJxFrmBas, Comment)>, Width<SJxFrmStd, JXDL_FIELD(tagSJxFrmStd, Comment)>,
+              Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, Comment)>)
+JXDL_EDIT_TEXT(Comment, SJxBndDat, SJxFrmBas, SJxFrmStd, SJxMnfDat)
+JXDL_GET_TEXT(Address, Width<SJxFrmTyp, JXDL_FIELD(tagSJxFrmTyp, Address)>,
+              Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, Address)>)
+JXDL_EDIT_TEXT(Address, SJxFrmTyp, SJxChkTol)
+JXDL_NUMBER(FormType, int16_t, SJxFrmTyp, SJxFrmBas)
+JXDL_NUMBER(NormalAngle, double, SJxFrmTyp, SJxFrmStd)
+JXDL_NUMBER(RevAngle, double, SJxFrmStd, SJxMnfDat)
+JXDL_EDIT_TEXT(3dShapeFile, SJxFrmBas)
 
 // --- Standard forming tools (kind 12, SJxFrmStd)
 
@@ -526,26 +547,26 @@ JXDL_NUMBER(IR, double, SJxBndDat, SJxItrRng)
 
 // --- Manufacturing data (kind 16)
 
-JXDL_NUMBER(Apply, int16_t)        // + SJxMnfDat when written
-JXDL_NUMBER(PrcNo, int16_t)        // + SJxMnfDat when written
-JXDL_NUMBER(PrcType, int16_t)      // + SJxMnfDat when written
-JXDL_NUMBER(DimX, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimY, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimR, double)          // + SJxMnfDat when written
-JXDL_NUMBER(DimZ, double)          // + SJxMnfDat when written
-JXDL_NUMBER(LowerHoleSize, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternType, int16_t)  // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam1, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam2, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam3, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam4, double) // + SJxMnfDat when written
-JXDL_NUMBER(PatternParam5, double) // + SJxMnfDat when written
-JXDL_NUMBER(DistX, double)         // + SJxMnfDat when written
-JXDL_NUMBER(DistY, double)         // + SJxMnfDat when written
-JXDL_NUMBER(RoteAngle, double)     // + SJxMnfDat when written
-JXDL_GET_TEXT(ManageName)          // + SJxMnfDat (65) when written
-JXDL_EDIT_TEXT(ManageName)         // + SJxMnfDat when written
-JXDL_EDIT_TEXT(ShapeFile)          // + SJxMnfDat when written
+JXDL_NUMBER(Apply, int16_t, SJxMnfDat)
+JXDL_NUMBER(PrcNo, int16_t, SJxMnfDat)
+JXDL_NUMBER(PrcType, int16_t, SJxMnfDat)
+JXDL_NUMBER(DimX, double, SJxMnfDat)
+JXDL_NUMBER(DimY, double, SJxMnfDat)
+JXDL_NUMBER(DimR, double, SJxMnfDat)
+JXDL_NUMBER(DimZ, double, SJxMnfDat)
+JXDL_NUMBER(LowerHoleSize, double, SJxMnfDat)
+JXDL_NUMBER(PatternType, int16_t, SJxMnfDat)
+JXDL_NUMBER(PatternParam1, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam2, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam3, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam4, double, SJxMnfDat)
+JXDL_NUMBER(PatternParam5, double, SJxMnfDat)
+JXDL_NUMBER(DistX, double, SJxMnfDat)
+JXDL_NUMBER(DistY, double, SJxMnfDat)
+JXDL_NUMBER(RoteAngle, double, SJxMnfDat)
+JXDL_GET_TEXT(ManageName, Width<SJxMnfDat, JXDL_FIELD(tagSJxMnfDat, ManageName)>)
+JXDL_EDIT_TEXT(ManageName, SJxMnfDat)
+JXDL_EDIT_TEXT(ShapeFile, SJxMnfDat)
 
 // --- Inner-radius ranges (kind 21, SJxItrRng)
 
@@ -567,15 +588,15 @@ JXDL_GET_TEXT(RefAnalyzeName, Width<SJxUseLrn, 129>)
 
 // --- Check tools (kind 24)
 
-JXDL_NUMBER(Id, int16_t)   // + SJxChkTol when written
-JXDL_GET_TEXT(Type)        // + SJxChkTol (25) when written
-JXDL_EDIT_TEXT(Type)       // + SJxChkTol when written
-JXDL_GET_TEXT(Name)        // + SJxChkTol (129) when written
-JXDL_EDIT_TEXT(Name)       // + SJxChkTol when written
-JXDL_GET_TEXT(ChkAddress)  // + SJxChkTol (21) when written
-JXDL_EDIT_TEXT(ChkAddress) // + SJxChkTol when written
-JXDL_GET_TEXT(AngAddress)  // + SJxChkTol (21) when written
-JXDL_EDIT_TEXT(AngAddress) // + SJxChkTol when written
+JXDL_NUMBER(Id, int16_t, SJxChkTol)
+JXDL_GET_TEXT(Type, Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, Type)>)
+JXDL_EDIT_TEXT(Type, SJxChkTol)
+JXDL_GET_TEXT(Name, Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, Name)>)
+JXDL_EDIT_TEXT(Name, SJxChkTol)
+JXDL_GET_TEXT(ChkAddress, Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, ChkAddress)>)
+JXDL_EDIT_TEXT(ChkAddress, SJxChkTol)
+JXDL_GET_TEXT(AngAddress, Width<SJxChkTol, JXDL_FIELD(tagSJxChkTol, AngAddress)>)
+JXDL_EDIT_TEXT(AngAddress, SJxChkTol)
 
 // --- Unfold conditions (kind 6, SJxUnfCon)
 
@@ -686,19 +707,27 @@ JXDL_API int32_t JxdlEditMaterialNo(void* handle, int16_t value) {
     return Visit<SJxRawMst>(handle, [&](SJxRawMst& t) { return t.EditMaterial(value); });
 }
 
-// The full paths of the shape files: 260 units unsized, as the callers' path buffers hold. Served by the
-// forming base shapes and the manufacturing data when their classes exist.
+// The full paths of the shape files (the file found there; -3 with the empty text when the row names none):
+// 260 units unsized, as the callers' path buffers hold.
 JXDL_API int32_t JxdlGet3dShapeFile(void* handle, char16_t* buffer) {
-    return GetText<>(handle, buffer, kUnsized, [](auto&, WStr&) { return 0; });
+    return GetText<Width<SJxFrmBas, kPathChars>>(handle, buffer, kUnsized,
+                                                 [](SJxFrmBas& t, WStr& s) { return t.Get3dShapeFile(s, 1); });
 }
 JXDL_API int32_t JxdlGet3dShapeFileEx(void* handle, char16_t* buffer, int32_t bufferChars) {
-    return bufferChars > 0 ? GetText<>(handle, buffer, bufferChars, [](auto&, WStr&) { return 0; }) : 0;
+    if (bufferChars <= 0)
+        return 0;
+    return GetText<Width<SJxFrmBas, kPathChars>>(handle, buffer, bufferChars,
+                                                 [](SJxFrmBas& t, WStr& s) { return t.Get3dShapeFile(s, 1); });
 }
 JXDL_API int32_t JxdlGetShapeFile(void* handle, char16_t* buffer) {
-    return GetText<>(handle, buffer, kUnsized, [](auto&, WStr&) { return 0; });
+    return GetText<Width<SJxMnfDat, kPathChars>>(handle, buffer, kUnsized,
+                                                 [](SJxMnfDat& t, WStr& s) { return t.GetShapeFile(s, 1); });
 }
 JXDL_API int32_t JxdlGetShapeFileEx(void* handle, char16_t* buffer, int32_t bufferChars) {
-    return bufferChars > 0 ? GetText<>(handle, buffer, bufferChars, [](auto&, WStr&) { return 0; }) : 0;
+    if (bufferChars <= 0)
+        return 0;
+    return GetText<Width<SJxMnfDat, kPathChars>>(handle, buffer, bufferChars,
+                                                 [](SJxMnfDat& t, WStr& s) { return t.GetShapeFile(s, 1); });
 }
 
 JXDL_API int32_t JxdlGetGrpName(void* handle, char16_t* buffer) {
@@ -735,7 +764,7 @@ JXDL_API int32_t JxdlIsExistRawName(void* handle, const char16_t* rawName) {
         return text ? Visit<__VA_ARGS__>(handle, [&](auto& t) { return t.Method(WStr(text)); }) : 0;                   \
     }
 JXDL_TEST_TEXT(JxdlIsExistRawNameSrc, IsExistRawName, SJxRawTrn)
-JXDL_TEST_TEXT(JxdlIsExistFormName, IsExistFormName, SJxFrmStd) // + SJxFrmTyp, SJxFrmBas, SJxMnfDat when written
+JXDL_TEST_TEXT(JxdlIsExistFormName, IsExistFormName, SJxFrmTyp, SJxFrmBas, SJxFrmStd, SJxMnfDat)
 JXDL_TEST_TEXT(JxdlIsExistFeatureName, IsExistFeatureName, SJxFrmStd)
 JXDL_TEST_TEXT(JxdlIsExistStudyFile, IsExistStudyFile, SJxFrmStd)
 JXDL_TEST_TEXT(JxdlIsExistGrpName, IsExistGrpName, SJxUseStf)
@@ -754,7 +783,7 @@ JXDL_API int32_t JxdlIsAllMaterials(void* handle) {
     return Visit<SJxFrmStd>(handle, [](SJxFrmStd& t) { return t.IsAllMaterials(); });
 }
 
-// Forming type names hold 20 characters. + SJxFrmBas, SJxMnfDat when written.
+// Forming type names hold 20 characters.
 JXDL_API int32_t JxdlGetFormTypeFromFormName(void* handle, const char16_t* name, char16_t* buffer) {
     return JxdlGetFormTypeFromFormNameEx(handle, name, buffer, 21);
 }
@@ -762,15 +791,14 @@ JXDL_API int32_t JxdlGetFormTypeFromFormNameEx(void* handle, const char16_t* nam
                                                int32_t bufferChars) {
     if (!name || bufferChars <= 0)
         return 0;
-    return GetText<Width<SJxFrmStd, 21>>(
-        handle, buffer, bufferChars, [&](SJxFrmStd& t, WStr& s) { return t.GetFormTypeFromFormName(WStr(name), s); });
+    return GetText<Width<SJxFrmBas, 21>, Width<SJxFrmStd, 21>, Width<SJxMnfDat, 21>>(
+        handle, buffer, bufferChars, [&](auto& t, WStr& s) { return t.GetFormTypeFromFormName(WStr(name), s); });
 }
 
 JXDL_API int32_t JxdlGetProcCount(void* handle, const char16_t* formName, int16_t* count) {
-    // Served by the manufacturing data when its class exists.
     if (!formName || !count)
         return 0;
-    return Visit<>(handle, [](auto&) { return 0; });
+    return Visit<SJxMnfDat>(handle, [&](SJxMnfDat& t) { return t.GetProcCount(WStr(formName), *count); });
 }
 
 JXDL_API int32_t JxdlGetNominalIR(void* handle, double radius, double* nominal) {

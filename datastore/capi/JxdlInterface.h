@@ -8,9 +8,8 @@
  * Kinds: 1 design groups, 2 manufacturing groups, 4 raw materials, 5 raw-name translations, 6 unfold
  * conditions, 7 formed-hole analysis options, 10 shape-analysis options, 12 standard forming tools, 14 unfold
  * factors, 15 bend data, 17 sheet-metal solid options, 18 define-attribute defaults, 20 forming-separation
- * display, 21 inner-radius ranges, 22 standard-feature groups. Kinds 3 (forming types), 11 (forming base
- * shapes), 16 (manufacturing data) and 24 (check tools) answer as numbers that are no kind until their tables
- * have a class here.
+ * display, 21 inner-radius ranges, 22 standard-feature groups, 3 forming types, 11 forming base shapes, 16
+ * manufacturing data, 24 check tools.
  *
  * Rules every function follows:
  * - A handle is valid from `JxdlCreate` until `JxdlDestroy`. A null handle, or one this interface did not make

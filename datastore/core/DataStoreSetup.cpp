@@ -2,9 +2,11 @@
 
 #include "datastore/core/SJxDbBase.h"
 #include "datastore/core/Schema.h"
+#include "datastore/tables/optn/system/UpdateDatabase.h"
 #include "platform/os/Env.h"
 
 #include <filesystem>
+#include <vector>
 
 using zrl::WStr;
 namespace fs = std::filesystem;
@@ -41,14 +43,70 @@ bool EnsureFolder(const WStr& folder, WStr& report) {
 
 } // namespace
 
-bool DataStoreSetup(WStr* report) {
+namespace {
+
+const char16_t* const kRepair = u" The file is left as it is: restore it from a backup, or move it aside and run "
+                                u"zorlent setup again to create a new one.";
+
+WStr Joined(const std::vector<WStr>& items) {
     WStr out;
-    bool ok = true;
+    for (const WStr& item : items)
+        out += (out.empty() ? u"" : u", ") + item;
+    return out;
+}
+
+// An existing file: its own upgrade steps (the options database), then the layout of the schema.
+void CheckExisting(zrl::db::DbFile file, const WStr& path, DataStoreSetupResult& out) {
+    const bool ownSteps = file == zrl::db::DbFile::Optn;
+    zrl::db::UpgradeReport check = zrl::db::UpgradeDatabaseFile(file, path, ownSteps);
+    std::vector<WStr> changes;
+    if (ownSteps && check.result == zrl::db::UpgradeResult::Current) {
+        UpdateDatabase update;
+        update.SetChangeDB(1);
+        update.SetOptnDbName(path);
+        if (update.Update() != 1) {
+            out.problems += u"Cannot upgrade " + path + u": a step of the options-database upgrade failed\n";
+            out.failed = true;
+            return;
+        }
+        changes = update.Changes();
+        check = zrl::db::UpgradeDatabaseFile(file, path);
+    }
+    changes.insert(changes.end(), check.changes.begin(), check.changes.end());
+    switch (check.result) {
+    case zrl::db::UpgradeResult::Damaged:
+        out.report += u"Damaged " + path + u"\n";
+        out.problems += u"Damaged " + path + u": " + check.reason + u"." + kRepair + u"\n";
+        out.damaged = true;
+        return;
+    case zrl::db::UpgradeResult::Unreadable:
+        out.report += u"Not readable " + path + u"\n";
+        out.problems += u"Cannot use " + path + u": " + check.reason +
+                        u". The file is left as it is: give this user read and write access to it.\n";
+        out.damaged = true;
+        return;
+    case zrl::db::UpgradeResult::Failed:
+        out.report += u"Not upgraded " + path + u"\n";
+        out.problems += u"Cannot upgrade " + path + u": " + check.reason + u"; nothing was changed\n";
+        out.failed = true;
+        return;
+    case zrl::db::UpgradeResult::Current:
+    case zrl::db::UpgradeResult::Upgraded:
+        out.report += changes.empty() ? u"Kept " + path + u": up to date, nothing changed\n"
+                                      : u"Upgraded " + path + u": added " + Joined(changes) + u"\n";
+        return;
+    }
+}
+
+} // namespace
+
+DataStoreSetupResult RunDataStoreSetup() {
+    DataStoreSetupResult out;
     const WStr data = zrl::os::UserDataFolder();
     if (data.empty()) {
-        if (report)
-            *report = u"The per-user data folder is not known (no home folder).\n";
-        return false;
+        out.problems = u"The per-user data folder is not known (no home folder).\n";
+        out.failed = true;
+        return out;
     }
     const WStr databaseFolder = data + u"/Database/";
 
@@ -58,40 +116,45 @@ bool DataStoreSetup(WStr* report) {
             continue;
         const WStr folder = DefaultFolder(databaseFolder, type);
         if (SJxDbBase::SetFolderName(type, folder) != 1) {
-            out += u"Cannot write the folder value " + WStr(zrl::db::FolderValueName(type)) + u"\n";
-            ok = false;
+            out.problems += u"Cannot write the folder value " + WStr(zrl::db::FolderValueName(type)) + u"\n";
+            out.failed = true;
             continue;
         }
-        out += WStr(zrl::db::FolderValueName(type)) + u" = " + folder + u"\n";
-        ok = EnsureFolder(folder, out) && ok;
+        out.report += WStr(zrl::db::FolderValueName(type)) + u" = " + folder + u"\n";
+        out.failed = !EnsureFolder(folder, out.problems) || out.failed;
     }
 
     for (zrl::db::DbFile file : zrl::db::kAllDbFiles) {
         const WStr path = zrl::db::PathInFolder(SJxDbBase::GetFolderName(zrl::db::FolderOf(file)), file);
         if (path.empty()) {
-            out += u"No folder for " + WStr(zrl::db::DbFileName(file)) + u"\n";
-            ok = false;
+            out.problems += u"No folder for " + WStr(zrl::db::DbFileName(file)) + u"\n";
+            out.failed = true;
             continue;
         }
-        if (!EnsureFolder(std::filesystem::path(path).parent_path().u16string(), out)) {
-            ok = false;
+        if (!EnsureFolder(std::filesystem::path(path).parent_path().u16string(), out.problems)) {
+            out.failed = true;
             continue;
         }
         WStr error;
         switch (zrl::db::CreateDatabaseFile(file, path, &error)) {
         case zrl::db::CreateResult::Created:
-            out += u"Created " + path + u"\n";
+            out.report += u"Created " + path + u"\n";
             break;
         case zrl::db::CreateResult::Exists:
-            out += u"Kept " + path + u"\n";
+            CheckExisting(file, path, out);
             break;
         case zrl::db::CreateResult::Failed:
-            out += u"Cannot create " + path + u": " + error + u"\n";
-            ok = false;
+            out.problems += u"Cannot create " + path + u": " + error + u"\n";
+            out.failed = true;
             break;
         }
     }
+    return out;
+}
+
+bool DataStoreSetup(WStr* report) {
+    const DataStoreSetupResult result = RunDataStoreSetup();
     if (report)
-        *report = out;
-    return ok;
+        *report = result.report + result.problems;
+    return !result.damaged && !result.failed;
 }

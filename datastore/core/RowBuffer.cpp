@@ -4,9 +4,29 @@ namespace zrl::db {
 
 RowBuffer::RowBuffer(const TableDef& def) : def_(&def), slots_(def.columns.size()) {}
 
+bool IsStorableText(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\0')
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                return false;
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool RowBuffer::setText(std::size_t col, std::u16string_view value) {
+    if (col >= slots_.size())
+        return false;
     const std::size_t chars = def_->columns[col].chars;
     if (chars != 0 && value.size() >= chars)
+        return false;
+    if (!IsStorableText(value))
         return false;
     Slot& s = slots_[col];
     s.text.assign(value);
@@ -16,6 +36,8 @@ bool RowBuffer::setText(std::size_t col, std::u16string_view value) {
 }
 
 void RowBuffer::setInteger(std::size_t col, std::int64_t value) {
+    if (col >= slots_.size())
+        return;
     Slot& s = slots_[col];
     switch (def_->columns[col].type) {
     case ColType::Int16:
@@ -33,6 +55,8 @@ void RowBuffer::setInteger(std::size_t col, std::int64_t value) {
 }
 
 void RowBuffer::setReal(std::size_t col, double value) {
+    if (col >= slots_.size())
+        return;
     Slot& s = slots_[col];
     s.real = def_->columns[col].type == ColType::Single ? static_cast<double>(static_cast<float>(value)) : value;
     s.status = kStatusOk;
@@ -40,6 +64,8 @@ void RowBuffer::setReal(std::size_t col, double value) {
 }
 
 void RowBuffer::setYesNo(std::size_t col, std::int64_t value) {
+    if (col >= slots_.size())
+        return;
     Slot& s = slots_[col];
     s.integer = value != 0 ? -1 : 0;
     s.status = kStatusOk;
@@ -47,6 +73,8 @@ void RowBuffer::setYesNo(std::size_t col, std::int64_t value) {
 }
 
 void RowBuffer::setNull(std::size_t col) {
+    if (col >= slots_.size())
+        return;
     Slot& s = slots_[col];
     s.status = kStatusNull;
     s.changed = true;

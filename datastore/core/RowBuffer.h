@@ -20,6 +20,10 @@ inline constexpr std::int32_t kStatusOk = 0;
 inline constexpr std::int32_t kStatusCantConvert = 2;
 inline constexpr std::int32_t kStatusNull = 3;
 
+// Text a column can store and give back unchanged: no U+0000 (readers end a text there) and no lone
+// surrogate (it has no UTF-8 form).
+ZRL_EXPORT bool IsStorableText(std::u16string_view text);
+
 class ZRL_EXPORT RowBuffer {
 public:
     explicit RowBuffer(const TableDef& def);
@@ -35,9 +39,10 @@ public:
     std::int64_t integer(std::size_t col) const { return slots_[col].integer; } // Int32, Int16, Yes/No
     double real(std::size_t col) const { return slots_[col].real; }             // Double, Single
 
-    // Writers: store the value with status 0 and mark the column changed. A text longer than the column's
-    // width (its characters without the terminator) is refused: false, nothing changed. A Yes/No column
-    // stores -1 for any value other than 0. A Single column keeps the value at float precision.
+    // Writers (of a column the table has; any other is ignored): store the value with status 0 and mark the column
+    // changed. A text longer than the column's width (its characters without the terminator), or not `IsStorableText`,
+    // is refused: false, nothing changed. A Yes/No column stores -1 for any value other than 0. A Single column keeps
+    // the value at float precision.
     bool setText(std::size_t col, std::u16string_view value);
     void setInteger(std::size_t col, std::int64_t value);
     void setReal(std::size_t col, double value);

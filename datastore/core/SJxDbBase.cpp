@@ -99,9 +99,44 @@ Cell ToCell(const SqlValue& v) {
     return std::monostate{};
 }
 
-[[noreturn]] void Fatal(const char* what) {
-    std::fprintf(stderr, "DataStore: %s\n", what);
-    std::abort();
+// The condition that the row the cursor read is still the row in the file: its row id and every value it
+// held, so a row deleted meanwhile and a new row given its id are told apart. A value that no bound type can
+// take (a blob) is not compared.
+void AppendRowMatch(std::string& sql, std::vector<SqlValue>& params, const zrl::db::internal::StoredRow& row,
+                    const std::vector<std::string>& names, const TableDef* def) {
+    sql += " WHERE rowid = ?";
+    params.emplace_back(row.rowid);
+    for (std::size_t col = 0; col < row.stored.size(); ++col) {
+        const Cell& cell = row.stored[col];
+        if (std::holds_alternative<zrl::db::internal::Unreadable>(cell))
+            continue;
+        std::string_view name;
+        if (col < names.size())
+            name = names[col];
+        else if (def && col < def->columns.size())
+            name = def->columns[col].name.view();
+        else
+            continue;
+        sql += " AND \"";
+        for (const char ch : name)
+            sql += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        sql += "\" IS ?";
+        if (const auto* i = std::get_if<std::int64_t>(&cell))
+            params.emplace_back(*i);
+        else if (const auto* r = std::get_if<double>(&cell))
+            params.emplace_back(*r);
+        else if (const auto* t = std::get_if<WStr>(&cell))
+            params.emplace_back(*t);
+        else
+            params.emplace_back(std::monostate{});
+    }
+}
+
+// An empty column table and its buffer: what the table helpers work on for an object that has none, so a
+// misuse is a reported failure and never a read outside the columns.
+const TableDef& NoTable() {
+    static const TableDef empty{};
+    return empty;
 }
 
 } // namespace
@@ -180,10 +215,14 @@ LONG32 SJxDbBase::CheckDbExist() const {
 LONG32 SJxDbBase::Open(const Query& query) {
     if (impl_->open)
         Close();
+    const WStr missingKey =
+        GetDatabaseName() + (impl_->ChangeDB != 0 ? u"|explicit|" : u"|folder|") + GetDatabasePath();
     if (CheckDbExist() == -9) {
-        zrl::db::internal::ShowMissingFile();
+        if (zrl::db::internal::NoteMissingFile(missingKey))
+            zrl::db::internal::ShowMissingFile();
         return 0;
     }
+    zrl::db::internal::NoteFoundFile(missingKey);
     if (DbConnect() == 0)
         return 0;
     impl_->open = true;
@@ -193,6 +232,10 @@ LONG32 SJxDbBase::Open(const Query& query) {
         return 0;
     }
     return IsBOF() ? -1 : IsEOF() ? -2 : 1;
+}
+
+void SJxDbBase::ResetMissingFileReports() {
+    zrl::db::internal::ForgetMissingFiles();
 }
 
 LONG32 SJxDbBase::SerchRecord(const Query& query) {
@@ -214,6 +257,8 @@ LONG32 SJxDbBase::DbConnect() {
     Trace(zrl::text::Format(u"ADO:  + Connection String = %s\n", GetDbConnectionStr()));
     DbError error;
     impl_->connection = Connection::open(GetDatabasePath(), false, error);
+    if (impl_->connection && !impl_->connection->checkNoForeignObjects(error))
+        impl_->connection.reset();
     if (!impl_->connection) {
         OutputProviderError(error);
         return 0;
@@ -222,8 +267,8 @@ LONG32 SJxDbBase::DbConnect() {
     return 1;
 }
 
-// Runs a query on the open connection and takes its rows as the result; a failed query is tried once more
-// (a file busy beyond the wait, a schema changed meanwhile), then reported.
+// Runs a query on the open connection and takes its rows as the result; a query that met a file busy or
+// locked beyond the wait is tried once more, then reported. Any other failure is reported at once.
 LONG32 SJxDbBase::DB_Open(const Query& query) {
     Impl& d = *impl_;
     d.pendingRow = -1;
@@ -236,8 +281,10 @@ LONG32 SJxDbBase::DB_Open(const Query& query) {
     Trace(zrl::text::Format(u"ADO:  + SQL = %s\n", query.text()));
     DbError error;
     bool ok = d.connection->select(query, d.result, error);
-    if (!ok)
+    if (!ok && zrl::db::internal::IsBusy(error)) {
+        Trace(u"ADO:  + the file is busy: the query runs once more\n");
         ok = d.connection->select(query, d.result, error);
+    }
     if (!ok) {
         OutputProviderError(error);
         return 0;
@@ -297,6 +344,10 @@ LONG32 SJxDbBase::IsOpen() const {
     return impl_->open ? 1 : 0;
 }
 
+LONG32 SJxDbBase::HasCurrentRow() const {
+    return impl_->onRow() ? 1 : 0;
+}
+
 // --- Rows -------------------------------------------------------------------------------------------------
 
 std::string_view SJxDbBase::WriteTable() const {
@@ -336,6 +387,7 @@ LONG32 SJxDbBase::AddRecord(RowBuffer& buffer) {
     row.rowid = rowid;
     for (const SqlValue& v : params)
         row.cells.push_back(ToCell(v));
+    row.stored = row.cells;
     d.result.rows.push_back(std::move(row));
     d.pos = d.count() - 1;
     d.justDeleted = false;
@@ -364,11 +416,17 @@ LONG32 SJxDbBase::DeleteRecord() {
     Trace(u"ADO: Recordset->Delete() - Start\n");
     std::string sql = "DELETE FROM ";
     sql += WriteTable();
-    sql += " WHERE rowid = ?";
+    std::vector<SqlValue> params;
+    AppendRowMatch(sql, params, d.result.rows[static_cast<std::size_t>(d.pos)], d.result.columnNames,
+                   d.bound ? &d.bound->table() : d.table);
     DbError error;
     int changes = 0;
-    if (!d.connection->run(sql, {d.result.rows[static_cast<std::size_t>(d.pos)].rowid}, error, &changes)) {
+    if (!d.connection->run(sql, params, error, &changes)) {
         OutputProviderError(error);
+        return 0;
+    }
+    if (changes == 0) {
+        OutputProviderError({kSqliteMisuse, u"The row was changed or deleted by another user since it was read."});
         return 0;
     }
     d.result.rows.erase(d.result.rows.begin() + d.pos);
@@ -429,7 +487,7 @@ bool SJxDbBase::FlushPending() {
     const TableDef* def = d.bound ? &d.bound->table() : d.table;
     if (!def || rowIndex >= d.result.rows.size())
         return false;
-    const auto& row = d.result.rows[rowIndex];
+    auto& row = d.result.rows[rowIndex];
     std::string sql = "UPDATE ";
     sql += def->table.view();
     sql += " SET ";
@@ -453,17 +511,21 @@ bool SJxDbBase::FlushPending() {
     d.pendingColumns.assign(d.pendingColumns.size(), false);
     if (params.empty())
         return true;
-    sql += " WHERE rowid = ?";
-    params.emplace_back(row.rowid);
+    AppendRowMatch(sql, params, row, d.result.columnNames, def);
     DbError error;
     int changes = 0;
     bool ok = d.connection && d.connection->run(sql, params, error, &changes);
     if (ok && changes == 0) {
-        error = {kSqliteMisuse, u"The row to update no longer exists."};
+        error = {kSqliteMisuse, u"The row was changed or deleted by another user since it was read."};
         ok = false;
     }
-    if (!ok)
+    if (ok) {
+        row.stored = row.cells;
+    } else {
+        row.cells = row.stored; // the cursor shows what the file held, not the edit that was refused
+        LoadCurrent();
         OutputProviderError(error);
+    }
     return ok;
 }
 
@@ -681,19 +743,17 @@ void SJxDbBase::ReflectChangeDB(const SJxDbBase* other) {
 // --- Helpers of table classes -----------------------------------------------------------------------------
 
 const TableDef& SJxDbBase::Table() const {
-    if (!impl_->table)
-        Fatal("a table helper was used on an object without a column table");
-    return *impl_->table;
+    return impl_->table ? *impl_->table : NoTable();
 }
 
 RowBuffer& SJxDbBase::RowBuf() {
-    Table();
+    if (!impl_->buffer)
+        impl_->buffer = std::make_unique<RowBuffer>(NoTable());
     return *impl_->buffer;
 }
 
 const RowBuffer& SJxDbBase::RowBuf() const {
-    Table();
-    return *impl_->buffer;
+    return const_cast<SJxDbBase*>(this)->RowBuf();
 }
 
 std::size_t SJxDbBase::ColumnIndex(std::string_view name) const {
@@ -704,13 +764,23 @@ std::size_t SJxDbBase::ColumnIndex(std::string_view name) const {
     return NoColumn();
 }
 
-void SJxDbBase::CheckRecord(const std::type_info& type) const {
-    if (Table().record == nullptr || *Table().record != type)
-        Fatal("a record of another type was passed to a table class");
+bool SJxDbBase::CheckRecord(const std::type_info& type) const {
+    if (impl_->table && Table().record != nullptr && *Table().record == type)
+        return true;
+    OutputProviderError({kSqliteMisuse, impl_->table ? WStr(u"A record of another type was passed to the table class.")
+                                                     : WStr(u"The object has no column table.")});
+    return false;
 }
 
 std::size_t SJxDbBase::NoColumn() {
-    Fatal("the table class has no such column");
+    return zrl::db::kNoField;
+}
+
+bool SJxDbBase::CheckColumn(std::size_t col) const {
+    if (col < Table().columns.size() && col < RowBuf().size())
+        return true;
+    OutputProviderError({kSqliteMisuse, u"The table class has no such column."});
+    return false;
 }
 
 Query SJxDbBase::CreateSelect(int withOrder) const {
@@ -926,18 +996,24 @@ LONG32 SJxDbBase::EditFieldFromRecord(std::size_t col, const void* record) {
 }
 
 LONG32 SJxDbBase::GetField(std::size_t col, WStr& out) const {
+    if (!CheckColumn(col))
+        return 0;
     const RowBuffer& buf = RowBuf();
     out = buf.hasValue(col) ? WStr(buf.text(col)) : WStr();
     return 1;
 }
 
 LONG32 SJxDbBase::GetField(std::size_t col, std::int16_t& out) const {
+    if (!CheckColumn(col))
+        return 0;
     const RowBuffer& buf = RowBuf();
     out = buf.hasValue(col) ? static_cast<std::int16_t>(buf.integer(col)) : std::int16_t{0};
     return 1;
 }
 
 LONG32 SJxDbBase::GetField(std::size_t col, std::int32_t& out) const {
+    if (!CheckColumn(col))
+        return 0;
     const RowBuffer& buf = RowBuf();
     if (Table().columns[col].type == ColType::YesNo) {
         if (buf.hasValue(col))
@@ -949,6 +1025,8 @@ LONG32 SJxDbBase::GetField(std::size_t col, std::int32_t& out) const {
 }
 
 LONG32 SJxDbBase::GetField(std::size_t col, double& out) const {
+    if (!CheckColumn(col))
+        return 0;
     const RowBuffer& buf = RowBuf();
     const double v = buf.hasValue(col) ? buf.real(col) : 0.0;
     out = Table().columns[col].unit ? ConvUnit(v) : v;
@@ -956,6 +1034,8 @@ LONG32 SJxDbBase::GetField(std::size_t col, double& out) const {
 }
 
 LONG32 SJxDbBase::GetField(std::size_t col, float& out) const {
+    if (!CheckColumn(col))
+        return 0;
     const RowBuffer& buf = RowBuf();
     const auto v = buf.hasValue(col) ? static_cast<float>(buf.real(col)) : 0.0F;
     out = Table().columns[col].unit ? ConvUnit(v) : v;
@@ -963,6 +1043,8 @@ LONG32 SJxDbBase::GetField(std::size_t col, float& out) const {
 }
 
 LONG32 SJxDbBase::EditField(std::size_t col, const WStr& value) {
+    if (!CheckColumn(col))
+        return 0;
     if (!RowBuf().setText(col, value)) {
         Trace(u"ADO:  + a text does not fit its column: the edit is refused\n");
         return 0;
@@ -976,12 +1058,16 @@ LONG32 SJxDbBase::EditField(std::size_t col, std::int16_t value) {
 }
 
 LONG32 SJxDbBase::EditField(std::size_t col, std::int32_t value) {
+    if (!CheckColumn(col))
+        return 0;
     RowBuf().setInteger(col, value);
     SetEditFlag();
     return Update(RowBuf());
 }
 
 LONG32 SJxDbBase::EditField(std::size_t col, double value) {
+    if (!CheckColumn(col))
+        return 0;
     // Lengths handed out in metres go back in millimetres.
     RowBuf().setReal(col, Table().columns[col].unit && impl_->unit == 1 ? value * 1000.0 : value);
     SetEditFlag();

@@ -45,9 +45,13 @@ public:
     virtual zrl::WStr GetDatabaseName() const;
 
     // --- Opening and closing -------------------------------------------------------------------------------
-    // Runs the query on a new connection to the database file: 1, -1, -2; 0 when the file is missing (shown
-    // once) or the query fails (reported). A missing file is never created.
+    // Runs the query on a new connection to the database file: 1, -1, -2; 0 when the file is missing or the
+    // query fails (reported). A missing file is never created. A missing file is shown once per database,
+    // mode and path in a process: again only after it was found there meanwhile, or after
+    // `ResetMissingFileReports`.
     [[nodiscard]] LONG32 Open(const zrl::db::Query& query);
+    // Lets every missing file be shown again (a new session of the user, a changed setting).
+    static void ResetMissingFileReports();
     // Nothing when not open; else writes a pending edit, closes, clears the open and edited flags. Always 1.
     virtual LONG32 Close();
     // Runs another query on the object's open connection: 1, -1, -2, or 0 (also on a never opened object).
@@ -197,27 +201,32 @@ protected:
     // Sets the edited flag (the single-field editors do, before `Update`).
     void SetEditFlag();
     LONG32 IsOpen() const;
+    // 1 when the object is open and stands on a row (not before the first, after the last or on a row just
+    // deleted).
+    LONG32 HasCurrentRow() const;
 
     // --- Helpers of table classes (need the column table) -------------------------------------------------
     const zrl::db::TableDef& Table() const;
     zrl::db::RowBuffer& RowBuf();
     const zrl::db::RowBuffer& RowBuf() const;
-    std::size_t ColumnIndex(std::string_view name) const; // by SQL column name; the table must have it
+    std::size_t ColumnIndex(std::string_view name) const; // by SQL column name; `kNoField` when none
 
     // "SELECT * FROM <table>", followed by the order clause when `withOrder` is not 0.
     zrl::db::Query CreateSelect(int withOrder) const;
     // Search by example: the conditions of the record's raised flags in flag order, then the order clause.
+    // A record of another type than the column table's is reported and selects no row.
     template <class Rec> zrl::db::Query CreateSelect(const Rec& criteria) const {
-        CheckRecord(typeid(Rec));
         zrl::db::Query q = CreateSelect(0);
-        AppendSearchRaw(q, &criteria);
+        AppendSearch(q, criteria);
         AppendOrder(q);
         return q;
     }
     // The parts of `CreateSelect(criteria)`, for classes that put conditions of their own in between.
     template <class Rec> void AppendSearch(zrl::db::Query& query, const Rec& criteria) const {
-        CheckRecord(typeid(Rec));
-        AppendSearchRaw(query, &criteria);
+        if (CheckRecord(typeid(Rec)))
+            AppendSearchRaw(query, &criteria);
+        else
+            query.where().sql("0 = 1");
     }
     void AppendOrder(zrl::db::Query& query) const;
 
@@ -226,16 +235,15 @@ protected:
     [[nodiscard]] LONG32 OpenBound(const zrl::db::Query& query);
     [[nodiscard]] LONG32 SerchBound(const zrl::db::Query& query);
 
-    // GetRecord: every column the record carries, by the reading rules; returns 1.
+    // GetRecord: every column the record carries, by the reading rules; returns 1 (0, reported, for a record
+    // of another type than the column table's).
     template <class Rec> LONG32 ReadRecord(Rec& record) const {
-        CheckRecord(typeid(Rec));
-        return ReadRecordRaw(&record);
+        return CheckRecord(typeid(Rec)) ? ReadRecordRaw(&record) : 0;
     }
     // The record's values into the row buffer with every status present; false when a text is too long
     // for its column (nothing then reaches the database).
     template <class Rec> [[nodiscard]] bool FillBuffer(const Rec& record) {
-        CheckRecord(typeid(Rec));
-        return FillBufferRaw(&record);
+        return CheckRecord(typeid(Rec)) && FillBufferRaw(&record);
     }
     // AddRecord from a record: `FillBuffer`, then the base `AddRecord`; 0 when refused.
     template <class Rec> [[nodiscard]] LONG32 AddFromRecord(const Rec& record) {
@@ -244,8 +252,7 @@ protected:
     // EditRecord: the single-field edit of every column the record carries, in column order; 1 when all
     // succeeded, else 0.
     template <class Rec> [[nodiscard]] LONG32 EditFromRecord(const Rec& record) {
-        CheckRecord(typeid(Rec));
-        return EditFromRecordRaw(&record);
+        return CheckRecord(typeid(Rec)) ? EditFromRecordRaw(&record) : 0;
     }
 
     // Getters of one column of the current row (status not 0: empty text, 0; a Yes/No column into an int
@@ -256,7 +263,8 @@ protected:
     LONG32 GetField(std::size_t col, double& out) const;
     LONG32 GetField(std::size_t col, float& out) const;
     // Editors of one column: store (status present), set the edited flag, base `Update`. A text too long for
-    // the column is refused with 0 and changes nothing.
+    // the column, or holding U+0000 or a lone surrogate, is refused with 0 and changes nothing.
+    // Getters and editors of a column the table does not have answer 0 (reported).
     [[nodiscard]] LONG32 EditField(std::size_t col, const zrl::WStr& value);
     [[nodiscard]] LONG32 EditField(std::size_t col, std::int16_t value);
     [[nodiscard]] LONG32 EditField(std::size_t col, std::int32_t value);
@@ -275,12 +283,16 @@ private:
     struct Impl;
 
     template <class Rec, class M> std::size_t MemberColumn(M Rec::*member) const {
-        CheckRecord(typeid(Rec));
+        if (!CheckRecord(typeid(Rec)))
+            return NoColumn();
         const auto col = zrl::db::ColumnOf(Table(), member);
         return col ? *col : NoColumn();
     }
-    void CheckRecord(const std::type_info& type) const;
-    [[noreturn]] static std::size_t NoColumn();
+    // False (reported) when the object has no column table or the record is not the column table's.
+    bool CheckRecord(const std::type_info& type) const;
+    // False (reported) when the column table has no column `col`.
+    bool CheckColumn(std::size_t col) const;
+    static std::size_t NoColumn();
     void AppendSearchRaw(zrl::db::Query& query, const void* criteria) const;
     LONG32 ReadRecordRaw(void* record) const;
     [[nodiscard]] bool FillBufferRaw(const void* record);

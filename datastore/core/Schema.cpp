@@ -2,6 +2,7 @@
 
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/Connection.h"
+#include "datastore/core/internal/SchemaCatalog.h"
 #include "platform/text/Format.h"
 #include "platform/text/Str.h"
 #include "platform/text/Utf.h"
@@ -116,7 +117,177 @@ bool Fill(internal::Connection& db, const TableDef& def, SeedFn seed, WStr& erro
     return true;
 }
 
+// The tables of the file, each once; false when two layouts are registered for one table.
+bool UniqueTables(DbFile file, std::vector<RegisteredTable>& tables, WStr& error) {
+    tables.clear();
+    for (const RegisteredTable& t : RegisteredTables(file)) {
+        bool seen = false;
+        for (const RegisteredTable& u : tables) {
+            if (!zrl::text::EqualNoCase(Wide(u.table().table.view()), Wide(t.table().table.view())))
+                continue;
+            if (!SameLayout(u.table(), t.table())) {
+                error = u"two layouts are registered for " + Wide(t.table().table.view());
+                return false;
+            }
+            seen = true;
+        }
+        if (!seen)
+            tables.push_back(t);
+    }
+    return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return zrl::text::EqualNoCase(Wide(a), Wide(b));
+}
+
+// The value an existing row gets in an appended column: the first seed row's, else empty text or 0.
+SqlValue AppendedValue(const RegisteredTable& t, std::size_t col) {
+    const Column& c = t.table().columns[col];
+    if (t.seed) {
+        const std::vector<SeedRow> rows = t.seed();
+        SqlValue v;
+        WStr ignored;
+        if (!rows.empty() && col < rows[0].size() && SeedCell(c, rows[0][col], v, ignored) &&
+            !std::holds_alternative<std::monostate>(v))
+            return v;
+    }
+    if (c.type == ColType::Text)
+        return WStr();
+    if (c.type == ColType::Double || c.type == ColType::Single)
+        return 0.0;
+    return std::int64_t{0};
+}
+
+// Whether the file is a sound database of this system; `reason` says why not.
+bool SoundFile(internal::Connection& db, WStr& reason) {
+    internal::DbError e;
+    std::vector<std::vector<internal::Cell>> rows;
+    if (!db.rows("PRAGMA quick_check", {}, rows, e)) {
+        reason = e.message;
+        return false;
+    }
+    const WStr* first = rows.empty() || rows[0].empty() ? nullptr : std::get_if<WStr>(&rows[0][0]);
+    if (!first || *first != u"ok") {
+        reason = first ? *first : WStr(u"the integrity check gave no answer");
+        return false;
+    }
+    if (!db.checkNoForeignObjects(e)) {
+        reason = e.message;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+UpgradeReport UpgradeDatabaseFile(DbFile file, const WStr& path, bool checkOnly) {
+    UpgradeReport out;
+    const auto stop = [&](UpgradeResult result, WStr reason) {
+        out.result = result;
+        out.reason = std::move(reason);
+        out.changes.clear();
+        return out;
+    };
+    std::error_code ec;
+    const auto size = fs::file_size(fs::path(path), ec);
+    if (ec)
+        return stop(UpgradeResult::Damaged, u"the file cannot be read (" + Wide(ec.message()) + u")");
+    if (::access(fs::path(path).c_str(), R_OK | W_OK) != 0)
+        return stop(UpgradeResult::Unreadable, u"the file cannot be read and written (" +
+                                                   Wide(std::error_code(errno, std::generic_category()).message()) +
+                                                   u")");
+    if (size == 0)
+        return stop(UpgradeResult::Damaged, u"the file is empty");
+    internal::DbError e;
+    auto db = internal::Connection::open(path, false, e);
+    if (!db)
+        return stop(UpgradeResult::Damaged, e.message);
+    WStr why;
+    if (!SoundFile(*db, why))
+        return stop(UpgradeResult::Damaged, why);
+
+    std::vector<RegisteredTable> tables;
+    if (!UniqueTables(file, tables, why))
+        return stop(UpgradeResult::Failed, why);
+    internal::SchemaCatalog catalog(*db);
+    std::vector<internal::CatalogTable> present;
+    if (!catalog.tables(present, e))
+        return stop(UpgradeResult::Damaged, e.message);
+
+    // What is missing, found before anything is written.
+    struct Append {
+        const RegisteredTable* table;
+        std::string stored; // the table's name as the file has it
+        std::size_t from;   // the first missing column
+    };
+    std::vector<const RegisteredTable*> creates;
+    std::vector<Append> appends;
+    for (const RegisteredTable& t : tables) {
+        const TableDef& def = t.table();
+        const internal::CatalogTable* found = nullptr;
+        for (const internal::CatalogTable& p : present)
+            if (SameName(p.name, def.table.view()))
+                found = &p;
+        if (!found) {
+            creates.push_back(&t);
+            continue;
+        }
+        if (found->type != "TABLE")
+            return stop(UpgradeResult::Damaged, Wide(found->name) + u" is not a table");
+        std::vector<std::string> columns;
+        if (!catalog.columns(found->name, columns, e))
+            return stop(UpgradeResult::Damaged, e.message);
+        for (std::size_t i = 0; i < columns.size() && i < def.columns.size(); ++i)
+            if (!SameName(columns[i], def.columns[i].name.view()))
+                return stop(UpgradeResult::Failed,
+                            zrl::text::Format(u"the table %s holds the column %s where %s is expected; its layout "
+                                              u"cannot be extended",
+                                              Wide(found->name), Wide(columns[i]), Wide(def.columns[i].name.view())));
+        if (columns.size() < def.columns.size())
+            appends.push_back({&t, found->name, columns.size()});
+    }
+    if (creates.empty() && appends.empty())
+        return out;
+    if (checkOnly) {
+        for (const RegisteredTable* t : creates)
+            out.changes.push_back(u"table " + Wide(t->table().table.view()));
+        for (const Append& a : appends)
+            for (std::size_t col = a.from; col < a.table->table().columns.size(); ++col)
+                out.changes.push_back(u"column " + Wide(a.stored) + u"." +
+                                      Wide(a.table->table().columns[col].name.view()));
+        return out;
+    }
+
+    bool ok = db->run("BEGIN IMMEDIATE", {}, e);
+    why = ok ? WStr() : e.message;
+    for (const RegisteredTable* t : creates) {
+        ok = ok && Fill(*db, t->table(), t->seed, why);
+        if (ok)
+            out.changes.push_back(u"table " + Wide(t->table().table.view()));
+    }
+    for (const Append& a : appends) {
+        const TableDef& def = a.table->table();
+        for (std::size_t col = a.from; ok && col < def.columns.size(); ++col) {
+            const std::string name(def.columns[col].name.view());
+            ok = catalog.appendColumn(a.stored, internal::SchemaCatalog::FromSchema(def.columns[col]), e) &&
+                 db->run("UPDATE " + internal::QuoteName(a.stored) + " SET " + internal::QuoteName(name) + " = ?",
+                         {AppendedValue(*a.table, col)}, e);
+            if (ok)
+                out.changes.push_back(u"column " + Wide(a.stored) + u"." + Wide(name));
+            else
+                why = Wide(a.stored) + u"." + Wide(name) + u": " + e.message;
+        }
+    }
+    ok = ok && db->run("COMMIT", {}, e);
+    if (!ok) {
+        internal::DbError ignored;
+        (void)db->run("ROLLBACK", {}, ignored); // nothing of the changes stays; the reason is the first failure
+        return stop(UpgradeResult::Failed, why.empty() ? e.message : why);
+    }
+    out.result = UpgradeResult::Upgraded;
+    return out;
+}
 
 std::string CreateTableSql(const TableDef& table) {
     std::string sql = "CREATE TABLE ";
@@ -155,20 +326,9 @@ CreateResult CreateDatabaseFile(DbFile file, const WStr& path, WStr* error) {
     if (fs::exists(fs::symlink_status(target, ec)))
         return CreateResult::Exists;
 
-    // The tables of the file, each once.
     std::vector<RegisteredTable> tables;
-    for (const RegisteredTable& t : RegisteredTables(file)) {
-        bool seen = false;
-        for (const RegisteredTable& u : tables) {
-            if (!zrl::text::EqualNoCase(Wide(u.table().table.view()), Wide(t.table().table.view())))
-                continue;
-            if (!SameLayout(u.table(), t.table()))
-                return fail(u"two layouts are registered for " + Wide(t.table().table.view()));
-            seen = true;
-        }
-        if (!seen)
-            tables.push_back(t);
-    }
+    if (!UniqueTables(file, tables, why))
+        return fail(why);
 
     // Built under a temporary name beside the target, then put in place only if the target is still free.
     static int counter = 0;

@@ -1,5 +1,6 @@
-// The one-row version tables of the databases, for the schema: each holds the layout version "16.0.0.1"
-// in a fresh database. The version row of the options database is registered by its class (SJxOptSys.cpp).
+// The version table of the estimation database, for the schema: it holds the layout version "16.0.0.1" in
+// a fresh database. The version rows of the other databases are registered by their classes (SJxJxlSys,
+// SJxMatSys, SJxMckSys, SJxPrpSys, SJxCtlSys, SJxOptSys).
 #include "datastore/core/TableRegistry.h"
 #include "platform/base/Types.h"
 
@@ -24,9 +25,7 @@ struct VersionTableSpec {
 };
 
 constexpr VersionTableSpec kVersionTables[] = {
-    {DbFile::Form, "TB_JXLSYS", "JXSdb_version"}, {DbFile::Matr, "TB_MATSYS", "MTSdb_version"},
-    {DbFile::Mchk, "TB_MCKSYS", "MCSdb_version"}, {DbFile::Prop, "TB_PRPSYS", "PRSdb_version"},
-    {DbFile::Tool, "TB_CTLSYS", "CTSdb_version"}, {DbFile::Estm, "System", "SYSdb_version"},
+    {DbFile::Estm, "System", "SYSdb_version"},
 };
 
 template <std::size_t I> const TableDef& VersionTable() {

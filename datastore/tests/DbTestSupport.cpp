@@ -18,6 +18,7 @@ TempHome::TempHome()
       dataHome_("XDG_DATA_HOME", (folder_.Path() / "data").string()) {
     fs::create_directories(folder_.Path() / "registry");
     fs::create_directories(folder_.Path() / "data");
+    SJxDbBase::ResetMissingFileReports();
 }
 
 TempHome::~TempHome() = default;
@@ -39,6 +40,25 @@ void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw std::runtime_error("fixture SQL failed: " + error);
+}
+
+std::string QueryRows(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        out = std::string("error: ") + sqlite3_errmsg(db);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        for (int col = 0; col < sqlite3_column_count(st); ++col) {
+            const auto* text = sqlite3_column_text(st, col);
+            out += (col ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        out += "\n";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
 }
 
 std::string FileStamp(const fs::path& file) {

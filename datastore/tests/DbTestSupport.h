@@ -42,6 +42,10 @@ using ScopedEnv = os::test::ScopedEnvVar;
 // Runs SQL on a database file (creating it), outside the layer: for fixtures the layer would never write.
 void RunSql(const std::filesystem::path& file, const std::string& sql);
 
+// The rows a query gives on a database file, read outside the layer: columns joined by '|', each row ended by
+// '\n', NULL as "NULL"; "error: <message>" when the query cannot run.
+std::string QueryRows(const std::filesystem::path& file, const std::string& sql);
+
 // The file's size and modification time, to see that a file was left untouched.
 std::string FileStamp(const std::filesystem::path& file);
 

@@ -2,12 +2,16 @@
 // kind numbers, and what the interface does with handles, classes and text buffers it does not serve.
 #include "datastore/capi/JxdlInterface.h"
 #include "datastore/core/RecordText.h"
+#include "datastore/tables/form/SJxFrmBas.h"
 #include "datastore/tables/form/SJxFrmStd.h"
+#include "datastore/tables/form/SJxFrmTyp.h"
+#include "datastore/tables/form/SJxMnfDat.h"
 #include "datastore/tables/form/SJxUseStf.h"
 #include "datastore/tables/matr/SJxItrRng.h"
 #include "datastore/tables/matr/SJxRawMst.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
 #include "datastore/tables/optn/analysis/SJxSmlSld.h"
+#include "datastore/tables/tool/SJxChkTol.h"
 #include "datastore/tests/JxdlFlows.h"
 #include "datastore/tests/TableTestSupport.h"
 
@@ -169,10 +173,9 @@ TEST_F(JxdlInterfaceTest, KindNumbersAndTheNumbersThatAreNoKind) {
         int32_t created;
     };
     const Case cases[] = {
-        {1, 1},          {2, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {10, 1}, {12, 1}, {14, 1},
-        {15, 1},         {17, 1}, {18, 1}, {20, 1}, {21, 1}, {22, 1}, {8, 0},  {9, 0},  {13, 0},
-        {19, 0},         {23, 0}, {0, 0},  {-1, 0}, {25, 0}, {3, 0},  {11, 0}, {16, 0}, {24, 0}, // no class yet
-        {65536 + 17, 1}, // only the low 16 bits count
+        {1, 1},     {2, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {10, 1}, {12, 1},         {14, 1}, {15, 1},
+        {17, 1},    {18, 1}, {20, 1}, {21, 1}, {22, 1}, {8, 0},  {9, 0},  {13, 0},         {19, 0}, {23, 0},
+        {0, 0},     {-1, 0}, {25, 0}, {3, 1},  {11, 1}, {24, 1}, {16, 1}, {65536 + 17, 1}, // only the low 16 bits count
         {65536, 0},
     };
     for (const Case& c : cases) {
@@ -187,6 +190,88 @@ TEST_F(JxdlInterfaceTest, KindNumbersAndTheNumbersThatAreNoKind) {
         }
     }
     EXPECT_EQ(JxdlCreate(4, nullptr), 0);
+}
+
+TEST_F(JxdlInterfaceTest, FormingTypesBaseShapesAndCheckToolsThroughTheirKinds) {
+    RunSql(FileOf(DbFile::Form), "INSERT INTO TB_FRMBAS VALUES ('SPCC1.0', 'Emboss-D12', 'Emboss D12', '', 3, "
+                                 "'Zizade', 'c')");
+    {
+        SCOPED_TRACE("kind 3, forming types");
+        Handle types(3);
+        tagSJxFrmTyp criteria{};
+        zrl::db::CopyText(criteria.FormName, u"Burring");
+        criteria.SearchFormName = 1;
+        ASSERT_EQ(JxdlOpen(types.get(), &criteria), 1);
+        int16_t formType = 0;
+        EXPECT_EQ(JxdlGetFormType(types.get(), &formType), 1);
+        EXPECT_EQ(formType, 2);
+        char16_t comment[129];
+        EXPECT_EQ(JxdlGetFormCmnt(types.get(), comment), 1);
+        EXPECT_EQ(std::u16string(comment), u"Burring");
+        EXPECT_EQ(JxdlEditCheckTool(types.get(), 5), 1);
+        EXPECT_EQ(JxdlCommit(types.get()), 1);
+        EXPECT_EQ(JxdlIsExistFormName(types.get(), u"Louver"), 1);
+        EXPECT_EQ(JxdlIsExistFormName(types.get(), u"Nothing"), 0);
+    }
+    {
+        SCOPED_TRACE("kind 11, forming base shapes");
+        Handle shapes(11);
+        ASSERT_EQ(JxdlSetCurrentRawName(shapes.get(), u"SPCC1.0"), 1);
+        ASSERT_EQ(JxdlOpen(shapes.get(), nullptr), 1);
+        char16_t path[260] = u"x";
+        EXPECT_EQ(JxdlGet3dShapeFile(shapes.get(), path), -3) << "the row names no file";
+        EXPECT_EQ(path[0], u'\0');
+        char16_t type[21];
+        EXPECT_EQ(JxdlGetFormTypeFromFormName(shapes.get(), u"Emboss D12", type), 1);
+        EXPECT_EQ(std::u16string(type), u"Emboss");
+        tagSJxFrmBas row{};
+        zrl::db::CopyText(row.FormName, u"Emboss-D14");
+        EXPECT_EQ(JxdlAddRecord(shapes.get(), &row), 1);
+        EXPECT_EQ(JxdlIsExistFormName(shapes.get(), u"Emboss-D14"), 1) << "added for the current raw material";
+    }
+    {
+        SCOPED_TRACE("kind 16, manufacturing data");
+        RunSql(FileOf(DbFile::Form), "INSERT INTO TB_MNFDAT (PRCraw_name, PRCform_name, PRCcall_name, PRCapply, PRCno, "
+                                     "PRCtype, PRCcreate_place) VALUES ('SPCC1.0', 'PRESS-1', 'Press', 2, 1, 12, "
+                                     "'Zizade'), ('SPCC1.0', 'PRESS-1', 'Press', 0, 2, 3, 'Zizade')");
+        Handle data(16);
+        ASSERT_EQ(JxdlSetCurrentRawName(data.get(), u"SPCC1.0"), 1);
+        tagSJxMnfDat criteria{};
+        criteria.Apply = 3;
+        criteria.SearchApply = 1;
+        ASSERT_EQ(JxdlOpen(data.get(), &criteria), 1);
+        EXPECT_EQ(JxdlGetRecordCount(data.get()), 2);
+        char16_t path[260] = u"x";
+        EXPECT_EQ(JxdlGetShapeFile(data.get(), path), 1) << "up only, type 3: the stored name";
+        EXPECT_EQ(path[0], u'\0');
+        ASSERT_EQ(JxdlMoveNext(data.get()), 1); // both up and down, type 12
+        EXPECT_EQ(JxdlGetShapeFile(data.get(), path), -3) << "process type 12 without a file";
+        int16_t count = 0;
+        EXPECT_EQ(JxdlGetProcCount(data.get(), u"PRESS-1", &count), 1);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(JxdlEditDimX(data.get(), 4.5), 1);
+        EXPECT_EQ(JxdlCommit(data.get()), 1);
+        double dimX = 0;
+        EXPECT_EQ(JxdlGetDimX(data.get(), &dimX), 1);
+        EXPECT_EQ(dimX, 4.5);
+    }
+    {
+        SCOPED_TRACE("kind 24, check tools");
+        Handle tools(24);
+        ASSERT_EQ(JxdlOpen(tools.get(), nullptr), -1);
+        tagSJxChkTol tool{};
+        tool.Id = -4;
+        zrl::db::CopyText(tool.Name, u"Gauge");
+        ASSERT_EQ(JxdlAddRecord(tools.get(), &tool), 1);
+        int16_t id = 0;
+        EXPECT_EQ(JxdlGetId(tools.get(), &id), 1);
+        EXPECT_EQ(id, -4);
+        char16_t name[129];
+        EXPECT_EQ(JxdlGetName(tools.get(), name), 1);
+        EXPECT_EQ(std::u16string(name), u"Gauge");
+        EXPECT_EQ(JxdlEditAddress(tools.get(), u"A-1"), 1);
+        EXPECT_EQ(JxdlCommit(tools.get()), 1);
+    }
 }
 
 TEST_F(JxdlInterfaceTest, AFunctionAnswersZeroForAClassItDoesNotServe) {

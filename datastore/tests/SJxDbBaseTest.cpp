@@ -3,12 +3,15 @@
 #include "datastore/core/SJxDbBase.h"
 #include "datastore/core/CDataStoreApp.h"
 #include "datastore/core/Schema.h"
+#include "datastore/core/internal/Connection.h"
 #include "datastore/tests/DbTestSupport.h"
 #include "platform/os/DebugOutput.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using zrl::WStr;
@@ -245,6 +248,35 @@ TEST_F(SJxDbBaseTest, MissingFileIsShownOnceAndNeverCreated) {
     }
 }
 
+TEST_F(SJxDbBaseTest, AMissingFileIsShownOncePerFileAndPathUntilItChanges) {
+    ASSERT_TRUE(SJxDbBase::SetSharedDbFolder(home_.path("nowhere/")));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::size_t boxes; // shown in all after the step's Open
+    };
+    const fs::path other = home_.root() / "other";
+    fs::create_directories(other);
+    const Step steps[] = {
+        {"first open of the missing file", [] {}, 1},
+        {"many more opens of it, by other objects", [] {}, 1},
+        {"the folder value points elsewhere",
+         [&] { EXPECT_TRUE(SJxDbBase::SetSharedDbFolder(other.u16string() + u"/")); }, 2},
+        {"the file appears there", [&] { fs::copy_file(file_, other / "Zorlent_form.mdb"); }, 2},
+        {"and goes away again", [&] { fs::remove(other / "Zorlent_form.mdb"); }, 3},
+        {"after a reset", [] { SJxDbBase::ResetMissingFileReports(); }, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        for (int i = 0; i < 5; ++i) {
+            SJxSample table;
+            table.Open();
+        }
+        EXPECT_EQ(Boxes(), step.boxes);
+    }
+}
+
 TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
     std::ofstream(home_.root() / "ja.xml") << "<strings><s id=\"1\">\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF</s></strings>";
     const zrl::core::RuntimeClass* cls = GetResourceInfoClass();
@@ -261,6 +293,7 @@ TEST_F(SJxDbBaseTest, MissingFileTextComesFromTheLoadedLanguageBundle) {
 
     // A bundle that cannot be loaded puts the library's own texts back.
     info->ReloadZrlResource(home_.root().c_str(), "missing.xml", 0);
+    table.SetFormDbName(home_.path("elsewhere.mdb")); // another missing file is shown
     EXPECT_EQ(table.Open(), 0);
     EXPECT_EQ(LastBoxText(), u"A database file isn't found.\r\nConfirm the option setting.");
 }
@@ -303,6 +336,37 @@ TEST_F(SJxDbBaseTest, EngineErrorsAreReportedAndEndWithZero) {
     }
 }
 
+TEST_F(SJxDbBaseTest, AFileHoldingTriggersOrViewsIsNotOpened) {
+    AddRows({SampleRow(u"A")});
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char16_t* named;
+    };
+    const Case cases[] = {
+        {"a trigger that empties the table on a write",
+         "CREATE TRIGGER wipe AFTER UPDATE ON TB_SAMPLE BEGIN DELETE FROM TB_SAMPLE; END;", u"trigger \"wipe\""},
+        {"a view", "CREATE VIEW TB_SHADOW AS SELECT * FROM TB_SAMPLE;", u"view \"TB_SHADOW\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path copy = home_.root() / "copy.mdb";
+        fs::remove(copy);
+        fs::copy_file(file_, copy);
+        RunSql(copy, c.sql);
+        SJxSample table;
+        table.SetChangeDB(1);
+        table.SetFormDbName(copy.u16string());
+        const std::size_t before = Boxes();
+        EXPECT_EQ(table.Open(), 0);
+        EXPECT_EQ(table.EditCount(5), 0);
+        EXPECT_EQ(Boxes(), before + 1);
+        EXPECT_NE(LastBoxText().find(c.named), WStr::npos);
+    }
+    SJxSample own;
+    EXPECT_EQ(own.Open(), 1) << "the file the schema made opens";
+}
+
 TEST_F(SJxDbBaseTest, ATableOfAnotherLayoutDoesNotBind) {
     const fs::path old = home_.root() / "old.mdb";
     RunSql(old, "CREATE TABLE TB_SAMPLE (SMPname TEXT, SMPkind INTEGER); INSERT INTO TB_SAMPLE VALUES ('A', 1);");
@@ -337,6 +401,167 @@ TEST_F(SJxDbBaseTest, ANameWithAQuoteRoundTripsAndCannotChangeTheQuery) {
     SJxSample table;
     EXPECT_EQ(table.Open(), 1);
     EXPECT_EQ(table.GetRecordCount(), 5);
+}
+
+// Another writer deletes the row a cursor stands on and adds one, which the file gives the same row id: the
+// cursor's edit and delete must not reach the new row. `replace` is that writer's work (in this process or
+// in another one); it answers whether the work was done.
+void ExpectStaleRowIsRefused(SampleDbTest& test, const std::function<bool()>& replace, std::size_t& boxes,
+                             const std::function<std::size_t()>& shown) {
+    SJxSample stale;
+    ASSERT_EQ(stale.Open(), 1);
+    ASSERT_EQ(stale.MoveLast(), 1); // "C", the row of the highest id
+    ASSERT_TRUE(replace());
+
+    EXPECT_EQ(stale.EditCount(77), 1) << "staged in the cursor";
+    EXPECT_EQ(stale.Commit(), 0) << "the row it read is gone";
+    EXPECT_EQ(stale.DeleteRecord(), 0);
+    stale.Close();
+    EXPECT_EQ(shown(), boxes + 2);
+    boxes = shown();
+
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(SampleNames(check), (std::vector<WStr>{u"A", u"B", u"D"}));
+    check.MoveLast();
+    LONG32 count = 0;
+    check.GetCount(count);
+    EXPECT_EQ(count, 4) << "the other writer's row is untouched";
+    (void)test;
+}
+
+bool ReplaceLastRow() {
+    SJxSample other;
+    if (other.Open() != 1 || other.MoveLast() != 1 || other.DeleteRecord() != 1)
+        return false;
+    return other.AddRecord(SampleRow(u"D", 0, 4)) == 1;
+}
+
+TEST_F(SJxDbBaseTest, AStaleRowIsNeitherWrittenNorDeletedWhenItsIdIsReused) {
+    std::size_t boxes = 0;
+    const auto shown = [this] { return Boxes(); };
+    {
+        SCOPED_TRACE("two objects of one process");
+        AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2), SampleRow(u"C", 0, 3)});
+        ExpectStaleRowIsRefused(*this, &ReplaceLastRow, boxes, shown);
+    }
+    {
+        SCOPED_TRACE("another process");
+        RunSql(file_, "DELETE FROM TB_SAMPLE");
+        AddRows({SampleRow(u"A", 0, 1), SampleRow(u"B", 0, 2), SampleRow(u"C", 0, 3)});
+        ExpectStaleRowIsRefused(
+            *this,
+            [] {
+                const pid_t child = ::fork();
+                if (child == 0)
+                    ::_exit(ReplaceLastRow() ? 0 : 1);
+                int status = -1;
+                return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                       WEXITSTATUS(status) == 0;
+            },
+            boxes, shown);
+    }
+}
+
+TEST_F(SJxDbBaseTest, TextsHoldingNulOrALoneSurrogateAreRefusedOnEveryWrite) {
+    AddRows({SampleRow(u"SPCC1.0")});
+    struct Case {
+        const char* what;
+        WStr text;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"U+0000 inside", WStr(u"SPCC1.0\0x", 9), false}, {"U+0000 at the end", WStr(u"ab\0", 3), false},
+        {"a lone high surrogate", u"a\xD800", false},     {"a lone low surrogate", u"\xDC00z", false},
+        {"a reversed pair", u"\xDC00\xD800", false},      {"a pair", u"\xD83D\xDE00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SJxSample table;
+        ASSERT_EQ(table.Open(), 1);
+        EXPECT_EQ(table.EditName(c.text), c.stored ? 1 : 0);
+        EXPECT_EQ(table.Commit(), 1);
+        table.SetCurrentRawName(c.text); // a column the class fills itself
+        EXPECT_EQ(table.AddRecord(SampleRow(u"New")), c.stored ? 1 : 0);
+        table.Close();
+        SJxSample check;
+        ASSERT_EQ(check.Open(), 1);
+        EXPECT_EQ(SampleNames(check), c.stored ? (std::vector<WStr>{u"New", c.text}) : std::vector<WStr>{u"SPCC1.0"});
+        if (c.stored) {
+            RunSql(file_, "DELETE FROM TB_SAMPLE; INSERT INTO TB_SAMPLE (SMPname) VALUES ('SPCC1.0')");
+        }
+    }
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(SampleNames(check), std::vector<WStr>{u"SPCC1.0"}) << "no duplicate, no cut name";
+}
+
+TEST_F(SJxDbBaseTest, AFailedQueryIsRunAndReportedOnce) {
+    AddRows({SampleRow(u"A")});
+    using zrl::db::internal::Connection;
+    const auto statementsOf = [](const Query& query) {
+        const std::uint64_t before = Connection::PreparedStatements();
+        SJxDbBase base;
+        (void)base.Open(query); // the answer is not what is counted here
+        return Connection::PreparedStatements() - before;
+    };
+    const std::uint64_t good = statementsOf(Query::SelectAll("TB_SAMPLE"));
+    const std::size_t boxes = Boxes();
+    EXPECT_EQ(statementsOf(Query::SelectAll("TB_NOTHERE")), good) << "no second try of a query that cannot run";
+    EXPECT_EQ(Boxes(), boxes + 1) << "reported once";
+}
+
+// A table class whose code passes a record of another type or names a column its table lacks.
+class MisusedTable : public SJxDbBase {
+public:
+    MisusedTable() : SJxDbBase(SJxSample::Table()) {}
+    struct Other {
+        int x;
+    };
+    LONG32 Open() { return OpenBound(CreateSelect(1)); }
+    LONG32 GetOther(Other& o) const { return ReadRecord(o); }
+    LONG32 AddOther(const Other& o) { return AddFromRecord(o); }
+    LONG32 SearchOther(const Other& o) { return OpenBound(CreateSelect(o)); }
+    LONG32 GetMissing(WStr& v) const { return GetField(ColumnIndex("NoSuchColumn"), v); }
+    LONG32 EditMissing(double v) { return EditField(ColumnIndex("NoSuchColumn"), v); }
+};
+
+class NoTableObject : public SJxDbBase {
+public:
+    LONG32 GetFirst(WStr& v) const { return GetField(0, v); }
+    LONG32 EditFirst(LONG32 v) { return EditField(0, v); }
+};
+
+TEST_F(SJxDbBaseTest, MisusedTableHelpersFailAndReportInsteadOfEndingTheProcess) {
+    AddRows({SampleRow(u"A")});
+    MisusedTable table;
+    ASSERT_EQ(table.Open(), 1);
+    MisusedTable::Other other{1};
+    WStr text = u"x";
+    struct Case {
+        const char* what;
+        std::function<LONG32()> call;
+        LONG32 result;
+    };
+    NoTableObject bare;
+    const Case cases[] = {
+        {"a record of another type read", [&] { return table.GetOther(other); }, 0},
+        {"a record of another type added", [&] { return table.AddOther(other); }, 0},
+        {"a search by a record of another type finds nothing", [&] { return table.SearchOther(other); }, -1},
+        {"a column the table lacks read", [&] { return table.GetMissing(text); }, 0},
+        {"a column the table lacks edited", [&] { return table.EditMissing(1.0); }, 0},
+        {"an object without a column table read", [&] { return bare.GetFirst(text); }, 0},
+        {"an object without a column table edited", [&] { return bare.EditFirst(1); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Boxes();
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_GE(Boxes(), before + 1);
+    }
+    SJxSample check;
+    ASSERT_EQ(check.Open(), 1);
+    EXPECT_EQ(check.GetRecordCount(), 1);
 }
 
 TEST(SJxDbBaseUnitTest, ConvUnitDividesOnlyInUnitModeOne) {

@@ -95,6 +95,42 @@ TEST_F(UseTablesTest, WithoutAParameterRowTheReferenceTablesDoNotOpen) {
     EXPECT_EQ(features.Open(), 1);
 }
 
+TEST_F(UseTablesTest, WithoutACurrentRowNoReferenceIsWritten) {
+    const auto groups = [] {
+        SJxParam param;
+        EXPECT_EQ(param.Open(), 1);
+        WStr dsn, lrn, mnf;
+        param.GetDsnGroupName(dsn);
+        param.GetLrnGroupName(lrn);
+        param.GetMnfGroupName(mnf);
+        return Narrow(dsn) + "|" + Narrow(lrn) + "|" + Narrow(mnf);
+    };
+    const std::string before = groups();
+    {
+        SCOPED_TRACE("an empty table");
+        Sql(DbFile::Form, "DELETE FROM TB_USEMNF");
+        SJxUseMnf manufacturing;
+        ASSERT_EQ(manufacturing.Open(), -1);
+        EXPECT_EQ(manufacturing.EditRefMnft(1), 0);
+    }
+    {
+        SCOPED_TRACE("after a search that found nothing, on the previous row's object");
+        SJxUseDsn design;
+        ASSERT_EQ(design.Open(), 1);
+        ASSERT_EQ(design.SerchRecordByName(u"No such group"), -1);
+        EXPECT_EQ(design.EditRefDesign(1), 0);
+    }
+    {
+        SCOPED_TRACE("after the last row");
+        SJxUseLrn learning;
+        ASSERT_EQ(learning.Open(), 1);
+        learning.MoveLast();
+        learning.MoveNext();
+        EXPECT_EQ(learning.EditRefAnalyze(1), 0);
+    }
+    EXPECT_EQ(groups(), before);
+}
+
 TEST_F(UseTablesTest, NewRowsOfTheParameterKeptReferencesStoreZero) {
     SJxUseDsn design;
     ASSERT_EQ(design.Open(), 1);

@@ -200,8 +200,8 @@ template <class Change> LSTATUS ModifyHive(HKEY root, Change&& change) {
     if (!text)
         return ERROR_ACCESS_DENIED; // a hive that cannot be read is never overwritten
     RegDocument document = internal::ParseRegistryText(*text);
-    if (!stamp.exists && document.preamble.empty())
-        document.preamble.emplace_back("; zorlent registry store v1");
+    if (!stamp.exists && document.IsEmpty())
+        document.AddPreambleLine("; zorlent registry store v1");
     if (const LSTATUS status = change(document); status != ERROR_SUCCESS)
         return status;
 
@@ -344,8 +344,7 @@ LSTATUS RegKey::QueryRaw(const WStr& name, std::vector<std::uint8_t>& out, DWORD
     return NoThrow(
         [&] {
             const std::shared_ptr<const RegDocument> document = Snapshot(root_);
-            const internal::RegSection* section = document->FindSection(path_);
-            const RegValue* value = section ? section->FindValue(name) : nullptr;
+            const RegValue* value = document->FindValue(path_, name);
             if (value == nullptr)
                 return ERROR_FILE_NOT_FOUND;
             out = value->data;
@@ -395,7 +394,7 @@ LSTATUS RegKey::Store(const WStr& name, DWORD type, std::vector<std::uint8_t> da
     if (!internal::IsStorableName(name))
         return ERROR_INVALID_PARAMETER;
     return ModifyHive(root_, [&](RegDocument& document) {
-        document.AddSection(path_).SetValue(RegValue{name, type, std::move(data)});
+        document.SetValue(path_, RegValue{name, type, std::move(data)});
         return ERROR_SUCCESS;
     });
 }
@@ -430,8 +429,7 @@ LSTATUS RegKey::DeleteValue(const WStr& name) {
     return NoThrow(
         [&] {
             return ModifyHive(root_, [&](RegDocument& document) {
-                internal::RegSection* section = document.FindSection(path_);
-                return section && section->DeleteValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+                return document.DeleteValue(path_, name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
             });
         },
         ERROR_WRITE_FAULT);

@@ -211,6 +211,27 @@ bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
     return CompareNoCase(a, b) == 0;
 }
 
+WStr FoldCase(std::u16string_view s) {
+    if (s.empty())
+        return {};
+    // Full folding can grow a text (U+00DF becomes "ss"); one retry with the size asked for.
+    WStr out(s.size() + 8, u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t n = u_strFoldCase(out.data(), static_cast<int32_t>(out.size()), s.data(),
+                                        static_cast<int32_t>(s.size()), U_FOLD_CASE_DEFAULT, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            out.assign(static_cast<std::size_t>(n), u'\0');
+            continue;
+        }
+        if (U_FAILURE(status))
+            return WStr(s);
+        out.resize(static_cast<std::size_t>(n));
+        return out;
+    }
+    return WStr(s);
+}
+
 int CompareNoCase(std::u16string_view a, std::u16string_view b) {
     UErrorCode status = U_ZERO_ERROR;
     const int result = u_strCaseCompare(a.data(), static_cast<int32_t>(a.size()), b.data(),

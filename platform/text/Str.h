@@ -60,6 +60,9 @@ ZRL_EXPORT WStr Tokenize(std::u16string_view s, std::u16string_view delims, int&
 // Equality and ordering ignoring case, by Unicode case folding ("Straße" equals "STRASSE").
 ZRL_EXPORT bool EqualNoCase(std::u16string_view a, std::u16string_view b);
 ZRL_EXPORT int CompareNoCase(std::u16string_view a, std::u16string_view b);
+// The case-folded form by the same folding: two texts are `EqualNoCase` exactly when their folded forms are
+// equal (a key for lookups that ignore case).
+ZRL_EXPORT WStr FoldCase(std::u16string_view s);
 
 // Character classes of any script, for one code point (a UTF-16 unit converts implicitly).
 ZRL_EXPORT bool IsAlpha(char32_t c); // a letter

@@ -275,6 +275,22 @@ TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
     }
 
     EXPECT_EQ(zorlent({"setup", "--bogus"}).exitCode, 2);
+    EXPECT_NE(second.out.find("Kept " + (databases / "Zorlent_optn.mdb").string() + ": up to date, nothing changed"),
+              std::string::npos)
+        << second.out;
+
+    // A database file damaged since (cut short) is refused with its reason and left as it was.
+    const fs::path matr = databases / "Zorlent_matr.mdb";
+    const std::string whole = readAll(matr);
+    {
+        std::ofstream cut(matr, std::ios::binary | std::ios::trunc);
+        cut << whole.substr(0, whole.size() / 3);
+    }
+    const ProgramRun damaged = zorlent({"setup", "--install-dir", install});
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_NE(damaged.err.find("zorlent setup: Damaged " + matr.string() + ": "), std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.out.find("Damaged " + matr.string() + "\n"), std::string::npos) << damaged.out;
+    EXPECT_EQ(readAll(matr), whole.substr(0, whole.size() / 3));
 }
 
 } // namespace

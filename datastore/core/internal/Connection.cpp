@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
 
 namespace zrl::db::internal {
@@ -28,6 +29,7 @@ struct Statement {
 namespace {
 
 constexpr int kBusyTimeoutMs = 60000;
+std::atomic<std::uint64_t> preparedStatements{0};
 
 WStr FromEngine(const char* text) {
     return text ? zrl::text::FromUtf8(text) : WStr();
@@ -71,6 +73,11 @@ Cell ReadCell(sqlite3_stmt* stmt, int col) {
 
 } // namespace
 
+bool IsBusy(const DbError& error) {
+    const int primary = error.code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::unique_ptr<Connection> Connection::open(const WStr& path, bool create, DbError& error) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -88,6 +95,8 @@ std::unique_ptr<Connection> Connection::open(const WStr& path, bool create, DbEr
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Functions and virtual tables are never run from the schema of a file (its views and triggers).
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     return std::unique_ptr<Connection>(new Connection(db));
 }
 
@@ -107,6 +116,7 @@ DbError Connection::lastError(int code) const {
 bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& params, Statement& st,
                          DbError& error) const {
     const char* tail = nullptr;
+    ++preparedStatements;
     int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &st.stmt, &tail);
     if (rc == SQLITE_OK && tail && *tail) {
         error = {SQLITE_MISUSE, u"more than one statement"};
@@ -121,6 +131,29 @@ bool Connection::prepare(const std::string& sql, const std::vector<SqlValue>& pa
     return true;
 }
 
+std::uint64_t Connection::PreparedStatements() {
+    return preparedStatements.load();
+}
+
+bool Connection::checkNoForeignObjects(DbError& error) {
+    Statement st;
+    if (!prepare("SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name", {}, st, error))
+        return false;
+    const int rc = sqlite3_step(st.stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 1));
+        error = {SQLITE_AUTH, u"The file holds a " + FromEngine(type) + u" \"" + FromEngine(name) +
+                                  u"\" that the schema does not define; it is not opened."};
+        return false;
+    }
+    if (rc != SQLITE_DONE) {
+        error = lastError(rc);
+        return false;
+    }
+    return true;
+}
+
 bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
     Statement st;
     if (!prepare(query.sql(), query.params(), st, error))
@@ -128,9 +161,12 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
     int rc = SQLITE_OK;
     const int columns = sqlite3_column_count(st.stmt);
     out.declaredTypes.clear();
+    out.columnNames.clear();
     for (int c = 1; c < columns; ++c) {
         const char* decl = sqlite3_column_decltype(st.stmt, c);
         out.declaredTypes.emplace_back(decl ? decl : "");
+        const char* name = sqlite3_column_name(st.stmt, c);
+        out.columnNames.emplace_back(name ? name : "");
     }
     out.rows.clear();
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
@@ -139,11 +175,34 @@ bool Connection::select(const Query& query, ResultSet& out, DbError& error) {
         row.cells.reserve(static_cast<std::size_t>(columns > 0 ? columns - 1 : 0));
         for (int c = 1; c < columns; ++c)
             row.cells.push_back(ReadCell(st.stmt, c));
+        row.stored = row.cells;
         out.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
         error = lastError(rc);
         out.rows.clear();
+        return false;
+    }
+    return true;
+}
+
+bool Connection::rows(const std::string& sql, const std::vector<SqlValue>& params, std::vector<std::vector<Cell>>& out,
+                      DbError& error) {
+    out.clear();
+    Statement st;
+    if (!prepare(sql, params, st, error))
+        return false;
+    const int columns = sqlite3_column_count(st.stmt);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        std::vector<Cell> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(ReadCell(st.stmt, c));
+        out.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        error = lastError(rc);
+        out.clear();
         return false;
     }
     return true;

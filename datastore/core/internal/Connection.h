@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datastore/core/Query.h"
+#include "platform/base/Export.h"
 #include "platform/text/WStr.h"
 
 #include <cstdint>
@@ -21,17 +22,22 @@ struct DbError {
     WStr message; // the engine's message
 };
 
+// The file was busy or locked beyond the wait: the one failure worth trying again.
+bool IsBusy(const DbError& error);
+
 // A stored value that no bound type can take (a blob).
 struct Unreadable {};
 using Cell = std::variant<std::monostate, std::int64_t, double, WStr, Unreadable>;
 
 struct StoredRow {
     std::int64_t rowid = 0;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells;  // the values the cursor shows, with edits not yet written
+    std::vector<Cell> stored; // the values as the file held them when last read or written
 };
 
 struct ResultSet {
     std::vector<std::string> declaredTypes; // per column after the row id
+    std::vector<std::string> columnNames;   // per column after the row id
     std::vector<StoredRow> rows;
 };
 
@@ -46,8 +52,19 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // False, with `error` naming it, when the file holds a trigger or a view: the schema defines none, so
+    // such an object came with a file from outside (a restored copy, a user's file) and is not run.
+    bool checkNoForeignObjects(DbError& error);
+
     // Runs a query whose first column is the row id and reads every row.
     bool select(const Query& query, ResultSet& out, DbError& error);
+
+    // Runs a statement and reads every column of every row it gives (catalog queries, pragmas).
+    bool rows(const std::string& sql, const std::vector<SqlValue>& params, std::vector<std::vector<Cell>>& out,
+              DbError& error);
+
+    // The statements prepared by every connection of the process so far (to count the tries of a query).
+    ZRL_EXPORT static std::uint64_t PreparedStatements();
 
     // Runs one statement with bound values. `changes` receives the number of rows changed, `rowid` the row
     // id of an inserted row.

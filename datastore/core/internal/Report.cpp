@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace zrl::db::internal {
 
@@ -27,6 +29,35 @@ WStr Bounded(WStr text) {
 
 void Trace(std::u16string_view line) {
     zrl::os::DebugOutput(WStr(line));
+}
+
+namespace {
+struct MissingFiles {
+    std::mutex mutex;
+    std::set<WStr> shown;
+};
+MissingFiles& Missing() {
+    static MissingFiles missing;
+    return missing;
+}
+} // namespace
+
+bool NoteMissingFile(const WStr& key) {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    return m.shown.insert(key).second;
+}
+
+void NoteFoundFile(const WStr& key) {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    m.shown.erase(key);
+}
+
+void ForgetMissingFiles() {
+    MissingFiles& m = Missing();
+    std::lock_guard lock(m.mutex);
+    m.shown.clear();
 }
 
 void ShowMissingFile() {
@@ -49,6 +80,18 @@ void ReportProviderError(const DbError& error, const WStr& className) {
     text += Format(u"\tCode meaning = %s\n", zrl::text::FromUtf8(sqlite3_errstr(error.code)));
     text += Format(u"\tSource = %s [%s]\n", WStr(u"DataStore"), className);
     text += Format(u"\tDescription = %s\n", description);
+    Trace(text);
+    zrl::ui::MessageBox(nullptr, text, u"Zorlent", zrl::ui::MB_OK | zrl::ui::MB_ICONINFORMATION);
+}
+
+void ReportUpdateError(const DbError& error) {
+    using zrl::text::Format;
+    WStr text = u"Database Update Error Message\n";
+    text += u"Message Details\n";
+    text += Format(u"\tCode = %08lx\n", static_cast<unsigned long>(static_cast<unsigned>(error.code)));
+    text += Format(u"\tCode meaning = %s\n", zrl::text::FromUtf8(sqlite3_errstr(error.code)));
+    text += Format(u"\tSource = %s [%s]\n", WStr(u"DataStore"), WStr(u"SJxDbBase"));
+    text += Format(u"\tDescription = %s\n", Bounded(error.message));
     Trace(text);
     zrl::ui::MessageBox(nullptr, text, u"Zorlent", zrl::ui::MB_OK | zrl::ui::MB_ICONINFORMATION);
 }

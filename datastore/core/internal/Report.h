@@ -13,12 +13,21 @@ namespace zrl::db::internal {
 // One trace line; `line` ends with its line feed.
 void Trace(std::u16string_view line);
 
+// Whether a missing file is to be shown: true the first time for `key` (database, mode and path), false
+// until `NoteFoundFile(key)` or `ForgetMissingFiles`.
+bool NoteMissingFile(const WStr& key);
+void NoteFoundFile(const WStr& key);
+void ForgetMissingFiles();
+
 // "A database file isn't found..." (string 1 of the library's texts), with the error icon.
 void ShowMissingFile();
 
 // The engine error report, captioned "Zorlent", with the information icon. `className` names the table
 // class of the object that met the error.
 void ReportProviderError(const DbError& error, const WStr& className);
+
+// The report of a failed step of the options-database upgrade ("Database Update Error Message").
+void ReportUpdateError(const DbError& error);
 
 // The name of a class as the report shows it ("SJxRawTrn").
 WStr ClassNameOf(const std::type_info& type);

@@ -6,12 +6,16 @@
 #include "datastore/core/RecordTextCut.h"
 #include "datastore/core/TableRegistry.h"
 #include "datastore/core/internal/Report.h"
+#include "datastore/tables/form/FormFolders.h"
+#include "datastore/tables/form/FrmStdColumns.h"
+#include "datastore/tables/form/SJxFrmStdOld.h"
 #include "datastore/tables/form/SJxUseLrn.h"
 #include "platform/os/Path.h"
 
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using zrl::WStr;
 using zrl::db::ColType;
@@ -26,29 +30,14 @@ constexpr std::size_t kStudyFileColumn = 6;
 constexpr std::size_t kCreatePlaceColumn = 17;
 constexpr std::size_t kSymbolFileNameColumn = 24;
 constexpr std::size_t kDownSymbolFileNameColumn = 31;
-constexpr char16_t kSeparator = u'/';
-
-// The folder value with the platform's separator at its end (values taken over from older data may end
-// with a backslash).
-WStr FolderValue(WStr folder) {
-    if (!folder.empty() && folder.back() == u'\\')
-        folder.back() = kSeparator;
-    return folder;
-}
-
-bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\u3000';
-}
-
-WStr Trimmed(const WStr& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
+constexpr std::size_t kPackedFlagsColumn = 36; // the version-12 layout's flags
+constexpr LONG32 kProcessSuppressFlag = 10;    // its process-suppress digit
+constexpr std::int16_t kFormingFormType = 1;
+constexpr std::int16_t kSpecialFormType = 2;
+constexpr std::int16_t kCrossSectionPressFormType = 4;
+using zrl::db::form::FolderValue;
+using zrl::db::form::kSeparator;
+using zrl::db::form::Trimmed;
 
 // Local time, "%04d/%02d/%02d %02d:%02d:%02d".
 WStr CurrentTimeText() {
@@ -69,86 +58,13 @@ bool IsSetName(const WStr& name) {
 
 const zrl::db::TableDef& SJxFrmStd::Table() {
     using R = tagSJxFrmStd;
-    static const zrl::db::TableDef def = zrl::db::TableBuilder<R>(zrl::db::DbFile::Form, "TB_FRMSTD")
-                                             .column("FMSraw_name", ColType::Text, 61)
-                                             .text("FMSform_name", &R::FormName)
-                                             .search(&R::SearchFormName, Search::Text)
-                                             .text("FMScall_name", &R::CallName)
-                                             .search(&R::SearchCallName, Search::Text)
-                                             .text("FMSfeature_name", &R::FeatureName, 64)
-                                             .search(&R::SearchFeatureName, Search::Text)
-                                             .text("FMS2d_shape_file", &R::_2dShapeFile)
-                                             .search(&R::Search2dShapeFile, Search::Text)
-                                             .text("FMSdown_symbol_file", &R::DownSymbolFile)
-                                             .search(&R::SearchDownSymbolFile, Search::Text)
-                                             .text("FMSstudy_file", &R::StudyFile)
-                                             .search(&R::SearchStudyFile, Search::Text)
-                                             .yesNo("FMSlearn_pos", &R::LearnPos)
-                                             .search(&R::SearchLearnPos, Search::YesNo)
-                                             .int32("FMSedge_num", &R::EdgeNum)
-                                             .search(&R::SearchEdgeNum, Search::IntRange, &R::EdgeNumTo)
-                                             .int32("FMSloop_num", &R::LoopNum)
-                                             .search(&R::SearchLoopNum, Search::IntRange, &R::LoopNumTo)
-                                             .real("FMSarea", &R::Area)
-                                             .search(&R::SearchArea, Search::RealRange, &R::AreaTo)
-                                             .real("FMShight", &R::Hight)
-                                             .search(&R::SearchHight, Search::RealRange, &R::HightTo)
-                                             .int16("FMSbase_direc", &R::BaseDirec)
-                                             .search(&R::SearchBaseDirec, Search::Int)
-                                             .real("FMSrev_angle", &R::RevAngle)
-                                             .search(&R::SearchRevAngle, Search::RealRange, &R::RevAngleTo)
-                                             .int16("FMSbase_pos", &R::BasePos)
-                                             .search(&R::SearchBasePos, Search::Int)
-                                             .real("FMSbase_rev_x", &R::BaseRevX)
-                                             .search(&R::SearchBaseRevX, Search::RealRange, &R::BaseRevXTo)
-                                             .real("FMSbase_rev_y", &R::BaseRevY)
-                                             .search(&R::SearchBaseRevY, Search::RealRange, &R::BaseRevYTo)
-                                             .column("FMScreate_place", ColType::Text, 129)
-                                             .text("FMScomment", &R::Comment)
-                                             .search(&R::SearchComment, Search::Text)
-                                             .yesNo("FMSspecial", &R::Special)
-                                             .search(&R::SearchSpecial, Search::YesNo)
-                                             .real("FMSnormal_angle", &R::NormalAngle)
-                                             .search(&R::SearchNormalAngle, Search::RealRange, &R::NormalAngleTo)
-                                             .text("FMSmodify_date", &R::ModifyDate)
-                                             .search(&R::SearchModifyDate, Search::Text)
-                                             .int16("FMSform_type", &R::FormType)
-                                             .search(&R::SearchFormType, Search::Int)
-                                             .yesNo("FMSchange_symbol_file", &R::ChangeSymbolFile)
-                                             .search(&R::SearchChangeSymbolFile, Search::YesNo)
-                                             .text("FMSsymbol_file_name", &R::SymbolFileName)
-                                             .search(&R::SearchSymbolFileName, Search::Text)
-                                             .yesNo("FMSinsert_note_tag", &R::InsertNoteTag)
-                                             .search(&R::SearchInsertNoteTag, Search::YesNo)
-                                             .text("FMStag", &R::Tag)
-                                             .search(&R::SearchTag, Search::Text)
-                                             .yesNo("FMSchange_note_tag", &R::ChangeNoteTag)
-                                             .search(&R::SearchChangeNoteTag, Search::YesNo)
-                                             .text("FMSerror_tag", &R::ErrorTag)
-                                             .search(&R::SearchErrorTag, Search::Text)
-                                             .text("FMSerror_suffix", &R::ErrorSuffix)
-                                             .search(&R::SearchErrorSuffix, Search::Text)
-                                             .yesNo("FMSchange_down_symbol_file", &R::ChangeDownSymbolFile)
-                                             .search(&R::SearchChangeDownSymbolFile, Search::YesNo)
-                                             .text("FMSdown_symbol_file_name", &R::DownSymbolFileName)
-                                             .search(&R::SearchDownSymbolFileName, Search::Text)
-                                             .yesNo("FMSprocess_suppress", &R::ProcessSuppress)
-                                             .search(&R::SearchProcessSuppress, Search::YesNo)
-                                             .yesNo("FMSflip_updown_direction", &R::FlipUpDownDirection)
-                                             .search(&R::SearchFlipUpDownDirection, Search::YesNo)
-                                             .yesNo("FMSinsert_forming_name", &R::InsertFormingName)
-                                             .search(&R::SearchInsertFormingName, Search::YesNo)
-                                             .text("FMSerror_suffix_forming", &R::ErrorSuffixForming)
-                                             .search(&R::SearchErrorSuffixForming, Search::Text)
-                                             .yesNo("FMSadd_leader_line", &R::AddLeaderLine)
-                                             .search(&R::SearchAddLeaderLine, Search::YesNo)
-                                             .build();
+    static const zrl::db::TableDef def =
+        zrl::db::TableBuilder<R>(zrl::db::DbFile::Form, "TB_FRMSTD")
+            ZRL_FRMSTD_COLUMNS_1_30 ZRL_FRMSTD_COLUMNS_31_32 ZRL_FRMSTD_COLUMNS_33_34 ZRL_FRMSTD_COLUMNS_35_37.build();
     return def;
 }
 
-SJxFrmStd::SJxFrmStd()
-    : SJxDbBase(Table()), SymbolFolder(FolderValue(GetSymbolShapeFolderR())),
-      StudyFolder(FolderValue(GetStudyFolder())) {}
+SJxFrmStd::SJxFrmStd() : SJxFrmStdRows(Table()) {}
 
 SJxFrmStd::SJxFrmStd(LONG32& result, const tagSJxFrmStd* criteria) : SJxFrmStd() {
     result = criteria ? Open(*criteria, 1, 1) : Open(1, 1);
@@ -156,9 +72,36 @@ SJxFrmStd::SJxFrmStd(LONG32& result, const tagSJxFrmStd* criteria) : SJxFrmStd()
 
 SJxFrmStd::~SJxFrmStd() = default;
 
+std::int16_t SJxFrmStd::GetFormTypeFromFormName(const WStr& formName) const {
+    return FormTypeByFormName(formName);
+}
+
+LONG32 SJxFrmStd::IsCrossSectionPress(const WStr& formName) const {
+    return FormTypeByFormName(formName) == kCrossSectionPressFormType ? 1 : 0;
+}
+
+template <class Rec, class Self>
+SJxFrmStdRows<Rec, Self>::SJxFrmStdRows(const zrl::db::TableDef& table)
+    : SJxDbBase(table), SymbolFolder(FolderValue(GetSymbolShapeFolderR())), StudyFolder(FolderValue(GetStudyFolder())) {
+}
+
+template <class Rec, class Self> SJxFrmStdRows<Rec, Self>::~SJxFrmStdRows() = default;
+
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::PackedFlags() const {
+    LONG32 flags = 0;
+    GetField(kPackedFlagsColumn, flags); // NULL reads 0
+    return flags;
+}
+
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditPackedFlags(int processSuppress, int flip) {
+    return EditField(kPackedFlagsColumn,
+                     static_cast<LONG32>((processSuppress != 0 ? kProcessSuppressFlag : 0) + (flip != 0 ? 1 : 0)));
+}
+
 // --- Queries ------------------------------------------------------------------------------------------------
 
-Query SJxFrmStd::CreateSQL(const int& byMaterial, const int& byCreatePlace) const {
+template <class Rec, class Self>
+Query SJxFrmStdRows<Rec, Self>::CreateSQL(const int& byMaterial, const int& byCreatePlace) const {
     Query q = CreateSelect(0);
     if (byCreatePlace != 0)
         q.equals("FMScreate_place", ActiveCreatePlace);
@@ -168,14 +111,16 @@ Query SJxFrmStd::CreateSQL(const int& byMaterial, const int& byCreatePlace) cons
     return q;
 }
 
-Query SJxFrmStd::CreateSQL(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace) const {
+template <class Rec, class Self>
+Query SJxFrmStdRows<Rec, Self>::CreateSQL(const Rec& criteria, const int& byMaterial, const int& byCreatePlace) const {
     Query q = CreateSQL(byMaterial, byCreatePlace);
     AppendCriteria(q, criteria);
     AppendOrderClause(q);
     return q;
 }
 
-Query SJxFrmStd::CreateSQL(const tagSJxFrmStd& criteria, const WStr& materialName) const {
+template <class Rec, class Self>
+Query SJxFrmStdRows<Rec, Self>::CreateSQL(const Rec& criteria, const WStr& materialName) const {
     Query q = CreateSQL(0, 1);
     zrl::db::AppendMaterialOrAll(q, "(FMSraw_name = ", " OR FMSraw_name = ", materialName);
     AppendCriteria(q, criteria);
@@ -183,10 +128,10 @@ Query SJxFrmStd::CreateSQL(const tagSJxFrmStd& criteria, const WStr& materialNam
     return q;
 }
 
-void SJxFrmStd::AppendCriteria(Query& q, const tagSJxFrmStd& criteria) const {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::AppendCriteria(Query& q, const Rec& criteria) const {
     // An empty feature name is searched as "@", which no feature is named.
     if (criteria.SearchFeatureName != 0 && criteria.FeatureName[0] == u'\0') {
-        tagSJxFrmStd copy = criteria;
+        Rec copy = criteria;
         zrl::db::CopyText(copy.FeatureName, u"@");
         AppendSearch(q, copy);
         return;
@@ -194,7 +139,7 @@ void SJxFrmStd::AppendCriteria(Query& q, const tagSJxFrmStd& criteria) const {
     AppendSearch(q, criteria);
 }
 
-void SJxFrmStd::AppendOrderClause(Query& q) const {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::AppendOrderClause(Query& q) const {
     const bool first = SortAscending != 0;
     const bool second = SecondSortAscending != 0;
     switch (SortOrder) {
@@ -241,60 +186,67 @@ void SJxFrmStd::AppendOrderClause(Query& q) const {
     }
 }
 
-LONG32 SJxFrmStd::Open(const int& byMaterial, const int& byCreatePlace) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::Open(const int& byMaterial, const int& byCreatePlace) {
     SetInitCreatePlace();
     Query q = CreateSQL(byMaterial, byCreatePlace);
     AppendOrderClause(q);
     return OpenBound(q);
 }
 
-LONG32 SJxFrmStd::Open(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::Open(const Rec& criteria, const int& byMaterial, const int& byCreatePlace) {
     SetInitCreatePlace();
     return OpenBound(CreateSQL(criteria, byMaterial, byCreatePlace));
 }
 
-LONG32 SJxFrmStd::Open(const tagSJxFrmStd& criteria, const WStr& materialName) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::Open(const Rec& criteria, const WStr& materialName) {
     SetInitCreatePlace();
     return OpenBound(CreateSQL(criteria, materialName));
 }
 
-LONG32 SJxFrmStd::SerchRecord(const int& byMaterial, const int& byCreatePlace) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::SerchRecord(const int& byMaterial, const int& byCreatePlace) {
     Query q = CreateSQL(byMaterial, byCreatePlace);
     AppendOrderClause(q);
     return SerchBound(q);
 }
 
-LONG32 SJxFrmStd::SerchRecord(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::SerchRecord(const Rec& criteria, const int& byMaterial, const int& byCreatePlace) {
     return SerchBound(CreateSQL(criteria, byMaterial, byCreatePlace));
 }
 
-LONG32 SJxFrmStd::SerchRecord(const tagSJxFrmStd& criteria, const WStr& materialName) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::SerchRecord(const Rec& criteria, const WStr& materialName) {
     return SerchBound(CreateSQL(criteria, materialName));
 }
 
-void SJxFrmStd::SetInitCreatePlace() {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::SetInitCreatePlace() {
     SJxUseLrn learning;
     learning.ReflectChangeDB(this);
     learning.GetRefAnalyzeName(ActiveCreatePlace);
 }
 
-void SJxFrmStd::SetCreatePlace(const WStr& group) {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::SetCreatePlace(const WStr& group) {
     ActiveCreatePlace = group;
 }
-WStr SJxFrmStd::GetActiveCreatePlace() const {
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::GetActiveCreatePlace() const {
     return ActiveCreatePlace;
 }
-void SJxFrmStd::SetCheckFolder(const int& on) {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::SetCheckFolder(const int& on) {
     FolderCheck = on;
 }
-void SJxFrmStd::SetOrderByRawName(const int& on) {
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::SetOrderByRawName(const int& on) {
     OrderByRawName = on;
 }
-int SJxFrmStd::GetOrderByRawName() const {
+template <class Rec, class Self> int SJxFrmStdRows<Rec, Self>::GetOrderByRawName() const {
     return OrderByRawName;
 }
 
-void SJxFrmStd::SetSortOrder(const std::int16_t& order, const int& ascending, const int& secondAscending) {
+template <class Rec, class Self>
+void SJxFrmStdRows<Rec, Self>::SetSortOrder(const std::int16_t& order, const int& ascending,
+                                            const int& secondAscending) {
     SortOrder = order;
     SortAscending = ascending;
     SecondSortAscending = secondAscending;
@@ -302,41 +254,55 @@ void SJxFrmStd::SetSortOrder(const std::int16_t& order, const int& ascending, co
 
 // --- Rows ---------------------------------------------------------------------------------------------------
 
-LONG32 SJxFrmStd::GetRecord(tagSJxFrmStd& record) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetRecord(Rec& record) const {
     ReadRecord(record);
-    const struct {
+    struct File {
         char16_t (&field)[129];
-        LONG32 (SJxFrmStd::*get)(WStr&) const;
-    } files[] = {
-        {record._2dShapeFile, &SJxFrmStd::Get2dShapeFile},
-        {record.DownSymbolFile, &SJxFrmStd::GetDownSymbolFile},
-        {record.StudyFile, &SJxFrmStd::GetStudyFile},
-        {record.SymbolFileName, &SJxFrmStd::GetSymbolFileName},
-        {record.DownSymbolFileName, &SJxFrmStd::GetDownSymbolFileName},
+        LONG32 (SJxFrmStdRows::*get)(WStr&) const;
     };
-    for (const auto& file : files) {
+    std::vector<File> files{
+        {record._2dShapeFile, &SJxFrmStdRows::Get2dShapeFile},
+        {record.DownSymbolFile, &SJxFrmStdRows::GetDownSymbolFile},
+        {record.StudyFile, &SJxFrmStdRows::GetStudyFile},
+        {record.SymbolFileName, &SJxFrmStdRows::GetSymbolFileName},
+    };
+    if constexpr (zrl::db::HasDownSymbolFileName<Rec>)
+        files.push_back({record.DownSymbolFileName, &SJxFrmStdRows::GetDownSymbolFileName});
+    for (const File& file : files) {
         WStr path;
         (this->*file.get)(path);
         if (!zrl::db::CopyTextCut(file.field, path))
             zrl::db::internal::Trace(u"ADO:  + a file path does not fit its record field and is cut: " + path + u"\n");
     }
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags) {
+        GetProcessSuppress(record.ProcessSuppress);
+        GetFlipUpDownDirection(record.FlipUpDownDirection);
+    }
     return 1;
 }
 
-LONG32 SJxFrmStd::AddRecord(const tagSJxFrmStd& record, const char16_t* materialName) {
-    tagSJxFrmStd row = record;
-    for (auto* field :
-         {&row._2dShapeFile, &row.DownSymbolFile, &row.StudyFile, &row.SymbolFileName, &row.DownSymbolFileName})
-        zrl::db::CopyText(*field, zrl::os::FileName(zrl::db::TextOf(*field)));
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::AddRecord(const Rec& record, const char16_t* materialName) {
+    Rec row = record;
+    const auto bare = [](auto& field) { zrl::db::CopyText(field, zrl::os::FileName(zrl::db::TextOf(field))); };
+    bare(row._2dShapeFile);
+    bare(row.DownSymbolFile);
+    bare(row.StudyFile);
+    bare(row.SymbolFileName);
+    if constexpr (zrl::db::HasDownSymbolFileName<Rec>)
+        bare(row.DownSymbolFileName);
     zrl::db::CopyText(row.ModifyDate, CurrentTimeText());
     const WStr raw = materialName ? WStr(materialName) : GetCurrentRawName();
     if (!FillBuffer(row) || !RowBuf().setText(kRawNameColumn, raw) ||
         !RowBuf().setText(kCreatePlaceColumn, ActiveCreatePlace))
         return 0;
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags)
+        RowBuf().setInteger(kPackedFlagsColumn, (record.ProcessSuppress == 1 ? kProcessSuppressFlag : 0) +
+                                                    (record.FlipUpDownDirection == 1 ? 1 : 0));
     return SJxDbBase::AddRecord(RowBuf());
 }
 
-LONG32 SJxFrmStd::EditRecord(const tagSJxFrmStd& r) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditRecord(const Rec& r) {
     using zrl::db::TextOf;
     const LONG32 results[] = {
         EditFormName(TextOf(r.FormName)),
@@ -367,296 +333,349 @@ LONG32 SJxFrmStd::EditRecord(const tagSJxFrmStd& r) {
         EditChangeNoteTag(r.ChangeNoteTag),
         EditErrorTag(TextOf(r.ErrorTag)),
         EditErrorSuffix(TextOf(r.ErrorSuffix)),
-        EditChangeDownSymbolFile(r.ChangeDownSymbolFile),
-        EditDownSymbolFileName(TextOf(r.DownSymbolFileName)),
-        EditProcessSuppress(r.ProcessSuppress),
-        EditFlipUpDownDirection(r.FlipUpDownDirection),
-        EditInsertFormingName(r.InsertFormingName),
-        EditErrorSuffixForming(TextOf(r.ErrorSuffixForming)),
-        EditAddLeaderLine(r.AddLeaderLine),
     };
+    bool ok = true;
     for (const LONG32 result : results)
-        if (result != 1)
-            return 0;
-    return 1;
+        ok = ok && result == 1;
+    if constexpr (zrl::db::HasDownSymbolFileName<Rec>)
+        ok = EditChangeDownSymbolFile(r.ChangeDownSymbolFile) == 1 && ok;
+    if constexpr (zrl::db::HasDownSymbolFileName<Rec>)
+        ok = EditDownSymbolFileName(TextOf(r.DownSymbolFileName)) == 1 && ok;
+    if constexpr (zrl::db::HasProcessSuppress<Rec>)
+        ok = EditProcessSuppress(r.ProcessSuppress) == 1 && EditFlipUpDownDirection(r.FlipUpDownDirection) == 1 && ok;
+    if constexpr (zrl::db::HasAddLeaderLine<Rec>)
+        ok = EditInsertFormingName(r.InsertFormingName) == 1 &&
+             EditErrorSuffixForming(TextOf(r.ErrorSuffixForming)) == 1 && EditAddLeaderLine(r.AddLeaderLine) == 1 && ok;
+    return ok ? 1 : 0;
 }
 
 // --- Accessors ----------------------------------------------------------------------------------------------
 
-LONG32 SJxFrmStd::GetFormName(WStr& value) const {
-    return GetField(&tagSJxFrmStd::FormName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetFormName(WStr& value) const {
+    return GetField(&Rec::FormName, value);
 }
-LONG32 SJxFrmStd::GetCallName(WStr& value) const {
-    return GetField(&tagSJxFrmStd::CallName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetCallName(WStr& value) const {
+    return GetField(&Rec::CallName, value);
 }
-LONG32 SJxFrmStd::GetFeatureName(WStr& value) const {
-    return GetField(&tagSJxFrmStd::FeatureName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetFeatureName(WStr& value) const {
+    return GetField(&Rec::FeatureName, value);
 }
-LONG32 SJxFrmStd::GetLearnPos(int& value) const {
-    return GetField(&tagSJxFrmStd::LearnPos, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetLearnPos(int& value) const {
+    return GetField(&Rec::LearnPos, value);
 }
-LONG32 SJxFrmStd::GetEdgeNum(LONG32& value) const {
-    return GetField(&tagSJxFrmStd::EdgeNum, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetEdgeNum(LONG32& value) const {
+    return GetField(&Rec::EdgeNum, value);
 }
-LONG32 SJxFrmStd::GetLoopNum(LONG32& value) const {
-    return GetField(&tagSJxFrmStd::LoopNum, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetLoopNum(LONG32& value) const {
+    return GetField(&Rec::LoopNum, value);
 }
-LONG32 SJxFrmStd::GetArea(double& value) const {
-    return GetField(&tagSJxFrmStd::Area, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetArea(double& value) const {
+    return GetField(&Rec::Area, value);
 }
-LONG32 SJxFrmStd::GetHight(double& value) const {
-    return GetField(&tagSJxFrmStd::Hight, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetHight(double& value) const {
+    return GetField(&Rec::Hight, value);
 }
-LONG32 SJxFrmStd::GetBaseDirec(std::int16_t& value) const {
-    return GetField(&tagSJxFrmStd::BaseDirec, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetBaseDirec(std::int16_t& value) const {
+    return GetField(&Rec::BaseDirec, value);
 }
-LONG32 SJxFrmStd::GetRevAngle(double& value) const {
-    return GetField(&tagSJxFrmStd::RevAngle, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetRevAngle(double& value) const {
+    return GetField(&Rec::RevAngle, value);
 }
-LONG32 SJxFrmStd::GetBasePos(std::int16_t& value) const {
-    return GetField(&tagSJxFrmStd::BasePos, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetBasePos(std::int16_t& value) const {
+    return GetField(&Rec::BasePos, value);
 }
-LONG32 SJxFrmStd::GetBaseRevX(double& value) const {
-    return GetField(&tagSJxFrmStd::BaseRevX, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetBaseRevX(double& value) const {
+    return GetField(&Rec::BaseRevX, value);
 }
-LONG32 SJxFrmStd::GetBaseRevY(double& value) const {
-    return GetField(&tagSJxFrmStd::BaseRevY, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetBaseRevY(double& value) const {
+    return GetField(&Rec::BaseRevY, value);
 }
-LONG32 SJxFrmStd::GetComment(WStr& value) const {
-    return GetField(&tagSJxFrmStd::Comment, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetComment(WStr& value) const {
+    return GetField(&Rec::Comment, value);
 }
-LONG32 SJxFrmStd::GetSpecial(int& value) const {
-    return GetField(&tagSJxFrmStd::Special, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetSpecial(int& value) const {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::specialByFormType) {
+        std::int16_t type = 0;
+        GetFormType(type); // NULL reads 0
+        value = type == kSpecialFormType ? 1 : 0;
+        return 1;
+    } else {
+        return GetField(&Rec::Special, value);
+    }
 }
-LONG32 SJxFrmStd::GetNormalAngle(double& value) const {
-    return GetField(&tagSJxFrmStd::NormalAngle, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetNormalAngle(double& value) const {
+    return GetField(&Rec::NormalAngle, value);
 }
-LONG32 SJxFrmStd::GetModifyDate(WStr& value) const {
-    return GetField(&tagSJxFrmStd::ModifyDate, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetModifyDate(WStr& value) const {
+    return GetField(&Rec::ModifyDate, value);
 }
-LONG32 SJxFrmStd::GetFormType(std::int16_t& value) const {
-    return GetField(&tagSJxFrmStd::FormType, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetFormType(std::int16_t& value) const {
+    return GetField(&Rec::FormType, value);
 }
-LONG32 SJxFrmStd::GetChangeSymbolFile(int& value) const {
-    return GetField(&tagSJxFrmStd::ChangeSymbolFile, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetChangeSymbolFile(int& value) const {
+    return GetField(&Rec::ChangeSymbolFile, value);
 }
-LONG32 SJxFrmStd::GetInsertNoteTag(int& value) const {
-    return GetField(&tagSJxFrmStd::InsertNoteTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetInsertNoteTag(int& value) const {
+    return GetField(&Rec::InsertNoteTag, value);
 }
-LONG32 SJxFrmStd::GetTag(WStr& value) const {
-    return GetField(&tagSJxFrmStd::Tag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetTag(WStr& value) const {
+    return GetField(&Rec::Tag, value);
 }
-LONG32 SJxFrmStd::GetChangeNoteTag(int& value) const {
-    return GetField(&tagSJxFrmStd::ChangeNoteTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetChangeNoteTag(int& value) const {
+    return GetField(&Rec::ChangeNoteTag, value);
 }
-LONG32 SJxFrmStd::GetErrorTag(WStr& value) const {
-    return GetField(&tagSJxFrmStd::ErrorTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetErrorTag(WStr& value) const {
+    return GetField(&Rec::ErrorTag, value);
 }
-LONG32 SJxFrmStd::GetErrorSuffix(WStr& value) const {
-    return GetField(&tagSJxFrmStd::ErrorSuffix, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetErrorSuffix(WStr& value) const {
+    return GetField(&Rec::ErrorSuffix, value);
 }
-LONG32 SJxFrmStd::GetChangeDownSymbolFile(int& value) const {
-    return GetField(&tagSJxFrmStd::ChangeDownSymbolFile, value);
+template <class Rec, class Self>
+LONG32
+SJxFrmStdRows<Rec, Self>::GetChangeDownSymbolFile(int& value) const requires zrl::db::HasDownSymbolFileName<Rec> {
+    return GetField(&Rec::ChangeDownSymbolFile, value);
 }
-LONG32 SJxFrmStd::GetProcessSuppress(int& value) const {
-    return GetField(&tagSJxFrmStd::ProcessSuppress, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetProcessSuppress(int& value) const requires zrl::db::HasProcessSuppress<Rec> {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags) {
+        value = PackedFlags() >= 10 ? 1 : 0;
+        return 1;
+    } else {
+        return GetField(&Rec::ProcessSuppress, value);
+    }
 }
-LONG32 SJxFrmStd::GetFlipUpDownDirection(int& value) const {
-    return GetField(&tagSJxFrmStd::FlipUpDownDirection, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetFlipUpDownDirection(int& value) const requires zrl::db::HasProcessSuppress<Rec> {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags) {
+        value = PackedFlags() % 10 == 1 ? 1 : 0;
+        return 1;
+    } else {
+        return GetField(&Rec::FlipUpDownDirection, value);
+    }
 }
-LONG32 SJxFrmStd::GetInsertFormingName(int& value) const {
-    return GetField(&tagSJxFrmStd::InsertFormingName, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetInsertFormingName(int& value) const requires zrl::db::HasAddLeaderLine<Rec> {
+    return GetField(&Rec::InsertFormingName, value);
 }
-LONG32 SJxFrmStd::GetErrorSuffixForming(WStr& value) const {
-    return GetField(&tagSJxFrmStd::ErrorSuffixForming, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetErrorSuffixForming(WStr& value) const requires zrl::db::HasAddLeaderLine<Rec> {
+    return GetField(&Rec::ErrorSuffixForming, value);
 }
-LONG32 SJxFrmStd::GetAddLeaderLine(int& value) const {
-    return GetField(&tagSJxFrmStd::AddLeaderLine, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetAddLeaderLine(int& value) const requires zrl::db::HasAddLeaderLine<Rec> {
+    return GetField(&Rec::AddLeaderLine, value);
 }
-LONG32 SJxFrmStd::GetRawName(WStr& value) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetRawName(WStr& value) const {
     return GetField(kRawNameColumn, value);
 }
-LONG32 SJxFrmStd::GetCreatePlace(WStr& value) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetCreatePlace(WStr& value) const {
     return GetField(kCreatePlaceColumn, value);
 }
 
 // The editors of columns 1 to 21 and of the form type stamp the time of change first.
-LONG32 SJxFrmStd::EditFormName(const WStr& value) {
-    return EditStamped(&tagSJxFrmStd::FormName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditFormName(const WStr& value) {
+    return EditStamped(&Rec::FormName, value);
 }
-LONG32 SJxFrmStd::EditCallName(const WStr& value) {
-    return EditStamped(&tagSJxFrmStd::CallName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditCallName(const WStr& value) {
+    return EditStamped(&Rec::CallName, value);
 }
-LONG32 SJxFrmStd::EditFeatureName(const WStr& value) {
-    return EditStamped(&tagSJxFrmStd::FeatureName, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditFeatureName(const WStr& value) {
+    return EditStamped(&Rec::FeatureName, value);
 }
-LONG32 SJxFrmStd::EditLearnPos(const int& value) {
-    return EditStamped(&tagSJxFrmStd::LearnPos, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditLearnPos(const int& value) {
+    return EditStamped(&Rec::LearnPos, value);
 }
-LONG32 SJxFrmStd::EditEdgeNum(const LONG32& value) {
-    return EditStamped(&tagSJxFrmStd::EdgeNum, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditEdgeNum(const LONG32& value) {
+    return EditStamped(&Rec::EdgeNum, value);
 }
-LONG32 SJxFrmStd::EditLoopNum(const LONG32& value) {
-    return EditStamped(&tagSJxFrmStd::LoopNum, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditLoopNum(const LONG32& value) {
+    return EditStamped(&Rec::LoopNum, value);
 }
-LONG32 SJxFrmStd::EditArea(const double& value) {
-    return EditStamped(&tagSJxFrmStd::Area, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditArea(const double& value) {
+    return EditStamped(&Rec::Area, value);
 }
-LONG32 SJxFrmStd::EditHight(const double& value) {
-    return EditStamped(&tagSJxFrmStd::Hight, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditHight(const double& value) {
+    return EditStamped(&Rec::Hight, value);
 }
-LONG32 SJxFrmStd::EditBaseDirec(const std::int16_t& value) {
-    return EditStamped(&tagSJxFrmStd::BaseDirec, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditBaseDirec(const std::int16_t& value) {
+    return EditStamped(&Rec::BaseDirec, value);
 }
-LONG32 SJxFrmStd::EditRevAngle(const double& value) {
-    return EditStamped(&tagSJxFrmStd::RevAngle, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditRevAngle(const double& value) {
+    return EditStamped(&Rec::RevAngle, value);
 }
-LONG32 SJxFrmStd::EditBasePos(const std::int16_t& value) {
-    return EditStamped(&tagSJxFrmStd::BasePos, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditBasePos(const std::int16_t& value) {
+    return EditStamped(&Rec::BasePos, value);
 }
-LONG32 SJxFrmStd::EditBaseRevX(const double& value) {
-    return EditStamped(&tagSJxFrmStd::BaseRevX, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditBaseRevX(const double& value) {
+    return EditStamped(&Rec::BaseRevX, value);
 }
-LONG32 SJxFrmStd::EditBaseRevY(const double& value) {
-    return EditStamped(&tagSJxFrmStd::BaseRevY, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditBaseRevY(const double& value) {
+    return EditStamped(&Rec::BaseRevY, value);
 }
-LONG32 SJxFrmStd::EditComment(const WStr& value) {
-    return EditStamped(&tagSJxFrmStd::Comment, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditComment(const WStr& value) {
+    return EditStamped(&Rec::Comment, value);
 }
-LONG32 SJxFrmStd::EditSpecial(const int& value) {
-    return EditStamped(&tagSJxFrmStd::Special, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditSpecial(const int& value) {
+    return EditStamped(&Rec::Special, value);
 }
-LONG32 SJxFrmStd::EditNormalAngle(const double& value) {
-    return EditStamped(&tagSJxFrmStd::NormalAngle, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditNormalAngle(const double& value) {
+    return EditStamped(&Rec::NormalAngle, value);
 }
-LONG32 SJxFrmStd::EditFormType(const std::int16_t& value) {
-    return EditStamped(&tagSJxFrmStd::FormType, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditFormType(const std::int16_t& value) {
+    return EditStamped(&Rec::FormType, value);
 }
-LONG32 SJxFrmStd::EditRawName(const WStr& value) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditRawName(const WStr& value) {
     StampModifyDate();
     return EditField(kRawNameColumn, value);
 }
-LONG32 SJxFrmStd::EditCreatePlace(const WStr& value) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditCreatePlace(const WStr& value) {
     StampModifyDate();
     return EditField(kCreatePlaceColumn, value);
 }
-LONG32 SJxFrmStd::EditModifyDate(const WStr& value) {
-    return EditField(&tagSJxFrmStd::ModifyDate, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditModifyDate(const WStr& value) {
+    return EditField(&Rec::ModifyDate, value);
 }
-LONG32 SJxFrmStd::EditChangeSymbolFile(const int& value) {
-    return EditField(&tagSJxFrmStd::ChangeSymbolFile, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditChangeSymbolFile(const int& value) {
+    return EditField(&Rec::ChangeSymbolFile, value);
 }
-LONG32 SJxFrmStd::EditInsertNoteTag(const int& value) {
-    return EditField(&tagSJxFrmStd::InsertNoteTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditInsertNoteTag(const int& value) {
+    return EditField(&Rec::InsertNoteTag, value);
 }
-LONG32 SJxFrmStd::EditTag(const WStr& value) {
-    return EditField(&tagSJxFrmStd::Tag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditTag(const WStr& value) {
+    return EditField(&Rec::Tag, value);
 }
-LONG32 SJxFrmStd::EditChangeNoteTag(const int& value) {
-    return EditField(&tagSJxFrmStd::ChangeNoteTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditChangeNoteTag(const int& value) {
+    return EditField(&Rec::ChangeNoteTag, value);
 }
-LONG32 SJxFrmStd::EditErrorTag(const WStr& value) {
-    return EditField(&tagSJxFrmStd::ErrorTag, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditErrorTag(const WStr& value) {
+    return EditField(&Rec::ErrorTag, value);
 }
-LONG32 SJxFrmStd::EditErrorSuffix(const WStr& value) {
-    return EditField(&tagSJxFrmStd::ErrorSuffix, value);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditErrorSuffix(const WStr& value) {
+    return EditField(&Rec::ErrorSuffix, value);
 }
-LONG32 SJxFrmStd::EditChangeDownSymbolFile(const int& value) {
-    return EditField(&tagSJxFrmStd::ChangeDownSymbolFile, value);
+template <class Rec, class Self>
+LONG32
+SJxFrmStdRows<Rec, Self>::EditChangeDownSymbolFile(const int& value) requires zrl::db::HasDownSymbolFileName<Rec> {
+    return EditField(&Rec::ChangeDownSymbolFile, value);
 }
-LONG32 SJxFrmStd::EditProcessSuppress(const int& value) {
-    return EditField(&tagSJxFrmStd::ProcessSuppress, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditProcessSuppress(const int& value) requires zrl::db::HasProcessSuppress<Rec> {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags) {
+        return EditPackedFlags(value, PackedFlags() % 10 == 1 ? 1 : 0);
+    } else {
+        return EditField(&Rec::ProcessSuppress, value);
+    }
 }
-LONG32 SJxFrmStd::EditFlipUpDownDirection(const int& value) {
-    return EditField(&tagSJxFrmStd::FlipUpDownDirection, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditFlipUpDownDirection(const int& value) requires zrl::db::HasProcessSuppress<Rec> {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::packedFlags) {
+        return EditPackedFlags(PackedFlags() >= 10 ? 1 : 0, value);
+    } else {
+        return EditField(&Rec::FlipUpDownDirection, value);
+    }
 }
-LONG32 SJxFrmStd::EditInsertFormingName(const int& value) {
-    return EditField(&tagSJxFrmStd::InsertFormingName, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditInsertFormingName(const int& value) requires zrl::db::HasAddLeaderLine<Rec> {
+    return EditField(&Rec::InsertFormingName, value);
 }
-LONG32 SJxFrmStd::EditErrorSuffixForming(const WStr& value) {
-    return EditField(&tagSJxFrmStd::ErrorSuffixForming, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditErrorSuffixForming(const WStr& value) requires zrl::db::HasAddLeaderLine<Rec> {
+    return EditField(&Rec::ErrorSuffixForming, value);
 }
-LONG32 SJxFrmStd::EditAddLeaderLine(const int& value) {
-    return EditField(&tagSJxFrmStd::AddLeaderLine, value);
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditAddLeaderLine(const int& value) requires zrl::db::HasAddLeaderLine<Rec> {
+    return EditField(&Rec::AddLeaderLine, value);
 }
 
-template <class M, class V> LONG32 SJxFrmStd::EditStamped(M tagSJxFrmStd::*member, const V& value) {
+template <class Rec, class Self>
+template <class M, class V>
+LONG32 SJxFrmStdRows<Rec, Self>::EditStamped(M Rec::*member, const V& value) {
     StampModifyDate();
     return EditField(member, value);
 }
 
-LONG32 SJxFrmStd::StampModifyDate() {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::StampModifyDate() {
     return EditModifyDate(CurrentTimeText());
 }
 
 // --- Files and folders --------------------------------------------------------------------------------------
 
-LONG32 SJxFrmStd::EditFile(std::size_t column, const WStr& file) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditFile(std::size_t column, const WStr& file) {
     StampModifyDate();
     return EditField(column, zrl::os::FileName(file));
 }
 
-LONG32 SJxFrmStd::Edit2dShapeFile(const WStr& file) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::Edit2dShapeFile(const WStr& file) {
     return EditFile(k2dShapeFileColumn, file);
 }
-LONG32 SJxFrmStd::EditDownSymbolFile(const WStr& file) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditDownSymbolFile(const WStr& file) {
     return EditFile(kDownSymbolFileColumn, file);
 }
-LONG32 SJxFrmStd::EditStudyFile(const WStr& file) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditStudyFile(const WStr& file) {
     return EditFile(kStudyFileColumn, file);
 }
 // The replacement symbol files are of the annotation options, whose editors do not stamp the time.
-LONG32 SJxFrmStd::EditSymbolFileName(const WStr& file) {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::EditSymbolFileName(const WStr& file) {
     return EditField(kSymbolFileNameColumn, zrl::os::FileName(file));
 }
-LONG32 SJxFrmStd::EditDownSymbolFileName(const WStr& file) {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::EditDownSymbolFileName(const WStr& file) requires zrl::db::HasDownSymbolFileName<Rec> {
     return EditField(kDownSymbolFileNameColumn, zrl::os::FileName(file));
 }
 
-void SJxFrmStd::CheckFolder(const WStr& path) const {
-    if (FolderCheck == 0 || path.empty() || path.back() == kSeparator || path.back() == u'\\')
-        return;
-    std::error_code ec;
-    const std::filesystem::path folder(path);
-    // One level only: nothing is created when the folder above is missing.
-    if (!std::filesystem::exists(folder, ec))
-        std::filesystem::create_directory(folder, ec);
+template <class Rec, class Self> void SJxFrmStdRows<Rec, Self>::CheckFolder(const WStr& path) const {
+    if (FolderCheck != 0)
+        zrl::db::form::MakeFolderLevel(path);
 }
 
-WStr SJxFrmStd::SymbolPath(std::size_t fileColumn) const {
-    WStr place;
-    GetCreatePlace(place);
-    WStr path = SymbolFolder + Trimmed(place);
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::PathPlace() const {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::placeOfObject) {
+        return ActiveCreatePlace;
+    } else {
+        WStr place;
+        GetCreatePlace(place);
+        return Trimmed(place);
+    }
+}
+
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::FolderPlace() const {
+    if constexpr (zrl::db::FrmStdLayout<Rec>::placeOfObject)
+        return ActiveCreatePlace;
+    else
+        return Trimmed(ActiveCreatePlace);
+}
+
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::SymbolPath(std::size_t fileColumn) const {
+    WStr path = SymbolFolder + PathPlace();
     CheckFolder(path);
     WStr file;
     GetField(fileColumn, file);
     return path + kSeparator + file;
 }
 
-LONG32 SJxFrmStd::Get2dShapeFile(WStr& path) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::Get2dShapeFile(WStr& path) const {
     path = SymbolPath(k2dShapeFileColumn);
     return 1;
 }
 
-LONG32 SJxFrmStd::GetDownSymbolFile(WStr& path) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetDownSymbolFile(WStr& path) const {
     path = SymbolPath(kDownSymbolFileColumn);
     return 1;
 }
 
-LONG32 SJxFrmStd::GetSymbolFileName(WStr& path) const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetSymbolFileName(WStr& path) const {
     path = SymbolPath(kSymbolFileNameColumn);
     return 1;
 }
 
-LONG32 SJxFrmStd::GetDownSymbolFileName(WStr& path) const {
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetDownSymbolFileName(WStr& path) const requires zrl::db::HasDownSymbolFileName<Rec> {
     path = SymbolPath(kDownSymbolFileNameColumn);
     return 1;
 }
 
-LONG32 SJxFrmStd::GetStudyFile(WStr& path) const {
-    WStr place;
-    GetCreatePlace(place);
-    path = StudyFolder + Trimmed(place);
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::GetStudyFile(WStr& path) const {
+    path = StudyFolder + PathPlace();
     CheckFolder(path);
     const WStr raw = GetRawNameFilePath(1);
     if (!raw.empty()) {
@@ -669,15 +688,15 @@ LONG32 SJxFrmStd::GetStudyFile(WStr& path) const {
     return 1;
 }
 
-WStr SJxFrmStd::Get2dShapeFolderName() const {
-    return SymbolFolder + Trimmed(ActiveCreatePlace) + kSeparator;
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::Get2dShapeFolderName() const {
+    return SymbolFolder + FolderPlace() + kSeparator;
 }
 
-WStr SJxFrmStd::GetStudyFolderName() const {
-    return StudyFolder + Trimmed(ActiveCreatePlace) + kSeparator + GetRawNameFilePath(0) + kSeparator;
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::GetStudyFolderName() const {
+    return StudyFolder + FolderPlace() + kSeparator + GetRawNameFilePath(0) + kSeparator;
 }
 
-WStr SJxFrmStd::GetRawNameFilePath(int fromRow) const {
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::GetRawNameFilePath(int fromRow) const {
     if (fromRow == 0)
         return GetCurrentRawName();
     WStr raw;
@@ -685,25 +704,25 @@ WStr SJxFrmStd::GetRawNameFilePath(int fromRow) const {
     return raw;
 }
 
-LONG32 SJxFrmStd::IsAlreadySet2dShapeFile() const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsAlreadySet2dShapeFile() const {
     WStr file;
     GetField(k2dShapeFileColumn, file);
     return IsSetName(file) ? 1 : 0;
 }
 
-LONG32 SJxFrmStd::IsAlreadySetDownSymbolFile() const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsAlreadySetDownSymbolFile() const {
     WStr file;
     GetField(kDownSymbolFileColumn, file);
     return IsSetName(file) ? 1 : 0;
 }
 
-LONG32 SJxFrmStd::IsAlreadySetStudyFile() const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsAlreadySetStudyFile() const {
     WStr file;
     GetField(kStudyFileColumn, file);
     return file.empty() ? 0 : 1;
 }
 
-LONG32 SJxFrmStd::IsAllMaterials() const {
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsAllMaterials() const {
     WStr raw;
     GetRawName(raw);
     return raw == zrl::db::kAllMaterials ? 1 : 0;
@@ -714,17 +733,17 @@ LONG32 SJxFrmStd::IsAllMaterials() const {
 namespace {
 // A zeroed search record with one text field set and its flag raised; false when the text cannot be stored
 // in the field (such a name is never found).
-template <std::size_t N>
-bool SearchOn(tagSJxFrmStd& criteria, char16_t (tagSJxFrmStd::*field)[N], LONG32 tagSJxFrmStd::*flag,
-              const WStr& text) {
+template <class R, std::size_t N>
+bool SearchOn(R& criteria, char16_t (R::*field)[N], LONG32 R::*flag, const WStr& text) {
     criteria = {};
     criteria.*flag = 1;
     return zrl::db::CopyText(criteria.*field, text);
 }
 } // namespace
 
-LONG32 SJxFrmStd::LookUp(const tagSJxFrmStd& criteria, WStr* formName, std::int16_t* formType) const {
-    SJxFrmStd other;
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::LookUp(const Rec& criteria, WStr* formName, std::int16_t* formType) const {
+    Self other;
     other.ReflectChangeDB(this);
     other.SetCurrentRawName(GetCurrentRawName());
     if (other.Open(criteria, 1, 1) != 1)
@@ -736,68 +755,72 @@ LONG32 SJxFrmStd::LookUp(const tagSJxFrmStd& criteria, WStr* formName, std::int1
     return 1;
 }
 
-LONG32 SJxFrmStd::IsExistFormName(const WStr& formName) const {
-    tagSJxFrmStd c;
-    return SearchOn(c, &tagSJxFrmStd::FormName, &tagSJxFrmStd::SearchFormName, formName) ? LookUp(c, nullptr, nullptr)
-                                                                                         : 0;
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsExistFormName(const WStr& formName) const {
+    Rec c;
+    return SearchOn(c, &Rec::FormName, &Rec::SearchFormName, formName) ? LookUp(c, nullptr, nullptr) : 0;
 }
 
-LONG32 SJxFrmStd::IsExistStudyFile(const WStr& file) const {
-    tagSJxFrmStd c;
-    return SearchOn(c, &tagSJxFrmStd::StudyFile, &tagSJxFrmStd::SearchStudyFile, file) ? LookUp(c, nullptr, nullptr)
-                                                                                       : 0;
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsExistStudyFile(const WStr& file) const {
+    Rec c;
+    return SearchOn(c, &Rec::StudyFile, &Rec::SearchStudyFile, file) ? LookUp(c, nullptr, nullptr) : 0;
 }
 
-LONG32 SJxFrmStd::IsExistFeatureNameWithoutOpen(const WStr& featureName) const {
-    tagSJxFrmStd c;
-    return SearchOn(c, &tagSJxFrmStd::FeatureName, &tagSJxFrmStd::SearchFeatureName, featureName)
-               ? LookUp(c, nullptr, nullptr)
-               : 0;
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::IsExistFeatureNameWithoutOpen(const WStr& featureName) const {
+    Rec c;
+    return SearchOn(c, &Rec::FeatureName, &Rec::SearchFeatureName, featureName) ? LookUp(c, nullptr, nullptr) : 0;
 }
 
-LONG32 SJxFrmStd::GetFormTypeFromFormName(const WStr& callName, WStr& formType) const {
-    tagSJxFrmStd c;
+template <class Rec, class Self>
+LONG32 SJxFrmStdRows<Rec, Self>::GetFormTypeFromFormName(const WStr& callName, WStr& formType) const {
+    Rec c;
     WStr formName;
-    if (!SearchOn(c, &tagSJxFrmStd::CallName, &tagSJxFrmStd::SearchCallName, callName) ||
-        LookUp(c, &formName, nullptr) != 1)
+    if (!SearchOn(c, &Rec::CallName, &Rec::SearchCallName, callName) || LookUp(c, &formName, nullptr) != 1)
         return 0;
     const std::size_t dash = formName.find(u'-');
     formType = dash == WStr::npos ? WStr() : formName.substr(0, dash);
     return 1;
 }
 
-std::int16_t SJxFrmStd::GetFormTypeFromFormName(const WStr& formName) const {
-    tagSJxFrmStd c;
+template <class Rec, class Self> std::int16_t SJxFrmStdRows<Rec, Self>::FormTypeByFormName(const WStr& formName) const {
+    Rec c;
     std::int16_t type = 0;
-    if (!SearchOn(c, &tagSJxFrmStd::FormName, &tagSJxFrmStd::SearchFormName, formName) ||
-        LookUp(c, nullptr, &type) != 1)
+    if (!SearchOn(c, &Rec::FormName, &Rec::SearchFormName, formName) || LookUp(c, nullptr, &type) != 1)
         return 0;
     return type;
 }
 
-LONG32 SJxFrmStd::IsForming(const WStr& formName) const {
-    return GetFormTypeFromFormName(formName) == 1 ? 1 : 0;
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsForming(const WStr& formName) const {
+    const std::int16_t type = FormTypeByFormName(formName);
+    if constexpr (zrl::db::FrmStdLayout<Rec>::specialByFormType)
+        return IsExistFormName(formName) == 1 && type != kSpecialFormType ? 1 : 0; // found and not special
+    else
+        return type == kFormingFormType ? 1 : 0;
 }
-LONG32 SJxFrmStd::IsSpecial(const WStr& formName) const {
-    return GetFormTypeFromFormName(formName) == 2 ? 1 : 0;
-}
-LONG32 SJxFrmStd::IsCrossSectionPress(const WStr& formName) const {
-    return GetFormTypeFromFormName(formName) == 4 ? 1 : 0;
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsSpecial(const WStr& formName) const {
+    return FormTypeByFormName(formName) == kSpecialFormType ? 1 : 0;
 }
 
-LONG32 SJxFrmStd::IsExistFeatureName(const WStr& featureName) {
-    tagSJxFrmStd c;
-    if (!SearchOn(c, &tagSJxFrmStd::FeatureName, &tagSJxFrmStd::SearchFeatureName, ConvertFeatureName(featureName)))
+template <class Rec, class Self> LONG32 SJxFrmStdRows<Rec, Self>::IsExistFeatureName(const WStr& featureName) {
+    Rec c;
+    if (!SearchOn(c, &Rec::FeatureName, &Rec::SearchFeatureName, ConvertFeatureName(featureName)))
         return 0;
     return SerchRecord(c, 1, 1) == 1 ? 1 : 0;
 }
 
-WStr SJxFrmStd::ConvertFeatureName(const WStr& featureName) {
+template <class Rec, class Self> WStr SJxFrmStdRows<Rec, Self>::ConvertFeatureName(const WStr& featureName) {
     std::size_t end = featureName.size();
     while (end > 0 && featureName[end - 1] >= u'0' && featureName[end - 1] <= u'9')
         --end;
     return featureName.substr(0, end);
 }
+
+// --- The layouts --------------------------------------------------------------------------------------------
+
+template class SJxFrmStdRows<tagSJxFrmStd, SJxFrmStd>;
+template class SJxFrmStdRows<tagSJxFrmStd_v11, SJxFrmStd_v11>;
+template class SJxFrmStdRows<tagSJxFrmStd_v12, SJxFrmStd_v12>;
+template class SJxFrmStdRows<tagSJxFrmStd_v13, SJxFrmStd_v13>;
 
 namespace {
 struct SeedTool {

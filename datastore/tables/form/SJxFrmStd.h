@@ -15,105 +15,160 @@
 #include "datastore/core/SJxDbBase.h"
 #include "platform/base/Types.h"
 
-struct tagSJxFrmStd {
-    WCHAR FormName[143];
-    WCHAR CallName[143];
-    WCHAR FeatureName[65]; // the column holds 63 characters
-    WCHAR _2dShapeFile[129];
-    WCHAR DownSymbolFile[129];
-    WCHAR StudyFile[129];
-    int LearnPos;
-    LONG32 EdgeNum;
-    LONG32 EdgeNumTo; // each `...To` is the range end of the field before it in searches
-    LONG32 LoopNum;
-    LONG32 LoopNumTo;
-    double Area;
-    double AreaTo;
-    double Hight;
-    double HightTo;
-    std::int16_t BaseDirec;
-    double RevAngle;
-    double RevAngleTo;
-    std::int16_t BasePos;
-    double BaseRevX;
-    double BaseRevXTo;
-    double BaseRevY;
-    double BaseRevYTo;
-    WCHAR Comment[257];
-    int Special;
-    double NormalAngle;
-    double NormalAngleTo;
-    WCHAR ModifyDate[65];
-    std::int16_t FormType;
-    int ChangeSymbolFile;
-    WCHAR SymbolFileName[129];
-    int InsertNoteTag;
-    WCHAR Tag[16];
-    int ChangeNoteTag;
-    WCHAR ErrorTag[16];
+// The fields of the records of the layouts, by the columns that hold them (columns 1 to 30 of every layout,
+// 31 and 32 from version 12, 33 and 34 from version 13, 35 to 37 of the current layout), then their search
+// flags in the same grouping. The flags' order differs from the values' at the start.
+#define ZRL_FRMSTD_VALUES_1_30                                                                                         \
+    WCHAR FormName[143];                                                                                               \
+    WCHAR CallName[143];                                                                                               \
+    WCHAR FeatureName[65]; /* the column holds 63 characters */                                                        \
+    WCHAR _2dShapeFile[129];                                                                                           \
+    WCHAR DownSymbolFile[129];                                                                                         \
+    WCHAR StudyFile[129];                                                                                              \
+    int LearnPos;                                                                                                      \
+    LONG32 EdgeNum;                                                                                                    \
+    LONG32 EdgeNumTo; /* each `...To` is the range end of the field before it in searches */                           \
+    LONG32 LoopNum;                                                                                                    \
+    LONG32 LoopNumTo;                                                                                                  \
+    double Area;                                                                                                       \
+    double AreaTo;                                                                                                     \
+    double Hight;                                                                                                      \
+    double HightTo;                                                                                                    \
+    std::int16_t BaseDirec;                                                                                            \
+    double RevAngle;                                                                                                   \
+    double RevAngleTo;                                                                                                 \
+    std::int16_t BasePos;                                                                                              \
+    double BaseRevX;                                                                                                   \
+    double BaseRevXTo;                                                                                                 \
+    double BaseRevY;                                                                                                   \
+    double BaseRevYTo;                                                                                                 \
+    WCHAR Comment[257];                                                                                                \
+    int Special;                                                                                                       \
+    double NormalAngle;                                                                                                \
+    double NormalAngleTo;                                                                                              \
+    WCHAR ModifyDate[65];                                                                                              \
+    std::int16_t FormType;                                                                                             \
+    int ChangeSymbolFile;                                                                                              \
+    WCHAR SymbolFileName[129];                                                                                         \
+    int InsertNoteTag;                                                                                                 \
+    WCHAR Tag[16];                                                                                                     \
+    int ChangeNoteTag;                                                                                                 \
+    WCHAR ErrorTag[16];                                                                                                \
     WCHAR ErrorSuffix[101];
-    int ChangeDownSymbolFile;
+
+#define ZRL_FRMSTD_VALUES_31_32                                                                                        \
+    int ChangeDownSymbolFile;                                                                                          \
     WCHAR DownSymbolFileName[129];
-    int ProcessSuppress;
+
+#define ZRL_FRMSTD_VALUES_33_34                                                                                        \
+    int ProcessSuppress;                                                                                               \
     int FlipUpDownDirection;
-    int InsertFormingName;
-    WCHAR ErrorSuffixForming[101];
+
+#define ZRL_FRMSTD_VALUES_35_37                                                                                        \
+    int InsertFormingName;                                                                                             \
+    WCHAR ErrorSuffixForming[101];                                                                                     \
     int AddLeaderLine;
-    // In this order, which differs from the values' at the start.
-    LONG32 SearchFormName;
-    LONG32 SearchCallName;
-    LONG32 SearchFeatureName;
-    LONG32 Search2dShapeFile;
-    LONG32 SearchDownSymbolFile;
-    LONG32 SearchStudyFile;
-    LONG32 SearchEdgeNum;
-    LONG32 SearchLearnPos;
-    LONG32 SearchLoopNum;
-    LONG32 SearchArea;
-    LONG32 SearchHight;
-    LONG32 SearchBaseDirec;
-    LONG32 SearchRevAngle;
-    LONG32 SearchBasePos;
-    LONG32 SearchBaseRevX;
-    LONG32 SearchBaseRevY;
-    LONG32 SearchComment;
-    LONG32 SearchSpecial;
-    LONG32 SearchNormalAngle;
-    LONG32 SearchModifyDate;
-    LONG32 SearchFormType;
-    LONG32 SearchChangeSymbolFile;
-    LONG32 SearchSymbolFileName;
-    LONG32 SearchInsertNoteTag;
-    LONG32 SearchTag;
-    LONG32 SearchChangeNoteTag;
-    LONG32 SearchErrorTag;
+
+#define ZRL_FRMSTD_FLAGS_1_30                                                                                          \
+    LONG32 SearchFormName;                                                                                             \
+    LONG32 SearchCallName;                                                                                             \
+    LONG32 SearchFeatureName;                                                                                          \
+    LONG32 Search2dShapeFile;                                                                                          \
+    LONG32 SearchDownSymbolFile;                                                                                       \
+    LONG32 SearchStudyFile;                                                                                            \
+    LONG32 SearchEdgeNum;                                                                                              \
+    LONG32 SearchLearnPos;                                                                                             \
+    LONG32 SearchLoopNum;                                                                                              \
+    LONG32 SearchArea;                                                                                                 \
+    LONG32 SearchHight;                                                                                                \
+    LONG32 SearchBaseDirec;                                                                                            \
+    LONG32 SearchRevAngle;                                                                                             \
+    LONG32 SearchBasePos;                                                                                              \
+    LONG32 SearchBaseRevX;                                                                                             \
+    LONG32 SearchBaseRevY;                                                                                             \
+    LONG32 SearchComment;                                                                                              \
+    LONG32 SearchSpecial;                                                                                              \
+    LONG32 SearchNormalAngle;                                                                                          \
+    LONG32 SearchModifyDate;                                                                                           \
+    LONG32 SearchFormType;                                                                                             \
+    LONG32 SearchChangeSymbolFile;                                                                                     \
+    LONG32 SearchSymbolFileName;                                                                                       \
+    LONG32 SearchInsertNoteTag;                                                                                        \
+    LONG32 SearchTag;                                                                                                  \
+    LONG32 SearchChangeNoteTag;                                                                                        \
+    LONG32 SearchErrorTag;                                                                                             \
     LONG32 SearchErrorSuffix;
-    LONG32 SearchChangeDownSymbolFile;
+
+#define ZRL_FRMSTD_FLAGS_31_32                                                                                         \
+    LONG32 SearchChangeDownSymbolFile;                                                                                 \
     LONG32 SearchDownSymbolFileName;
-    LONG32 SearchProcessSuppress;
+
+#define ZRL_FRMSTD_FLAGS_33_34                                                                                         \
+    LONG32 SearchProcessSuppress;                                                                                      \
     LONG32 SearchFlipUpDownDirection;
-    LONG32 SearchInsertFormingName;
-    LONG32 SearchErrorSuffixForming;
+
+#define ZRL_FRMSTD_FLAGS_35_37                                                                                         \
+    LONG32 SearchInsertFormingName;                                                                                    \
+    LONG32 SearchErrorSuffixForming;                                                                                   \
     LONG32 SearchAddLeaderLine;
+
+struct ZRL_EXPORT tagSJxFrmStd {
+    ZRL_FRMSTD_VALUES_1_30
+    ZRL_FRMSTD_VALUES_31_32
+    ZRL_FRMSTD_VALUES_33_34
+    ZRL_FRMSTD_VALUES_35_37
+    ZRL_FRMSTD_FLAGS_1_30
+    ZRL_FRMSTD_FLAGS_31_32
+    ZRL_FRMSTD_FLAGS_33_34
+    ZRL_FRMSTD_FLAGS_35_37
 };
 
-class ZRL_EXPORT SJxFrmStd : public SJxDbBase {
+namespace zrl::db {
+// The columns a layout of the table has beyond the oldest one.
+template <class R>
+concept HasDownSymbolFileName = requires(R r) {
+    r.DownSymbolFileName;
+};
+template <class R>
+concept HasProcessSuppress = requires(R r) {
+    r.ProcessSuppress;
+};
+template <class R>
+concept HasAddLeaderLine = requires(R r) {
+    r.AddLeaderLine;
+};
+
+// How a layout differs: the current one reads the paths below each row's own creation place; the older ones
+// below the object's, untrimmed. The version-11 layout counts form type 2 as special; the version-12 one packs
+// its two last flags into one column.
+template <class R> struct FrmStdLayout {
+    static constexpr bool placeOfObject = true;
+    static constexpr bool specialByFormType = false;
+    static constexpr bool packedFlags = false;
+};
+template <> struct FrmStdLayout<tagSJxFrmStd> {
+    static constexpr bool placeOfObject = false;
+    static constexpr bool specialByFormType = false;
+    static constexpr bool packedFlags = false;
+};
+} // namespace zrl::db
+
+// What every layout of TB_FRMSTD offers over its record `Rec` (the current layout SJxFrmStd, the older ones of
+// SJxFrmStdOld.h); `Self` is the class, for the second objects of the lookups.
+template <class Rec, class Self> class ZRL_EXPORT SJxFrmStdRows : public SJxDbBase {
 public:
-    SJxFrmStd();
-    // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
-    SJxFrmStd(LONG32& result, const tagSJxFrmStd* criteria);
-    ~SJxFrmStd() override;
+    ~SJxFrmStdRows() override;
 
     // --- Queries (each `Open` first reloads the creation place, `SetInitCreatePlace`) ------------------------
     // `byCreatePlace`: the rows of the creation place; `byMaterial`: the rows of the current raw material and
     // of "All Materials" (no condition when the current name is empty).
     LONG32 Open(const int& byMaterial, const int& byCreatePlace);
-    LONG32 Open(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace);
+    LONG32 Open(const Rec& criteria, const int& byMaterial, const int& byCreatePlace);
     // The creation place's rows of `materialName` and of "All Materials" that match the criteria.
-    LONG32 Open(const tagSJxFrmStd& criteria, const zrl::WStr& materialName);
+    LONG32 Open(const Rec& criteria, const zrl::WStr& materialName);
     LONG32 SerchRecord(const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace);
-    LONG32 SerchRecord(const tagSJxFrmStd& criteria, const zrl::WStr& materialName);
+    LONG32 SerchRecord(const Rec& criteria, const int& byMaterial, const int& byCreatePlace);
+    LONG32 SerchRecord(const Rec& criteria, const zrl::WStr& materialName);
 
     // The creation place from the learning group referenced for analysis; kept when that cannot be read.
     void SetInitCreatePlace();
@@ -130,13 +185,13 @@ public:
 
     // --- Rows -------------------------------------------------------------------------------------------------
     // Every field; the five file fields receive full paths. 1.
-    LONG32 GetRecord(tagSJxFrmStd& record) const;
+    LONG32 GetRecord(Rec& record) const;
     // Appends a row: `materialName` (the current raw-material name when null), the record's values with the
     // file fields reduced to bare names, the creation place and the current time. 0 when a text does not fit.
-    LONG32 AddRecord(const tagSJxFrmStd& record, const char16_t* materialName);
+    LONG32 AddRecord(const Rec& record, const char16_t* materialName);
     // The editors of every field but raw name, creation place and time, in column order (the time stamped
     // before the form type); 1, or 0 when one failed.
-    LONG32 EditRecord(const tagSJxFrmStd& record);
+    LONG32 EditRecord(const Rec& record);
 
     // Texts (empty when NULL); the file getters give full paths (see above), their editors keep the part
     // after the last separator. The editors of columns 1 to 21 and of the form type first stamp the time of
@@ -171,13 +226,13 @@ public:
     LONG32 GetChangeNoteTag(int& value) const;
     LONG32 GetErrorTag(zrl::WStr& value) const;
     LONG32 GetErrorSuffix(zrl::WStr& value) const;
-    LONG32 GetChangeDownSymbolFile(int& value) const;
-    LONG32 GetDownSymbolFileName(zrl::WStr& path) const;
-    LONG32 GetProcessSuppress(int& value) const;
-    LONG32 GetFlipUpDownDirection(int& value) const;
-    LONG32 GetInsertFormingName(int& value) const;
-    LONG32 GetErrorSuffixForming(zrl::WStr& value) const;
-    LONG32 GetAddLeaderLine(int& value) const;
+    LONG32 GetChangeDownSymbolFile(int& value) const requires zrl::db::HasDownSymbolFileName<Rec>;
+    LONG32 GetDownSymbolFileName(zrl::WStr& path) const requires zrl::db::HasDownSymbolFileName<Rec>;
+    LONG32 GetProcessSuppress(int& value) const requires zrl::db::HasProcessSuppress<Rec>;
+    LONG32 GetFlipUpDownDirection(int& value) const requires zrl::db::HasProcessSuppress<Rec>;
+    LONG32 GetInsertFormingName(int& value) const requires zrl::db::HasAddLeaderLine<Rec>;
+    LONG32 GetErrorSuffixForming(zrl::WStr& value) const requires zrl::db::HasAddLeaderLine<Rec>;
+    LONG32 GetAddLeaderLine(int& value) const requires zrl::db::HasAddLeaderLine<Rec>;
 
     LONG32 EditRawName(const zrl::WStr& value);
     LONG32 EditFormName(const zrl::WStr& value);
@@ -209,13 +264,13 @@ public:
     LONG32 EditChangeNoteTag(const int& value);
     LONG32 EditErrorTag(const zrl::WStr& value);
     LONG32 EditErrorSuffix(const zrl::WStr& value);
-    LONG32 EditChangeDownSymbolFile(const int& value);
-    LONG32 EditDownSymbolFileName(const zrl::WStr& file);
-    LONG32 EditProcessSuppress(const int& value);
-    LONG32 EditFlipUpDownDirection(const int& value);
-    LONG32 EditInsertFormingName(const int& value);
-    LONG32 EditErrorSuffixForming(const zrl::WStr& value);
-    LONG32 EditAddLeaderLine(const int& value);
+    LONG32 EditChangeDownSymbolFile(const int& value) requires zrl::db::HasDownSymbolFileName<Rec>;
+    LONG32 EditDownSymbolFileName(const zrl::WStr& file) requires zrl::db::HasDownSymbolFileName<Rec>;
+    LONG32 EditProcessSuppress(const int& value) requires zrl::db::HasProcessSuppress<Rec>;
+    LONG32 EditFlipUpDownDirection(const int& value) requires zrl::db::HasProcessSuppress<Rec>;
+    LONG32 EditInsertFormingName(const int& value) requires zrl::db::HasAddLeaderLine<Rec>;
+    LONG32 EditErrorSuffixForming(const zrl::WStr& value) requires zrl::db::HasAddLeaderLine<Rec>;
+    LONG32 EditAddLeaderLine(const int& value) requires zrl::db::HasAddLeaderLine<Rec>;
 
     // --- Folders and tests of the current row -----------------------------------------------------------------
     // <symbol folder><creation place>/ and <learning folder><creation place>/<current raw name>/, of the
@@ -237,23 +292,23 @@ public:
     // The form type name of the first row of that call name: its form name up to the first "-" (empty
     // without one). 1 when found, else 0 and `formType` untouched.
     LONG32 GetFormTypeFromFormName(const zrl::WStr& callName, zrl::WStr& formType) const;
-    // The form type of the first row of that form name; 0 when none.
-    std::int16_t GetFormTypeFromFormName(const zrl::WStr& formName) const;
-    LONG32 IsForming(const zrl::WStr& formName) const;           // form type 1
-    LONG32 IsSpecial(const zrl::WStr& formName) const;           // form type 2
-    LONG32 IsCrossSectionPress(const zrl::WStr& formName) const; // form type 4
+    LONG32 IsForming(const zrl::WStr& formName) const; // form type 1 (older layouts: not special)
+    LONG32 IsSpecial(const zrl::WStr& formName) const; // form type 2
     // Re-queries this object for the feature name without its trailing digits (`ConvertFeatureName`), with
     // the creation place and current raw material: 1 when a row was found, else 0.
     LONG32 IsExistFeatureName(const zrl::WStr& featureName);
     static zrl::WStr ConvertFeatureName(const zrl::WStr& featureName);
 
-    static const zrl::db::TableDef& Table();
+protected:
+    explicit SJxFrmStdRows(const zrl::db::TableDef& table);
+    // The form type of the first row of that form name; 0 when none.
+    std::int16_t FormTypeByFormName(const zrl::WStr& formName) const;
 
 private:
     zrl::db::Query CreateSQL(const int& byMaterial, const int& byCreatePlace) const;
-    zrl::db::Query CreateSQL(const tagSJxFrmStd& criteria, const int& byMaterial, const int& byCreatePlace) const;
-    zrl::db::Query CreateSQL(const tagSJxFrmStd& criteria, const zrl::WStr& materialName) const;
-    void AppendCriteria(zrl::db::Query& query, const tagSJxFrmStd& criteria) const;
+    zrl::db::Query CreateSQL(const Rec& criteria, const int& byMaterial, const int& byCreatePlace) const;
+    zrl::db::Query CreateSQL(const Rec& criteria, const zrl::WStr& materialName) const;
+    void AppendCriteria(zrl::db::Query& query, const Rec& criteria) const;
     void AppendOrderClause(zrl::db::Query& query) const;
 
     zrl::WStr SymbolPath(std::size_t fileColumn) const;
@@ -261,11 +316,17 @@ private:
     zrl::WStr GetRawNameFilePath(int fromRow) const;
     void CheckFolder(const zrl::WStr& path) const;
     LONG32 StampModifyDate();
-    template <class M, class V> LONG32 EditStamped(M tagSJxFrmStd::*member, const V& value);
+    template <class M, class V> LONG32 EditStamped(M Rec::*member, const V& value);
+    // The creation place of the file paths: the row's, trimmed; the object's as it is in the older layouts.
+    zrl::WStr PathPlace() const;
+    zrl::WStr FolderPlace() const;
+    // The packed flags of the version-12 layout (10 process suppress + 1 flip).
+    LONG32 PackedFlags() const;
+    LONG32 EditPackedFlags(int processSuppress, int flip);
     LONG32 EditFile(std::size_t column, const zrl::WStr& file);
     // A search on one field with both switches on, through a second object: 1 with the first row's form
     // name and form type, else 0.
-    LONG32 LookUp(const tagSJxFrmStd& criteria, zrl::WStr* formName, std::int16_t* formType) const;
+    LONG32 LookUp(const Rec& criteria, zrl::WStr* formName, std::int16_t* formType) const;
 
     zrl::WStr ActiveCreatePlace;
     zrl::WStr SymbolFolder;
@@ -276,3 +337,21 @@ private:
     int SortAscending = 1;
     int SecondSortAscending = 1;
 };
+
+// The current layout.
+class ZRL_EXPORT SJxFrmStd : public SJxFrmStdRows<tagSJxFrmStd, SJxFrmStd> {
+public:
+    SJxFrmStd();
+    // Opens at once: `Open(*criteria, 1, 1)` when given, else `Open(1, 1)`; the result goes to `result`.
+    SJxFrmStd(LONG32& result, const tagSJxFrmStd* criteria);
+    ~SJxFrmStd() override;
+
+    using SJxFrmStdRows::GetFormTypeFromFormName;
+    // The form type of the first row of that form name; 0 when none.
+    std::int16_t GetFormTypeFromFormName(const zrl::WStr& formName) const;
+    LONG32 IsCrossSectionPress(const zrl::WStr& formName) const; // form type 4
+
+    static const zrl::db::TableDef& Table();
+};
+
+extern template class SJxFrmStdRows<tagSJxFrmStd, SJxFrmStd>;

@@ -69,6 +69,9 @@ LONG32 SJxUseRefTable::GetRef(int& ref) const {
 LONG32 SJxUseRefTable::EditRef(const int& flag) {
     if (flag == 0)
         return 1;
+    // Without a current row there is no group to make the reference: nothing is written.
+    if (HasCurrentRow() != 1)
+        return 0;
     WStr name;
     if (RowBuf().hasValue(kNameColumn))
         GetName(name);

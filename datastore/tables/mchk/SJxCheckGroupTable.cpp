@@ -85,14 +85,22 @@ LONG32 SJxCheckRuleTable::UpdateCurrentGroupName(const WStr& name) {
 }
 
 LONG32 SJxCheckRuleTable::GetGuideFile(WStr& value) const {
+    return GuideOf(guideColumn_, value);
+}
+
+LONG32 SJxCheckRuleTable::EditGuideFile(const WStr& value) {
+    return EditGuideOf(guideColumn_, value);
+}
+
+LONG32 SJxCheckRuleTable::GuideOf(std::size_t column, WStr& value) const {
     WStr stored;
-    GetField(guideColumn_, stored);
+    GetField(column, stored);
     value = guideFolder_ + stored;
     return 1;
 }
 
-LONG32 SJxCheckRuleTable::EditGuideFile(const WStr& value) {
-    return EditField(guideColumn_, BareFileName(value));
+LONG32 SJxCheckRuleTable::EditGuideOf(std::size_t column, const WStr& value) {
+    return EditField(column, BareFileName(value));
 }
 
 WStr SJxCheckRuleTable::BareFileName(const WStr& path) {

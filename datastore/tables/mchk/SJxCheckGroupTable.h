@@ -9,8 +9,8 @@
 //
 // The column lists of these tables use the entries of TableColumns.h with four kinds of their own: `Group`
 // (the searchable group-name text), `SText`, `SInt16` and `SReal` (searchable text, 16-bit number and real,
-// the real within 0.001 either way), and `Length` (a real length in millimetres, handed out through
-// `ConvUnit`). The classes build their column tables with `ZRL_CHECK_COLUMN_BUILD`.
+// the real within 0.001 either way), `Length` (a real length in millimetres, handed out through `ConvUnit`)
+// and `SLength` (the same, searchable). The classes build their column tables with `ZRL_CHECK_COLUMN_BUILD`.
 #pragma once
 
 #include "datastore/core/RecordText.h"
@@ -26,11 +26,13 @@
 #define ZRL_COLUMN_MEMBER_SInt16(Member, Chars) std::int16_t Member;
 #define ZRL_COLUMN_MEMBER_SReal(Member, Chars) double Member;
 #define ZRL_COLUMN_MEMBER_Length(Member, Chars) double Member;
+#define ZRL_COLUMN_MEMBER_SLength(Member, Chars) double Member;
 #define ZRL_COLUMN_VALUE_Group zrl::WStr
 #define ZRL_COLUMN_VALUE_SText zrl::WStr
 #define ZRL_COLUMN_VALUE_SInt16 std::int16_t
 #define ZRL_COLUMN_VALUE_SReal double
 #define ZRL_COLUMN_VALUE_Length double
+#define ZRL_COLUMN_VALUE_SLength double
 
 // One column of a check table's column table, after `TableBuilder<ZRL_COLUMN_RECORD>(...)`.
 #define ZRL_CHECK_COLUMN_BUILD(Member, Kind, Name, Chars, Accessors) ZRL_CHECK_BUILD_##Kind(Member, Name)
@@ -47,6 +49,9 @@
     .int16(Name, &ZRL_COLUMN_RECORD::Member).search(&ZRL_COLUMN_RECORD::Search##Member, zrl::db::Search::Int)
 #define ZRL_CHECK_BUILD_SReal(Member, Name)                                                                            \
     .real(Name, &ZRL_COLUMN_RECORD::Member).search(&ZRL_COLUMN_RECORD::Search##Member, zrl::db::Search::RealTolerance)
+// A searchable length: searched within 0.001 either way of the value as stored (millimetres, whatever the
+// unit mode), handed out through `ConvUnit`.
+#define ZRL_CHECK_BUILD_SLength(Member, Name) ZRL_CHECK_BUILD_SReal(Member, Name).unit()
 
 class ZRL_EXPORT SJxCheckGroupTable : public SJxDbBase {
 public:
@@ -119,6 +124,10 @@ protected:
         zrl::db::CopyText(bare.*guide, BareFileName(zrl::db::TextOf(record.*guide)));
         return bare;
     }
+
+    // The same for the guide file of another column (a table with more than one).
+    LONG32 GuideOf(std::size_t column, zrl::WStr& value) const;
+    LONG32 EditGuideOf(std::size_t column, const zrl::WStr& value);
 
 private:
     static zrl::WStr BareFileName(const zrl::WStr& path);

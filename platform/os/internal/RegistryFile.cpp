@@ -360,111 +360,205 @@ bool IsStorableName(const WStr& name) {
     return IsLineSafe(name);
 }
 
-RegValue* RegSection::FindValue(const WStr& name) {
-    for (RegItem& item : items)
-        if (item.value && EqualNoCase(item.value->name, name))
-            return &*item.value;
-    return nullptr;
+void RegSection::Reindex() {
+    valueIndex.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].value)
+            valueIndex[text::FoldCase(lines[i].value->name)] = i;
 }
 
-const RegValue* RegSection::FindValue(const WStr& name) const {
-    return const_cast<RegSection*>(this)->FindValue(name);
-}
+namespace {
 
-void RegSection::SetValue(RegValue value) {
-    if (RegValue* existing = FindValue(value.name)) {
-        // The name keeps the case it was first written with.
-        existing->type = value.type;
-        existing->data = std::move(value.data);
-        return;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Splits off the text of a line: leading byte-order marks and blanks, trailing blanks and CRs are not
+// part of it (a mark may stand at the start of any line where two files were joined).
+RegLine ReadLine(std::string_view raw) {
+    RegLine line;
+    line.raw.assign(raw);
+    std::string_view body = raw;
+    if (!body.empty() && body.back() == '\n')
+        body.remove_suffix(1);
+    std::size_t begin = 0;
+    while (true) {
+        if (body.substr(begin, kByteOrderMark.size()) == kByteOrderMark)
+            begin += kByteOrderMark.size();
+        else if (begin < body.size() && (body[begin] == ' ' || body[begin] == '\t'))
+            ++begin;
+        else
+            break;
     }
-    items.push_back(RegItem{std::move(value), {}});
+    std::size_t end = body.size();
+    while (end > begin && (body[end - 1] == '\r' || body[end - 1] == ' ' || body[end - 1] == '\t'))
+        --end;
+    line.textBegin = begin;
+    line.textEnd = end;
+    return line;
 }
 
-bool RegSection::DeleteValue(const WStr& name) {
-    const auto it = std::find_if(items.begin(), items.end(), [&](const RegItem& item) {
-        return item.value && EqualNoCase(item.value->name, name);
-    });
-    if (it == items.end())
-        return false;
-    items.erase(it);
-    return true;
+std::string_view TextOf(const RegLine& line) {
+    return std::string_view(line.raw).substr(line.textBegin, line.textEnd - line.textBegin);
 }
 
-RegSection* RegDocument::FindSection(const WStr& path) {
-    for (RegSection& section : sections)
-        if (EqualNoCase(section.path, path))
-            return &section;
+bool IsBlank(const RegLine& line) {
+    return line.textBegin == line.textEnd;
+}
+
+void AddKeyAndParents(std::unordered_set<WStr>& keys, const WStr& folded) {
+    for (std::size_t pos = folded.find(u'\\'); pos != WStr::npos; pos = folded.find(u'\\', pos + 1))
+        keys.insert(folded.substr(0, pos));
+    keys.insert(folded);
+}
+
+} // namespace
+
+void RegDocument::AddPreambleLine(std::string_view text) {
+    preamble_.push_back(ReadLine(NewLine(text)));
+}
+
+std::string RegDocument::NewLine(std::string_view text) const {
+    return std::string(text) + lineEnd_;
+}
+
+RegSection& RegDocument::NewSection(WStr path, RegLine header) {
+    const WStr folded = text::FoldCase(path);
+    sectionIndex_[folded].push_back(sections_.size());
+    AddKeyAndParents(keys_, folded);
+    sections_.push_back(RegSection{std::move(path), std::move(header), {}, {}});
+    return sections_.back();
+}
+
+const RegValue* RegDocument::FindValue(const WStr& path, const WStr& name) const {
+    const auto found = sectionIndex_.find(text::FoldCase(path));
+    if (found == sectionIndex_.end())
+        return nullptr;
+    const WStr key = text::FoldCase(name);
+    for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+        const RegSection& section = sections_[*it];
+        if (const auto line = section.valueIndex.find(key); line != section.valueIndex.end())
+            return &*section.lines[line->second].value;
+    }
     return nullptr;
 }
 
-const RegSection* RegDocument::FindSection(const WStr& path) const {
-    return const_cast<RegDocument*>(this)->FindSection(path);
+void RegDocument::SetValue(const WStr& path, RegValue value) {
+    const WStr folded = text::FoldCase(path);
+    const WStr key = text::FoldCase(value.name);
+    if (const auto found = sectionIndex_.find(folded); found != sectionIndex_.end()) {
+        for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+            RegSection& section = sections_[*it];
+            if (const auto line = section.valueIndex.find(key); line != section.valueIndex.end()) {
+                // The name keeps the case it was first written with.
+                RegValue& existing = *section.lines[line->second].value;
+                existing.type = value.type;
+                existing.data = std::move(value.data);
+                section.lines[line->second].changed = true;
+                return;
+            }
+        }
+    }
+    AddSection(path);
+    RegSection& section = sections_[sectionIndex_[folded].back()];
+    // After the key's last line that is not blank, so a blank line before the next key stays there.
+    std::size_t at = section.lines.size();
+    while (at > 0 && IsBlank(section.lines[at - 1]))
+        --at;
+    RegLine line;
+    line.raw = lineEnd_;
+    line.value = std::move(value);
+    line.changed = true;
+    if (at > 0 && !section.lines[at - 1].raw.ends_with('\n'))
+        section.lines[at - 1].raw += lineEnd_;
+    else if (at == 0 && !section.header.raw.ends_with('\n'))
+        section.header.raw += lineEnd_;
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    section.Reindex();
+}
+
+bool RegDocument::DeleteValue(const WStr& path, const WStr& name) {
+    const auto found = sectionIndex_.find(text::FoldCase(path));
+    if (found == sectionIndex_.end())
+        return false;
+    const WStr key = text::FoldCase(name);
+    bool deleted = false;
+    for (const std::size_t index : found->second) {
+        RegSection& section = sections_[index];
+        if (!section.valueIndex.contains(key))
+            continue;
+        std::erase_if(section.lines,
+                      [&](const RegLine& line) { return line.value && text::FoldCase(line.value->name) == key; });
+        section.Reindex();
+        deleted = true;
+    }
+    return deleted;
 }
 
 bool RegDocument::KeyExists(const WStr& path) const {
-    return std::any_of(sections.begin(), sections.end(), [&](const RegSection& section) {
-        if (EqualNoCase(section.path, path))
-            return true;
-        return section.path.size() > path.size() && section.path[path.size()] == u'\\' &&
-               EqualNoCase(std::u16string_view(section.path).substr(0, path.size()), path);
-    });
+    return keys_.contains(text::FoldCase(path));
 }
 
-RegSection& RegDocument::AddSection(const WStr& path) {
-    if (RegSection* existing = FindSection(path))
-        return *existing;
-    sections.push_back(RegSection{path, {}});
-    return sections.back();
+void RegDocument::AddSection(const WStr& path) {
+    if (sectionIndex_.contains(text::FoldCase(path)))
+        return;
+    // A blank line before the new key, as between the keys of an exported file.
+    std::vector<RegLine>& last = sections_.empty() ? preamble_ : sections_.back().lines;
+    const bool empty = sections_.empty() && preamble_.empty();
+    if (!last.empty() && !last.back().raw.ends_with('\n'))
+        last.back().raw += lineEnd_;
+    else if (last.empty() && !sections_.empty() && !sections_.back().header.raw.ends_with('\n'))
+        sections_.back().header.raw += lineEnd_;
+    if (!empty && (last.empty() || !IsBlank(last.back())))
+        last.push_back(ReadLine(lineEnd_));
+    NewSection(path, ReadLine(NewLine("[" + text::ToUtf8(path) + "]")));
 }
 
 RegDocument ParseRegistryText(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
     RegDocument document;
-    std::optional<std::size_t> current; // index of the section being read
+    if (const std::size_t first = text.find('\n');
+        first != std::string_view::npos && first > 0 && text[first - 1] == '\r')
+        document.lineEnd_ = "\r\n";
+    RegSection* current = nullptr;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.empty())
-            continue;
-        if (trimmed.front() == '[' && trimmed.back() == ']') {
-            const WStr path = WithoutTrailingBackslashes(text::FromUtf8(trimmed.substr(1, trimmed.size() - 2)));
-            RegSection& section = document.AddSection(path);
-            current = static_cast<std::size_t>(&section - document.sections.data());
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        RegLine line = ReadLine(text.substr(0, length));
+        text.remove_prefix(length);
+        const std::string_view body = TextOf(line);
+        if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
+            WStr path = WithoutTrailingBackslashes(text::FromUtf8(body.substr(1, body.size() - 2)));
+            current = &document.NewSection(std::move(path), std::move(line));
             continue;
         }
         if (!current) {
-            document.preamble.emplace_back(line);
+            document.preamble_.push_back(std::move(line));
             continue;
         }
-        RegSection& section = document.sections[*current];
-        if (std::optional<RegValue> value = ParseValueLine(trimmed))
-            section.SetValue(std::move(*value));
-        else
-            section.items.push_back(RegItem{std::nullopt, std::string(line)});
+        if (!body.empty())
+            line.value = ParseValueLine(body);
+        if (line.value)
+            current->valueIndex[text::FoldCase(line.value->name)] = current->lines.size();
+        current->lines.push_back(std::move(line));
     }
     return document;
 }
 
 std::string FormatRegistryText(const RegDocument& document) {
     std::string out;
-    for (const std::string& line : document.preamble)
-        out += line + "\n";
-    bool first = document.preamble.empty();
-    for (const RegSection& section : document.sections) {
-        if (!first)
-            out += "\n";
-        first = false;
-        out += '[';
-        out += text::ToUtf8(section.path);
-        out += "]\n";
-        for (const RegItem& item : section.items)
-            out += (item.value ? FormatValue(*item.value) : item.line) + "\n";
+    const auto write = [&](const RegLine& line) {
+        if (!line.changed || !line.value) {
+            out += line.raw;
+            return;
+        }
+        out.append(line.raw, 0, line.textBegin);
+        out += FormatValue(*line.value);
+        out.append(line.raw, line.textEnd, std::string::npos);
+    };
+    for (const RegLine& line : document.preamble_)
+        write(line);
+    for (const RegSection& section : document.sections_) {
+        write(section.header);
+        for (const RegLine& line : section.lines)
+            write(line);
     }
     return out;
 }

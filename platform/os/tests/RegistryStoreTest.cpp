@@ -301,6 +301,79 @@ TEST(RegistryStoreTest, ConcurrentWritersLoseNoValue) {
     EXPECT_FALSE(std::filesystem::exists(registry.UserFile().string() + ".tmp"));
 }
 
+// A file put together by hand and from two exported files: a byte-order mark at the start and one where
+// the second file begins, CRLF and CR CR line ends, a Latin-1 value, a key name that is not UTF-8, an
+// escape the reader does not know, a key written twice, a line holding only a mark, no final line end.
+const std::string kJoinedHive = "\xEF\xBB\xBF; exported\r\n"
+                                "\r\n"
+                                "[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\A]\r\n"
+                                "\"Latin\"=\"caf\xE9\"\r\n"
+                                "\"Tab\"=\"tab\\there\"\r\n"
+                                "\"Keep\"=\"one\"\r\r\n"
+                                "\xEF\xBB\xBF\r\n"
+                                "[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\\xFF\xFE]\r\n"
+                                "\"Odd\"=dword:00000001\r\n"
+                                "\r\n"
+                                "\xEF\xBB\xBF[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\B]\n"
+                                "\"InB\"=\"b\"\n"
+                                "[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\A]\n"
+                                "\"Keep\"=\"two\"";
+
+TEST(RegistryStoreTest, WritesKeepEveryLineTheyDoNotChangeByteForByte) {
+    const TempRegistry registry;
+    registry.WriteUser(kJoinedHive);
+
+    RegKey b;
+    ASSERT_EQ(b.Open(HKEY_CURRENT_USER, u"SOFTWARE\\Zorlent\\B", KEY_ALL_ACCESS), ERROR_SUCCESS);
+    WStr text;
+    EXPECT_EQ(b.QueryString(u"InB", 260, text), ERROR_SUCCESS); // the key line behind the inner mark counts
+    EXPECT_EQ(text, u"b");
+    RegKey a;
+    ASSERT_EQ(a.Open(HKEY_CURRENT_USER, u"SOFTWARE\\Zorlent\\A", KEY_ALL_ACCESS), ERROR_SUCCESS);
+    EXPECT_EQ(a.QueryString(u"InB", 260, text), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(a.QueryString(u"Keep", 260, text), ERROR_SUCCESS); // the later of a key written twice wins
+    EXPECT_EQ(text, u"two");
+
+    // Three writes, each of one value: only the lines of those values change.
+    ASSERT_EQ(b.SetString(u"InB", u"changed"), ERROR_SUCCESS);
+    ASSERT_EQ(a.SetString(u"Keep", u"three"), ERROR_SUCCESS);
+    ASSERT_EQ(a.SetDword(u"New", 5), ERROR_SUCCESS);
+    std::string expected = kJoinedHive;
+    expected.replace(expected.find("\"InB\"=\"b\""), 9, "\"InB\"=\"changed\"");
+    expected.replace(expected.find("\"Keep\"=\"two\""), 12, "\"Keep\"=\"three\"\r\n\"New\"=dword:00000005\r\n");
+    EXPECT_EQ(registry.ReadUser(), expected);
+    // Written again: still the same bytes (no line end, mark or CR lost on a second trip).
+    ASSERT_EQ(a.SetDword(u"New", 5), ERROR_SUCCESS);
+    EXPECT_EQ(registry.ReadUser(), expected);
+
+    ASSERT_EQ(a.DeleteValue(u"keep"), ERROR_SUCCESS); // gone from both sections of the key
+    EXPECT_EQ(a.QueryString(u"Keep", 260, text), ERROR_FILE_NOT_FOUND);
+    const std::string after = registry.ReadUser();
+    EXPECT_EQ(after.find("\"Keep\""), std::string::npos);
+    EXPECT_NE(after.find("\"Latin\"=\"caf\xE9\"\r\n\"Tab\"=\"tab\\there\"\r\n\xEF\xBB\xBF\r\n"), std::string::npos);
+}
+
+TEST(RegistryStoreTest, AHiveOfTwentyThousandKeysReadsAndWritesWhole) {
+    const TempRegistry registry;
+    std::string hive = "; many keys\n";
+    constexpr int kKeys = 20000;
+    for (int i = 0; i < kKeys; ++i)
+        hive += "\n[HKEY_CURRENT_USER\\SOFTWARE\\Zorlent\\K" + std::to_string(i) +
+                "]\n\"V\"=dword:" + std::string(8 - std::to_string(i % 10).size(), '0') + std::to_string(i % 10) + "\n";
+    registry.WriteUser(hive);
+    RegKey last;
+    ASSERT_EQ(last.Open(HKEY_CURRENT_USER, u"software\\zorlent\\k19999", KEY_ALL_ACCESS), ERROR_SUCCESS);
+    DWORD value = 0;
+    EXPECT_EQ(last.QueryDword(u"v", value), ERROR_SUCCESS);
+    EXPECT_EQ(value, 9u);
+    ASSERT_EQ(last.SetDword(u"V", 42), ERROR_SUCCESS);
+    std::string expected = hive;
+    expected.replace(expected.rfind("dword:00000009"), 14, "dword:0000002a");
+    EXPECT_EQ(registry.ReadUser(), expected);
+    EXPECT_TRUE(RegKey::Exists(HKEY_CURRENT_USER, u"SOFTWARE\\Zorlent"));
+    EXPECT_FALSE(RegKey::Exists(HKEY_CURRENT_USER, u"SOFTWARE\\Zorlent\\K20000"));
+}
+
 TEST(RegistryStoreTest, HiveFilesFollowTheConfigurationFolders) {
     const ScopedEnvVar dir("ZRL_REGISTRY_DIR", std::nullopt);
     const ScopedEnvVar config("XDG_CONFIG_HOME", "/home/tester/conf");
