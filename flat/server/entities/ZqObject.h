@@ -221,7 +221,8 @@ class ZRL_EXPORT CLoop : public CtusObject {
 public:
     virtual double Area() const = 0;
     virtual double Length() const = 0;
-    virtual void GetAllVertices(std::list<Point2D>& vertices) const;
+    // Appends the loop's vertices (the points where one member ends and the next begins), in loop order.
+    virtual void GetAllVertices(std::list<Point2D>& vertices) const = 0;
     virtual void SetDirection(LoopDir dir) = 0;
     virtual CutType GetCutTypeAtPar(double t, double lineAngle) const = 0;
     // 1 inside, 0 on the loop, -1 outside.

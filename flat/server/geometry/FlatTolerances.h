@@ -8,6 +8,14 @@ namespace flat {
 inline constexpr double kPointTolerance = 0.0002;
 // Lengths, radii, angles and parameters compare within this.
 inline constexpr double kLinearTolerance = 1e-6;
+// The parametric pair of the curves (lines, arcs, circles, NURBS, chains, loops, slots and boundaries): their
+// parameter is arc length, so the parameter tolerance is the linear tolerance and a unit of parameter is a
+// unit of length.
+inline constexpr double kCurveParametricTolerance = kLinearTolerance;
+inline constexpr double kCurveParametricDerivative = 1.0;
+// The parametric pair of the groups (standard holes, hole patterns, macros and sheets): the reverse pair.
+inline constexpr double kGroupParametricTolerance = kCurveParametricDerivative;
+inline constexpr double kGroupParametricDerivative = kCurveParametricTolerance;
 // Tolerance used when arcs of one circle are joined.
 inline constexpr double kArcMergeTolerance = 1e-5;
 // Gaps that loop closing bridges with a straight line.
