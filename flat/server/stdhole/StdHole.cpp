@@ -223,6 +223,8 @@ void StdHole::BreakItself(const std::vector<double>& params) {
         if (broken == nullptr) {
             continue;
         }
+        // A broken circle starts at its first cut; the loop keeps the place it had on the hole's parameters.
+        broken->SetInitialParameter(loop->StartParameter());
         broken->SetLoopSource(loop->GetLoopSource());
         broken->SetGroupIDToAll(loop->GetGroupID());
         delete loop;

@@ -39,6 +39,8 @@ public:
         if (other.entity_) {
             entity_.reset(static_cast<LinearObject*>(other.entity_->Copy_ZqObject()));
         }
+        // Each copied instance starts its own parameters at 0: lay them out again one after the other.
+        ReParameterize(0);
     }
     StdPattern& operator=(const StdPattern&) = delete;
     ~StdPattern() override {
