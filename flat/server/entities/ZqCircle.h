@@ -72,8 +72,12 @@ public:
     void GenerateIDForElements(GenID& gen) override { id_ = static_cast<int>(gen.Next()); }
     // A circle is one element: there is nothing to merge.
     void MergeLinksIfPossible() override {}
-    // A circle runs round without a vertex: it appends nothing.
+    // A circle runs round without a vertex: it appends nothing, and has no outer angle anywhere.
     void GetAllVertices(std::list<Point2D>&) const override {}
+    double LoopOuterAngleAtVertex(const Point2D&) const override { return 0.0; }
+    // A circle is its own only element; it has no member to hand out and touches no bend line.
+    SOLink* GetElement(long) const override { return nullptr; }
+    int IsBendIdPresent(long) const override { return 0; }
 
     void BreakCircleAsLines(std::list<ZqLine*>& lines, double step) const;
     void GetGeometryLinksAtPar(SOLink*& before, SOLink*& after, double t) const;
