@@ -16,6 +16,13 @@ inline constexpr double kCurveParametricDerivative = 1.0;
 // The parametric pair of the groups (standard holes, hole patterns, macros and sheets): the reverse pair.
 inline constexpr double kGroupParametricTolerance = kCurveParametricDerivative;
 inline constexpr double kGroupParametricDerivative = kCurveParametricTolerance;
+// A point round which a loop's sweep angles add up to less than this (in size) lies outside it; a point
+// inside gives about a full turn.
+inline constexpr double kOutsideSweepTolerance = 0.1;
+// Bend lines lie on one straight line, and their inner radii agree, within this.
+inline constexpr double kBendLineTolerance = 0.01;
+// Bend deductions of bend lines that group together agree within this.
+inline constexpr double kBendDeductionTolerance = 1e-4;
 // Tolerance used when arcs of one circle are joined.
 inline constexpr double kArcMergeTolerance = 1e-5;
 // Gaps that loop closing bridges with a straight line.

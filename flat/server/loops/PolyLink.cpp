@@ -725,7 +725,7 @@ int PolyLoop::PosOfPoint(const Point2D& p) const {
         return 0;
     }
     const double s = SumOfSweepAngles(p);
-    return (-0.1 < s && s < 0.1) ? -1 : 1;
+    return (-kOutsideSweepTolerance < s && s < kOutsideSweepTolerance) ? -1 : 1;
 }
 
 void PolyLoop::SetInitialParameter(double t) {
