@@ -720,6 +720,12 @@ void PolyLoop::SetDirection(LoopDir dir) {
     }
 }
 
+void PolyLoop::GetAllVertices(std::list<Point2D>& vertices) const {
+    for (const Link* link : members_) {
+        vertices.push_back(link->StartPoint());
+    }
+}
+
 int PolyLoop::PosOfPoint(const Point2D& p) const {
     if (GetMemberAtPoint(p) != nullptr) {
         return 0;

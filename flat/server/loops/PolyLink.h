@@ -224,7 +224,8 @@ public:
     void MirrorAboutX() override;
     double Area() const override;
     double Length() const override;
-    void GetAllVertices(std::list<Point2D>& vertices) const override { GetListOfVertices(vertices); }
+    // The start point of every member, in loop order (the closing point once).
+    void GetAllVertices(std::list<Point2D>& vertices) const override;
     void SetDirection(LoopDir dir) override;
     CutType GetCutTypeAtPar(double t, double lineAngle) const override;
     int PosOfPoint(const Point2D& p) const override;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -33,6 +34,11 @@ TEST(PolyLoopTest, VerticesSubChainsAndConnectedEdges) {
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->Direction(), CCW);
     EXPECT_NEAR(square->EndParameter(), 40, kTol);
+    std::list<Point2D> corners;
+    square->GetAllVertices(corners);
+    const std::vector<Point2D> expected{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    ASSERT_EQ(corners.size(), expected.size()) << "the closing corner once";
+    EXPECT_TRUE(std::equal(corners.begin(), corners.end(), expected.begin()));
 
     // At a vertex the member that ends there is found; a point on a side finds that side.
     EXPECT_TRUE(square->GetLinkAtParameter(10)->EndPoint() == Point2D(10, 0));
@@ -240,7 +246,7 @@ TEST(BoundaryTest, SlotsExtendTheParameterAxis) {
     // The loop has a vertex where each slot starts.
     std::list<Point2D> vertices;
     b.GetAllVertices(vertices);
-    EXPECT_EQ(vertices.size(), 7u);
+    EXPECT_EQ(vertices.size(), 6u) << "the four corners and the two slot starts, each once";
 
     // Parameters: on the loop, on a slot, in the gap between them.
     Point2D p;

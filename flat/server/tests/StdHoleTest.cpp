@@ -14,12 +14,17 @@
 namespace flat {
 namespace {
 
+// The vertices of the hole's loops; a poly-loop's from its first point round to the same point again.
 std::vector<Point2D> Vertices(const StdHole& hole) {
     std::list<CLoop*> loops;
     hole.GetHoleLoops(loops);
     std::list<Point2D> points;
     for (CLoop* loop : loops) {
-        loop->GetAllVertices(points);
+        if (const auto* poly = dynamic_cast<const PolyLoop*>(loop)) {
+            poly->GetListOfVertices(points);
+        } else {
+            loop->GetAllVertices(points);
+        }
         delete loop;
     }
     return {points.begin(), points.end()};
