@@ -58,7 +58,6 @@ public:
     virtual bool IsSamePattern(const StdPattern* other) const = 0;
     // Appends one new single pattern per position (owned by the caller).
     virtual void SplitIntoSingles(std::list<StdPattern*>& out) = 0;
-    virtual void GetBuffer(double, double, double*& buffer) { buffer = nullptr; }
 
     StdPattern* Copy_StdPattern() const { return static_cast<StdPattern*>(Copy_ZqObject()); }
     Point2D GetBase() const { return base_; }
