@@ -250,7 +250,7 @@ public:
     virtual void FillBendLineIDsFromConnectedEdges(std::list<long>&) const {}
     // Hands the slot links the loop carries to the two lists; the loops of this library carry none.
     virtual void RemoveSlots(std::list<Link*>&, std::list<Link*>&) {}
-    virtual void FillIntersectionInfo(ZqLine*, std::list<IntersectionInfo*>&, ElementType) const {}
+    virtual void FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& records, ElementType type) const = 0;
     virtual void RemoveAndExtendLinksForFAPart(double, const std::vector<long>&) {}
     virtual int GetHolePatternType() const = 0;
     virtual int GetHolePatternType1(bool flag) const = 0;
