@@ -1,9 +1,11 @@
 #include "flat/server/buffer/PlainRecords.h"
 
+#include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/loops/PolyLink.h"
 #include "platform/core/LittleEndian.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace flat {
@@ -64,6 +66,14 @@ private:
 bool IsCount(int32_t n) {
     return n >= 0 && n <= kMaxCurveCount;
 }
+
+bool IsFinite(const Point2D& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool IsRadius(double r) {
+    return std::isfinite(r) && r > kLinearTolerance;
+}
 } // namespace
 
 void GetLineRecordSize(const ZqLine&, int32_t& size) {
@@ -114,7 +124,15 @@ void FillCircleRecord(const ZqCircle& circle, char* buffer, int32_t& position) {
     w.Put(int16_t{0});
 }
 
-void FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position) {
+bool CanFillNurbsRecord(const Nurbs& nurbs) {
+    const std::unique_ptr<FreeCurve> curve(nurbs.GetIsFreeCurve() != 0 ? nurbs.GetFreeCurve() : nullptr);
+    return !curve || curve->GetControlPoints().size() <= static_cast<size_t>(std::numeric_limits<int16_t>::max());
+}
+
+bool FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position) {
+    if (!CanFillNurbsRecord(nurbs)) {
+        return false;
+    }
     Writer w(buffer, position);
     const std::unique_ptr<FreeCurve> curve(nurbs.GetIsFreeCurve() != 0 ? nurbs.GetFreeCurve() : nullptr);
     w.Put(static_cast<int32_t>(curve ? 1 : 0));
@@ -137,7 +155,7 @@ void FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position) {
         for (double v : weights) {
             w.Put(v);
         }
-        return;
+        return true;
     }
     std::list<Point2D> pass;
     nurbs.GetListOfPassPoints(pass);
@@ -145,13 +163,14 @@ void FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position) {
     for (const Point2D& p : pass) {
         w.Put(p);
     }
+    return true;
 }
 
 bool ReadLineRecord(const char* buffer, int32_t length, ZqLine*& line, int32_t& position) {
     Reader r(buffer, length, position);
     Point2D s;
     Point2D e;
-    if (!r.Get(s) || !r.Get(e)) {
+    if (!r.Get(s) || !r.Get(e) || !IsFinite(s) || !IsFinite(e)) {
         return false;
     }
     line = new ZqLine(s, e, 0, 0, ET_PLAIN);
@@ -169,6 +188,9 @@ bool ReadArcRecord(const char* buffer, int32_t length, ZqArc*& arc, int32_t& pos
     if (!r.Get(c) || !r.Get(radius) || !r.Get(a) || !r.Get(b) || !r.Get(dir)) {
         return false;
     }
+    if (!IsFinite(c) || !IsRadius(radius) || !std::isfinite(a) || !std::isfinite(b)) {
+        return false;
+    }
     const LoopDir d = dir == 1 ? CW : CCW;
     // The record holds the counter-clockwise angles; a clockwise arc travels from the end one.
     arc = new ZqArc(c, radius, d == CCW ? a : b, d == CCW ? b : a, d, 0, 0, 0, ET_PLAIN, false);
@@ -180,7 +202,7 @@ bool ReadCircleRecord(const char* buffer, int32_t length, ZqCircle*& circle, int
     Reader r(buffer, length, position);
     Point2D c;
     double radius = 0;
-    if (!r.Get(c) || !r.Get(radius) || !r.Skip(2)) {
+    if (!r.Get(c) || !r.Get(radius) || !r.Skip(2) || !IsFinite(c) || !IsRadius(radius)) {
         return false;
     }
     circle = new ZqCircle(c, radius, CCW, 0, 0, ET_PLAIN, false);
@@ -242,7 +264,7 @@ bool ReadNurbsRecord(const char* buffer, int32_t length, Nurbs*& nurbs, int32_t&
         }
         for (int32_t i = 0; i < n; ++i) {
             Point2D p;
-            if (!r.Get(p)) {
+            if (!r.Get(p) || !IsFinite(p)) {
                 return false;
             }
             pass.push_back(p);

@@ -4,7 +4,11 @@
 // agrees on the record's length.
 //
 // The readers are bounded: they take the length of the buffer and refuse (false, position unchanged,
-// nothing made) a record that would run past it or whose counts cannot be right.
+// nothing made) a record that would run past it, whose counts cannot be right, or whose values are damaged (a
+// coordinate, radius or angle that is not finite, a radius not above the linear tolerance).
+//
+// The curve record holds the control-point count in 16 bits: a curve with more control points cannot be
+// written, and its writer refuses it (false, nothing written, position unchanged) rather than cut the count.
 #pragma once
 
 #include "flat/server/entities/Nurbs.h"
@@ -23,7 +27,8 @@ ZRL_EXPORT void GetNurbsRecordSize(const Nurbs& nurbs, int32_t& size);
 ZRL_EXPORT void FillLineRecord(const ZqLine& line, char* buffer, int32_t& position);
 ZRL_EXPORT void FillArcRecord(const ZqArc& arc, char* buffer, int32_t& position);
 ZRL_EXPORT void FillCircleRecord(const ZqCircle& circle, char* buffer, int32_t& position);
-ZRL_EXPORT void FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position);
+ZRL_EXPORT bool CanFillNurbsRecord(const Nurbs& nurbs);
+ZRL_EXPORT bool FillNurbsRecord(const Nurbs& nurbs, char* buffer, int32_t& position);
 
 // The new entity (owned by the caller) from the record at the position.
 ZRL_EXPORT bool ReadLineRecord(const char* buffer, int32_t length, ZqLine*& line, int32_t& position);

@@ -29,6 +29,11 @@ bool FreeCurve::IsValid() const {
     if (!(knots_.back() > knots_.front())) {
         return false;
     }
+    for (const QelPosition& p : controlPoints_) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            return false;
+        }
+    }
     for (const double w : weights_) {
         if (!(w > 0) || !std::isfinite(w)) {
             return false;
@@ -293,6 +298,10 @@ void Nurbs::Scale(const TMatrix2D& m) {
 
 int Nurbs::IsPointPresent(const Point2D& p) const {
     return polyLink_->IsPointPresent(p);
+}
+
+int Nurbs::DoesObjectIntersectItself(std::vector<double>& out) const {
+    return polyLink_->DoesObjectIntersectItself(out);
 }
 
 int Nurbs::TangentsAtPar(double t, double& a1, double& a2) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/geometry/FlatTolerances.h"
 #include "platform/qel/QelVector.h"
 
 #include <memory>
@@ -22,8 +23,8 @@ public:
     void SetWeights(std::vector<double> weights) { weights_ = std::move(weights); }
     // The weight of a control point; a weight that was never stored counts as 1.
     double WeightAt(size_t index) const { return index < weights_.size() ? weights_[index] : 1.0; }
-    // A usable definition: order at least 2, as many control points as the count and at least the order,
-    // order + count knots that never decrease and are finite, positive weights.
+    // A usable definition: order at least 2, as many control points as the count and at least the order, all
+    // of them finite, order + count knots that never decrease and are finite, positive weights.
     bool IsValid() const;
     // The point of a valid curve at u in [0, 1], mapped linearly onto its knot range (rational de Boor);
     // a weight that was never stored counts as 1.
@@ -69,7 +70,6 @@ public:
     bool AreNurbsEqual(const Nurbs* other, bool compareHoleFlag) const;
     // Draws the exact curve on the layer; when the host refuses it (or there is none), the pass points.
     void DrawNurbInDrawingDoc(int layer) const;
-    bool FillPolyLink() { return false; }
 
     void ReCalculateBoundingRect() override;
     ZqObject* Copy_ZqObject() const override { return new Nurbs(*this); }
@@ -79,11 +79,11 @@ public:
     void Scale(const TMatrix2D& m) override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& a1, double& a2) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>&) const override { return new Nurbs(*this); }
-    int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
+    int DoesObjectIntersectItself(std::vector<double>& out) const override;
     void AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const override;
     using LinearObject::Intersect;
     int Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/geometry/FlatTolerances.h"
 
 namespace flat {
 
@@ -64,8 +65,8 @@ public:
     void LogOut(std::ostream& os) const override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& dir, double& second) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
@@ -99,8 +100,6 @@ public:
     void ExtendArc(const ZqLine& line, ZqArc*& result) const;
     // Draws the arc counter-clockwise (centre, CCW start point, CCW end point) on the layer.
     void DrawArcInDrawingDoc(int layer) const;
-    // Arcs are read by the buffer reader itself: reads nothing.
-    void RawReadFromBuffer(const char*, long&) {}
 
 protected:
     Point2D ParToPointRaw(double t) const override;

@@ -13,9 +13,6 @@
 namespace flat {
 
 namespace {
-// Bend lines lie on one straight line when the directions and the foot of a start point agree this well.
-constexpr double kBendLineTolerance = 0.01;
-constexpr double kBendDeductionTolerance = 1e-4;
 constexpr size_t kRawRecordSize = 172;
 
 double Cross(const Point2D& a, const Point2D& b) {

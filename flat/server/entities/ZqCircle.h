@@ -4,6 +4,7 @@
 
 #include "flat/server/entities/TrimInfo.h"
 #include "flat/server/entities/ZqArc.h"
+#include "flat/server/geometry/FlatTolerances.h"
 
 #include <cmath>
 
@@ -46,8 +47,8 @@ public:
     void SetGroupIDToAll(long group) override { groupId_ = group; }
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& dir, double& second) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
@@ -69,7 +70,14 @@ public:
         t0_ = x;
     }
     void GenerateIDForElements(GenID& gen) override { id_ = static_cast<int>(gen.Next()); }
+    // A circle is one element: there is nothing to merge.
     void MergeLinksIfPossible() override {}
+    // A circle runs round without a vertex: it appends nothing, and has no outer angle anywhere.
+    void GetAllVertices(std::list<Point2D>&) const override {}
+    double LoopOuterAngleAtVertex(const Point2D&) const override { return 0.0; }
+    // A circle is its own only element; it has no member to hand out and touches no bend line.
+    SOLink* GetElement(long) const override { return nullptr; }
+    int IsBendIdPresent(long) const override { return 0; }
 
     void BreakCircleAsLines(std::list<ZqLine*>& lines, double step) const;
     void GetGeometryLinksAtPar(SOLink*& before, SOLink*& after, double t) const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/geometry/FlatTolerances.h"
 
 namespace flat {
 
@@ -28,8 +29,8 @@ public:
     void LogOut(std::ostream& os) const override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& a1, double& a2) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }

@@ -43,8 +43,6 @@ Point2D SOLink::MidPoint() const {
     return ParToPointRaw((t0_ + t1_) / 2);
 }
 
-void CLoop::GetAllVertices(std::list<Point2D>&) const {}
-
 double CcwSweep(double a, double b) {
     double d = b - a;
     if (d > kShortTwoPi) {

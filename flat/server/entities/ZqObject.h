@@ -221,7 +221,8 @@ class ZRL_EXPORT CLoop : public CtusObject {
 public:
     virtual double Area() const = 0;
     virtual double Length() const = 0;
-    virtual void GetAllVertices(std::list<Point2D>& vertices) const;
+    // Appends the loop's vertices (the points where one member ends and the next begins), in loop order.
+    virtual void GetAllVertices(std::list<Point2D>& vertices) const = 0;
     virtual void SetDirection(LoopDir dir) = 0;
     virtual CutType GetCutTypeAtPar(double t, double lineAngle) const = 0;
     // 1 inside, 0 on the loop, -1 outside.
@@ -238,21 +239,21 @@ public:
     // Appends the end point of every member, in loop order.
     virtual void GetVerticesInLoop(std::list<Point2D>& vertices) const { GetAllVertices(vertices); }
     // The angle the outline keeps on its outer side at a vertex; 0 for a point that is no vertex.
-    virtual double LoopOuterAngleAtVertex(const Point2D&) const { return 0.0; }
-    virtual int CheckIsElementPresentInLoop(long id) const { return id == id_ ? 1 : 0; }
+    virtual double LoopOuterAngleAtVertex(const Point2D& v) const = 0;
+    virtual int CheckIsElementPresentInLoop(long id) const = 0;
     // The first member with the element id, or null.
-    virtual SOLink* GetElement(long) const { return nullptr; }
-    virtual int IsBendIdPresent(long) const { return 0; }
+    virtual SOLink* GetElement(long id) const = 0;
+    virtual int IsBendIdPresent(long bendLineId) const = 0;
     virtual ConnectedEdge* GetConnectedEdge(long) const { return nullptr; }
     virtual void ChangeFABendLinesToConnectedEdges(int) {}
     virtual int ChangeElementToConnectedEdge(long, double, long, long) { return 0; }
     virtual void FillBendLineIDsFromConnectedEdges(std::list<long>&) const {}
     // Hands the slot links the loop carries to the two lists; the loops of this library carry none.
     virtual void RemoveSlots(std::list<Link*>&, std::list<Link*>&) {}
-    virtual void FillIntersectionInfo(ZqLine*, std::list<IntersectionInfo*>&, ElementType) const {}
+    virtual void FillIntersectionInfo(ZqLine* line, std::list<IntersectionInfo*>& records, ElementType type) const = 0;
     virtual void RemoveAndExtendLinksForFAPart(double, const std::vector<long>&) {}
-    virtual int GetHolePatternType() const { return 0; }
-    virtual int GetHolePatternType1(bool) const { return 0; }
+    virtual int GetHolePatternType() const = 0;
+    virtual int GetHolePatternType1(bool flag) const = 0;
 
     int IsPointPresent(const Point2D& p) const override { return PosOfPoint(p) == 0 ? 1 : 0; }
     LoopDir Direction() const { return dir_; }

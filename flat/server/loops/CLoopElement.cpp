@@ -319,7 +319,12 @@ void CLoopElement::GetPartDataBufferSize(int32_t& size) const {
     }
 }
 
-void CLoopElement::FillBuffer(char* buffer, int32_t& position) const {
+bool CLoopElement::FillBuffer(char* buffer, int32_t& position) const {
+    for (const Nurbs* e : loopNurbs) {
+        if (!CanFillNurbsRecord(*e)) {
+            return false;
+        }
+    }
     WriteCount(buffer, position, loopLines.size());
     for (const ZqLine* e : loopLines) {
         FillLineRecord(*e, buffer, position);
@@ -334,8 +339,9 @@ void CLoopElement::FillBuffer(char* buffer, int32_t& position) const {
     }
     WriteCount(buffer, position, loopNurbs.size());
     for (const Nurbs* e : loopNurbs) {
-        FillNurbsRecord(*e, buffer, position);
+        (void)FillNurbsRecord(*e, buffer, position); // every curve was found writable above
     }
+    return true;
 }
 
 } // namespace flat

@@ -53,7 +53,9 @@ public:
                        const std::vector<ZqUnFoldSubLine*>& subLines, const std::vector<ZqLine*>& lines,
                        std::vector<HolePattern*>& patterns) const;
     void GetPartDataBufferSize(int32_t& size) const;
-    void FillBuffer(char* buffer, int32_t& position) const;
+    // Writes the element's record; refuses (false, nothing written) an element with a curve whose record
+    // cannot hold it.
+    bool FillBuffer(char* buffer, int32_t& position) const;
 
     const std::list<ZqLine*>& Lines() const { return loopLines; }
     const std::list<ZqArc*>& Arcs() const { return loopArcs; }

@@ -310,6 +310,10 @@ void PolyLink::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circle
     AddMembersToList(links, circles);
 }
 
+int PolyLink::DoesObjectIntersectItself(std::vector<double>& out) const {
+    return MemberCrossings(out, [](double, double) { return true; });
+}
+
 int PolyLink::Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const {
     return IntersectMembers(other, mine, others);
 }
@@ -643,23 +647,10 @@ LinearObject* PolyLoop::Break_LinearObject(const std::vector<double>& params) co
 }
 
 int PolyLoop::DoesObjectIntersectItself(std::vector<double>& out) const {
-    int count = 0;
-    for (auto a = members_.begin(); a != members_.end(); ++a) {
-        for (auto b = std::next(a); b != members_.end(); ++b) {
-            std::vector<double> ta;
-            std::vector<double> tb;
-            (void)(*a)->Intersect(*static_cast<const LinearObject*>(*b), ta, tb); // the hits are read from the lists
-            for (size_t i = 0; i < ta.size(); ++i) {
-                if (std::fabs(ta[i] - tb[i]) > kLinearTolerance && std::fabs(ta[i] - t0_) > kLinearTolerance &&
-                    std::fabs(tb[i] - t1_) > kLinearTolerance) {
-                    out.push_back(ta[i]);
-                    out.push_back(tb[i]);
-                    ++count;
-                }
-            }
-        }
-    }
-    return count;
+    // The closing vertex, where the last member meets the first, is no crossing either.
+    return MemberCrossings(out, [this](double ta, double tb) {
+        return std::fabs(ta - t0_) > kLinearTolerance && std::fabs(tb - t1_) > kLinearTolerance;
+    });
 }
 
 void PolyLoop::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const {
@@ -729,12 +720,18 @@ void PolyLoop::SetDirection(LoopDir dir) {
     }
 }
 
+void PolyLoop::GetAllVertices(std::list<Point2D>& vertices) const {
+    for (const Link* link : members_) {
+        vertices.push_back(link->StartPoint());
+    }
+}
+
 int PolyLoop::PosOfPoint(const Point2D& p) const {
     if (GetMemberAtPoint(p) != nullptr) {
         return 0;
     }
     const double s = SumOfSweepAngles(p);
-    return (-0.1 < s && s < 0.1) ? -1 : 1;
+    return (-kOutsideSweepTolerance < s && s < kOutsideSweepTolerance) ? -1 : 1;
 }
 
 void PolyLoop::SetInitialParameter(double t) {

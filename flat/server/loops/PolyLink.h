@@ -4,6 +4,9 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/geometry/FlatTolerances.h"
+
+#include <cmath>
 
 namespace flat {
 
@@ -43,6 +46,27 @@ protected:
     void SetMembersGroupID(long group);
     void AddMembersToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const;
     int IntersectMembers(const LinearObject& other, std::vector<double>& mine, std::vector<double>& others) const;
+    // Crossings between pairs of members (each pair once, the earlier member first). A hit counts when its two
+    // parameters differ by more than the linear tolerance (so the joint of two neighbours does not) and `accept`
+    // takes the pair; both parameters are appended and the hit counts once. Answers the count.
+    template <class Accept> int MemberCrossings(std::vector<double>& out, Accept accept) const {
+        int count = 0;
+        for (auto a = members_.begin(); a != members_.end(); ++a) {
+            for (auto b = std::next(a); b != members_.end(); ++b) {
+                std::vector<double> ta;
+                std::vector<double> tb;
+                (void)(*a)->Intersect(*static_cast<const LinearObject*>(*b), ta, tb); // the hits are in the lists
+                for (size_t i = 0; i < ta.size(); ++i) {
+                    if (std::fabs(ta[i] - tb[i]) > kLinearTolerance && accept(ta[i], tb[i])) {
+                        out.push_back(ta[i]);
+                        out.push_back(tb[i]);
+                        ++count;
+                    }
+                }
+            }
+        }
+        return count;
+    }
     // Lays the members end to end from t after mapping each with `map`; answers the last end parameter.
     template <class Map> double MapAndRelayMembers(double t, Map map) {
         for (Link* link : members_) {
@@ -78,11 +102,11 @@ public:
     void SetGroupIDToAll(long group) override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& a1, double& a2) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
-    int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
+    int DoesObjectIntersectItself(std::vector<double>& out) const override;
     void AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const override;
     using LinearObject::Intersect;
     int Intersect(const ZqArc& other, std::vector<double>& mine, std::vector<double>& others) const override;
@@ -185,8 +209,8 @@ public:
     void LogOut(std::ostream& os) const override;
     void SetGroupIDToAll(long group) override;
     int TangentsAtPar(double t, double& a1, double& a2) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kCurveParametricTolerance; }
+    double ParametricDerivative(double) const override { return kCurveParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>& out) const override;
@@ -200,7 +224,8 @@ public:
     void MirrorAboutX() override;
     double Area() const override;
     double Length() const override;
-    void GetAllVertices(std::list<Point2D>& vertices) const override { GetListOfVertices(vertices); }
+    // The start point of every member, in loop order (the closing point once).
+    void GetAllVertices(std::list<Point2D>& vertices) const override;
     void SetDirection(LoopDir dir) override;
     CutType GetCutTypeAtPar(double t, double lineAngle) const override;
     int PosOfPoint(const Point2D& p) const override;

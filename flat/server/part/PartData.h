@@ -145,8 +145,6 @@ public:
     Point2D GetPartSize() const override { return partSize; }
     void SetFileType(FileType type) override { fileType = type; }
     FileType GetFileType() const override { return fileType; }
-    void SetHeader(const char*) override {}
-    void GetHeader(char*) const override {}
     Rect2D GetTavrinRect() const override { return tavrinRect; }
     void SetTavrinRect(const Rect2D& r) override { tavrinRect = r; }
     Rect2D GetBoundary() const override { return boundary; }
@@ -220,7 +218,6 @@ public:
     void MergeArcAndCircle_OLD();
     void MergeBendLines();
     void RemoveOverlapHoles();
-    void FillPolyLinkForNurbs();
 
     // ---- standard hole search ----
     // Replaces every closed inner loop of a standard shape within its limit by a single-hole pattern.

@@ -276,12 +276,6 @@ void PartData::RemoveOverlapHoles() {
     AdoptLoopEntities(loops, false);
 }
 
-void PartData::FillPolyLinkForNurbs() {
-    for (auto& n : nurbs) {
-        (void)n->FillPolyLink(); // every NURBS already holds its polyline
-    }
-}
-
 // ---- merged reference lines ------------------------------------------------------------------------------
 
 namespace {

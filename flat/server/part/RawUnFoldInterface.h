@@ -64,8 +64,6 @@ public:
     virtual void EmptyPatterns() = 0;
     virtual void SetFileType(FileType type) = 0;
     virtual FileType GetFileType() const = 0;
-    virtual void SetHeader(const char* header) = 0;
-    virtual void GetHeader(char* out) const = 0;
     virtual Rect2D GetTavrinRect() const = 0;
     virtual void SetTavrinRect(const Rect2D& r) = 0;
     virtual void SetPartName(const char* name) = 0;

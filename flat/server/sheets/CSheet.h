@@ -4,6 +4,7 @@
 // contour runs counter-clockwise and the cut-outs clockwise, so that the cut-outs subtract.
 #pragma once
 
+#include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/sheets/Boundary.h"
 
 namespace flat {
@@ -86,8 +87,8 @@ public:
     int IsParameterWithinRange(double t) const override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& a1, double& a2) const override;
-    double ParametricTolerance(double) const override { return 1e-6; }
-    double ParametricDerivative(double) const override { return 1.0; }
+    double ParametricTolerance(double) const override { return kGroupParametricTolerance; }
+    double ParametricDerivative(double) const override { return kGroupParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>& params) const override;

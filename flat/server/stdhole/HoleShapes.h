@@ -204,7 +204,9 @@ public:
     HoleType GetHoleType() const override { return HT_TRIM; }
     StdHole* Copy_StdHole() const override { return new HoleTrim(*this); }
     bool IsSameHole(const StdHole* other) const override;
-    void Scale(const TMatrix2D&) override {}
+    // The marker goes where the part's scaling takes its place, as the special hole's does; the name and the
+    // angle stay.
+    void Scale(const TMatrix2D& m) override { ScaleLoops(m); }
     void RebuildStdHole(const Point2D& centre, double) override;
     const char* GetName() const { return name_; }
     double GetAngle() const { return angle_; }

@@ -208,12 +208,38 @@ LinearObject* StdHole::Break_LinearObject(const std::vector<double>& params) con
     return copy;
 }
 
-int StdHole::DoesObjectIntersectItself(std::vector<double>& result) const {
+void StdHole::BreakItself(const std::vector<double>& params) {
+    for (CLoop*& loop : outer_) {
+        std::vector<double> own;
+        for (double t : params) {
+            if (loop->IsParameterWithinRange(t)) {
+                own.push_back(t);
+            }
+        }
+        if (own.empty()) {
+            continue;
+        }
+        CLoop* broken = loop->Break_Loop(own);
+        if (broken == nullptr) {
+            continue;
+        }
+        // A broken circle starts at its first cut; the loop keeps the place it had on the hole's parameters.
+        broken->SetInitialParameter(loop->StartParameter());
+        broken->SetLoopSource(loop->GetLoopSource());
+        broken->SetGroupIDToAll(loop->GetGroupID());
+        delete loop;
+        loop = broken;
+    }
+    ReCalculateBoundingRect();
+}
+
+int AppendLoopPairCrossings(const std::list<CLoop*>& loops, std::vector<double>& result) {
+    // The scratch lists collect over the whole walk: a crossing pair hands on what earlier pairs found too.
     std::vector<double> a;
     std::vector<double> b;
     int count = 0;
-    for (auto i = outer_.begin(); i != outer_.end(); ++i) {
-        for (auto j = std::next(i); j != outer_.end(); ++j) {
+    for (auto i = loops.begin(); i != loops.end(); ++i) {
+        for (auto j = std::next(i); j != loops.end(); ++j) {
             if ((*i)->Intersect(*static_cast<const LinearObject*>(*j), a, b) != 0) {
                 for (size_t k = 0; k < a.size(); ++k) {
                     result.push_back(a[k]);
@@ -224,6 +250,10 @@ int StdHole::DoesObjectIntersectItself(std::vector<double>& result) const {
         }
     }
     return count;
+}
+
+int StdHole::DoesObjectIntersectItself(std::vector<double>& result) const {
+    return AppendLoopPairCrossings(outer_, result);
 }
 
 void StdHole::AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const {

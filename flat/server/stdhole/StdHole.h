@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flat/server/entities/ZqObject.h"
+#include "flat/server/geometry/FlatTolerances.h"
 #include "flat/server/geometry/Matrix3D.h"
 
 #include <memory>
@@ -37,6 +38,10 @@ private:
     Matrix3D matrix_{4};
     Point2D base_;
 };
+
+// For every pair of loops (the earlier first) that cross, appends the parameter pairs found so far (on the
+// earlier loop, then on the later one) and counts 2 per pair appended; answers the count.
+ZRL_EXPORT int AppendLoopPairCrossings(const std::list<CLoop*>& loops, std::vector<double>& result);
 
 class ZRL_EXPORT StdHole : public NonCtusObject {
 public:
@@ -78,8 +83,8 @@ public:
     int IsParameterWithinRange(double t) const override;
     int IsPointPresent(const Point2D& p) const override;
     int TangentsAtPar(double t, double& a, double& b) const override;
-    double ParametricTolerance(double) const override { return 1.0; }
-    double ParametricDerivative(double) const override { return 0.000001; }
+    double ParametricTolerance(double) const override { return kGroupParametricTolerance; }
+    double ParametricDerivative(double) const override { return kGroupParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override;
     LinearObject* Break_LinearObject(const std::vector<double>& params) const override;
     int DoesObjectIntersectItself(std::vector<double>& result) const override;
@@ -103,9 +108,9 @@ public:
     StdHole* Copy() const { return Copy_StdHole(); }
     void SetBase(const Point2D& base) { base_ = base; }
     Point2D GetBase() const { return base_; }
-    void SetPatternRotateAngle(double) {}
-    void SetOffset(const Point2D&) {}
-    void BreakItself(const std::vector<double>&) {}
+    // Breaks every outer loop at the parameters that lie in its range (a loop that does not break stays as it
+    // was); inner loops are not broken. The hole keeps its parameter ranges.
+    void BreakItself(const std::vector<double>& params);
     // Adds the one-letter marking text of special and trim holes once a special hole exists in the process.
     void CreateMarking(Point2D point, double angle, int kind);
     size_t NoOfMarkingTexts() const { return texts_.size(); }

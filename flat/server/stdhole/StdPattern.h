@@ -39,6 +39,8 @@ public:
         if (other.entity_) {
             entity_.reset(static_cast<LinearObject*>(other.entity_->Copy_ZqObject()));
         }
+        // Each copied instance starts its own parameters at 0: lay them out again one after the other.
+        ReParameterize(0);
     }
     StdPattern& operator=(const StdPattern&) = delete;
     ~StdPattern() override {
@@ -56,7 +58,6 @@ public:
     virtual bool IsSamePattern(const StdPattern* other) const = 0;
     // Appends one new single pattern per position (owned by the caller).
     virtual void SplitIntoSingles(std::list<StdPattern*>& out) = 0;
-    virtual void GetBuffer(double, double, double*& buffer) { buffer = nullptr; }
 
     StdPattern* Copy_StdPattern() const { return static_cast<StdPattern*>(Copy_ZqObject()); }
     Point2D GetBase() const { return base_; }
@@ -99,7 +100,13 @@ public:
             e->GetHoleLoops(loops);
         }
     }
-    void BreakItself(const std::vector<double>&) {}
+    // Every instance breaks its own loops at the parameters that lie on them.
+    void BreakItself(const std::vector<double>& params) {
+        for (T* e : instances_) {
+            e->BreakItself(params);
+        }
+        ReCalculateBoundingRect();
+    }
     bool IsDuplicatePattern(const StdPattern* other) const {
         if (instances_.empty() || other->instances_.empty() || HoleType() != other->HoleType()) {
             return false;
@@ -207,8 +214,8 @@ public:
         }
         return 0;
     }
-    double ParametricTolerance(double) const override { return 1.0; }
-    double ParametricDerivative(double) const override { return 1e-6; }
+    double ParametricTolerance(double) const override { return kGroupParametricTolerance; }
+    double ParametricDerivative(double) const override { return kGroupParametricDerivative; }
     void Break(std::list<Link*>& links, std::list<CLoop*>& loops, const std::vector<double>& params) const override {
         for (const T* e : instances_) {
             std::vector<double> own;
@@ -220,8 +227,21 @@ public:
             e->Break(links, loops, own);
         }
     }
-    LinearObject* Break_LinearObject(const std::vector<double>&) const override { return Copy_StdPattern(); }
-    int DoesObjectIntersectItself(std::vector<double>&) const override { return 0; }
+    LinearObject* Break_LinearObject(const std::vector<double>& params) const override {
+        StdPattern* copy = Copy_StdPattern();
+        copy->BreakItself(params);
+        return copy;
+    }
+    // Crossings between the outer loops of the instances.
+    int DoesObjectIntersectItself(std::vector<double>& result) const override {
+        std::list<CLoop*> loops;
+        GetListOfOuterLoops(loops);
+        const int count = AppendLoopPairCrossings(loops, result);
+        for (CLoop* l : loops) {
+            delete l;
+        }
+        return count;
+    }
     void AddToList(std::list<SOLink*>& links, std::list<ZqCircle*>& circles) const override {
         for (const T* e : instances_) {
             e->AddToList(links, circles);
@@ -313,8 +333,6 @@ protected:
         t.SetBasePoint(c);
         inst->TransformEntity(&t);
         inst->SetBase(b);
-        inst->SetOffset(o);
-        inst->SetPatternRotateAngle(alpha);
         const int kind =
             prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
         if (kind != 0) {
@@ -406,7 +424,6 @@ public:
         this->ClearInstances();
         T* inst = Policy()(prototype);
         inst->SetBase(this->base_);
-        inst->SetPatternRotateAngle(0);
         const int kind =
             prototype->GetHoleType() == T::HT_SPECIAL ? 1 : (prototype->GetHoleType() == T::HT_TRIM ? 2 : 0);
         if (kind != 0) {

@@ -508,9 +508,6 @@ TEST(EntityTest, RawRecordsOfLinesAndCircles) {
     EXPECT_EQ(offset, 64);
     EXPECT_TRUE(circle.GetCenter() == Point2D(5, 6));
     EXPECT_EQ(circle.GetRadius(), 7);
-    ZqArc arc;
-    arc.RawReadFromBuffer(bytes.data(), offset);
-    EXPECT_EQ(offset, 64) << "arcs are read by the buffer reader itself";
 }
 
 } // namespace

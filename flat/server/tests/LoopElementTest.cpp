@@ -19,7 +19,7 @@ std::vector<char> Store(const CLoopElement& element) {
     element.GetPartDataBufferSize(size);
     std::vector<char> buffer(static_cast<size_t>(size));
     int32_t at = 0;
-    element.FillBuffer(buffer.data(), at);
+    EXPECT_TRUE(element.FillBuffer(buffer.data(), at));
     EXPECT_EQ(at, size) << "the size agrees with what is written";
     return buffer;
 }

@@ -40,6 +40,37 @@ TEST(LoopTest, AChainClosesOnlyWhenItsEndsMeet) {
     EXPECT_EQ(chain.NoOfMembers(), 3u) << "the chain keeps its own members";
 }
 
+TEST(LoopTest, OpenChainsAndCurvesFindWhereTheyCrossThemselves) {
+    const struct Case {
+        const char* name;
+        std::vector<Point2D> points;
+        std::vector<Point2D> crossings;
+    } cases[] = {
+        {"a bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{5, 5}}},
+        {"an open square crossed by its last side", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, -5}}, {{10.0 / 3, 0}}},
+        {"a zigzag whose joints touch nothing else", {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PolyLink chain = Chain(c.points);
+        const Nurbs curve(new PolyLink(chain), nullptr, 0, false);
+        for (const Link* link : {static_cast<const Link*>(&chain), static_cast<const Link*>(&curve)}) {
+            std::vector<double> params{-1};
+            ASSERT_EQ(link->DoesObjectIntersectItself(params), static_cast<int>(c.crossings.size()));
+            ASSERT_EQ(params.size(), 1 + 2 * c.crossings.size()) << "appended after what was there";
+            for (size_t i = 0; i < c.crossings.size(); ++i) {
+                Point2D first;
+                Point2D second;
+                ASSERT_EQ(link->ParToPoint(params[1 + 2 * i], first), 1);
+                ASSERT_EQ(link->ParToPoint(params[2 + 2 * i], second), 1);
+                EXPECT_TRUE(first == c.crossings[i]);
+                EXPECT_TRUE(second == c.crossings[i]);
+                EXPECT_LT(params[1 + 2 * i], params[2 + 2 * i]) << "the earlier member's parameter first";
+            }
+        }
+    }
+}
+
 TEST(LoopTest, PointsDirectionAndOrder) {
     const auto square = Loop({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     EXPECT_EQ(square->Direction(), CCW);

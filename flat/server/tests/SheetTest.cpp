@@ -1,5 +1,6 @@
 // Poly-loop vertices and sub-chains, loop union and difference, boundaries with slots and sheets with
 // cut-outs, slots and patterns, on small squares whose measures can be worked out by hand.
+#include "flat/server/entities/Nurbs.h"
 #include "flat/server/entities/ZqBendLine.h"
 #include "flat/server/loops/LoopCombine.h"
 #include "flat/server/sheets/CSheet.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -32,6 +34,11 @@ TEST(PolyLoopTest, VerticesSubChainsAndConnectedEdges) {
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->Direction(), CCW);
     EXPECT_NEAR(square->EndParameter(), 40, kTol);
+    std::list<Point2D> corners;
+    square->GetAllVertices(corners);
+    const std::vector<Point2D> expected{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    ASSERT_EQ(corners.size(), expected.size()) << "the closing corner once";
+    EXPECT_TRUE(std::equal(corners.begin(), corners.end(), expected.begin()));
 
     // At a vertex the member that ends there is found; a point on a side finds that side.
     EXPECT_TRUE(square->GetLinkAtParameter(10)->EndPoint() == Point2D(10, 0));
@@ -239,7 +246,7 @@ TEST(BoundaryTest, SlotsExtendTheParameterAxis) {
     // The loop has a vertex where each slot starts.
     std::list<Point2D> vertices;
     b.GetAllVertices(vertices);
-    EXPECT_EQ(vertices.size(), 7u);
+    EXPECT_EQ(vertices.size(), 6u) << "the four corners and the two slot starts, each once";
 
     // Parameters: on the loop, on a slot, in the gap between them.
     Point2D p;
@@ -295,6 +302,37 @@ TEST(BoundaryTest, SlotsExtendTheParameterAxis) {
     EXPECT_EQ(empty.IsParameterWithinRange(0), 0);
     ZqSingleSlot loose(new ZqLine(Point2D(0, 5), Point2D(3, 5), 0, 0, ET_PLAIN));
     EXPECT_EQ(empty.AddSlot(&loose), 0);
+}
+
+TEST(SheetTest, CurvesAndGroupsAnswerReversedParametricPairs) {
+    const ZqLine line(Point2D(0, 0), Point2D(10, 0), 0, 0, ET_PLAIN);
+    const ZqArc arc(Point2D(0, 0), 2, 0, kHalfPi, CCW, 0, 0, 0, ET_PLAIN, false);
+    const ZqCircle circle(Point2D(0, 0), 2, CCW, 0, 0, ET_PLAIN, false);
+    const PolyLink chain(std::list<Point2D>{Point2D(0, 0), Point2D(1, 0), Point2D(1, 1)});
+    const Nurbs curve(new PolyLink(chain), nullptr, 0, false);
+    const std::unique_ptr<PolyLoop> loop(Rect(0, 0, 10, 10));
+    const Boundary boundary(Rect(0, 0, 10, 10), 1.0);
+    const CSheet sheet(boundary, 1.0);
+    const HoleCircle hole(Point2D(5, 5), 1);
+    const std::unique_ptr<HolePattern> pattern(CirclePattern(Point2D(5, 5), 1));
+    const struct Case {
+        const char* name;
+        const LinearObject* object;
+        bool group;
+    } cases[] = {
+        {"line", &line, false},           {"arc", &arc, false},     {"circle", &circle, false},
+        {"chain", &chain, false},         {"curve", &curve, false}, {"loop", loop.get(), false},
+        {"boundary", &boundary, false},   {"sheet", &sheet, true},  {"hole", &hole, true},
+        {"pattern", pattern.get(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.object->ParametricTolerance(3), c.group ? 1.0 : 1e-6);
+        EXPECT_EQ(c.object->ParametricDerivative(3), c.group ? 1e-6 : 1.0);
+    }
+    std::list<Point2D> vertices;
+    circle.GetAllVertices(vertices);
+    EXPECT_TRUE(vertices.empty()) << "a circle has no vertex";
 }
 
 TEST(SheetTest, MeasuresOfASquareWithACutOut) {

@@ -8,17 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace flat {
 namespace {
 
+// The vertices of the hole's loops; a poly-loop's from its first point round to the same point again.
 std::vector<Point2D> Vertices(const StdHole& hole) {
     std::list<CLoop*> loops;
     hole.GetHoleLoops(loops);
     std::list<Point2D> points;
     for (CLoop* loop : loops) {
-        loop->GetAllVertices(points);
+        if (const auto* poly = dynamic_cast<const PolyLoop*>(loop)) {
+            poly->GetListOfVertices(points);
+        } else {
+            loop->GetAllVertices(points);
+        }
         delete loop;
     }
     return {points.begin(), points.end()};
@@ -222,6 +228,112 @@ TEST(StdHoleTest, HolesIntersectWithHolesAndCurves) {
     onA.clear();
     onB.clear();
     EXPECT_EQ(a.Intersect(static_cast<const LinearObject&>(far), onA, onB), 0);
+}
+
+// The parameter at which the hole's only outer loop passes the point.
+double ParOnHole(const StdHole& hole, const Point2D& p) {
+    double t = 0;
+    EXPECT_EQ(hole.PointToPar(p, t), 1);
+    return t;
+}
+
+bool HasVertex(const StdHole& hole, const Point2D& p) {
+    const auto vertices = Vertices(hole);
+    return std::any_of(vertices.begin(), vertices.end(), [&](const Point2D& v) { return v == p; });
+}
+
+TEST(StdHoleTest, BreakingCutsTheOuterLoopAtItsOwnParameters) {
+    const HoleCircle round(Point2D(0, 0), 3);
+    const HoleSquare square(Point2D(0, 0), 4, 0);
+    const struct Case {
+        const char* name;
+        const StdHole* hole;
+        Point2D cut; // a point of the outline that is no vertex yet
+    } cases[] = {
+        {"round", &round, Point2D(0, 3)},
+        {"square", &square, Point2D(-2, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(HasVertex(*c.hole, c.cut));
+        const double t = ParOnHole(*c.hole, c.cut);
+        const std::unique_ptr<LinearObject> broken(c.hole->Break_LinearObject({t}));
+        const auto* hole = dynamic_cast<const StdHole*>(broken.get());
+        ASSERT_NE(hole, nullptr);
+        EXPECT_EQ(hole->GetHoleType(), c.hole->GetHoleType());
+        EXPECT_TRUE(HasVertex(*hole, c.cut)) << "the copy's outline has a vertex at the cut";
+        EXPECT_FALSE(HasVertex(*c.hole, c.cut)) << "the hole it was made from is unchanged";
+        EXPECT_NEAR(hole->GetLastParameter(), c.hole->GetLastParameter(), kLinearTolerance);
+        EXPECT_NEAR(Outline(*hole)->Length(), Outline(*c.hole)->Length(), kLinearTolerance);
+        EXPECT_NEAR(Outline(*hole)->StartParameter(), Outline(*c.hole)->StartParameter(), kLinearTolerance);
+
+        // A parameter on no outer loop breaks nothing.
+        const std::unique_ptr<LinearObject> same(c.hole->Break_LinearObject({c.hole->GetLastParameter() + 5}));
+        EXPECT_EQ(Vertices(*static_cast<const StdHole*>(same.get())), Vertices(*c.hole));
+    }
+}
+
+TEST(StdHoleTest, PatternsBreakOnlyTheInstanceThatHoldsTheParameter) {
+    const HoleCircle proto(Point2D(0, 0), 1);
+    const PtnLaa<StdHole, CopyObj<StdHole>> line(Point2D(0, 0), &proto, 5, 0, 2, 1.0);
+    const Point2D cut(5, 1); // on the second hole
+    double t = 0;
+    ASSERT_EQ(line.PointToPar(cut, t), 1);
+    const std::unique_ptr<HolePattern> broken(static_cast<HolePattern*>(line.Break_LinearObject({t})));
+    ASSERT_EQ(broken->NoOfInstances(), 2u);
+    EXPECT_TRUE(Vertices(*broken->GetInstance(0)).empty()) << "the first circle keeps running round";
+    EXPECT_TRUE(HasVertex(*broken->GetInstance(1), cut));
+    EXPECT_TRUE(Vertices(*line.GetInstance(1)).empty()) << "the pattern it was made from is unchanged";
+    EXPECT_TRUE(broken->IsSamePattern(&line));
+}
+
+TEST(StdHoleTest, PatternsFindCrossingsBetweenTheirInstances) {
+    const HoleCircle proto(Point2D(0, 0), 3);
+    const struct Case {
+        const char* name;
+        double pitch;
+        int count;
+        int crossings; // 2 per parameter pair appended
+    } cases[] = {
+        {"one hole", 4, 1, 0},
+        {"holes apart", 10, 2, 0},
+        {"two overlapping holes", 4, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PtnLaa<StdHole, CopyObj<StdHole>> line(Point2D(0, 0), &proto, c.pitch, 0, c.count, 1.0);
+        std::vector<double> params{-1};
+        EXPECT_EQ(line.DoesObjectIntersectItself(params), c.crossings);
+        ASSERT_EQ(params.size(), static_cast<size_t>(c.crossings) + 1) << "appended after what was there";
+        for (size_t i = 1; i + 1 < params.size(); i += 2) {
+            Point2D onFirst;
+            Point2D onSecond;
+            ASSERT_EQ(line.ParToPoint(params[i], onFirst), 1);
+            ASSERT_EQ(line.ParToPoint(params[i + 1], onSecond), 1);
+            EXPECT_TRUE(onFirst == onSecond);
+            EXPECT_NEAR(onFirst.x, 2, 1e-9) << "the circles cross half way between their centres";
+            EXPECT_LT(params[i], params[i + 1]) << "the earlier instance's parameter first";
+        }
+    }
+}
+
+TEST(StdHoleTest, TrimMarkerFollowsTheScale) {
+    HoleTrim trim(Point2D(0.1, 0.05), "T1", 45);
+    const auto before = Vertices(trim);
+    ASSERT_FALSE(before.empty());
+    trim.Scale(TMatrix2D(1000.0));
+    const auto after = Vertices(trim);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(after[i] == before[i] * 1000.0) << i;
+    }
+    double top = after[0].y;
+    for (const Point2D& v : after) {
+        top = std::max(top, v.y);
+    }
+    EXPECT_NEAR(trim.GetBoundingRect().Ymax(), top, 1e-9) << "the rectangle follows the marker";
+    EXPECT_EQ(trim.GetAngle(), 45);
+    EXPECT_STREQ(trim.GetName(), "T1");
 }
 
 } // namespace
