@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -52,7 +54,8 @@ protected:
     }
     std::filesystem::path temp(const std::string& name) const {
         return std::filesystem::temp_directory_path() /
-               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + name);
+               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()) + "-" + name);
     }
 
     zrl::cadhost::Application app_;

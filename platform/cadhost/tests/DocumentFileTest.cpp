@@ -24,7 +24,8 @@ class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("cadhost-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("cadhost-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

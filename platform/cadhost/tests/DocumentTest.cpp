@@ -2,6 +2,8 @@
 // configurations, selection and deletion, events and the call journal, documents of the application.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "platform/cadhost/application/Application.h"
@@ -255,7 +257,8 @@ TEST(ApplicationTest, DocumentsActivateByTitleWithOrWithoutExtension) {
 
 TEST(ApplicationTest, StepPartsOpenIntoPartDocuments) {
     Application app;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cadhost-step";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cadhost-step-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto fixture = zrl::testing::UChannel();
     const std::filesystem::path file = testkit::StepFile(fixture, dir);

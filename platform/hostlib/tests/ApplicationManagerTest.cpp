@@ -2,6 +2,8 @@
 // and the order in which document hooks run around loading and saving.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/testkit/TestParts.h"
@@ -78,7 +80,8 @@ TEST(ApplicationManagerTest, HooksRunAroundLoadingAndSavingEvenWhenEventsAreHeld
     manager.SetDocumentHooks(hooks);
 
     const cadhost::PartDocumentPtr part = cadhost::testkit::PartFrom(app, zrl::testing::FlatPlate());
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "hostlib-hooks.part";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("hostlib-hooks-" + std::to_string(::getpid()) + ".part");
     {
         const IgnoreEvent all(kIgnoreAll);
         ASSERT_TRUE(part->saveAs(file).value);

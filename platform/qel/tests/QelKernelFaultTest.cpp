@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -87,7 +88,9 @@ protected:
         group = Made(model.CreateBodyGroup());
         ASSERT_TRUE(group.AddBody(ImportFixture(zrl::testing::FlatPlate())).Ok());
         frame = Made(model.CreateFrame({0, 0, 0}, kX, kY));
-        savePath = (std::filesystem::temp_directory_path() / "qel_kernel_fault.brep").string();
+        savePath =
+            (std::filesystem::temp_directory_path() / ("qel_kernel_fault_" + std::to_string(::getpid()) + ".brep"))
+                .string();
         ASSERT_TRUE(model.Save(savePath).Ok());
     }
     void TearDown() override {
