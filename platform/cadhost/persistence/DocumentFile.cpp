@@ -677,10 +677,6 @@ bool parse(Application& app, const std::vector<std::uint8_t>& bytes, const std::
     return true;
 }
 
-} // namespace
-
-namespace {
-
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -697,7 +693,7 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 // The file's bytes reach the disk before the rename makes them the document, and the rename itself is made
 // durable through the folder: after a crash the path holds the old document or the new one, never a part.
 bool writeDurably(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
