@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/cadhost/application/Application.h"
+#include "platform/cadhost/base/KernelGuard.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/persistence/DocumentFile.h"
 #include "platform/cadhost/persistence/StepImport.h"
@@ -33,6 +34,8 @@ namespace zrl::cadhost {
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
+// Relative precision the volume integration works to.
+constexpr double kVolumePrecision = 1e-10;
 
 int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
     TopTools_IndexedMapOfShape map;
@@ -134,7 +137,7 @@ void measure(const TopoDS_Shape& shape, PartSummary& s) {
     if (s.hasBox)
         box.Get(s.boxMin[0], s.boxMin[1], s.boxMin[2], s.boxMax[0], s.boxMax[1], s.boxMax[2]);
     GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props, 1e-10, true);
+    BRepGProp::VolumeProperties(shape, props, kVolumePrecision, true);
     s.volume = props.Mass();
 }
 
@@ -147,26 +150,39 @@ PartSummary failed(std::string error) {
 } // namespace
 
 PartSummary SummarizePart(const PartDocument& part) {
-    BRep_Builder builder;
-    TopoDS_Compound all;
-    builder.MakeCompound(all);
-    for (const BodyPtr& body : part.bodies())
-        builder.Add(all, body->shape());
-    gp_Trsf toMillimetres;
-    toMillimetres.SetScale(gp_Pnt(0, 0, 0), kMillimetresPerMetre);
-    const TopoDS_Shape shape = BRepBuilderAPI_Transform(all, toMillimetres, true).Shape();
     PartSummary s;
-    s.solids = countOf(shape, TopAbs_SOLID);
-    s.shells = countOf(shape, TopAbs_SHELL);
-    countFaces(shape, s);
-    s.edges = countEdges(shape);
-    s.sheetThickness = sheetThickness(shape);
-    measure(shape, s);
+    std::string reason;
+    const bool done = RunGuarded(
+        [&] {
+            BRep_Builder builder;
+            TopoDS_Compound all;
+            builder.MakeCompound(all);
+            for (const BodyPtr& body : part.bodies())
+                builder.Add(all, body->shape());
+            gp_Trsf toMillimetres;
+            toMillimetres.SetScale(gp_Pnt(0, 0, 0), kMillimetresPerMetre);
+            const TopoDS_Shape shape = BRepBuilderAPI_Transform(all, toMillimetres, true).Shape();
+            s.solids = countOf(shape, TopAbs_SOLID);
+            s.shells = countOf(shape, TopAbs_SHELL);
+            countFaces(shape, s);
+            s.edges = countEdges(shape);
+            s.sheetThickness = sheetThickness(shape);
+            measure(shape, s);
+        },
+        reason);
+    if (!done)
+        return failed("the part's geometry cannot be measured (" + reason + ")");
     return s;
 }
 
 PartSummary ReadPartSummary(const std::filesystem::path& file) {
     const std::string name = file.string();
+    const auto summaryOf = [&name](const PartDocument& part) {
+        PartSummary s = SummarizePart(part);
+        if (!s.ok())
+            s.error = "cannot read " + name + ": " + s.error;
+        return s;
+    };
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return failed("file not found: " + name);
@@ -183,7 +199,7 @@ PartSummary ReadPartSummary(const std::filesystem::path& file) {
         const PartDocumentPtr part = doc.value->asPart();
         if (!part)
             return failed("cannot read " + name + ": not a part document");
-        return SummarizePart(*part);
+        return summaryOf(*part);
     }
     const StepBodies read = ReadStepBodies(file);
     if (!read.error.empty())
@@ -194,7 +210,7 @@ PartSummary ReadPartSummary(const std::filesystem::path& file) {
         if (!body.ok() || !body.value)
             return failed("cannot read " + name + ": the host refused a body");
     }
-    return SummarizePart(*part);
+    return summaryOf(*part);
 }
 
 } // namespace zrl::cadhost

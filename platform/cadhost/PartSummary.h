@@ -39,7 +39,7 @@ class PartDocument;
 // Opens a STEP file into a part document, or reads a saved part document, and summarises its bodies; `error`
 // tells a missing, unreadable or empty file. The STEP reader's own messages print nowhere.
 ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& file);
-// The summary of the bodies of an open part document.
+// The summary of the bodies of an open part document; `error` tells geometry the kernel could not measure.
 ZRL_EXPORT PartSummary SummarizePart(const PartDocument& part);
 
 } // namespace zrl::cadhost

@@ -59,9 +59,13 @@ public:
         if (!CSmAttributeDef::GenUniqName(m_document, &unique) ||
             !CSmAttributeDef::CreateAttr_sketch(part, sketch, unique, &made))
             return true; // the older attribute stays
-        (void)CSmAttributeDef::SetParam_sketch(made, name, type, upDown, seqno, group, base, press, f, b, resultFlag,
-                                               resultValue, further, afterBend, autoAnalysis, solidMaker, count,
-                                               furtherHalf, furtherInt, w3, w4, w5, w6);
+        if (!CSmAttributeDef::SetParam_sketch(made, name, type, upDown, seqno, group, base, press, f, b, resultFlag,
+                                              resultValue, further, afterBend, autoAnalysis, solidMaker, count,
+                                              furtherHalf, furtherInt, w3, w4, w5, w6)) {
+            // The current one could not take the values: it goes, the older one stays for a later conversion.
+            (void)made->deleteInstance(false); // should even that fail, the older one still holds the values
+            return true;
+        }
         (void)attr->deleteInstance(false); // the older one goes quietly once the current one holds the values
         return true;
     }
@@ -131,7 +135,8 @@ bool CSmAttributeDef::ConvertAttr_face(const IFace2Ptr& face, const IAttributePt
         return false;
     if (!dll->SetElmPtr(document.get(), face.get(), element) || !*element)
         return false;
-    return SetParam_face(old, *element, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    // The library's own answer: the caller drops the host record only when the library holds the values.
+    return dll->SetElmAttr_face(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], *element);
 }
 
 bool CSmAttributeDef::ConvertID(const IModelDoc2Ptr& document) {
@@ -173,9 +178,11 @@ bool CSmAttributeDef::ConvertID(const IModelDoc2Ptr& document) {
             (void)attr->deleteInstance(false);
             continue;
         }
+        // The face data leave the host only once the library holds them; a face that fails keeps its record and
+        // the rest go on.
         CSmElmFace* element = nullptr;
-        (void)ConvertAttr_face(face, attr, document, &element); // results are not tested: go on with the rest
-        (void)DeleteAttr_face(part, face);
+        if (ConvertAttr_face(face, attr, document, &element))
+            (void)DeleteAttr_face(part, face); // a record that cannot go stays beside its moved data
     }
     // With a part name and a base face the document's sheet-metal definition takes them over; that belongs to
     // the model context, which is not on this host yet (the handoffs above already reached the library).

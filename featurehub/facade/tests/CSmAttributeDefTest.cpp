@@ -621,6 +621,54 @@ TEST_F(AttributeStoreTest, OlderSketchAndFeatureAttributesConvert) {
     EXPECT_EQ(part_->blockingState(), 2); // restored after the rebuilds
 }
 
+// A conversion that cannot write its result keeps the older attribute with its values.
+TEST_F(AttributeStoreTest, FaceDataTheLibraryRefusesStayOnTheHost) {
+    IAttributePtr faceAttr;
+    ASSERT_TRUE(CSmAttributeDef::CreateAttr_face(part_, face_, u"F1", &faceAttr));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_face(faceAttr, 1, 0, 12, 3, 0, 0, 0, 7));
+    FakeLibrary::reset();
+    FakeLibrary::missing = {"_SetElmAttr_face"};
+    CSmFeatureHubApp::Instance().SetElmDll(std::make_unique<CSmElmDll>(&FakeLibrary::lookup));
+    const std::size_t count = part_->attributes().size();
+    EXPECT_TRUE(CSmAttributeDef::ConvertID(part_));
+    EXPECT_EQ(part_->attributes().size(), count);
+    IAttributePtr found;
+    ASSERT_TRUE(CSmAttributeDef::FindAttr_face(face_, &found));
+    int v[8] = {};
+    ASSERT_TRUE(CSmAttributeDef::GetParam_face(found, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]));
+    EXPECT_EQ(v[2], 12);
+    EXPECT_EQ(v[7], 7);
+    // Once the library takes them, the record goes.
+    FakeLibrary::missing.clear();
+    EXPECT_TRUE(CSmAttributeDef::ConvertID(part_));
+    EXPECT_FALSE(CSmAttributeDef::FindAttr_face(face_, &found));
+    EXPECT_EQ(FakeLibrary::faces[face_.get()][7], 7);
+}
+
+TEST_F(AttributeStoreTest, AnOlderSketchAttributeStaysWhenTheCurrentOneCannotTakeItsValues) {
+    // The current attribute cannot take the values: it goes, the older one stays as it was.
+    const ISketchPtr sketch = part_->insertSketchFeature(u"Forming1", false).value->sketch();
+    IAttributePtr old;
+    ASSERT_TRUE(
+        CSmAttributeDef::CreateAttr(part_, sketch, StoreAccess::s_attdef_JXSm_sketch_V8, u"OldSketch", false, &old));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_string(old, u"sketch_str1", u"Emboss", false));
+    ASSERT_TRUE(CSmAttributeDef::SetParam_double(old, u"sketch_int4", 1.0, false));
+    app_.faults().fail("param.setText", 0);
+    CSmAttributeDef::ConvertSketch(part_);
+    EXPECT_GT(app_.faults().calls("param.setText"), 0); // the current attribute was made and written to
+    app_.faults().clear();
+    EXPECT_TRUE(part_->findFeatureNamed(u"OldSketch"));
+    IAttributePtr current;
+    EXPECT_FALSE(CSmAttributeDef::FindAttr_sketch(sketch, &current));
+    WStr formName;
+    ASSERT_TRUE(CSmAttributeDef::GetParam_string(old, u"sketch_str1", &formName));
+    EXPECT_EQ(formName, u"Emboss");
+    // A later conversion that can write moves it.
+    CSmAttributeDef::ConvertSketch(part_);
+    EXPECT_FALSE(part_->findFeatureNamed(u"OldSketch"));
+    ASSERT_TRUE(CSmAttributeDef::FindAttr_sketch(sketch, &current));
+}
+
 TEST_F(AttributeStoreTest, FaceDataMoveIntoTheElementManager) {
     IAttributePtr faceAttr, part;
     ASSERT_TRUE(CSmAttributeDef::CreateAttr_face(part_, face_, u"F1", &faceAttr));

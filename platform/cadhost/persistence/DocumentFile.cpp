@@ -1,11 +1,12 @@
 #include "platform/cadhost/persistence/DocumentFile.h"
 
 #include <BinTools.hxx>
-#include <Standard_Failure.hxx>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,8 +15,10 @@
 #include "platform/cadhost/KernelMessages.h"
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/attributes/AttributeInstance.h"
+#include "platform/cadhost/base/KernelGuard.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/features/Feature.h"
+#include "platform/cadhost/persistence/ShapeStream.h"
 #include "platform/cadhost/topology/Body.h"
 #include "platform/core/ByteReader.h"
 #include "platform/core/ByteWriter.h"
@@ -360,14 +363,10 @@ struct Loader {
         if (!r.raw().ReadBytes(bytes.data(), bytes.size()))
             return false;
         TopoDS_Shape shape;
-        try {
-            const KernelMessageScope quiet(false);
-            std::istringstream in(bytes, std::ios::binary);
-            BinTools::Read(shape, in);
-        } catch (const Standard_Failure&) {
+        std::string reason;
+        if (!ReadShapeStream(bytes, shape, reason))
             return false;
-        }
-        if (shape.IsNull() || uid == 0 || uid > doc->uidCounter() || doc->references().find(uid))
+        if (!fresh(uid))
             return false;
         BodyPtr b = part->restoreBody(uid, shape, type, uids);
         // The stored uids must name exactly the body's faces, edges, vertices and loops.
@@ -574,7 +573,8 @@ struct Loader {
             return false;
         for (std::uint32_t i = 0; i < n; ++i) {
             std::uint64_t uid = 0;
-            if (!r.u64(uid) || uid > doc->uidCounter())
+            // Only a uid no object holds can be retired.
+            if (!r.u64(uid) || !fresh(uid))
                 return false;
             // A retired uid is remembered as such: register a placeholder and retire it at once.
             doc->registerEntity(std::make_shared<Entity>(doc, uid, EntityKind::Feature));
@@ -678,28 +678,55 @@ bool parse(Application& app, const std::vector<std::uint8_t>& bytes, const std::
     return true;
 }
 
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file's bytes reach the disk before the rename makes them the document, and the rename itself is made
+// durable through the folder: after a crash the path holds the old document or the new one, never a part.
+bool writeDurably(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
 } // namespace
 
 int DocumentFile::Write(const Document& document, const std::filesystem::path& path) {
     const std::vector<std::uint8_t> bytes = serialise(document);
     std::filesystem::path aside = path;
     aside += ".writing-" + std::to_string(::getpid());
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(aside, ec);
-            return kWriteFailed;
-        }
-    }
     std::error_code ec;
+    if (!writeDurably(aside, bytes)) {
+        std::filesystem::remove(aside, ec);
+        return kWriteFailed;
+    }
     std::filesystem::rename(aside, path, ec);
     if (ec) {
         std::filesystem::remove(aside, ec);
         return kWriteFailed;
     }
+    // The document is in place; a folder that cannot be synced leaves it there, as a rename alone would.
+    (void)syncFolder(path.parent_path());
     return kOk;
 }
 
@@ -708,8 +735,12 @@ Result<DocumentPtr> DocumentFile::Read(Application& application, const std::file
     if (!in)
         return Result<DocumentPtr>::failure(kUnreadable);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Whatever the kernel throws or faults on while the file's shapes are rebuilt makes the file unreadable;
+    // the half-built document is dropped.
     DocumentPtr doc;
-    if (!parse(application, bytes, path, doc))
+    bool parsed = false;
+    std::string reason;
+    if (!RunGuarded([&] { parsed = parse(application, bytes, path, doc); }, reason) || !parsed)
         return Result<DocumentPtr>::failure(kUnreadable);
     return Ok(doc);
 }

@@ -5,7 +5,9 @@
 
 #include <bit>
 #include <fstream>
+#include <random>
 
+#include "platform/cadhost/PartSummary.h"
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/attributes/AttributeInstance.h"
 #include "platform/cadhost/document/PartDocument.h"
@@ -19,6 +21,70 @@
 
 namespace zrl::cadhost {
 namespace {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 17;        // magic, format version, document type, uid counter
+constexpr std::size_t kChunkHeadSize = 16;     // tag, name length, body length
+constexpr std::size_t kEndChunkSize = 16 + 8;  // the end chunk and its checksum
+constexpr std::size_t kShapeReferenceSize = 9; // the stream's last record: orientation, shape and location index
+
+std::uint64_t readU64(const std::string& bytes, std::size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return v;
+}
+std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(readU64(bytes.substr(at, 4) + std::string(4, '\0'), 0));
+}
+std::string le(std::uint64_t v, int size) {
+    std::string out;
+    for (int i = 0; i < size; ++i, v >>= 8)
+        out += static_cast<char>(v & 0xff);
+    return out;
+}
+
+// The file's bytes before its end chunk, closed again with an end chunk whose checksum holds: what a damaged
+// disk block or a hand-edited file with a recomputed checksum looks like.
+std::string sealed(const std::string& content) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : content)
+        h = (h ^ static_cast<std::uint8_t>(c)) * 0x100000001b3ULL;
+    return content + "END " + le(0, 4) + le(8, 8) + le(h, 8);
+}
+
+struct Chunk {
+    std::string tag;
+    std::size_t start; // of the chunk's head
+    std::size_t body;  // of its bytes
+    std::size_t size;
+};
+
+std::vector<Chunk> chunksOf(const std::string& bytes) {
+    std::vector<Chunk> out;
+    for (std::size_t at = kHeaderSize; at + kChunkHeadSize <= bytes.size();) {
+        const std::size_t size = readU64(bytes, at + 8);
+        out.push_back({bytes.substr(at, 4), at, at + kChunkHeadSize, size});
+        at += kChunkHeadSize + size;
+    }
+    return out;
+}
+
+// Where the first body's shape stream lies: after its uid, type, visibility, name and index uids.
+std::pair<std::size_t, std::size_t> shapeBytes(const std::string& bytes) {
+    for (const Chunk& c : chunksOf(bytes))
+        if (c.tag == "BODY") {
+            std::size_t at = c.body + 8 + 4 + 1;
+            at += 4 + 2 * std::size_t{readU32(bytes, at)};
+            at += 4 + 8 * std::size_t{readU32(bytes, at)};
+            const std::size_t size = readU64(bytes, at);
+            return {at + 8, at + 8 + size};
+        }
+    return {0, 0};
+}
+
+} // namespace
 
 class DocumentFileTest : public ::testing::Test {
 protected:
@@ -195,6 +261,117 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(app.documents().size(), open);
     }
     EXPECT_TRUE(app.openDocument(good).ok());
+}
+
+// Damaged shape bytes behind a checksum that holds: the kernel's reader would take them, and later kernel calls
+// would read wild memory or loop forever. The file is refused (and its summary tells so); never a crash.
+TEST_F(DocumentFileTest, DamagedShapesBehindAValidChecksumAreRefused) {
+    Application app;
+    const PartDocumentPtr part = testkit::PartFrom(app, zrl::testing::LBracket());
+    const std::filesystem::path good = dir_ / "good.part";
+    ASSERT_TRUE(part->saveAs(good).value);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content = bytes.substr(0, bytes.size() - kEndChunkSize);
+    ASSERT_EQ(sealed(content), bytes);
+    const auto [lo, hi] = shapeBytes(content);
+    ASSERT_GT(hi, lo + kShapeReferenceSize);
+    const std::size_t reference = hi - kShapeReferenceSize;
+    ASSERT_LT(static_cast<std::uint8_t>(content[reference]), 4) << "the stream ends with the shape's orientation";
+    // The first value of the first record after a section's title line.
+    const auto firstValue = [&, lo = lo](const std::string& title) {
+        const std::size_t at = content.find(title, lo);
+        return at == std::string::npos ? at : content.find('\n', at) + 1 + 1;
+    };
+    const std::string nan = "\xff\xff\xff\x7f"; // the high half of a double: a NaN
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"a NaN in a curve", firstValue("Curves ") + 4, nan},
+        {"a NaN in a surface", firstValue("Surfaces ") + 4, nan},
+        {"a NaN in a pcurve", firstValue("Curve2ds ") + 4, nan},
+        {"an orientation out of range", reference, "\x7f"},
+        {"a shape index out of range", reference + 1, nan},
+        {"a location index out of range", reference + 5, le(999, 4)},
+    };
+    // And damage of the kind a bad block leaves, anywhere in the shape.
+    std::mt19937 random(2609);
+    for (int i = 0; i < 16; ++i) {
+        const std::size_t at = lo + random() % (hi - lo - 4);
+        const std::string values[] = {std::string(1, static_cast<char>(random() % 256)), "\xff", nan};
+        cases.push_back({"random", at, values[random() % 3]});
+    }
+    const std::size_t open = app.documents().size();
+    int refused = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.at));
+        ASSERT_LT(c.at, hi);
+        std::string damaged = content;
+        damaged.replace(c.at, c.bytes.size(), c.bytes);
+        const std::filesystem::path file = dir_ / ("shape" + std::to_string(i) + ".part");
+        std::ofstream(file, std::ios::binary) << sealed(damaged);
+        const Result<DocumentPtr> r = app.openDocument(file);
+        const PartSummary summary = ReadPartSummary(file);
+        if (std::string(c.what) != "random") {
+            EXPECT_EQ(r.status, kUnreadable);
+            EXPECT_FALSE(summary.ok());
+        }
+        if (!r.ok()) {
+            ++refused;
+            EXPECT_EQ(app.documents().size(), open);
+            EXPECT_EQ(summary.error.rfind("cannot read " + file.string() + ": ", 0), 0u) << summary.error;
+        } else {
+            // What the reader took is a body the kernel can work on.
+            EXPECT_TRUE(SummarizePart(*r.value->asPart()).ok());
+            ASSERT_TRUE(app.closeDocument(r.value).value);
+        }
+    }
+    EXPECT_GT(refused, 6);
+    EXPECT_TRUE(app.openDocument(good).ok());
+}
+
+// The retired ids close the file; an id 0 or the id of an object that lives is damage, not a retirement.
+TEST_F(DocumentFileTest, RetiredIdsMustBeFree) {
+    Application app;
+    const PartDocumentPtr part = testkit::PartFrom(app, zrl::testing::FlatPlate());
+    const std::uint64_t fresh = part->newUid(); // an id no object holds
+    const std::filesystem::path good = dir_ / "plate.part";
+    ASSERT_TRUE(part->saveAs(good).value);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content = bytes.substr(0, bytes.size() - kEndChunkSize);
+    const std::vector<Chunk> chunks = chunksOf(content);
+    ASSERT_EQ(chunks.back().tag, "RETD");
+    const std::string before = content.substr(0, chunks.back().start);
+    const auto retiring = [&](std::uint64_t uid) {
+        return sealed(before + "RETD" + le(0, 4) + le(4 + 8, 8) + le(1, 4) + le(uid, 8));
+    };
+    const std::uint64_t face = part->bodies()[0]->faces()[0]->uid();
+    struct Case {
+        const char* what;
+        std::uint64_t uid;
+        int status;
+    };
+    const Case cases[] = {
+        {"no id", 0, kUnreadable},
+        {"a live face", face, kUnreadable},
+        {"a free id", fresh, kOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = dir_ / "retired.part";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << retiring(c.uid);
+        const Result<DocumentPtr> r = app.openDocument(file);
+        ASSERT_EQ(r.status, c.status);
+        if (r.ok()) {
+            EXPECT_TRUE(r.value->references().isRetired(c.uid));
+            ASSERT_TRUE(app.closeDocument(r.value).value);
+        }
+    }
 }
 
 TEST_F(DocumentFileTest, UnknownDefinitionsAreRefusedOrKeptByName) {
