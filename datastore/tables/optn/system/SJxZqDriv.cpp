@@ -39,8 +39,7 @@ tagSJxZqDriv DriveCriteria(std::int16_t zqType, const WStr* drive) {
     c.ZqType = zqType;
     c.SearchZqType = 1;
     if (drive) {
-        if (!zrl::db::CopyText(c.DriveName, *drive))
-            c.DriveName[0] = u'\0'; // too long for any stored name: matches only an empty name, never a row
+        (void)zrl::db::CopyText(c.DriveName, *drive); // the callers refuse a name that does not fit first
         c.SearchDriveName = 1;
     }
     return c;
@@ -51,7 +50,7 @@ tagSJxZqdDef DefaultCriteria(std::int16_t zqType, const WStr* drive, bool marked
     c.ZqType = zqType;
     c.SearchZqType = 1;
     if (drive) {
-        (void)zrl::db::CopyText(c.DriveName, *drive); // a name that does not fit is refused below
+        (void)zrl::db::CopyText(c.DriveName, *drive); // the callers refuse a name that does not fit first
         c.SearchDriveName = 1;
     }
     if (marked) {
@@ -61,8 +60,11 @@ tagSJxZqdDef DefaultCriteria(std::int16_t zqType, const WStr* drive, bool marked
     return c;
 }
 
-bool Fits(const WStr& text, std::size_t chars) {
-    return text.size() < chars;
+// The characters of a drive or group name field, terminator included.
+constexpr std::size_t kNameChars = sizeof(tagSJxZqDriv::DriveName) / sizeof(char16_t);
+
+bool Fits(const WStr& text) {
+    return text.size() < kNameChars;
 }
 } // namespace
 
@@ -85,7 +87,7 @@ LONG32 SJxZqDriv::GetDriveList(const std::int16_t& zqType, std::vector<WStr>& dr
 LONG32 SJxZqDriv::GetGroupList(const std::int16_t& zqType, const WStr& drive, std::vector<WStr>& groups) const {
     SJxZqDriv table;
     table.ReflectChangeDB(this);
-    const LONG32 result = Fits(drive, 101) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
+    const LONG32 result = Fits(drive) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
     if (result != 1) {
         groups.clear();
         return result;
@@ -110,7 +112,7 @@ LONG32 SJxZqDriv::GetGroupList(const std::int16_t& zqType, const WStr& drive, st
 LONG32 SJxZqDriv::GetDiskType(const std::int16_t& zqType, const WStr& drive, std::int16_t& diskType) const {
     SJxZqDriv table;
     table.ReflectChangeDB(this);
-    const LONG32 result = Fits(drive, 101) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
+    const LONG32 result = Fits(drive) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
     if (result != 1) {
         diskType = -1;
         return result;
@@ -122,7 +124,7 @@ LONG32 SJxZqDriv::GetDiskType(const std::int16_t& zqType, const WStr& drive, std
 LONG32 SJxZqDriv::GetFolder(const std::int16_t& zqType, const WStr& drive, const WStr& group, WStr& folder) const {
     SJxZqDriv table;
     table.ReflectChangeDB(this);
-    const LONG32 result = Fits(drive, 101) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
+    const LONG32 result = Fits(drive) ? table.Open(DriveCriteria(zqType, &drive)) : -1;
     if (result != 1) {
         folder.clear();
         return result;
@@ -162,7 +164,7 @@ LONG32 SJxZqDriv::GetDefaultDriveName(const std::int16_t& zqType, WStr& drive) c
 }
 
 LONG32 SJxZqDriv::GetDefaultGroupName(const std::int16_t& zqType, const WStr& drive, WStr& group) const {
-    if (!Fits(drive, 101))
+    if (!Fits(drive))
         return -1;
     {
         SJxZqdDef table;
@@ -184,7 +186,7 @@ LONG32 SJxZqDriv::GetDefaultGroupName(const std::int16_t& zqType, const WStr& dr
 
 LONG32 SJxZqDriv::SetDefaultData(const std::int16_t& zqType, const WStr& drive, const WStr& group) const {
     const WStr stored = group.empty() ? WStr(u" ") : group;
-    if (!Fits(drive, 101) || !Fits(stored, 101))
+    if (!Fits(drive) || !Fits(stored))
         return 0;
     {
         SJxParam param;
