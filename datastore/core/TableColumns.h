@@ -75,3 +75,12 @@
 #define ZRL_COLUMN_SEARCH_Int32 zrl::db::Search::Int
 #define ZRL_COLUMN_SEARCH_Double zrl::db::Search::RealTolerance
 #define ZRL_COLUMN_SEARCH_YesNo zrl::db::Search::YesNo
+
+// The empty value of an entry, for a delivered row of a list: `{ZRL_..._COLUMNS(ZRL_COLUMN_SEED)}` gives 0 for
+// every number and flag and the empty text for every text.
+#define ZRL_COLUMN_SEED(Member, Kind, Name, Chars, Accessors) ZRL_COLUMN_SEED_##Kind,
+#define ZRL_COLUMN_SEED_Text u""
+#define ZRL_COLUMN_SEED_Int16 0
+#define ZRL_COLUMN_SEED_Int32 0
+#define ZRL_COLUMN_SEED_Double 0.0
+#define ZRL_COLUMN_SEED_YesNo 0

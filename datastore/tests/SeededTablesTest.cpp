@@ -14,6 +14,22 @@
 #include "datastore/tables/optn/analysis/SJxFrmSep.h"
 #include "datastore/tables/optn/analysis/SJxShpAnl.h"
 #include "datastore/tables/optn/analysis/SJxSmlSld.h"
+#include "datastore/tables/optn/batch/SJxBatOpt.h"
+#include "datastore/tables/optn/batch/SJxBatPst.h"
+#include "datastore/tables/optn/drawing/SJxAutDim.h"
+#include "datastore/tables/optn/drawing/SJxDspLay.h"
+#include "datastore/tables/optn/drawing/SJxMakDrw.h"
+#include "datastore/tables/optn/drawing/SJxSrvPac.h"
+#include "datastore/tables/optn/image/SJxCrtImg.h"
+#include "datastore/tables/optn/image/SJxCrtPly.h"
+#include "datastore/tables/optn/output/SJxProCom.h"
+#include "datastore/tables/optn/steel/SJxStsCdt.h"
+#include "datastore/tables/optn/steel/SJxStsDrw.h"
+#include "datastore/tables/optn/steel/SJxStsGrp.h"
+#include "datastore/tables/optn/steel/SJxStsOut.h"
+#include "datastore/tables/optn/steel/SJxStsSbk.h"
+#include "datastore/tables/optn/steel/SJxStsSys.h"
+#include "datastore/tables/optn/steel/SJxStsViw.h"
 #include "datastore/tables/optn/system/SJxDefAtt.h"
 #include "datastore/tables/optn/system/SJxOptSys.h"
 #include "datastore/tables/optn/system/SJxParam.h"
@@ -23,6 +39,8 @@
 #include "datastore/tables/optn/unfold/SJxPstAtd.h"
 #include "datastore/tables/optn/unfold/SJxRelHol.h"
 #include "datastore/tables/optn/unfold/SJxUnfCon.h"
+#include "datastore/tables/optn/variation/SJxPrmOpt.h"
+#include "datastore/tables/optn/variation/SJxPrmTrc.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +97,24 @@ TEST_F(SeededTablesTest, EveryTableClassOpensItsDeliveredTableOnARow) {
         {"SJxUseMnf", &Opened<SJxUseMnf>},
         {"SJxUseStf", &Opened<SJxUseStf>},
         {"SJxFrmStd", &OpenedByGroupAndMaterial<SJxFrmStd>},
+        {"SJxBatOpt", &Opened<SJxBatOpt>},
+        {"SJxBatPst", &Opened<SJxBatPst>},
+        {"SJxAutDim", &Opened<SJxAutDim>},
+        {"SJxDspLay", &Opened<SJxDspLay>},
+        {"SJxMakDrw", &Opened<SJxMakDrw>},
+        {"SJxSrvPac", &Opened<SJxSrvPac>},
+        {"SJxCrtImg", &Opened<SJxCrtImg>},
+        {"SJxCrtPly", &Opened<SJxCrtPly>},
+        {"SJxProCom", &Opened<SJxProCom>},
+        {"SJxStsCdt", &Opened<SJxStsCdt>},
+        {"SJxStsDrw", &Opened<SJxStsDrw>},
+        {"SJxStsGrp", &Opened<SJxStsGrp>},
+        {"SJxStsOut", &Opened<SJxStsOut>},
+        {"SJxStsSbk", &Opened<SJxStsSbk>},
+        {"SJxStsSys", &Opened<SJxStsSys>},
+        {"SJxStsViw", &Opened<SJxStsViw>},
+        {"SJxPrmOpt", &Opened<SJxPrmOpt>},
+        {"SJxPrmTrc", &Opened<SJxPrmTrc>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

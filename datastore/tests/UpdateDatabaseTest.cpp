@@ -22,7 +22,9 @@ protected:
                           "DROP TABLE TB_FMCSET; DROP TABLE TB_BNDEDT; DROP TABLE TB_PSTATD; DROP TABLE TB_FMCDAT;"
                           "INSERT INTO TB_RELHOL (RHLtype) VALUES (2); INSERT INTO TB_RELHOL (RHLtype) VALUES (NULL);"
                           "UPDATE TB_PARAM SET RelHolHeader = 'old';"
-                          "CREATE TABLE TB_BATOPT (BTOfirst INTEGER); INSERT INTO TB_BATOPT VALUES (7), (8);"
+                          "ALTER TABLE TB_BATOPT DROP COLUMN BTOoutput_comment_str;"
+                          "ALTER TABLE TB_BATOPT DROP COLUMN BTOoutput_comment_vbx;"
+                          "UPDATE TB_BATOPT SET MakeUnfold = 7; INSERT INTO TB_BATOPT (MakeUnfold) VALUES (8);"
                           "ALTER TABLE TB_REFLIN DROP COLUMN RFLgap_value; DELETE FROM TB_REFLIN;"
                           "INSERT INTO TB_REFLIN DEFAULT VALUES;");
     }
@@ -44,7 +46,7 @@ TEST_F(UpdateDatabaseTest, AnOldOptionsDatabaseGetsItsColumnsTablesAndFirstValue
     EXPECT_EQ(Optn("SELECT RelHolHeader FROM TB_PARAM"), "100,100,100,100,100,100,100,100,100,100\n");
     EXPECT_EQ(Optn("SELECT DFAchange_config_behavior FROM TB_DEFATT"), "1\n");
     // Only the first row of a table gets the first values; later rows keep the default of the column.
-    EXPECT_EQ(Optn("SELECT BTOfirst, BTOoutput_comment_vbx, BTOoutput_comment_str FROM TB_BATOPT ORDER BY rowid"),
+    EXPECT_EQ(Optn("SELECT MakeUnfold, BTOoutput_comment_vbx, BTOoutput_comment_str FROM TB_BATOPT ORDER BY rowid"),
               "7|0|\n8|0|NULL\n");
     EXPECT_EQ(Optn("SELECT RFLgap_value FROM TB_REFLIN"), "0.0\n");
     EXPECT_EQ(Optn("SELECT * FROM TB_FMCSET"), "146,60,157,50,76|Zizade\n");
@@ -89,7 +91,7 @@ TEST_F(UpdateDatabaseTest, AStepThatFailsLeavesNoColumnOfItsOwnAndIsReported) {
 TEST_F(UpdateDatabaseTest, ZorlentSetupRunsTheUpgradeOnAnOldOptionsDatabase) {
     MakeOld();
     WStr report;
-    ASSERT_TRUE(DataStoreSetup(&report)) << Narrow(report);
+    ASSERT_TRUE(DataStoreSetup(&report));
     EXPECT_NE(report.find(u"Upgraded " + FileOf(DbFile::Optn).u16string() + u": added column TB_BATOPT."), WStr::npos)
         << Narrow(report);
     EXPECT_EQ(Optn("SELECT RHLtype, RHLcheck_disposition FROM TB_RELHOL ORDER BY rowid"), "0|-1\n2|0\nNULL|-1\n");
