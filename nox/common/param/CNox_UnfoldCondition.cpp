@@ -90,6 +90,14 @@ bool CNox_UnfoldCondition::LoadUnfoldCondition(const zrl::WStr& rawName) {
         }
     }
     {
+        SJxApInfo table;
+        const bool read = table.Open() == 1 && table.GetRecord(appInfo) == 1;
+        table.Close();
+        if (!read) {
+            return false;
+        }
+    }
+    {
         SJxRawMst table;
         const bool read = table.Open(RawNameFilter(rawName)) != 0 && table.GetRecord(rawMaterial) != 0;
         table.Close();
@@ -124,6 +132,14 @@ bool CNox_UnfoldCondition::GetUnfoldCondition(tagSJxUnfCon& record) const {
         return false;
     }
     record = unfoldCondition;
+    return true;
+}
+
+bool CNox_UnfoldCondition::GetAppInfo(tagSJxApInfo& record) const {
+    if (loaded == 0) {
+        return false;
+    }
+    record = appInfo;
     return true;
 }
 

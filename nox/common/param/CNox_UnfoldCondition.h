@@ -8,6 +8,7 @@
 #include "datastore/tables/matr/SJxRawMst.h"
 #include "datastore/tables/matr/SJxUnfDat.h"
 #include "datastore/tables/optn/analysis/SJxFhlAnl.h"
+#include "datastore/tables/optn/system/SJxApInfo.h"
 #include "datastore/tables/optn/unfold/SJxUnfCon.h"
 #include "datastore/tables/optn/unfold/SJxUnfSlt.h"
 #include "platform/base/Export.h"
@@ -20,12 +21,13 @@ class ZRL_EXPORT CNox_UnfoldCondition {
 public:
     CNox_UnfoldCondition();
 
-    // Loads the unfold conditions, hole-analysis options, raw material, unfold factors and slit data of the raw
-    // material, once; true when loaded (also when loaded before). A failed load keeps the records read so far
-    // and may be retried.
+    // Loads the unfold conditions, hole-analysis options, application information, raw material, unfold factors
+    // and slit data of the raw material, once; true when loaded (also when loaded before). A failed load keeps the
+    // records read so far and may be retried.
     bool LoadUnfoldCondition(const zrl::WStr& rawName);
     // False before a successful load; else the record is copied out.
     bool GetUnfoldCondition(tagSJxUnfCon& record) const;
+    bool GetAppInfo(tagSJxApInfo& record) const;
     bool GetFhlAnl(tagSJxFhlAnl& record) const;
     bool GetRawMst(tagSJxRawMst& record) const;
     bool GetUnfDat(tagSJxUnfDat& record) const;
@@ -36,6 +38,7 @@ public:
 private:
     std::int32_t loaded = 0;
     tagSJxUnfCon unfoldCondition{};
+    tagSJxApInfo appInfo{};
     tagSJxFhlAnl holeAnalysis{};
     tagSJxRawMst rawMaterial{};
     tagSJxUnfDat unfoldFactors{};

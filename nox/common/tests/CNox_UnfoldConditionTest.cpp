@@ -38,8 +38,10 @@ protected:
 TEST_F(CNox_UnfoldConditionTest, LoadsOnceAndAnswersOnlyAfterALoad) {
     CNox_UnfoldCondition conditions;
     tagSJxUnfCon unfold{};
+    tagSJxApInfo app{};
     double thickness = 0.0;
     EXPECT_FALSE(conditions.GetUnfoldCondition(unfold));
+    EXPECT_FALSE(conditions.GetAppInfo(app));
     EXPECT_FALSE(conditions.GetThickness(thickness));
 
     ASSERT_TRUE(conditions.LoadUnfoldCondition(u"SPCC1.0"));
@@ -54,6 +56,8 @@ TEST_F(CNox_UnfoldConditionTest, LoadsOnceAndAnswersOnlyAfterALoad) {
     EXPECT_TRUE(conditions.GetFhlAnl(holes));
     EXPECT_TRUE(conditions.GetUnfDat(factors));
     EXPECT_TRUE(conditions.GetUnfSlt(slit));
+    ASSERT_TRUE(conditions.GetAppInfo(app));
+    EXPECT_EQ(zrl::db::TextOf(app.AppName), u"Zorlent");
     ASSERT_TRUE(conditions.GetUnfoldCondition(unfold));
     const std::int16_t before = unfold.RevShape;
 
@@ -63,6 +67,19 @@ TEST_F(CNox_UnfoldConditionTest, LoadsOnceAndAnswersOnlyAfterALoad) {
     ASSERT_TRUE(conditions.LoadUnfoldCondition(u"SPCC1.0"));
     ASSERT_TRUE(conditions.GetUnfoldCondition(unfold));
     EXPECT_EQ(unfold.RevShape, before) << "not read again";
+}
+
+TEST_F(CNox_UnfoldConditionTest, WithoutTheApplicationInformationNothingLoads) {
+    {
+        SJxApInfo table;
+        ASSERT_EQ(table.Open(), 1);
+        ASSERT_EQ(table.DeleteRecord(), 1);
+        table.Close();
+    }
+    CNox_UnfoldCondition conditions;
+    EXPECT_FALSE(conditions.LoadUnfoldCondition(u"SPCC1.0"));
+    tagSJxUnfCon unfold{};
+    EXPECT_FALSE(conditions.GetUnfoldCondition(unfold)) << "the flag stays clear";
 }
 
 TEST_F(CNox_UnfoldConditionTest, AMaterialWithoutRowsLoadsWithoutThickness) {
