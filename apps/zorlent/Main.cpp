@@ -1,6 +1,7 @@
 // zorlent: the command-line driver that takes the CAD host's place for a person.
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,14 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const Command& c : Commands()) {
-        if (c.name == first)
+        if (c.name != first)
+            continue;
+        try {
             return c.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "zorlent " << first << ": out of memory\n";
+            return kExitFailed;
+        }
     }
     std::cerr << "zorlent: unknown command '" << first << "'\n\n";
     PrintUsage(std::cerr);

@@ -1,6 +1,7 @@
 // `zorlent model FILE.step [--material NAME]`: loads a part as a sheet-metal model and prints what the model
 // core holds: the body groups with their faces by surface type, and the bend-deduction table of the material
 // ("SPCC1.0" unless another is named), loaded from the material database that `zorlent setup` created.
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <map>
@@ -173,7 +174,12 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     QelList<QelBody> bodies;
     if (!created.Value().ImportFile(file, bodies).Ok() || bodies.empty()) {
-        err << "zorlent model: " << file << " cannot be read as a solid\n";
+        err << "zorlent model: " << file << " cannot be read as a solid (not a STEP file, or a damaged one)\n";
+        return kExitUsage;
+    }
+    if (std::none_of(bodies.begin(), bodies.end(),
+                     [](const QelBody& b) { return b.GetBodyType() == qel::kBodySolid; })) {
+        err << "zorlent model: " << file << " holds no solid, only open shells, faces or edges\n";
         return kExitUsage;
     }
 

@@ -1,16 +1,13 @@
 #include "platform/cadhost/PartSummary.h"
 
+#include "platform/qel/QelOcct.h"
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
-#include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -20,25 +17,6 @@
 
 namespace zrl::cadhost {
 namespace {
-
-// The kernel's translators report progress and parse errors on the default messenger; the summary
-// is the answer (and its error text), so the messenger prints nothing while a file is read.
-class QuietKernelMessages {
-public:
-    QuietKernelMessages() : printers_(Message::DefaultMessenger()->Printers()) {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->RemovePrinter(printer);
-    }
-    ~QuietKernelMessages() {
-        for (const Handle(Message_Printer) & printer : printers_)
-            Message::DefaultMessenger()->AddPrinter(printer);
-    }
-    QuietKernelMessages(const QuietKernelMessages&) = delete;
-    QuietKernelMessages& operator=(const QuietKernelMessages&) = delete;
-
-private:
-    const Message_SequenceOfPrinters printers_;
-};
 
 int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
     TopTools_IndexedMapOfShape map;
@@ -111,15 +89,11 @@ PartSummary ReadPartSummary(const std::filesystem::path& stepFile) {
     if (!std::ifstream(stepFile).is_open())
         return failed("cannot open " + name);
 
-    const QuietKernelMessages quiet;
     try {
-        STEPControl_Reader reader;
-        if (reader.ReadFile(name.c_str()) != IFSelect_RetDone)
-            return failed("cannot read " + name + ": not a STEP file, or a damaged one");
-        reader.SetSystemLengthUnit(1.0); // millimetres
-        if (reader.TransferRoots() == 0)
-            return failed("no shape in " + name);
-        const TopoDS_Shape shape = reader.OneShape();
+        TopoDS_Shape shape;
+        std::string why;
+        if (!qel::ReadStepFile(name, qel::StepLengthUnit::Millimetre, shape, why).Ok())
+            return failed("cannot read " + name + ": " + why);
         if (shape.IsNull())
             return failed("no shape in " + name);
 

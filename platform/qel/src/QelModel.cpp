@@ -11,9 +11,6 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -43,18 +40,10 @@ TopoDS_Shape readShapeFile(const std::string& path) {
         return BRepTools::Read(shape, path.c_str(), builder) ? shape : TopoDS_Shape();
     }
     if (ext == ".step" || ext == ".stp") {
-        STEPControl_Reader reader;
-        // The model's lengths are metres: have the reader convert the file's units to metres, and give the
-        // process-wide setting back afterwards.
-        const std::string previousUnit = Interface_Static::CVal("xstep.cascade.unit");
-        Interface_Static::SetCVal("xstep.cascade.unit", "M");
         TopoDS_Shape shape;
-        if (reader.ReadFile(path.c_str()) == IFSelect_RetDone) {
-            reader.TransferRoots();
-            shape = reader.OneShape();
-        }
-        Interface_Static::SetCVal("xstep.cascade.unit", previousUnit.c_str());
-        return shape;
+        std::string why;
+        // A damaged file reads as no shape; the import says so with its status.
+        return qel::ReadStepFile(path, qel::StepLengthUnit::Metre, shape, why).Ok() ? shape : TopoDS_Shape();
     }
     return TopoDS_Shape();
 }

@@ -154,6 +154,17 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"QelModel::ImportFile", [&] { return model.ImportFile(savePath, bodies); }},
         {"QelModel::Save", [&] { return model.Save(savePath); }},
+        {"qel::ReadStepFile",
+         [&] {
+             const std::string step = savePath + ".step";
+             EXPECT_TRUE(zrl::testing::WriteStepShape(qel::ShapeOf(solid), step));
+             TopoDS_Shape shape;
+             std::string why;
+             const QelReturnStatus read = qel::ReadStepFile(step, qel::StepLengthUnit::Metre, shape, why);
+             std::error_code ec;
+             std::filesystem::remove(step, ec);
+             return read;
+         }},
         {"QelFrame::GetTransform", [&] { return frame.GetTransform(t1, t2); }},
         {"QelFrame::GetFrameToFrameTransform", [&] { return frame.GetFrameToFrameTransform(frame, t1, t2); }},
         {"QelModeler::CopyFaceSet", [&] { return modeler->CopyFaceSet({flat}, made); }},
