@@ -21,4 +21,10 @@ inline constexpr double kDegenerateDirectionRatio = 1e-12;
 // A transformation whose determinant is below this has no inverse.
 inline constexpr double kSingularDeterminant = 1e-300;
 
+// Free-form faces and edges of an imported body that lie within this distance (metres) of a plane, cylinder,
+// cone, line or circle become that analytic geometry.
+inline constexpr double kAnalyticConversionTolerance = 1e-6;
+// Points along a free-form edge checked against the line or circle fitted to it.
+inline constexpr int kAnalyticFitSamples = 23;
+
 } // namespace qel::internal
