@@ -7,16 +7,22 @@
 
 #include "platform/os/tests/OsTestSupport.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <cmath>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qel::testing;
+using qel::kContainBoundary;
+using qel::kContainInside;
+using qel::kContainOutside;
 using qel::kSurfaceCone;
 using qel::kSurfaceCylinder;
 using qel::kSurfacePlane;
@@ -88,6 +94,39 @@ TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
             EXPECT_EQ(counts.cones, facts.conicalFaces);
             EXPECT_EQ(counts.others, facts.otherFaces);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A quarter of a cylinder whose u range, [7 pi / 4, 9 pi / 4], crosses the surface's seam: points on it at 0, 10
+// and 30 degrees are inside, at 45 degrees on the boundary, further round outside.
+TEST_F(ImportTest, PointsOnACylinderFaceAcrossTheSeam) {
+    constexpr double kRadius = 0.02, kHeight = 0.05;
+    const Handle(Geom_CylindricalSurface) surface = new Geom_CylindricalSurface(gp_Ax3(), kRadius);
+    BRepBuilderAPI_MakeFace maker(surface, 7.0 * M_PI / 4.0, 9.0 * M_PI / 4.0, 0.0, kHeight, 1e-7);
+    ASSERT_TRUE(maker.IsDone());
+    const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), maker.Face()));
+    const QelList<QelFace> faces = FacesOf(body);
+    ASSERT_EQ(faces.size(), 1u);
+    struct Case {
+        double degrees;
+        double radius;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, kRadius, kContainInside},    {10, kRadius, kContainInside},   {30, kRadius, kContainInside},
+        {-30, kRadius, kContainInside},  {45, kRadius, kContainBoundary}, {60, kRadius, kContainOutside},
+        {180, kRadius, kContainOutside}, {10, 2 * kRadius, kContainOutside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const double a = c.degrees * M_PI / 180.0;
+        const QelReturn<int> on = faces.front().IsOnFace({c.radius * std::cos(a), c.radius * std::sin(a), kHeight / 2});
+        ASSERT_TRUE(on.Ok());
+        EXPECT_EQ(on.Value(), c.expected);
     }
 }
 
