@@ -9,8 +9,8 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
-#include <Geom_CylindricalSurface.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <cmath>
@@ -117,8 +117,8 @@ TEST_F(ImportTest, PointsOnACylinderFaceAcrossTheSeam) {
         int expected;
     };
     const Case cases[] = {
-        {0, kRadius, kContainInside},    {10, kRadius, kContainInside},   {30, kRadius, kContainInside},
-        {-30, kRadius, kContainInside},  {45, kRadius, kContainBoundary}, {60, kRadius, kContainOutside},
+        {0, kRadius, kContainInside},    {10, kRadius, kContainInside},      {30, kRadius, kContainInside},
+        {-30, kRadius, kContainInside},  {45, kRadius, kContainBoundary},    {60, kRadius, kContainOutside},
         {180, kRadius, kContainOutside}, {10, 2 * kRadius, kContainOutside},
     };
     for (const Case& c : cases) {
