@@ -35,9 +35,9 @@ inline constexpr int kSurfaceTorus = 5;
 inline constexpr int kCurveLine = 1;
 inline constexpr int kCurveCircle = 2; // circle or arc
 inline constexpr int kCurveEllipse = 3;
-inline constexpr int kCurveBSpline = 4;
+inline constexpr int kCurveBSpline = 4; // B-spline or Bezier
 inline constexpr int kCurveOffset = 5;
-inline constexpr int kCurveOther = 6; // parabola, hyperbola, Bezier, ...
+inline constexpr int kCurveOther = 6; // parabola, hyperbola, ...
 inline constexpr int kCurveTrimmed = 7;
 
 // `QelLoop::GetType`; selector of `QelBody::GetAllLoops`.

@@ -1,20 +1,28 @@
 // Import normalisation: every shape entering the modeller answers the surface types the part has, whether it
 // comes as built, through a STEP file or converted to B-splines; the type queries and the parameter calls agree on
 // every face.
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include "platform/os/tests/OsTestSupport.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +135,36 @@ TEST_F(ImportTest, PointsOnACylinderFaceAcrossTheSeam) {
         const QelReturn<int> on = faces.front().IsOnFace({c.radius * std::cos(a), c.radius * std::sin(a), kHeight / 2});
         ASSERT_TRUE(on.Ok());
         EXPECT_EQ(on.Value(), c.expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Free-form edges: a Bezier curve that is a line becomes a line on import; a true Bezier curve stays, and answers
+// the B-curve type code like any B-spline.
+TEST_F(ImportTest, BezierEdgesAnswerTheirType) {
+    struct Case {
+        const char* what;
+        std::vector<gp_Pnt> poles;
+        int type;
+    };
+    const Case cases[] = {
+        {"straight", {gp_Pnt(0, 0, 0), gp_Pnt(0.01, 0, 0), gp_Pnt(0.03, 0, 0)}, qel::kCurveLine},
+        {"arched", {gp_Pnt(0, 0, 0), gp_Pnt(0.01, 0.02, 0), gp_Pnt(0.03, 0, 0)}, qel::kCurveBSpline},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TColgp_Array1OfPnt poles(1, static_cast<int>(c.poles.size()));
+        for (std::size_t i = 0; i < c.poles.size(); ++i)
+            poles(static_cast<int>(i) + 1) = c.poles[i];
+        const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(poles)).Edge();
+        const QelBody wire = Made(qel::ImportShape(modeler->GetCurrentModel(), BRepBuilderAPI_MakeWire(edge).Wire()));
+        QelList<QelEdge> edges;
+        ASSERT_TRUE(wire.GetAllEdges(edges).Ok());
+        ASSERT_EQ(edges.size(), 1u);
+        EXPECT_EQ(Made(edges.front().GetCurve()).GetType(), c.type);
     }
 }
 
