@@ -5,6 +5,7 @@
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelOcct.h"
+#include "platform/qel/internal/QelMarks.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
@@ -251,4 +252,46 @@ QelReturnStatus QelModel::Save(const std::string& path) const {
         return BRepTools::Write(all, path.c_str()) ? QelReturnStatus()
                                                    : QelReturnStatus::Failure(qel::kErrorBadArgument);
     });
+}
+
+bool QelModelMark::IsValid() const {
+    const Session* s = CurrentSession();
+    return s != nullptr && HasModelMark(*s, modelTag_, id_);
+}
+
+QelReturnStatus QelModelMark::Delete() const {
+    Session* s = CurrentSession();
+    if (s == nullptr || FindModel(modelTag_) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    return DeleteModelMark(*s, modelTag_, id_);
+}
+
+QelReturn<QelModelMark> QelModel::SetMark() const {
+    return Guarded([&]() -> QelReturn<QelModelMark> {
+        if (modelOf(*this) == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        return QelModelMark(GetTag(), SetModelMark(*CurrentSession(), GetTag()));
+    });
+}
+
+QelReturnStatus QelModel::RollbackToMark(const QelModelMark& mark) const {
+    return Guarded([&]() -> QelReturnStatus {
+        if (modelOf(*this) == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (mark.GetModelTag() != GetTag()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        return RollbackModelToMark(*CurrentSession(), GetTag(), mark.GetId());
+    });
+}
+
+QelReturnStatus QelModel::DeleteAllMarks() const {
+    if (modelOf(*this) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    CurrentSession()->marks.erase(GetTag());
+    return {};
 }

@@ -154,6 +154,8 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"QelModel::ImportFile", [&] { return model.ImportFile(savePath, bodies); }},
         {"QelModel::Save", [&] { return model.Save(savePath); }},
+        {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
+        {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",
          [&] {
              const std::string step = savePath + ".step";
