@@ -52,6 +52,9 @@ public:
     // Deletes the body with all its entities (taking it out of its group first). The flag is accepted for the
     // callers' spelling and not used.
     QelReturnStatus DeleteBody(bool deleteAll = true) const;
+    // Makes a solid a sheet body with the same faces (its shells, open): every tag and attribute stays. A sheet
+    // body is left as it is; other bodies fail with a bad argument.
+    QelReturnStatus CreateSheetBody() const;
 
     // Removes the face (of this sheet body) with its edges and vertices that no other face uses; the faces next
     // to it get open edges there, nothing is healed. The last face may go (the body is then empty). Fails with a

@@ -11,7 +11,10 @@
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTopology.h"
 
+#include <BRep_Builder.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <map>
 #include <set>
@@ -234,6 +237,36 @@ QelReturnStatus QelBody::DeleteBody(bool /*deleteAll*/) const {
     }
     DeleteBodyRecords(*CurrentSession(), GetTag());
     return {};
+}
+
+QelReturnStatus QelBody::CreateSheetBody() const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const int type = BodyTypeOf(b->shape);
+        if (type == qel::kBodySheet) {
+            return {};
+        }
+        if (type != qel::kBodySolid) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        // The solid's shells, free and open; their faces, edges and vertices are the same kernel entities.
+        BRep_Builder builder;
+        TopoDS_Compound shells;
+        builder.MakeCompound(shells);
+        int count = 0;
+        TopoDS_Shape single;
+        for (TopExp_Explorer ex(b->shape, TopAbs_SHELL); ex.More(); ex.Next(), ++count) {
+            TopoDS_Shape shell = ex.Current();
+            shell.Closed(false);
+            builder.Add(shells, shell);
+            single = shell;
+        }
+        BindBody(*CurrentSession(), *b, count == 1 ? single : TopoDS_Shape(shells));
+        return {};
+    });
 }
 
 QelReturnStatus QelBody::MergeG1Edges(const QelList<QelEdge>& edges) const {

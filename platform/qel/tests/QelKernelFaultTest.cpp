@@ -154,6 +154,12 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"QelModel::ImportFile", [&] { return model.ImportFile(savePath, bodies); }},
         {"QelModel::Save", [&] { return model.Save(savePath); }},
+        {"QelModeler::DeleteFaces",
+         [&] {
+             QelList<QelBody> out;
+             return modeler->DeleteFaces({flat}, out);
+         }},
+        {"QelBody::CreateSheetBody", [&] { return solid.CreateSheetBody(); }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",

@@ -102,11 +102,15 @@ TEST_F(MarksTest, RollbackUndoesEditsTagsAndAttributes) {
         ASSERT_TRUE(faces[3].DeleteTempAttribute(tempId).Ok());
         ASSERT_TRUE(box.SetAttribute("NEW", 4, &changed).Ok());
         const QelFrame frame = Made(model.CreateFrame({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+        QelList<QelBody> pieces;
+        ASSERT_TRUE(modeler->DeleteFaces({FacesOf(box).back()}, pieces).Ok());
+        EXPECT_EQ(box.GetBodyType(), qel::kBodySheet);
         ASSERT_NE(StateOf(box, tempId), boxNow);
 
         ASSERT_TRUE(model.RollBackToMark(mark).Ok());
         EXPECT_TRUE(mark.IsValid()) << "the mark stays for another rollback";
         EXPECT_EQ(StateOf(box, tempId), before);
+        EXPECT_EQ(box.GetBodyType(), qel::kBodySolid);
         EXPECT_BODY_VALID(box);
         EXPECT_FALSE(box.IsAttributeExist("NEW"));
         EXPECT_FALSE(offset.IsValid());
