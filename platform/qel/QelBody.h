@@ -55,6 +55,10 @@ public:
     // Makes a solid a sheet body with the same faces (its shells, open): every tag and attribute stays. A sheet
     // body is left as it is; other bodies fail with a bad argument.
     QelReturnStatus CreateSheetBody() const;
+    // Rigid moves (the vector, point and axis follow the mode flag): every tag and attribute stays. The axis
+    // must not be zero (bad argument).
+    QelReturnStatus Translate(const QelVector& v) const;
+    QelReturnStatus RotateBody(double angle, const QelPosition& point, const QelVector& axis) const;
 
     // Removes the face (of this sheet body) with its edges and vertices that no other face uses; the faces next
     // to it get open edges there, nothing is healed. The last face may go (the body is then empty). Fails with a

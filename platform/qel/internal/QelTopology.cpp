@@ -1,6 +1,8 @@
 // Building the visible topology of a body from its kernel shape, with stable tags.
 #include "platform/qel/internal/QelTopology.h"
 
+#include <TopLoc_Location.hxx>
+
 #include "platform/qel/internal/QelShapeUtil.h"
 
 #include <BRepTools_WireExplorer.hxx>
@@ -515,6 +517,17 @@ BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& fa
     BodyRec* body = CreateBody(s, into, copied, groupTag);
     CopyAttributes(s, source, *body, copyOf, false);
     return body;
+}
+
+void MoveBody(Session& s, BodyRec& body, const gp_Trsf& move) {
+    BindBody(s, body, body.shape.Moved(TopLoc_Location(move)));
+    for (const std::vector<int>* tags : {&body.faces, &body.coedges, &body.edges}) {
+        for (const int tag : *tags) {
+            if (Record* r = s.Find(tag)) {
+                DropOwnedGeometry(s, *r);
+            }
+        }
+    }
 }
 
 int BodyTypeOf(const TopoDS_Shape& shape) {

@@ -15,6 +15,8 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
 
 #include <map>
 #include <set>
@@ -265,6 +267,36 @@ QelReturnStatus QelBody::CreateSheetBody() const {
             single = shell;
         }
         BindBody(*CurrentSession(), *b, count == 1 ? single : TopoDS_Shape(shells));
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::Translate(const QelVector& v) const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        gp_Trsf move;
+        move.SetTranslation(VectorIn(v));
+        MoveBody(*CurrentSession(), *b, move);
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::RotateBody(double angle, const QelPosition& point, const QelVector& axis) const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const gp_Vec direction = VectorIn(axis);
+        if (direction.Magnitude() <= LinearTolerance()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        gp_Trsf move;
+        move.SetRotation(gp_Ax1(PointIn(point), gp_Dir(direction)), angle);
+        MoveBody(*CurrentSession(), *b, move);
         return {};
     });
 }

@@ -160,6 +160,15 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return modeler->DeleteFaces({flat}, out);
          }},
         {"QelBody::CreateSheetBody", [&] { return solid.CreateSheetBody(); }},
+        {"QelBody::Translate",
+         [&] {
+             return solid.Translate({1, 0, 0});
+         }},
+        {"QelBody::RotateBody",
+         [&] {
+             return solid.RotateBody(1.0, {0, 0, 0}, {0, 0, 1});
+         }},
+        {"QelBodyGroup::TransformBodies", [&] { return group.TransformBodies(frame, frame, QelBody()); }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",
