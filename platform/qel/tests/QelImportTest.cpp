@@ -4,16 +4,19 @@
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelLoop.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include "platform/os/tests/OsTestSupport.h"
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -21,6 +24,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -166,6 +170,48 @@ TEST_F(ImportTest, BezierEdgesAnswerTheirType) {
         ASSERT_EQ(edges.size(), 1u);
         EXPECT_EQ(Made(edges.front().GetCurve()).GetType(), c.type);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A round tube with a radial hole of 6 mm through the wall's seam: on each wall the hole is one closed inner loop
+// whose parent is the wall's first winding loop, next to the two rings that wind round.
+TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
+    constexpr double kOuter = 0.015, kInner = 0.013, kLength = 0.1, kHole = 0.003;
+    const TopoDS_Shape outer = BRepPrimAPI_MakeCylinder(kOuter, kLength).Shape();
+    const TopoDS_Shape inner = BRepPrimAPI_MakeCylinder(kInner, kLength).Shape();
+    const TopoDS_Shape tube = BRepAlgoAPI_Cut(outer, inner).Shape();
+    // The seam of both walls lies on the +x side (u = 0): the hole runs along x through it.
+    const TopoDS_Shape drill =
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, kLength / 2), gp_Dir(1, 0, 0)), kHole, 2 * kOuter).Shape();
+    const TopoDS_Shape holed = BRepAlgoAPI_Cut(tube, drill).Shape();
+    const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), holed));
+    EXPECT_BODY_VALID(body);
+    int walls = 0;
+    for (const QelFace& f : FacesOf(body)) {
+        if (!f.IsCylinder() || Made(f.GetArea()) < M_PI * kInner * kLength)
+            continue; // the hole's wall
+        ++walls;
+        SCOPED_TRACE("wall " + std::to_string(walls));
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+        std::map<int, int> types;
+        QelLoop hole;
+        for (const QelLoop& l : loops) {
+            ++types[l.GetType()];
+            if (l.GetType() == qel::kLoopInner)
+                hole = l;
+        }
+        EXPECT_EQ(types,
+                  (std::map<int, int>{{qel::kLoopInner, 1}, {qel::kLoopWinding, 1}, {qel::kLoopWindingSecond, 1}}));
+        ASSERT_TRUE(hole.IsValid());
+        EXPECT_EQ(hole.IsOpenLoop(), 0);
+        EXPECT_TRUE(hole.IsInner());
+        EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
+    }
+    EXPECT_EQ(walls, 2);
 }
 
 } // namespace
