@@ -16,6 +16,7 @@ class QelCoEdge;
 class QelCurve;
 class QelFace;
 class QelLoop;
+class QelVertex;
 
 class ZRL_EXPORT QelEdge : public QelEntity {
 public:
@@ -63,6 +64,9 @@ public:
     QelVertex GetStartVertex() const; // null for a ring edge without vertex
     QelVertex GetEndVertex() const;
     QelReturnStatus GetEndVertices(QelVertex& start, QelVertex& end) const;
+    // The unit direction leaving the vertex along the edge (into the edge), in caller coordinates. Fails with a bad
+    // argument when the vertex is not an end of the edge.
+    QelReturn<QelVector> GetDirectionAtVertex(const QelVertex& vertex) const;
     QelReturn<QelPosition> GetStartPos() const;
     QelReturn<QelPosition> GetEndPos() const;
     QelReturn<QelPosition> GetMidPos() const; // the point at the middle parameter

@@ -5,6 +5,7 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelSheetEdit.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
@@ -242,6 +243,20 @@ QelReturnStatus QelEdge::GetEndVertices(QelVertex& start, QelVertex& end) const 
     start = GetStartVertex();
     end = GetEndVertex();
     return {};
+}
+
+QelReturn<QelVector> QelEdge::GetDirectionAtVertex(const QelVertex& vertex) const {
+    return Guarded([&]() -> QelReturn<QelVector> {
+        const EdgeRec* e = edgeOf(*this);
+        if (e == nullptr || FindVertex(vertex.GetTag()) == nullptr) {
+            return invalid();
+        }
+        gp_Vec direction, curvature;
+        if (!leaving(*e, vertex.GetTag(), direction, curvature)) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        return VectorOut(direction);
+    });
 }
 
 QelReturn<QelPosition> QelEdge::GetStartPos() const {

@@ -169,6 +169,20 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return solid.RotateBody(1.0, {0, 0, 0}, {0, 0, 1});
          }},
         {"QelBodyGroup::TransformBodies", [&] { return group.TransformBodies(frame, frame, QelBody()); }},
+        {"QelCurve::ScaleCurve",
+         [&] {
+             return StatusOf(segment.ScaleCurve({1, 0, 0}, 2.0));
+         }},
+        {"QelCurve::Extend",
+         [&] {
+             return StatusOf(segment.Extend({2, 0, 0}, true));
+         }},
+        {"QelSurface::GetIsoParamCurves",
+         [&] {
+             QelCurve a, b;
+             return cylinder.GetIsoParamCurves(0.1, 0.1, a, b);
+         }},
+        {"QelEdge::GetDirectionAtVertex", [&] { return StatusOf(edge.GetDirectionAtVertex(edge.GetStartVertex())); }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",
