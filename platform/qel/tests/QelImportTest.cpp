@@ -22,6 +22,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
 
 #include <cmath>
 #include <map>
@@ -210,6 +211,58 @@ TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
         EXPECT_EQ(hole.IsOpenLoop(), 0);
         EXPECT_TRUE(hole.IsInner());
         EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
+    }
+    EXPECT_EQ(walls, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A cylinder whose frame is indirect has its surface normal pointing at the axis. A face on it whose material
+// lies outside (its normal pointing away from the axis) runs against its surface: GetSense is false, and the face
+// normal is the reverse of the surface's. With the direct frame the same face agrees with its surface.
+TEST_F(ImportTest, SenseOfACylinderFaceWithAnIndirectAxis) {
+    constexpr double kRadius = 0.01, kHeight = 0.02;
+    for (const bool indirect : {false, true}) {
+        SCOPED_TRACE(indirect ? "indirect" : "direct");
+        gp_Ax3 frame(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+        if (indirect)
+            frame.YReverse();
+        ASSERT_EQ(frame.Direct(), !indirect);
+        const Handle(Geom_CylindricalSurface) surface = new Geom_CylindricalSurface(frame, kRadius);
+        TopoDS_Face face = BRepBuilderAPI_MakeFace(surface, 0.0, M_PI, 0.0, kHeight, 1e-7).Face();
+        // Material outside: the face normal points away from the axis.
+        if (indirect)
+            face.Reverse();
+        const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), face));
+        const QelList<QelFace> faces = FacesOf(body);
+        ASSERT_EQ(faces.size(), 1u);
+        EXPECT_EQ(faces.front().GetSense(), !indirect);
+        const QelPosition onFace(0, kRadius, kHeight / 2);
+        const QelUnitVector n = Made(faces.front().GetNormal(onFace));
+        EXPECT_GT(n.y, 0.99) << "the face normal points away from the axis";
+        EXPECT_EQ(faces.front().GetType(), kSurfaceCylinder);
+    }
+}
+
+// Winding loops: of the two rings of a tube wall, the first is the external one (IsExternal), the second not;
+// GetPLoop of either is null (they are not holes).
+TEST_F(ImportTest, TheFirstWindingLoopIsExternal) {
+    const QelBody tube = ImportFixture(zrl::testing::RoundTube());
+    int walls = 0;
+    for (const QelFace& f : FacesOf(tube)) {
+        if (!f.IsCylinder())
+            continue;
+        ++walls;
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+        ASSERT_EQ(loops.size(), 2u);
+        EXPECT_EQ(loops[0].GetType(), qel::kLoopWinding);
+        EXPECT_TRUE(loops[0].IsExternal());
+        EXPECT_EQ(loops[1].GetType(), qel::kLoopWindingSecond);
+        EXPECT_FALSE(loops[1].IsExternal());
+        EXPECT_FALSE(loops[1].GetPLoop().IsValid());
     }
     EXPECT_EQ(walls, 2);
 }
