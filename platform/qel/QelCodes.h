@@ -71,4 +71,10 @@ inline constexpr int kIntersectOverlap = 1;
 inline constexpr int kIntersectTouch = 2;
 inline constexpr int kIntersectNone = 3;
 
+// Kinds of the correspondence records of a face-set offset (OffsetEntity::kind).
+inline constexpr int kOffsetEdgeImage = 0;   // source edge -> its image edge (edge table)
+inline constexpr int kOffsetFaceUnknown = 1; // a face of the result with no source found
+inline constexpr int kOffsetFaceImage = 273; // source face -> its offset face
+inline constexpr int kOffsetEdgeStrip = 801; // source edge -> the blend strip grown along it
+
 } // namespace qel

@@ -15,11 +15,14 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace qel::internal {
@@ -575,6 +578,55 @@ BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& fa
     BodyRec* body = CreateBody(s, into, copied, groupTag);
     CopyAttributes(s, source, *body, copyOf, false);
     return body;
+}
+
+// The faces (tags, body order) in components joined by shared edges, each in body order, the component of the
+// first face first.
+std::vector<std::vector<int>> FaceComponents(const std::vector<int>& faceTags) {
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const int tag : faceTags) {
+        builder.Add(all, FaceAt(tag).face);
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
+    TopExp::MapShapesAndAncestors(all, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
+    std::vector<std::size_t> root(faceTags.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    const auto indexOf = [&](const TopoDS_Shape& face) {
+        for (std::size_t i = 0; i < faceTags.size(); ++i) {
+            if (FaceAt(faceTags[i]).face.IsSame(face)) {
+                return i;
+            }
+        }
+        return faceTags.size();
+    };
+    for (int e = 1; e <= facesOfEdge.Extent(); ++e) {
+        const TopTools_ListOfShape& faces = facesOfEdge(e);
+        const std::size_t first = indexOf(faces.First());
+        for (const TopoDS_Shape& other : faces) {
+            const std::size_t i = indexOf(other);
+            if (first < faceTags.size() && i < faceTags.size()) {
+                root[find(i)] = find(first);
+            }
+        }
+    }
+    std::vector<std::vector<int>> components;
+    std::map<std::size_t, std::size_t> componentOf;
+    for (std::size_t i = 0; i < faceTags.size(); ++i) {
+        const auto [it, added] = componentOf.emplace(find(i), components.size());
+        if (added) {
+            components.emplace_back();
+        }
+        components[it->second].push_back(faceTags[i]);
+    }
+    return components;
 }
 
 void MoveBody(Session& s, BodyRec& body, const gp_Trsf& move) {

@@ -182,59 +182,6 @@ QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& 
     });
 }
 
-namespace {
-
-// The faces (tags, body order) in components joined by shared edges, each in body order, the component of the
-// first face first.
-std::vector<std::vector<int>> faceComponents(const std::vector<int>& faceTags) {
-    BRep_Builder builder;
-    TopoDS_Compound all;
-    builder.MakeCompound(all);
-    for (const int tag : faceTags) {
-        builder.Add(all, FaceAt(tag).face);
-    }
-    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
-    TopExp::MapShapesAndAncestors(all, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
-    std::vector<std::size_t> root(faceTags.size());
-    std::iota(root.begin(), root.end(), 0);
-    const auto find = [&](std::size_t i) {
-        while (root[i] != i) {
-            i = root[i] = root[root[i]];
-        }
-        return i;
-    };
-    const auto indexOf = [&](const TopoDS_Shape& face) {
-        for (std::size_t i = 0; i < faceTags.size(); ++i) {
-            if (FaceAt(faceTags[i]).face.IsSame(face)) {
-                return i;
-            }
-        }
-        return faceTags.size();
-    };
-    for (int e = 1; e <= facesOfEdge.Extent(); ++e) {
-        const TopTools_ListOfShape& faces = facesOfEdge(e);
-        const std::size_t first = indexOf(faces.First());
-        for (const TopoDS_Shape& other : faces) {
-            const std::size_t i = indexOf(other);
-            if (first < faceTags.size() && i < faceTags.size()) {
-                root[find(i)] = find(first);
-            }
-        }
-    }
-    std::vector<std::vector<int>> components;
-    std::map<std::size_t, std::size_t> componentOf;
-    for (std::size_t i = 0; i < faceTags.size(); ++i) {
-        const auto [it, added] = componentOf.emplace(find(i), components.size());
-        if (added) {
-            components.emplace_back();
-        }
-        components[it->second].push_back(faceTags[i]);
-    }
-    return components;
-}
-
-} // namespace
-
 QelReturnStatus QelModeler::DeleteFaces(const QelList<QelFace>& faces, QelList<QelBody>& bodies) {
     return Guarded([&]() -> QelReturnStatus {
         Session* s = CurrentSession();
@@ -264,7 +211,7 @@ QelReturnStatus QelModeler::DeleteFaces(const QelList<QelFace>& faces, QelList<Q
                 left.push_back(tag);
             }
         }
-        const std::vector<std::vector<int>> components = faceComponents(left);
+        const std::vector<std::vector<int>> components = FaceComponents(left);
         // The other components first, copied while the body still holds them.
         QelList<QelBody> made;
         for (std::size_t c = 1; c < components.size(); ++c) {

@@ -183,6 +183,12 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return cylinder.GetIsoParamCurves(0.1, 0.1, a, b);
          }},
         {"QelEdge::GetDirectionAtVertex", [&] { return StatusOf(edge.GetDirectionAtVertex(edge.GetStartVertex())); }},
+        {"QelBody::OffsetFaceSet",
+         [&] {
+             QelList<QelList<QelFace>> groups;
+             QelList<OffsetEntity> faceTable, edgeTable;
+             return StatusOf(solid.OffsetFaceSet({flat}, 0.001, 1, 1e-7, groups, faceTable, edgeTable));
+         }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",
