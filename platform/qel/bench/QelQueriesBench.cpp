@@ -252,6 +252,23 @@ void BM_DuplicateBodyAgainstCopy(benchmark::State& state) {
     (void)source.RemoveBody(scene().body); // clean-up
 }
 
+// The whole comb offset outwards by a tenth of a millimetre with sharp joins: the time is reported, with the number
+// of faces the offset made.
+void BM_OffsetFaceSet(benchmark::State& state) {
+    QelList<QelList<QelFace>> groups;
+    QelList<OffsetEntity> faceTable, edgeTable;
+    for (auto _ : state) {
+        const QelReturn<QelBody> offset =
+            scene().body.OffsetFaceSet(scene().faces, 1e-4, 0, 1e-7, groups, faceTable, edgeTable);
+        if (!offset.Ok() && offset.GetQelErrorCode() != qel::kErrorPartialSuccess) {
+            state.SkipWithError("the offset failed");
+            return;
+        }
+        state.counters["faces"] = static_cast<double>(faceTable.size());
+        (void)offset.Value().DeleteBody(true); // clean-up
+    }
+}
+
 BENCHMARK(BM_ImportShape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetAllFacesAndEdges)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaceTypeAndSense)->Unit(benchmark::kMicrosecond);
@@ -266,5 +283,6 @@ BENCHMARK(BM_AttributeSetGet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DuplicateBody)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IsOnFaceAgainstClassifier)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuplicateBodyAgainstCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffsetFaceSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
