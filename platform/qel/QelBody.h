@@ -74,6 +74,11 @@ public:
     QelReturn<QelBody> OffsetFaceSet(const QelList<QelFace>& faces, double distance, int blendType, double tolerance,
                                      QelList<QelList<QelFace>>& groups, QelList<OffsetEntity>& faceTable,
                                      QelList<OffsetEntity>& edgeTable, bool flag = false) const;
+    // Removes the edges and vertices that only split one surface or one curve: faces on one surface and edges on
+    // one curve are united (the lowest tag survives, attributes united on it). `RemoveRedundantTopology` is the
+    // same call.
+    QelReturnStatus DelRedundantTopol() const;
+    QelReturnStatus RemoveRedundantTopology() const { return DelRedundantTopol(); }
     // Rigid moves (the vector, point and axis follow the mode flag): every tag and attribute stays. The axis
     // must not be zero (bad argument).
     QelReturnStatus Translate(const QelVector& v) const;

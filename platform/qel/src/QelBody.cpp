@@ -9,15 +9,19 @@
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SheetEditKernel.h"
 
 #include <BRep_Builder.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -267,6 +271,27 @@ QelReturnStatus QelBody::CreateSheetBody() const {
             single = shell;
         }
         BindBody(*CurrentSession(), *b, count == 1 ? single : TopoDS_Shape(shells));
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::DelRedundantTopol() const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (!TopExp_Explorer(b->shape, TopAbs_FACE).More()) {
+            return {};
+        }
+        ShapeUpgrade_UnifySameDomain unify(b->shape, true, true, false);
+        unify.SetLinearTolerance(std::max(LinearTolerance(), kMinCoincidenceTolerance));
+        unify.SetAngularTolerance(kUnifyAngularTolerance);
+        unify.Build();
+        if (unify.Shape().IsNull()) {
+            return QelReturnStatus::Failure(qel::kErrorInternal);
+        }
+        sheet::Rebind(*CurrentSession(), *b, unify.Shape(), unify.History());
         return {};
     });
 }

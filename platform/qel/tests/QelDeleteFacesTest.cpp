@@ -1,9 +1,15 @@
 // Face deletion: what is left falls into components by shared edge; the body keeps the first, with its tags and
-// attributes, the others become new sheet bodies. A solid made a sheet keeps every tag.
+// attributes, the others become new sheet bodies. A solid made a sheet keeps every tag. Redundant topology goes.
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/tests/QelTestSupport.h"
+
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <cmath>
 #include <cstdint>
@@ -97,6 +103,52 @@ TEST_F(DeleteFacesTest, SolidBecomesSheetWithItsTags) {
     EXPECT_TRUE(before.front().IsAttributeExist("MARK"));
     EXPECT_TRUE(box.CreateSheetBody().Ok()) << "a sheet stays as it is";
     EXPECT_EQ(QelBody().CreateSheetBody().GetQelErrorCode(), qel::kErrorInvalidHandle);
+}
+
+} // namespace
+
+namespace {
+
+// A plate whose top face a cut split in two: removing the redundant topology unites the pieces again, the lower
+// tag surviving with the attributes of both; faces and edges the split did not touch keep their tags.
+TEST_F(DeleteFacesTest, RedundantTopologyIsRemoved) {
+    const zrl::testing::FixtureSolid fixture = zrl::testing::FlatPlate();
+    const double t = fixture.facts().thickness, width = fixture.facts().width;
+    const QelBody plate = ImportFixture(fixture);
+    const TopoDS_Edge cut = BRepBuilderAPI_MakeEdge(gp_Pnt(0.04, 0.0, t), gp_Pnt(0.04, width, t)).Edge();
+    BRepAlgoAPI_Splitter splitter;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(qel::ShapeOf(plate));
+    tools.Append(cut);
+    splitter.SetArguments(arguments);
+    splitter.SetTools(tools);
+    splitter.Build();
+    ASSERT_TRUE(splitter.IsDone());
+    ASSERT_TRUE(qel::ReplaceShape(plate, splitter.Shape(), splitter.History()).Ok());
+    QelList<QelFace> pieces, others;
+    for (const QelFace& f : FacesOf(plate))
+        (std::abs(Made(f.GetCenter()).z - t) < 1e-9 ? pieces : others).push_back(f);
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::int32_t a = 1, b = 2;
+    ASSERT_TRUE(pieces[0].SetAttribute("A", 4, &a).Ok());
+    ASSERT_TRUE(pieces[1].SetAttribute("B", 4, &b).Ok());
+
+    ASSERT_TRUE(plate.DelRedundantTopol().Ok());
+    EXPECT_BODY_VALID(plate);
+    const QelList<QelFace> after = FacesOf(plate);
+    EXPECT_EQ(after.size(), 6u);
+    const QelFace survivor = pieces[0].GetTag() < pieces[1].GetTag() ? pieces[0] : pieces[1];
+    ASSERT_TRUE(survivor.IsValid());
+    EXPECT_TRUE(survivor.IsAttributeExist("A"));
+    EXPECT_TRUE(survivor.IsAttributeExist("B"));
+    for (const QelFace& f : others)
+        EXPECT_TRUE(f.IsValid());
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(plate.GetAllEdges(edges).Ok());
+    EXPECT_EQ(edges.size(), 12u);
+    EXPECT_TRUE(plate.RemoveRedundantTopology().Ok()) << "nothing left to remove";
+    EXPECT_EQ(FacesOf(plate), after);
+    EXPECT_EQ(QelBody().DelRedundantTopol().GetQelErrorCode(), qel::kErrorInvalidHandle);
 }
 
 } // namespace

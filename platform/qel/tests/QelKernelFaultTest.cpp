@@ -189,6 +189,7 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              QelList<OffsetEntity> faceTable, edgeTable;
              return StatusOf(solid.OffsetFaceSet({flat}, 0.001, 1, 1e-7, groups, faceTable, edgeTable));
          }},
+        {"QelBody::DelRedundantTopol", [&] { return solid.DelRedundantTopol(); }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",
