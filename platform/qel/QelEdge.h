@@ -37,6 +37,13 @@ public:
     bool IsLaminar() const; // exactly one face
     // True when both sides of the edge lie in one loop (a stick hanging into its face).
     bool isStick() const;
+    // Splits the edge at the parameter of its curve (strictly inside its range): a new vertex there and a new edge
+    // for one of the two pieces; the edge keeps its tag on the other piece, and the new edge gets copies of its
+    // attributes. Bad argument for a parameter at or beyond the ends.
+    QelReturnStatus Divide(double t, QelVertex& newVertex, QelEdge& newEdge) const;
+    // Splits the edge into count + 1 pieces of equal parameter length: `vertices` gets the tags of the count new
+    // vertices, `edges` every piece in order along the edge (this edge among them).
+    QelReturnStatus Divide(int count, MDLEntList& vertices, QelList<QelEdge>& edges) const;
 
     int GetType() const; // qel::kCurve...
     bool IsLine() const;

@@ -190,6 +190,12 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return StatusOf(solid.OffsetFaceSet({flat}, 0.001, 1, 1e-7, groups, faceTable, edgeTable));
          }},
         {"QelBody::DelRedundantTopol", [&] { return solid.DelRedundantTopol(); }},
+        {"QelEdge::Divide",
+         [&] {
+             QelVertex madeVertex;
+             QelEdge madeEdge;
+             return edge.Divide(0.5 * (edge.GetStartParam() + edge.GetEndParam()), madeVertex, madeEdge);
+         }},
         {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
         {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
         {"qel::ReadStepFile",

@@ -1,9 +1,11 @@
-// Face deletion: what is left falls into components by shared edge; the body keeps the first, with its tags and
-// attributes, the others become new sheet bodies. A solid made a sheet keeps every tag. Redundant topology goes.
+// Topology edits: face deletion, sheets from solids, redundant topology, edge division. After a face deletion what
+// is left falls into components by shared edge; the body keeps the first, with its tags and attributes, the others
+// become new sheet bodies. A solid made a sheet keeps every tag.
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelSurface.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
 #include <BRepAlgoAPI_Splitter.hxx>
@@ -19,10 +21,10 @@ namespace {
 
 using namespace qel::testing;
 
-class DeleteFacesTest : public ModellerTest {};
+class TopologyEditTest : public ModellerTest {};
 
 // The L-bracket less its bend and its two caps: the two legs come apart.
-TEST_F(DeleteFacesTest, WhatIsLeftSplitsIntoBodiesByComponent) {
+TEST_F(TopologyEditTest, WhatIsLeftSplitsIntoBodiesByComponent) {
     const QelModel model = modeler->GetCurrentModel();
     const QelBodyGroup group = Made(model.CreateBodyGroup());
     const QelBody bracket = ImportFixture(zrl::testing::LBracket());
@@ -92,7 +94,7 @@ TEST_F(DeleteFacesTest, WhatIsLeftSplitsIntoBodiesByComponent) {
     EXPECT_TRUE(leg.DeleteBody().Ok());
 }
 
-TEST_F(DeleteFacesTest, SolidBecomesSheetWithItsTags) {
+TEST_F(TopologyEditTest, SolidBecomesSheetWithItsTags) {
     const QelBody box = ImportFixture(zrl::testing::BoxWithFlanges());
     const QelList<QelFace> before = FacesOf(box);
     const std::int32_t mark = 11;
@@ -111,7 +113,7 @@ namespace {
 
 // A plate whose top face a cut split in two: removing the redundant topology unites the pieces again, the lower
 // tag surviving with the attributes of both; faces and edges the split did not touch keep their tags.
-TEST_F(DeleteFacesTest, RedundantTopologyIsRemoved) {
+TEST_F(TopologyEditTest, RedundantTopologyIsRemoved) {
     const zrl::testing::FixtureSolid fixture = zrl::testing::FlatPlate();
     const double t = fixture.facts().thickness, width = fixture.facts().width;
     const QelBody plate = ImportFixture(fixture);
@@ -149,6 +151,51 @@ TEST_F(DeleteFacesTest, RedundantTopologyIsRemoved) {
     EXPECT_TRUE(plate.RemoveRedundantTopology().Ok()) << "nothing left to remove";
     EXPECT_EQ(FacesOf(plate), after);
     EXPECT_EQ(QelBody().DelRedundantTopol().GetQelErrorCode(), qel::kErrorInvalidHandle);
+}
+
+} // namespace
+
+namespace {
+
+// Dividing edges: at one parameter (a new vertex and a new edge, attributes copied) and into equal pieces.
+TEST_F(TopologyEditTest, EdgesDivideAtAParameterAndIntoEqualPieces) {
+    const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(plate.GetAllEdges(edges).Ok());
+    const std::size_t count = edges.size();
+    const QelEdge edge = edges.front();
+    const std::int32_t mark = 5;
+    ASSERT_TRUE(edge.SetAttribute("MARK", 4, &mark).Ok());
+    const double length = Made(edge.GetLength());
+    const QelPosition start = Made(edge.GetStartPos()), end = Made(edge.GetEndPos());
+    const double t0 = edge.GetStartParam(), t1 = edge.GetEndParam();
+
+    QelVertex vertex;
+    QelEdge added;
+    EXPECT_EQ(edge.Divide(t0, vertex, added).GetQelErrorCode(), qel::kErrorBadArgument);
+    ASSERT_TRUE(edge.Divide(t0 + 0.25 * (t1 - t0), vertex, added).Ok());
+    EXPECT_BODY_VALID(plate);
+    ASSERT_TRUE(edge.IsValid());
+    ASSERT_TRUE(added.IsValid());
+    ASSERT_TRUE(vertex.IsValid());
+    EXPECT_TRUE(Near(Made(vertex.GetPoint()), start + (end - start) * 0.25, 1e-9));
+    EXPECT_NEAR(Made(edge.GetLength()) + Made(added.GetLength()), length, 1e-9);
+    EXPECT_TRUE(added.IsAttributeExist("MARK"));
+    ASSERT_TRUE(plate.GetAllEdges(edges).Ok());
+    EXPECT_EQ(edges.size(), count + 1);
+
+    const QelEdge other = edges.back();
+    const double otherLength = Made(other.GetLength());
+    MDLEntList vertices;
+    QelList<QelEdge> pieces;
+    ASSERT_TRUE(other.Divide(2, vertices, pieces).Ok());
+    EXPECT_BODY_VALID(plate);
+    EXPECT_EQ(vertices.size(), 2u);
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const QelEdge& piece : pieces)
+        EXPECT_NEAR(Made(piece.GetLength()), otherLength / 3, 1e-9);
+    EXPECT_EQ(other.Divide(0, vertices, pieces).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(QelEdge().Divide(1, vertices, pieces).GetQelErrorCode(), qel::kErrorInvalidHandle);
 }
 
 } // namespace
