@@ -106,6 +106,13 @@ public:
 
     // Edits of the edge: `QelSheetEdit.h` tells what they do.
     QelReturnStatus ReplaceCurve(const QelCurve& curve) const;
+    // The edge runs along the curve from now on (as `ReplaceCurve`); with `sense` false the curve runs against the
+    // edge and a reversed copy is attached. The caller keeps the curve.
+    QelReturnStatus AttachCurve(const QelCurve& curve) const;
+    QelReturnStatus AttachCurveWithSense(const QelCurve& curve, bool sense) const;
+    // A free copy of the edge's curve over the edge, for the caller to edit and attach again (the caller deletes
+    // it). The edge keeps running along its old curve until a new one is attached.
+    QelReturn<QelCurve> DetachCurve() const;
     QelReturnStatus ResetTolerance() const;
 };
 

@@ -575,6 +575,31 @@ QelReturnStatus QelEdge::ReplaceCurve(const QelCurve& curve) const {
     return qel::ReplaceCurve(*this, curve);
 }
 
+QelReturnStatus QelEdge::AttachCurve(const QelCurve& curve) const {
+    return qel::ReplaceCurve(*this, curve);
+}
+
+QelReturnStatus QelEdge::AttachCurveWithSense(const QelCurve& curve, bool sense) const {
+    if (sense) {
+        return qel::ReplaceCurve(*this, curve);
+    }
+    const QelReturn<QelCurve> reversed = curve.Reverse();
+    if (!reversed.Ok()) {
+        return reversed;
+    }
+    const QelReturnStatus attached = qel::ReplaceCurve(*this, reversed.Value());
+    (void)reversed.Value().Delete(); // clean-up of the temporary copy; the edge holds its own geometry
+    return attached;
+}
+
+QelReturn<QelCurve> QelEdge::DetachCurve() const {
+    const QelReturn<QelCurve> own = GetCurve();
+    if (!own.Ok()) {
+        return own;
+    }
+    return own.Value().Copy();
+}
+
 QelReturnStatus QelEdge::ResetTolerance() const {
     return qel::ResetTolerance(*this);
 }

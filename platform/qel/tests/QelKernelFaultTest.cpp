@@ -271,6 +271,8 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return StatusOf(edge.GetContinuity(next, vertex));
          }},
         {"QelEdge::ReplaceCurve", [&] { return sheetEdge.ReplaceCurve(segment); }},
+        {"QelEdge::AttachCurveWithSense", [&] { return sheetEdge.AttachCurveWithSense(segment, true); }},
+        {"QelEdge::DetachCurve", [&] { return StatusOf(sheetEdge.DetachCurve()); }},
         {"QelEdge::ResetTolerance", [&] { return sheetEdge.ResetTolerance(); }},
         {"QelVertex::GetPoint", [&] { return StatusOf(vertex.GetPoint()); }},
         {"QelVertex::GetTolerance", [&] { return StatusOf(vertex.GetTolerance()); }},

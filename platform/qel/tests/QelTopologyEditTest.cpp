@@ -199,3 +199,39 @@ TEST_F(TopologyEditTest, EdgesDivideAtAParameterAndIntoEqualPieces) {
 }
 
 } // namespace
+
+namespace {
+
+// Curves attached to edges of a flat sheet: with the sense false a curve given along the edge is attached reversed
+// (the edge then bulges the other way); a detached curve is a free copy the edge does not depend on.
+TEST_F(TopologyEditTest, CurvesAttachedWithTheirSenseAndDetached) {
+    (void)modeler->SetMcMode(true); // model coordinates; answers the old flag
+    const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelEdge bottom = EdgeBetween(body, {0, 0, 0}, {1, 0, 0});
+    const QelVertex start = bottom.GetStartVertex(), end = bottom.GetEndVertex();
+    const QelCurve detached = Made(bottom.DetachCurve());
+    EXPECT_EQ(detached.GetType(), qel::kCurveLine);
+    EXPECT_NEAR(Made(detached.GetLength()), 1.0, 1e-12);
+    ASSERT_TRUE(detached.Delete().Ok());
+    EXPECT_NEAR(Made(bottom.GetLength()), 1.0, 1e-12) << "the edge keeps its curve";
+
+    // A half circle below the square, attached with sense true as it is; the same arc turned round, attached with
+    // sense false, gives the same edge.
+    const QelCurve below = Made(modeler->CreateArc({0.5, 0, 0}, QelVector(0, 0, -1), 0.5, {1, 0, 0}, {0, 0, 0}));
+    ASSERT_TRUE(bottom.AttachCurveWithSense(below, true).Ok());
+    EXPECT_BODY_VALID(body);
+    EXPECT_EQ(bottom.GetType(), qel::kCurveCircle);
+    EXPECT_EQ(bottom.GetStartVertex(), start);
+    EXPECT_EQ(bottom.GetEndVertex(), end);
+    const QelPosition bulge = Made(bottom.GetMidPos());
+    const QelCurve reversed = Made(below.Reverse());
+    ASSERT_TRUE(bottom.AttachCurveWithSense(reversed, false).Ok());
+    EXPECT_BODY_VALID(body);
+    EXPECT_TRUE(Near(Made(bottom.GetMidPos()), bulge, 1e-9));
+    ASSERT_TRUE(bottom.AttachCurve(Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0}))).Ok());
+    EXPECT_EQ(bottom.GetType(), qel::kCurveLine);
+    EXPECT_FALSE(bottom.AttachCurve(Made(modeler->CreateLineSegment({0, 5, 0}, {1, 5, 0}))).Ok());
+    EXPECT_EQ(QelEdge().DetachCurve().GetQelErrorCode(), qel::kErrorInvalidHandle);
+}
+
+} // namespace
