@@ -272,6 +272,10 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"QelEdge::ReplaceCurve", [&] { return sheetEdge.ReplaceCurve(segment); }},
         {"QelEdge::AttachCurveWithSense", [&] { return sheetEdge.AttachCurveWithSense(segment, true); }},
+        {"QelVertex::Translate",
+         [&] {
+             return vertex.Translate({0.001, 0, 0}, edge);
+         }},
         {"QelEdge::DetachCurve", [&] { return StatusOf(sheetEdge.DetachCurve()); }},
         {"QelEdge::ResetTolerance", [&] { return sheetEdge.ResetTolerance(); }},
         {"QelVertex::GetPoint", [&] { return StatusOf(vertex.GetPoint()); }},

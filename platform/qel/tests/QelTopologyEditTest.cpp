@@ -235,3 +235,41 @@ TEST_F(TopologyEditTest, CurvesAttachedWithTheirSenseAndDetached) {
 }
 
 } // namespace
+
+namespace {
+
+// A corner of a flat square moved: its straight edges follow, every tag stays; a vertex on a curved face is
+// refused.
+TEST_F(TopologyEditTest, VertexTranslatedWithItsEdges) {
+    (void)modeler->SetMcMode(true); // model coordinates; answers the old flag
+    const QelBody body = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelEdge right = EdgeBetween(body, {1, 0, 0}, {1, 1, 0});
+    const QelEdge top = EdgeBetween(body, {1, 1, 0}, {0, 1, 0});
+    const QelVertex corner =
+        right.GetStartVertex() == top.GetStartVertex() || right.GetStartVertex() == top.GetEndVertex()
+            ? right.GetStartVertex()
+            : right.GetEndVertex();
+    ASSERT_TRUE(Near(Made(corner.GetPoint()), {1, 1, 0}));
+    const QelFace face = FacesOf(body).front();
+    ASSERT_TRUE(corner.Translate({0.5, 0, 0}, right).Ok());
+    EXPECT_BODY_VALID(body);
+    EXPECT_TRUE(Near(Made(corner.GetPoint()), {1.5, 1, 0}));
+    EXPECT_EQ(right.GetType(), qel::kCurveLine);
+    EXPECT_NEAR(Made(right.GetLength()), std::sqrt(1.25), 1e-9);
+    EXPECT_NEAR(Made(top.GetLength()), 1.5, 1e-9);
+    EXPECT_NEAR(Made(face.GetArea()), 1.25, 1e-9);
+    EXPECT_TRUE(corner.Translate({0, 0, 0}, right).Ok()) << "no move";
+
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket());
+    QelVertex onBend;
+    for (const QelFace& f : FacesOf(bracket)) {
+        QelList<QelVertex> vertices;
+        if (f.IsCylinder() && f.GetAllVertices(vertices).Ok() && !vertices.empty())
+            onBend = vertices.front();
+    }
+    ASSERT_TRUE(onBend.IsValid());
+    EXPECT_EQ(onBend.Translate({0.001, 0, 0}, QelEdge()).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(QelVertex().Translate({1, 0, 0}, QelEdge()).GetQelErrorCode(), qel::kErrorInvalidHandle);
+}
+
+} // namespace
