@@ -60,7 +60,7 @@ function(zrl_tests name)
         ZRL_BINARY_DIR="${CMAKE_BINARY_DIR}")
     set(env
         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0"
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allow_user_segv_handler=1"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "ZRL_NONINTERACTIVE=1"
         ${ARG_ENVIRONMENT})

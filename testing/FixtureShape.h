@@ -12,4 +12,7 @@ struct FixtureSolid::Shape {
     TopoDS_Shape shape; // one valid, closed solid, lengths in metres
 };
 
+// Writes any shape (metres) as a STEP (AP214) file in millimetres, as `FixtureSolid::writeStep` does.
+ZRL_EXPORT bool WriteStepShape(const TopoDS_Shape& shape, const std::filesystem::path& file);
+
 } // namespace zrl::testing

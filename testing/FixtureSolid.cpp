@@ -17,6 +17,10 @@ FixtureSolid::FixtureSolid(std::string name, FixtureFacts facts, std::shared_ptr
     : name_(std::move(name)), facts_(std::move(facts)), shape_(std::move(shape)) {}
 
 bool FixtureSolid::writeStep(const std::filesystem::path& file) const {
+    return WriteStepShape(shape_->shape, file);
+}
+
+bool WriteStepShape(const TopoDS_Shape& shape, const std::filesystem::path& file) {
     // The translators' one-time set-up keeps its allocations for the whole process.
     zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
     STEPControl_Writer writer;
@@ -25,7 +29,7 @@ bool FixtureSolid::writeStep(const std::filesystem::path& file) const {
     writer.Model()->SetLocalLengthUnit(1000.0);
     writer.Model()->SetWriteLengthUnit(1.0);
     Interface_Static::SetCVal("write.step.unit", "MM");
-    if (writer.Transfer(shape_->shape, STEPControl_AsIs) != IFSelect_RetDone)
+    if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
         return false;
     return writer.Write(file.string().c_str()) == IFSelect_RetDone;
 }

@@ -30,7 +30,7 @@ void line(std::ostream& out, const std::string& label, const std::string& value)
 
 void print(const cadhost::PartSummary& s, const std::string& file, std::ostream& out) {
     line(out, "Part", file);
-    line(out, "Solids", std::to_string(s.solids));
+    line(out, "Solids", s.solids > 0 ? std::to_string(s.solids) : "0 (no solid: only open shells, faces or edges)");
     line(out, "Shells", std::to_string(s.shells));
     line(out, "Faces", std::to_string(s.faces()));
     line(out, "  plane", std::to_string(s.planarFaces));

@@ -1,6 +1,7 @@
 // zorlent: the command-line driver that takes the CAD host's place for a person.
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
             PrintCommandHelp(c, std::cout);
             return kExitOk;
         }
-        return c.run(rest, std::cout, std::cerr);
+        try {
+            return c.run(rest, std::cout, std::cerr);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "zorlent " << first << ": out of memory\n";
+            return kExitFailed;
+        }
     }
     std::cerr << "zorlent: unknown command '" << first << "'\n\n";
     PrintUsage(std::cerr);

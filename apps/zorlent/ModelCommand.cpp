@@ -2,6 +2,7 @@
 // the model core holds: the body groups with their faces by surface type, and the bend-deduction table of the
 // material, loaded from the material database that `zorlent setup` created. Without `--material` the material
 // is steel of the part's own thickness when the database has it ("SPCC2.0" for a 2 mm part), else "SPCC1.0".
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
@@ -221,6 +222,11 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (!imported) {
         err << "zorlent model: " << file << " cannot be read as a solid (not a STEP file, or a damaged one)\n";
+        return kExitUsage;
+    }
+    if (std::none_of(bodies.begin(), bodies.end(),
+                     [](const QelBody& b) { return b.GetBodyType() == qel::kBodySolid; })) {
+        err << "zorlent model: " << file << " holds no solid, only open shells, faces or edges\n";
         return kExitUsage;
     }
     for (const QelBody& body : bodies) {

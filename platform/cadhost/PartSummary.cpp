@@ -1,5 +1,7 @@
 #include "platform/cadhost/PartSummary.h"
 
+#include "platform/qel/QelOcct.h"
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>

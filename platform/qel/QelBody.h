@@ -19,6 +19,15 @@ class QelFace;
 class QelLoop;
 class QelVertex;
 
+// One correspondence of a face-set offset (`QelBody::OffsetFaceSet`): the source entity, its image on the offset
+// body, a third entity (unused) and the kind (qel::kOffset...).
+struct OffsetEntity {
+    QelEntity first;
+    QelEntity second;
+    QelEntity third;
+    int kind = 0;
+};
+
 class ZRL_EXPORT QelBody : public QelEntity {
 public:
     QelBody() = default;
@@ -52,6 +61,28 @@ public:
     // Deletes the body with all its entities (taking it out of its group first). The flag is accepted for the
     // callers' spelling and not used.
     QelReturnStatus DeleteBody(bool deleteAll = true) const;
+    // Makes a solid a sheet body with the same faces (its shells, open): every tag and attribute stays. A sheet
+    // body is left as it is; other bodies fail with a bad argument.
+    QelReturnStatus CreateSheetBody() const;
+    // Offsets the faces (faces of this body) by `distance` along their normals into a new body in this body's
+    // group (the source stays). A smooth set moves face by face; a set with sharp edges is joined, with rounded
+    // strips grown along convex edges for blend type 1 (sharp intersections for 0). `faceTable`: (source face,
+    // its image, kind 273) for every source face, (source edge, strip face, 801), (null, face, 1) for a face with
+    // no source; `edgeTable`: (source edge, its image edge, 0). `groups`: the faces of the result in components
+    // joined by edges. Code 56 when a curved face would collapse (or the kernel cannot offset), nothing made;
+    // code 64 with the body when some face has no source. `tolerance` is the join's (at least the modeller's).
+    QelReturn<QelBody> OffsetFaceSet(const QelList<QelFace>& faces, double distance, int blendType, double tolerance,
+                                     QelList<QelList<QelFace>>& groups, QelList<OffsetEntity>& faceTable,
+                                     QelList<OffsetEntity>& edgeTable, bool flag = false) const;
+    // Removes the edges and vertices that only split one surface or one curve: faces on one surface and edges on
+    // one curve are united (the lowest tag survives, attributes united on it). `RemoveRedundantTopology` is the
+    // same call.
+    QelReturnStatus DelRedundantTopol() const;
+    QelReturnStatus RemoveRedundantTopology() const { return DelRedundantTopol(); }
+    // Rigid moves (the vector, point and axis follow the mode flag): every tag and attribute stays. The axis
+    // must not be zero (bad argument).
+    QelReturnStatus Translate(const QelVector& v) const;
+    QelReturnStatus RotateBody(double angle, const QelPosition& point, const QelVector& axis) const;
 
     // Removes the face (of this sheet body) with its edges and vertices that no other face uses; the faces next
     // to it get open edges there, nothing is healed. The last face may go (the body is then empty). Fails with a

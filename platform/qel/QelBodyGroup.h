@@ -38,6 +38,9 @@ public:
     // Copies the body (or every body of this group when `body` is null) into the target group, with named and
     // temporary attributes on the body and on all its faces, loops, edges and vertices. `copies` gets the new
     // bodies in order.
+    // Carries the body (a body of the group), or every body of the group and the frames depending on it when the
+    // body is null, so that it stands to `to` as it stood to `from`. Tags and attributes stay.
+    QelReturnStatus TransformBodies(const QelFrame& from, const QelFrame& to, const QelBody& body) const;
     QelReturnStatus DuplicateBody(const QelBody& body, const QelBodyGroup& target, QelList<QelBody>& copies) const;
 
     // Tight box of every body, in current-frame coordinates when the mode flag is off (computed on the bodies

@@ -35,9 +35,9 @@ inline constexpr int kSurfaceTorus = 5;
 inline constexpr int kCurveLine = 1;
 inline constexpr int kCurveCircle = 2; // circle or arc
 inline constexpr int kCurveEllipse = 3;
-inline constexpr int kCurveBSpline = 4;
+inline constexpr int kCurveBSpline = 4; // B-spline or Bezier
 inline constexpr int kCurveOffset = 5;
-inline constexpr int kCurveOther = 6; // parabola, hyperbola, Bezier, ...
+inline constexpr int kCurveOther = 6; // parabola, hyperbola, ...
 inline constexpr int kCurveTrimmed = 7;
 
 // `QelLoop::GetType`; selector of `QelBody::GetAllLoops`.
@@ -70,5 +70,11 @@ inline constexpr int kIntersectCross = 0;
 inline constexpr int kIntersectOverlap = 1;
 inline constexpr int kIntersectTouch = 2;
 inline constexpr int kIntersectNone = 3;
+
+// Kinds of the correspondence records of a face-set offset (OffsetEntity::kind).
+inline constexpr int kOffsetEdgeImage = 0;   // source edge -> its image edge (edge table)
+inline constexpr int kOffsetFaceUnknown = 1; // a face of the result with no source found
+inline constexpr int kOffsetFaceImage = 273; // source face -> its offset face
+inline constexpr int kOffsetEdgeStrip = 801; // source edge -> the blend strip grown along it
 
 } // namespace qel

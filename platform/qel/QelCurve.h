@@ -117,6 +117,14 @@ public:
     QelReturn<QelCurve> Translate(const QelVector& v) const;
     QelReturn<QelCurve> Rotate(double angle, const QelPosition& axisPoint, const QelVector& axis) const;
     QelReturn<QelCurve> Transform(const QelTransf& transform) const;
+    // A new curve scaled by `factor` along `direction` only, about the origin (caller coordinates): a line stays
+    // a line, other curves become B-curves. Fails with a bad argument for a zero direction or factor, an unbounded
+    // curve other than a line.
+    QelReturn<QelCurve> ScaleCurve(const QelVector& direction, double factor) const;
+    // A new curve running on from the curve's end (`atEnd`) or start to the point: a line or a circular arc is
+    // lengthened along itself (the point must lie on it: bad argument otherwise), other curves are continued
+    // smoothly to reach the point.
+    QelReturn<QelCurve> Extend(const QelPosition& to, bool atEnd = true) const;
     // The same curve held in the current frame.
     QelReturn<QelCurve> GetCurveInCurrentFrame() const;
     // The curve placed in the current frame: its coordinates in its own frame taken as coordinates of the

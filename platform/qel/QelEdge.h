@@ -16,6 +16,7 @@ class QelCoEdge;
 class QelCurve;
 class QelFace;
 class QelLoop;
+class QelVertex;
 
 class ZRL_EXPORT QelEdge : public QelEntity {
 public:
@@ -36,6 +37,13 @@ public:
     bool IsLaminar() const; // exactly one face
     // True when both sides of the edge lie in one loop (a stick hanging into its face).
     bool isStick() const;
+    // Splits the edge at the parameter of its curve (strictly inside its range): a new vertex there and a new edge
+    // for one of the two pieces; the edge keeps its tag on the other piece, and the new edge gets copies of its
+    // attributes. Bad argument for a parameter at or beyond the ends.
+    QelReturnStatus Divide(double t, QelVertex& newVertex, QelEdge& newEdge) const;
+    // Splits the edge into count + 1 pieces of equal parameter length: `vertices` gets the tags of the count new
+    // vertices, `edges` every piece in order along the edge (this edge among them).
+    QelReturnStatus Divide(int count, MDLEntList& vertices, QelList<QelEdge>& edges) const;
 
     int GetType() const; // qel::kCurve...
     bool IsLine() const;
@@ -63,6 +71,9 @@ public:
     QelVertex GetStartVertex() const; // null for a ring edge without vertex
     QelVertex GetEndVertex() const;
     QelReturnStatus GetEndVertices(QelVertex& start, QelVertex& end) const;
+    // The unit direction leaving the vertex along the edge (into the edge), in caller coordinates. Fails with a bad
+    // argument when the vertex is not an end of the edge.
+    QelReturn<QelVector> GetDirectionAtVertex(const QelVertex& vertex) const;
     QelReturn<QelPosition> GetStartPos() const;
     QelReturn<QelPosition> GetEndPos() const;
     QelReturn<QelPosition> GetMidPos() const; // the point at the middle parameter
@@ -95,6 +106,13 @@ public:
 
     // Edits of the edge: `QelSheetEdit.h` tells what they do.
     QelReturnStatus ReplaceCurve(const QelCurve& curve) const;
+    // The edge runs along the curve from now on (as `ReplaceCurve`); with `sense` false the curve runs against the
+    // edge and a reversed copy is attached. The caller keeps the curve.
+    QelReturnStatus AttachCurve(const QelCurve& curve) const;
+    QelReturnStatus AttachCurveWithSense(const QelCurve& curve, bool sense) const;
+    // A free copy of the edge's curve over the edge, for the caller to edit and attach again (the caller deletes
+    // it). The edge keeps running along its old curve until a new one is attached.
+    QelReturn<QelCurve> DetachCurve() const;
     QelReturnStatus ResetTolerance() const;
 };
 

@@ -34,7 +34,8 @@ public:
     int GetEntityType() const;
 
     // Named attributes. `SetAttribute` creates or replaces the block; `GetAttribute` copies it into the buffer
-    // and fails with a bad argument when the length differs from the stored one, and with not found when the
+    // and fails with a bad argument when the length differs from the stored one (the caller's buffer is then
+    // zeroed over the length given), and with not found when the
     // entity has no such attribute. A 32-bit integer is stored as a block of length 4.
     QelReturnStatus SetAttribute(const std::string& name, int length, const void* data) const;
     QelReturnStatus GetAttribute(const std::string& name, int length, void* buffer) const;

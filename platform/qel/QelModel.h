@@ -13,6 +13,25 @@ class QelBody;
 class QelBodyGroup;
 class QelFrame;
 
+// A mark of a model (`QelModel::SetMark`): the model can be returned to it. Marks nest; rolling back to one drops
+// the newer ones and keeps this one.
+class ZRL_EXPORT QelModelMark {
+public:
+    QelModelMark() = default;
+    QelModelMark(int modelTag, int id) : modelTag_(modelTag), id_(id) {}
+
+    int GetModelTag() const { return modelTag_; }
+    int GetId() const { return id_; }
+    // True while the model holds the mark.
+    bool IsValid() const;
+    // Forgets the mark and keeps every change made since.
+    QelReturnStatus Delete() const;
+
+private:
+    int modelTag_ = 0;
+    int id_ = 0;
+};
+
 class ZRL_EXPORT QelModel {
 public:
     QelModel() = default;
@@ -50,6 +69,15 @@ public:
     QelReturnStatus ImportFile(const std::string& path, QelList<QelBody>& bodies) const;
     // Writes every body of the model into one BREP file (a compound), for debug dumps.
     QelReturnStatus Save(const std::string& path) const;
+
+    // Marks and rollback. A rollback returns the model to the mark exactly: bodies, their geometry and topology,
+    // tags, named and temporary attributes, groups, frames and free geometry; entities made since are gone, and
+    // handles to entities of the mark name them again. `RollBackToMark` is the same call.
+    QelReturn<QelModelMark> SetMark() const;
+    QelReturnStatus RollbackToMark(const QelModelMark& mark) const;
+    QelReturnStatus RollBackToMark(const QelModelMark& mark) const { return RollbackToMark(mark); }
+    // Forgets every mark of the model, keeping the changes.
+    QelReturnStatus DeleteAllMarks() const;
 
     bool operator==(const QelModel& other) const { return tag_ == other.tag_; }
     bool operator!=(const QelModel& other) const { return tag_ != other.tag_; }

@@ -59,6 +59,14 @@ public:
     // A new sheet body in the current model made of copies of the faces (faces of one body), with their named
     // attributes. Fails when the list is empty or the faces are not all valid faces of one body.
     QelReturnStatus CopyFaceSet(const QelList<QelFace>& faces, QelBody& copy);
+    // Deletes the faces (valid faces of one body) without healing what they leave open. The faces left fall into
+    // components joined by shared edges: the component holding the body's first remaining face stays the body
+    // (a solid becomes a sheet), its faces, edges and vertices keeping their tags and attributes; each other
+    // component becomes a new sheet body in the body's group (or free) made of copies with the named attributes.
+    // `bodies` answers the body, then the new ones; a body whose faces all went stays, empty. Nothing changes on a
+    // failure: invalid handle for a null, deleted or foreign face or faces of several bodies, bad argument for an
+    // empty list.
+    QelReturnStatus DeleteFaces(const QelList<QelFace>& faces, QelList<QelBody>& bodies);
     // Tight box of the edges (in current-frame coordinates when the mode flag is off).
     QelReturnStatus GetEdgeSeqBoundBox(const QelList<QelEdge>& edges, QelBox& box) const;
 

@@ -10,6 +10,8 @@
 #include <BRepTools_History.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <string>
+
 namespace qel {
 
 // A new body in the model (free) holding a copy of the shape: a solid, a shell, a face, a set of faces, a wire or
@@ -26,5 +28,20 @@ ZRL_EXPORT QelReturnStatus ReplaceShape(const QelBody& body, const TopoDS_Shape&
 // The shape of a body (in model coordinates) or of a face, loop (its wire), edge or vertex; a null shape for a
 // handle that names nothing. Faces come oriented as in their body, edges in their own sense.
 ZRL_EXPORT TopoDS_Shape ShapeOf(const QelEntity& entity);
+
+// Has the kernel turn a memory fault or a null-handle access inside a guarded kernel call into an exception, once
+// per process. The interrupt, hang-up and quit signals keep the handlers they had.
+ZRL_EXPORT void InstallKernelSignalHandling();
+
+// The length unit a STEP file's shape is given in.
+enum class StepLengthUnit { Metre, Millimetre };
+
+// Reads a STEP file into one shape. A damaged file never brings the process down: a file with many syntax errors
+// or references to missing instances is refused before the kernel's reader sees it, and a fault inside the reader
+// becomes an error. Fails with not found (missing or unreadable file), bad argument (not STEP, damaged) or a
+// kernel failure (out of memory); `why` says it in words for the user. A sound file that holds no shape gives a
+// null shape.
+ZRL_EXPORT QelReturnStatus ReadStepFile(const std::string& path, StepLengthUnit unit, TopoDS_Shape& shape,
+                                        std::string& why);
 
 } // namespace qel

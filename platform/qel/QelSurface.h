@@ -14,6 +14,8 @@
 #include "platform/qel/QelPlane.h"
 #include "platform/qel/QelVector.h"
 
+class QelCurve;
+
 class ZRL_EXPORT QelSurface : public QelEntity {
 public:
     QelSurface() = default;
@@ -60,6 +62,10 @@ public:
     // Parameters of the position; fails (kernel code 915) when it is not on the surface within the tolerance,
     // the parameters of the nearest point still given.
     QelReturnStatus GetParam(const QelPosition& position, double& u, double& v) const;
+    // The two iso-parameter curves through (u, v), as new curves: `constantV` (u runs) and `constantU` (v runs);
+    // a plane gives two lines, a cylinder or cone a circle and a line. Code 65 when only one exists (the circle of
+    // a cone's apex), the other left null.
+    QelReturnStatus GetIsoParamCurves(double u, double v, QelCurve& constantV, QelCurve& constantU) const;
     QelReturn<QelPosition> EvalAtUVParam(double u, double v) const;
     // The point at (u, v) and the unit normal there; fails at a singular point (the apex of a cone).
     QelReturnStatus EvalAtUVParam(double u, double v, QelPosition& point, QelUnitVector& normal) const;

@@ -21,6 +21,11 @@ public:
     bool IsValid() const;
     QelBody GetBody() const;
     QelReturn<QelPosition> GetPoint() const;
+    // Moves the vertex by `d` (caller coordinates) on a body of flat faces, its edges following: straight edges
+    // are re-lined between their new ends, other edges keep their curves and the vertex's tolerance grows to
+    // reach them until the caller attaches new curves. `along` names the edge the caller moves the vertex along
+    // (kept for the callers; every edge at the vertex follows). Bad argument for a vertex on a curved face.
+    QelReturnStatus Translate(const QelVector& d, const QelEdge& along) const;
     QelReturn<double> GetTolerance() const; // the kernel tolerance of the vertex
 
     // The edges meeting at the vertex, in body order.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -235,6 +236,70 @@ TEST_F(ZorlentTest, InfoReadsSavedPartDocuments) {
     EXPECT_NE(cut.err.find("cannot read "), std::string::npos) << cut.err;
 }
 
+// Files made from the L-bracket's: damaged ones are refused with exit 2 and a plain reason, by every command that
+// reads them; one holding only an open shell is described by `info` and refused by `model`, which needs a solid.
+TEST_F(ZorlentTest, DamagedAndSolidLessFiles) {
+    const fs::path sound = dir_ / "l-bracket.step";
+    ASSERT_TRUE(zrl::testing::LBracket().writeStep(sound));
+    std::ifstream in(sound);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto edited = [&](const std::string& name, const std::string& from, const std::string& to) {
+        std::string changed = text;
+        const std::size_t at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            changed.replace(at, from.size(), to);
+        std::ofstream(dir_ / name) << changed;
+        return (dir_ / name).string();
+    };
+    // The first point of the file gone: the placement of the part refers to nothing.
+    const std::size_t point = text.find("= CARTESIAN_POINT");
+    ASSERT_NE(point, std::string::npos);
+    const std::size_t lineStart = text.rfind('\n', point) + 1;
+    const std::string dangling =
+        edited("dangling.step", text.substr(lineStart, text.find('\n', point) + 1 - lineStart), "");
+    std::string flood = text.substr(0, text.find("DATA;") + 5);
+    for (int i = 0; i < 30000; ++i)
+        flood += "A+";
+    std::ofstream(dir_ / "flood.step") << flood << "\nENDSEC;\nEND-ISO-10303-21;\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* errorHas;
+    };
+    const Case damaged[] = {
+        {"dangling reference", dangling, "a reference to the missing instance"},
+        {"flood of syntax errors", (dir_ / "flood.step").string(), "too many syntax errors"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun info = zorlent({"info", c.file});
+        EXPECT_EQ(info.exitCode, 2);
+        EXPECT_EQ(info.out, "");
+        EXPECT_NE(info.err.find(c.errorHas), std::string::npos) << info.err;
+        const ProgramRun model = zorlent({"model", c.file});
+        EXPECT_EQ(model.exitCode, 2);
+        EXPECT_NE(model.err.find("damaged"), std::string::npos) << model.err;
+    }
+
+    std::string shellOnly = text;
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"MANIFOLD_SOLID_BREP('',#16)", "SHELL_BASED_SURFACE_MODEL('',(#16))"},
+          {"CLOSED_SHELL", "OPEN_SHELL"},
+          {"ADVANCED_BREP_SHAPE_REPRESENTATION", "MANIFOLD_SURFACE_SHAPE_REPRESENTATION"}}) {
+        const std::size_t at = shellOnly.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        shellOnly.replace(at, from.size(), to);
+    }
+    std::ofstream(dir_ / "open.step") << shellOnly;
+    const ProgramRun info = zorlent({"info", (dir_ / "open.step").string()});
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_NE(info.out.find("0 (no solid"), std::string::npos) << info.out;
+    const ProgramRun model = zorlent({"model", (dir_ / "open.step").string()});
+    EXPECT_EQ(model.exitCode, 2);
+    EXPECT_NE(model.err.find("holds no solid"), std::string::npos) << model.err;
+}
+
 } // namespace
 
 namespace {
@@ -371,7 +436,7 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
         shell.replace(at, from.size(), to);
     }
     std::ofstream(dir_ / "open-shell.step") << shell;
-    ASSERT_NE(zorlent({"info", (dir_ / "open-shell.step").string()}).out.find("Solids            0\n"),
+    ASSERT_NE(zorlent({"info", (dir_ / "open-shell.step").string()}).out.find("Solids            0 (no solid"),
               std::string::npos);
     struct Refusal {
         const char* what;

@@ -3,11 +3,12 @@
 #define OCC_CONVERT_SIGNALS
 #include "platform/cadhost/base/KernelGuard.h"
 
+#include "platform/qel/QelOcct.h"
+
 #include <OSD.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 
-#include <csignal>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -15,16 +16,7 @@
 namespace zrl::cadhost {
 
 void CatchKernelSignals() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        constexpr int kKept[] = {SIGINT, SIGHUP, SIGQUIT};
-        struct sigaction kept[std::size(kKept)] = {};
-        for (std::size_t i = 0; i < std::size(kKept); ++i)
-            ::sigaction(kKept[i], nullptr, &kept[i]);
-        OSD::SetSignal(OSD_SignalMode_Set, Standard_False);
-        for (std::size_t i = 0; i < std::size(kKept); ++i)
-            ::sigaction(kKept[i], &kept[i], nullptr);
-    });
+    qel::InstallKernelSignalHandling();
 }
 
 bool RunGuarded(const std::function<void()>& body, std::string& reason) {

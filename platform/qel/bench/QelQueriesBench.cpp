@@ -1,5 +1,6 @@
 // Common queries of the modelling wrapper on a 500-face body: a comb-shaped plate (124 teeth, so 498 side faces
-// and two caps), so that later work can see when a query slows down.
+// and two caps), so that later work can see when a query slows down; and the ratios of wrapper calls to the kernel
+// calls under them.
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
@@ -8,11 +9,17 @@
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -183,6 +190,85 @@ void BM_DuplicateBody(benchmark::State& state) {
     (void)source.RemoveBody(scene().body); // clean-up
 }
 
+// Wrapper calls against the direct OpenCASCADE calls they stand on, timed in one run on the same part: the ratio
+// (wrapper time / direct time) is printed as a counter and never asserted.
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// IsOnFace at each face's centre against the kernel's face classifier at the same point.
+void BM_IsOnFaceAgainstClassifier(benchmark::State& state) {
+    std::vector<gp_Pnt> centres;
+    std::vector<TopoDS_Face> shapes;
+    std::vector<QelPosition> positions;
+    for (const QelFace& f : scene().faces) {
+        const QelPosition c = f.GetCenter().Value();
+        positions.push_back(c);
+        centres.emplace_back(c.x, c.y, c.z);
+        shapes.push_back(TopoDS::Face(qel::ShapeOf(f)));
+    }
+    Clock::duration wrapper{}, direct{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            benchmark::DoNotOptimize(scene().faces[i].IsOnFace(positions[i]).Value());
+        const Clock::time_point t1 = Clock::now();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            BRepClass_FaceClassifier classifier(shapes[i], centres[i], BRep_Tool::Tolerance(shapes[i]));
+            benchmark::DoNotOptimize(classifier.State());
+        }
+        const Clock::time_point t2 = Clock::now();
+        wrapper += t1 - t0;
+        direct += t2 - t1;
+    }
+    state.counters["ratio"] = seconds(wrapper) / seconds(direct);
+}
+
+// DuplicateBody against a kernel copy of the same shape.
+void BM_DuplicateBodyAgainstCopy(benchmark::State& state) {
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelBodyGroup source = model.CreateBodyGroup().Value(), target = model.CreateBodyGroup().Value();
+    if (!source.AddBody(scene().body).Ok()) {
+        state.SkipWithError("the body cannot be added to a group");
+        return;
+    }
+    const TopoDS_Shape shape = qel::ShapeOf(scene().body);
+    QelList<QelBody> copies;
+    Clock::duration wrapper{}, direct{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        benchmark::DoNotOptimize(source.DuplicateBody(scene().body, target, copies).Ok());
+        const Clock::time_point t1 = Clock::now();
+        BRepBuilderAPI_Copy copy(shape, true, false);
+        benchmark::DoNotOptimize(copy.Shape().IsNull());
+        const Clock::time_point t2 = Clock::now();
+        wrapper += t1 - t0;
+        direct += t2 - t1;
+        (void)copies.front().DeleteBody(true); // clean-up, outside the timing
+    }
+    state.counters["ratio"] = seconds(wrapper) / seconds(direct);
+    (void)source.RemoveBody(scene().body); // clean-up
+}
+
+// The whole comb offset outwards by a tenth of a millimetre with sharp joins: the time is reported, with the number
+// of faces the offset made.
+void BM_OffsetFaceSet(benchmark::State& state) {
+    QelList<QelList<QelFace>> groups;
+    QelList<OffsetEntity> faceTable, edgeTable;
+    for (auto _ : state) {
+        const QelReturn<QelBody> offset =
+            scene().body.OffsetFaceSet(scene().faces, 1e-4, 0, 1e-7, groups, faceTable, edgeTable);
+        if (!offset.Ok() && offset.GetQelErrorCode() != qel::kErrorPartialSuccess) {
+            state.SkipWithError("the offset failed");
+            return;
+        }
+        state.counters["faces"] = static_cast<double>(faceTable.size());
+        (void)offset.Value().DeleteBody(true); // clean-up
+    }
+}
+
 BENCHMARK(BM_ImportShape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetAllFacesAndEdges)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaceTypeAndSense)->Unit(benchmark::kMicrosecond);
@@ -195,5 +281,8 @@ BENCHMARK(BM_EdgeLengthAndMidPoint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IsOnFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AttributeSetGet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DuplicateBody)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsOnFaceAgainstClassifier)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateBodyAgainstCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffsetFaceSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -259,7 +259,8 @@ int TypeCode(const Curve& c) {
     if (c.carrier->IsKind(STANDARD_TYPE(Geom_Ellipse))) {
         return 3;
     }
-    if (c.carrier->IsKind(STANDARD_TYPE(Geom_BSplineCurve))) {
+    // A Bezier curve is a B-curve of one span.
+    if (c.carrier->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || c.carrier->IsKind(STANDARD_TYPE(Geom_BezierCurve))) {
         return 4;
     }
     if (c.carrier->IsKind(STANDARD_TYPE(Geom_OffsetCurve))) {

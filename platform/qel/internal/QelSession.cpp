@@ -84,6 +84,7 @@ void DeleteModelRecords(Session& s, int modelTag) {
     for (const int t : m->geometry) {
         s.Erase(t);
     }
+    s.marks.erase(modelTag);
     std::erase(s.models, modelTag);
     if (s.currentModel == modelTag) {
         s.currentModel = s.models.empty() ? 0 : s.models.back();

@@ -125,6 +125,13 @@ struct VertexRec : TopoRec {
     std::vector<int> edges; // visible edges meeting here, body order
 };
 
+// A mark of a model: private copies of every record of the model as it was (bodies with shapes of their own, so
+// no later edit of a kernel shape reaches them). See QelMarks.h.
+struct MarkRec {
+    int id = 0;
+    std::vector<std::unique_ptr<Record>> records;
+};
+
 class Session {
 public:
     double linearTolerance = qel::kDefaultLinearTolerance;
@@ -152,6 +159,24 @@ public:
     }
     // Drops the record; its tag names nothing from now on.
     void Erase(int tag) { records_.erase(tag); }
+    // The tags of a model's records: the model itself and everything that belongs to it.
+    std::vector<int> TagsOfModel(int modelTag) const {
+        std::vector<int> tags;
+        for (const auto& [tag, rec] : records_) {
+            if (tag == modelTag || rec->modelTag == modelTag) {
+                tags.push_back(tag);
+            }
+        }
+        return tags;
+    }
+    // Puts a record back under its own tag (a rollback).
+    void Restore(std::unique_ptr<Record> rec) {
+        const int tag = rec->tag;
+        records_[tag] = std::move(rec);
+    }
+
+    // The marks of each model, oldest first.
+    std::map<int, std::vector<MarkRec>> marks;
 
     ModelRec* CurrentModel() const { return Find<ModelRec>(currentModel, kKindModel); }
 

@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -22,6 +23,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qel::internal {
 
@@ -128,13 +132,30 @@ int ClassifyOnFace(const TopoDS_Face& face, const gp_Pnt& p, double tol) {
     if (!uv || onSurface.Distance(p) > tol) {
         return qel::kContainOutside;
     }
-    TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
-    for (TopExp_Explorer ex(forward, TopAbs_WIRE); ex.More(); ex.Next()) {
-        if (distanceToShape(ex.Current(), p) <= tol) {
-            return qel::kContainBoundary;
-        }
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    // The closest point's parameters lie in the surface's first period; a face whose range crosses the seam
+    // (u in [5.5, 7.1] on a cylinder) has the point a period further on.
+    const Handle(Geom_Surface) s = FaceSurface(forward);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(forward, u0, u1, v0, v1);
+    const auto intoRange = [](double t, double lo, double hi, double period) {
+        const double middle = 0.5 * (lo + hi);
+        return t + period * std::round((middle - t) / period);
+    };
+    gp_Pnt2d inRange = *uv;
+    if (s->IsUPeriodic()) {
+        inRange.SetX(intoRange(uv->X(), u0, u1, s->UPeriod()));
     }
-    BRepClass_FaceClassifier classifier(forward, *uv, Precision::PConfusion());
+    if (s->IsVPeriodic()) {
+        inRange.SetY(intoRange(uv->Y(), v0, v1, s->VPeriod()));
+    }
+    // The caller's tolerance as a parametric one at the point: the boundary is a band of that width in space.
+    gp_Pnt at;
+    gp_Vec du, dv;
+    s->D1(inRange.X(), inRange.Y(), at, du, dv);
+    const double stretch = std::max(du.Magnitude(), dv.Magnitude());
+    const double tolUV = stretch > 0.0 ? tol / stretch : Precision::PConfusion();
+    BRepClass_FaceClassifier classifier(forward, inRange, std::max(tolUV, Precision::PConfusion()));
     return fromState(classifier.State());
 }
 

@@ -21,4 +21,12 @@ inline constexpr double kDegenerateDirectionRatio = 1e-12;
 // A transformation whose determinant is below this has no inverse.
 inline constexpr double kSingularDeterminant = 1e-300;
 
+// Faces meeting at an edge within this angle (radians) are joined smoothly (G1) for the face-set offset.
+inline constexpr double kSmoothJoinAngle = 1e-6;
+// Free-form faces and edges of an imported body that lie within this distance (metres) of a plane, cylinder,
+// cone, line or circle become that analytic geometry.
+inline constexpr double kAnalyticConversionTolerance = 1e-6;
+// Points along a free-form edge checked against the line or circle fitted to it.
+inline constexpr int kAnalyticFitSamples = 23;
+
 } // namespace qel::internal

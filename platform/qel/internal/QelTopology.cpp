@@ -6,16 +6,23 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeAnalysis.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace qel::internal {
@@ -92,6 +99,56 @@ bool runIsOpen(const std::vector<TopoDS_Edge>& run) {
     return false;
 }
 
+// Runs cut at seam crossings that continue one another at a vertex (the pieces of a hole the seam crosses) are
+// glued into one run.
+void glueRunsAcrossSeams(std::vector<std::vector<TopoDS_Edge>>& runs) {
+    const auto startOf = [](const std::vector<TopoDS_Edge>& run) { return TopExp::FirstVertex(run.front(), true); };
+    const auto endOf = [](const std::vector<TopoDS_Edge>& run) { return TopExp::LastVertex(run.back(), true); };
+    bool glued = true;
+    while (glued) {
+        glued = false;
+        for (std::size_t i = 0; i < runs.size() && !glued; ++i) {
+            if (runs[i].empty() || !runIsOpen(runs[i])) {
+                continue;
+            }
+            const TopoDS_Vertex end = endOf(runs[i]);
+            for (std::size_t j = 0; j < runs.size() && !glued; ++j) {
+                if (j == i || runs[j].empty() || end.IsNull() || !startOf(runs[j]).IsSame(end)) {
+                    continue;
+                }
+                runs[i].insert(runs[i].end(), runs[j].begin(), runs[j].end());
+                runs[j].clear();
+                glued = true;
+            }
+        }
+    }
+}
+
+// True when the run's travel in u (or v) on the face's periodic surface is a whole period: the loop winds round.
+bool windsRound(const std::vector<TopoDS_Edge>& run, const TopoDS_Face& face) {
+    TopLoc_Location location;
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+    double du = 0.0, dv = 0.0;
+    for (const TopoDS_Edge& e : run) {
+        double f = 0.0, l = 0.0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(e, face, f, l);
+        if (pcurve.IsNull()) {
+            return true; // no curve on the face to tell: keep the loop as the seam cut it
+        }
+        gp_Pnt2d a = pcurve->Value(f), b = pcurve->Value(l);
+        if (e.Orientation() == TopAbs_REVERSED) {
+            std::swap(a, b);
+        }
+        du += b.X() - a.X();
+        dv += b.Y() - a.Y();
+    }
+    const auto whole = [](double travel, bool periodic, double period) {
+        return periodic && std::abs(travel) > 0.5 * period;
+    };
+    return whole(du, surface->IsUPeriodic(), surface->IsUPeriodic() ? surface->UPeriod() : 0.0) ||
+           whole(dv, surface->IsVPeriodic(), surface->IsVPeriodic() ? surface->VPeriod() : 0.0);
+}
+
 void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
     // Walk the wires on the face as it lies on its surface; a face reversed in its body then runs each loop
     // backwards, so that the material stays on the left of the outward normal.
@@ -152,6 +209,9 @@ void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
                 }
             }
         }
+        if (anySeam) {
+            glueRunsAcrossSeams(runs);
+        }
         int runIndex = 0;
         for (auto& run : runs) {
             if (run.empty()) {
@@ -160,7 +220,10 @@ void draftLoops(FaceDraft& fd, const std::set<const void*>& hiddenEdges) {
             LoopDraft ld;
             ld.key = {qel::kEntityLoop, keyOf(face), keyOf(w), runIndex++};
             ld.wire = w;
-            if (anySeam) {
+            if (anySeam && !runIsOpen(run) && !windsRound(run, face)) {
+                // A hole the seam crosses: its pieces glued into one closed loop that does not wind round.
+                ld.type = qel::kLoopInner;
+            } else if (anySeam) {
                 ld.type = windingLoops++ == 0 ? qel::kLoopWinding : qel::kLoopWindingSecond;
             } else if (winding || (plainWires > 1 && !w.IsSame(outer))) {
                 ld.type = qel::kLoopInner;
@@ -515,6 +578,66 @@ BodyRec* CopyFaces(Session& s, const BodyRec& source, const std::vector<int>& fa
     BodyRec* body = CreateBody(s, into, copied, groupTag);
     CopyAttributes(s, source, *body, copyOf, false);
     return body;
+}
+
+// The faces (tags, body order) in components joined by shared edges, each in body order, the component of the
+// first face first.
+std::vector<std::vector<int>> FaceComponents(const std::vector<int>& faceTags) {
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const int tag : faceTags) {
+        builder.Add(all, FaceAt(tag).face);
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
+    TopExp::MapShapesAndAncestors(all, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
+    std::vector<std::size_t> root(faceTags.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    const auto indexOf = [&](const TopoDS_Shape& face) {
+        for (std::size_t i = 0; i < faceTags.size(); ++i) {
+            if (FaceAt(faceTags[i]).face.IsSame(face)) {
+                return i;
+            }
+        }
+        return faceTags.size();
+    };
+    for (int e = 1; e <= facesOfEdge.Extent(); ++e) {
+        const TopTools_ListOfShape& faces = facesOfEdge(e);
+        const std::size_t first = indexOf(faces.First());
+        for (const TopoDS_Shape& other : faces) {
+            const std::size_t i = indexOf(other);
+            if (first < faceTags.size() && i < faceTags.size()) {
+                root[find(i)] = find(first);
+            }
+        }
+    }
+    std::vector<std::vector<int>> components;
+    std::map<std::size_t, std::size_t> componentOf;
+    for (std::size_t i = 0; i < faceTags.size(); ++i) {
+        const auto [it, added] = componentOf.emplace(find(i), components.size());
+        if (added) {
+            components.emplace_back();
+        }
+        components[it->second].push_back(faceTags[i]);
+    }
+    return components;
+}
+
+void MoveBody(Session& s, BodyRec& body, const gp_Trsf& move) {
+    BindBody(s, body, body.shape.Moved(TopLoc_Location(move)));
+    for (const std::vector<int>* tags : {&body.faces, &body.coedges, &body.edges}) {
+        for (const int tag : *tags) {
+            if (Record* r = s.Find(tag)) {
+                DropOwnedGeometry(s, *r);
+            }
+        }
+    }
 }
 
 int BodyTypeOf(const TopoDS_Shape& shape) {

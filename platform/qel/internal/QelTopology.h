@@ -44,6 +44,14 @@ int CoEdgeEndVertex(const CoEdgeRec& coedge);
 BodyRec* CopyFaces(Session& session, const BodyRec& source, const std::vector<int>& faceTags, ModelRec& into,
                    int groupTag = 0);
 
+// The faces (tags of live faces) in components joined by shared edges, each in the order given, the component of
+// the first face first.
+std::vector<std::vector<int>> FaceComponents(const std::vector<int>& faceTags);
+
+// Moves the body rigidly (a location change: kernel entities, tags and attributes all stay); the curves and
+// surfaces answered for its entities are answered afresh.
+void MoveBody(Session& session, BodyRec& body, const gp_Trsf& move);
+
 // Body type of a shape (qel::kBody...).
 int BodyTypeOf(const TopoDS_Shape& shape);
 

@@ -9,10 +9,19 @@
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SheetEditKernel.h"
 
+#include <BRep_Builder.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -234,6 +243,87 @@ QelReturnStatus QelBody::DeleteBody(bool /*deleteAll*/) const {
     }
     DeleteBodyRecords(*CurrentSession(), GetTag());
     return {};
+}
+
+QelReturnStatus QelBody::CreateSheetBody() const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const int type = BodyTypeOf(b->shape);
+        if (type == qel::kBodySheet) {
+            return {};
+        }
+        if (type != qel::kBodySolid) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        // The solid's shells, free and open; their faces, edges and vertices are the same kernel entities.
+        BRep_Builder builder;
+        TopoDS_Compound shells;
+        builder.MakeCompound(shells);
+        int count = 0;
+        TopoDS_Shape single;
+        for (TopExp_Explorer ex(b->shape, TopAbs_SHELL); ex.More(); ex.Next(), ++count) {
+            TopoDS_Shape shell = ex.Current();
+            shell.Closed(false);
+            builder.Add(shells, shell);
+            single = shell;
+        }
+        BindBody(*CurrentSession(), *b, count == 1 ? single : TopoDS_Shape(shells));
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::DelRedundantTopol() const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (!TopExp_Explorer(b->shape, TopAbs_FACE).More()) {
+            return {};
+        }
+        ShapeUpgrade_UnifySameDomain unify(b->shape, true, true, false);
+        unify.SetLinearTolerance(std::max(LinearTolerance(), kMinCoincidenceTolerance));
+        unify.SetAngularTolerance(kUnifyAngularTolerance);
+        unify.Build();
+        if (unify.Shape().IsNull()) {
+            return QelReturnStatus::Failure(qel::kErrorInternal);
+        }
+        sheet::Rebind(*CurrentSession(), *b, unify.Shape(), unify.History());
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::Translate(const QelVector& v) const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        gp_Trsf move;
+        move.SetTranslation(VectorIn(v));
+        MoveBody(*CurrentSession(), *b, move);
+        return {};
+    });
+}
+
+QelReturnStatus QelBody::RotateBody(double angle, const QelPosition& point, const QelVector& axis) const {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = FindBody(GetTag());
+        if (b == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const gp_Vec direction = VectorIn(axis);
+        if (direction.Magnitude() <= LinearTolerance()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        gp_Trsf move;
+        move.SetRotation(gp_Ax1(PointIn(point), gp_Dir(direction)), angle);
+        MoveBody(*CurrentSession(), *b, move);
+        return {};
+    });
 }
 
 QelReturnStatus QelBody::MergeG1Edges(const QelList<QelEdge>& edges) const {

@@ -188,3 +188,37 @@ QelReturnStatus QelBodyGroup::GetBoundBox(QelBox& box) const {
         return TightBox(all, box);
     });
 }
+
+QelReturnStatus QelBodyGroup::TransformBodies(const QelFrame& from, const QelFrame& to, const QelBody& body) const {
+    return Guarded([&]() -> QelReturnStatus {
+        GroupRec* g = FindGroup(GetTag());
+        const FrameRec* f = FindFrame(from.GetTag());
+        const FrameRec* t = FindFrame(to.GetTag());
+        if (g == nullptr || f == nullptr || t == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        std::vector<int> moved = g->bodies;
+        const bool all = body.GetTag() == 0;
+        if (!all) {
+            if (std::find(g->bodies.begin(), g->bodies.end(), body.GetTag()) == g->bodies.end()) {
+                return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+            }
+            moved = {body.GetTag()};
+        }
+        const gp_Trsf move = FramePlacement(*t).Multiplied(FramePlacement(*f).Inverted());
+        Session& s = *CurrentSession();
+        for (const int b : moved) {
+            MoveBody(s, BodyAt(b), move);
+        }
+        if (all) {
+            const ModelRec* m = FindModel(g->modelTag);
+            for (const int frame : m != nullptr ? m->frames : std::vector<int>()) {
+                FrameRec* rec = FindFrame(frame);
+                if (rec != nullptr && rec->groupTag == g->tag && frame != f->tag && frame != t->tag) {
+                    rec->axes.Transform(move);
+                }
+            }
+        }
+        return {};
+    });
+}

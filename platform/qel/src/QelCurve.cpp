@@ -4,8 +4,14 @@
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/IntersectGeom.h"
 
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomConvert.hxx>
+#include <GeomLib.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BoundedCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax1.hxx>
 
 #include <algorithm>
@@ -480,6 +486,81 @@ QelReturn<QelCurve> QelCurve::Rotate(double angle, const QelPosition& axisPoint,
         gp_Trsf move;
         move.SetRotation(gp_Ax1(ToPnt(axisPoint), gp_Dir(ToVec(axis))), angle);
         return MovedCopy(d, move);
+    });
+}
+
+QelReturn<QelCurve> QelCurve::ScaleCurve(const QelVector& direction, double factor) const {
+    return WithCurve(*this, [&](const CurveData& d) -> QelReturn<QelCurve> {
+        const gp_Vec dir = ToVec(direction);
+        if (dir.Magnitude() <= gp::Resolution() || std::abs(factor) <= gp::Resolution()) {
+            return Fail(qel::kErrorBadArgument);
+        }
+        const gp_XYZ n = gp_Dir(dir).XYZ();
+        // p -> p + (factor - 1) (p . n) n, in caller coordinates.
+        const auto scaled = [&](const gp_Pnt& p) { return gp_Pnt(p.XYZ() + n * ((factor - 1.0) * p.XYZ().Dot(n))); };
+        const Curve c = CallerCurve(d);
+        Curve result;
+        if (auto line = Handle(Geom_Line)::DownCast(c.carrier)) {
+            const gp_Pnt a = scaled(line->Value(c.bounded ? c.first : 0.0));
+            const gp_Pnt b = scaled(line->Value(c.bounded ? c.last : 1.0));
+            if (a.Distance(b) <= gp::Resolution()) {
+                return Fail(qel::kErrorBadArgument);
+            }
+            Handle(Geom_Line) image = new Geom_Line(a, gp_Dir(gp_Vec(a, b)));
+            result = c.bounded ? Bounded(image, 0.0, a.Distance(b)) : FromOcct(image);
+        } else {
+            if (!c.bounded) {
+                return Fail(qel::kErrorBadArgument);
+            }
+            Handle(Geom_BSplineCurve) spline =
+                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(c.carrier, c.first, c.last));
+            for (int i = 1; i <= spline->NbPoles(); ++i) {
+                spline->SetPole(i, scaled(spline->Pole(i)));
+            }
+            result = Bounded(spline, spline->FirstParameter(), spline->LastParameter());
+        }
+        const int tag = RegisterCallerCurve(result);
+        if (tag == 0) {
+            return Fail(qel::kErrorNoModeller);
+        }
+        return QelCurve(tag);
+    });
+}
+
+QelReturn<QelCurve> QelCurve::Extend(const QelPosition& to, bool atEnd) const {
+    return WithCurve(*this, [&](const CurveData& d) -> QelReturn<QelCurve> {
+        const Curve c = CallerCurve(d);
+        if (!c.bounded) {
+            return Fail(qel::kErrorBadArgument);
+        }
+        const gp_Pnt target = ToPnt(to);
+        const double tol = LinearTolerance();
+        Curve result;
+        if (c.carrier->IsKind(STANDARD_TYPE(Geom_Line)) || c.carrier->IsKind(STANDARD_TYPE(Geom_Circle))) {
+            GeomAPI_ProjectPointOnCurve onCarrier(target, c.carrier);
+            if (onCarrier.NbPoints() == 0 || onCarrier.LowerDistance() > tol) {
+                return Fail(qel::kErrorBadArgument);
+            }
+            double t = onCarrier.LowerDistanceParameter();
+            if (c.carrier->IsPeriodic()) {
+                // The arc grows the way asked: past its end, or back before its start.
+                const double period = c.carrier->Period();
+                t = atEnd ? c.last + std::fmod(std::fmod(t - c.last, period) + period, period)
+                          : c.first - std::fmod(std::fmod(c.first - t, period) + period, period);
+            }
+            result = atEnd ? Bounded(c.carrier, c.first, std::max(t, c.last))
+                           : Bounded(c.carrier, std::min(t, c.first), c.last);
+        } else {
+            Handle(Geom_BoundedCurve) spline =
+                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(c.carrier, c.first, c.last));
+            GeomLib::ExtendCurveToPoint(spline, target, 1, atEnd);
+            result = Bounded(spline, spline->FirstParameter(), spline->LastParameter());
+        }
+        const int tag = RegisterCallerCurve(result);
+        if (tag == 0) {
+            return Fail(qel::kErrorNoModeller);
+        }
+        return QelCurve(tag);
     });
 }
 

@@ -5,19 +5,27 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelSheetEdit.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SheetEditKernel.h"
 
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <TopExp.hxx>
+#include <TopTools_ListOfShape.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
+#include <vector>
 
 using namespace qel::internal;
 
@@ -244,6 +252,129 @@ QelReturnStatus QelEdge::GetEndVertices(QelVertex& start, QelVertex& end) const 
     return {};
 }
 
+namespace {
+
+// Splits the edge at the parameters (inside its range, increasing) with the general fuse; answers the new vertices
+// in order and every piece of the edge in order along it.
+QelReturnStatus splitEdge(const QelEdge& handle, const std::vector<double>& params, MDLEntList& vertexTags,
+                          QelList<QelEdge>& pieces) {
+    const EdgeRec* e = FindEdge(handle.GetTag());
+    BodyRec* body = e != nullptr ? FindBody(e->bodyTag) : nullptr;
+    if (body == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    double first = 0.0, last = 0.0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(e->edge, first, last);
+    if (curve.IsNull()) {
+        return QelReturnStatus::Failure(qel::kErrorNotFound);
+    }
+    const double tol = sheet::ContactTol();
+    std::vector<gp_Pnt> points;
+    TopTools_ListOfShape arguments, tools;
+    for (const double t : params) {
+        const gp_Pnt p = curve->Value(t);
+        if (t <= first || t >= last || p.Distance(curve->Value(first)) <= tol ||
+            p.Distance(curve->Value(last)) <= tol) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        points.push_back(p);
+        tools.Append(BRepBuilderAPI_MakeVertex(p).Vertex());
+    }
+    arguments.Append(body->shape);
+    BRepAlgoAPI_Splitter splitter;
+    splitter.SetArguments(arguments);
+    splitter.SetTools(tools);
+    splitter.SetNonDestructive(true);
+    splitter.Build();
+    if (!splitter.IsDone() || splitter.Shape().IsNull()) {
+        return QelReturnStatus::Failure(qel::kErrorInternal);
+    }
+    const int edgeTag = e->tag;
+    const TopoDS_Edge old = e->edge;
+    Session& s = *CurrentSession();
+    sheet::Rebind(s, *body, splitter.Shape(), splitter.History());
+    // The pieces: the edge's images, ordered along the old curve by their middles.
+    std::vector<std::pair<double, int>> ordered;
+    for (const int tag : body->edges) {
+        const EdgeRec& rec = EdgeAt(tag);
+        bool image = tag == edgeTag;
+        for (const TopoDS_Shape& m : splitter.Modified(old)) {
+            image = image || m.IsSame(rec.edge);
+        }
+        if (!image) {
+            continue;
+        }
+        double f = 0.0, l = 0.0;
+        const Handle(Geom_Curve) c = BRep_Tool::Curve(rec.edge, f, l);
+        GeomAPI_ProjectPointOnCurve onOld(c->Value(0.5 * (f + l)), curve, first, last);
+        ordered.emplace_back(onOld.NbPoints() > 0 ? onOld.LowerDistanceParameter() : 0.0, tag);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    pieces.clear();
+    for (const auto& [t, tag] : ordered) {
+        pieces.emplace_back(tag);
+    }
+    vertexTags.clear();
+    for (const gp_Pnt& p : points) {
+        for (const int v : body->vertices) {
+            if (BRep_Tool::Pnt(VertexShape(v)).Distance(p) <= tol) {
+                vertexTags.push_back(v);
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QelReturnStatus QelEdge::Divide(double t, QelVertex& newVertex, QelEdge& newEdge) const {
+    return Guarded([&]() -> QelReturnStatus {
+        MDLEntList vertices;
+        QelList<QelEdge> pieces;
+        const QelReturnStatus split = splitEdge(*this, {t}, vertices, pieces);
+        if (!split.Ok()) {
+            return split;
+        }
+        newVertex = vertices.empty() ? QelVertex() : QelVertex(vertices.front());
+        newEdge = QelEdge();
+        for (const QelEdge& piece : pieces) {
+            if (piece != *this) {
+                newEdge = piece;
+            }
+        }
+        return {};
+    });
+}
+
+QelReturnStatus QelEdge::Divide(int count, MDLEntList& vertices, QelList<QelEdge>& edges) const {
+    return Guarded([&]() -> QelReturnStatus {
+        if (count < 1) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        const double t0 = GetStartParam(), t1 = GetEndParam();
+        std::vector<double> params;
+        for (int i = 1; i <= count; ++i) {
+            params.push_back(t0 + (t1 - t0) * i / (count + 1));
+        }
+        return splitEdge(*this, params, vertices, edges);
+    });
+}
+
+QelReturn<QelVector> QelEdge::GetDirectionAtVertex(const QelVertex& vertex) const {
+    return Guarded([&]() -> QelReturn<QelVector> {
+        const EdgeRec* e = edgeOf(*this);
+        if (e == nullptr || FindVertex(vertex.GetTag()) == nullptr) {
+            return invalid();
+        }
+        gp_Vec direction, curvature;
+        if (!leaving(*e, vertex.GetTag(), direction, curvature)) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        return VectorOut(direction);
+    });
+}
+
 QelReturn<QelPosition> QelEdge::GetStartPos() const {
     return pointAt(*this, GetStartParam());
 }
@@ -442,6 +573,31 @@ QelReturnStatus QelEdge::GetG1Edges(QelList<QelEdge>& edges) const {
 
 QelReturnStatus QelEdge::ReplaceCurve(const QelCurve& curve) const {
     return qel::ReplaceCurve(*this, curve);
+}
+
+QelReturnStatus QelEdge::AttachCurve(const QelCurve& curve) const {
+    return qel::ReplaceCurve(*this, curve);
+}
+
+QelReturnStatus QelEdge::AttachCurveWithSense(const QelCurve& curve, bool sense) const {
+    if (sense) {
+        return qel::ReplaceCurve(*this, curve);
+    }
+    const QelReturn<QelCurve> reversed = curve.Reverse();
+    if (!reversed.Ok()) {
+        return reversed;
+    }
+    const QelReturnStatus attached = qel::ReplaceCurve(*this, reversed.Value());
+    (void)reversed.Value().Delete(); // clean-up of the temporary copy; the edge holds its own geometry
+    return attached;
+}
+
+QelReturn<QelCurve> QelEdge::DetachCurve() const {
+    const QelReturn<QelCurve> own = GetCurve();
+    if (!own.Ok()) {
+        return own;
+    }
+    return own.Value().Copy();
 }
 
 QelReturnStatus QelEdge::ResetTolerance() const {

@@ -32,6 +32,10 @@ QelReturnStatus getBlock(const std::map<Key, Bytes>& blocks, const Key& key, int
         return QelReturnStatus::Failure(qel::kErrorNotFound);
     }
     if (length < 0 || static_cast<std::size_t>(length) != it->second.size() || (length > 0 && buffer == nullptr)) {
+        // The caller's buffer holds no stale bytes that could pass for the attribute.
+        if (length > 0 && buffer != nullptr) {
+            std::memset(buffer, 0, static_cast<std::size_t>(length));
+        }
         return QelReturnStatus::Failure(qel::kErrorBadArgument);
     }
     if (length > 0) {

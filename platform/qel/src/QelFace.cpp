@@ -9,17 +9,27 @@
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 #include "platform/qel/internal/SurfaceGeom.h"
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepOffset_MakeSimpleOffset.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
@@ -28,6 +38,8 @@
 #include <gp_Torus.hxx>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 using namespace qel::internal;
@@ -105,6 +117,44 @@ bool radialAt(const Handle(Geom_Surface) & s, const gp_Pnt& p, double& radius, g
     radius = centre.Distance(p);
     away = gp_Vec(centre, p);
     return radius > 0.0;
+}
+
+// A curved face collapses when the offset takes it to its axis (or centre) or past it.
+bool offsetCollapses(const TopoDS_Face& face, double distance) {
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const Handle(Geom_Surface) surface = FaceSurface(face);
+    gp_Pnt onSurface = surface->Value(0.5 * (u0 + u1), 0.5 * (v0 + v1));
+    const std::optional<gp_Dir> normal = FaceNormalNear(face, onSurface, &onSurface);
+    double radius = 0.0;
+    gp_Vec away;
+    if (normal && radialAt(surface, onSurface, radius, away)) {
+        const double sign = gp_Vec(*normal).Dot(away) >= 0.0 ? 1.0 : -1.0;
+        return radius + sign * distance <= LinearTolerance();
+    }
+    return false;
+}
+
+// True when every edge shared by two faces of the shell joins them tangent-continuously.
+bool smoothShell(const TopoDS_Shape& shell) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
+    for (int i = 1; i <= facesOfEdge.Extent(); ++i) {
+        const TopTools_ListOfShape& faces = facesOfEdge(i);
+        if (faces.Extent() < 2) {
+            continue;
+        }
+        const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdge.FindKey(i));
+        if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First()))) {
+            continue;
+        }
+        const GeomAbs_Shape c =
+            BRepLib::ContinuityOfFaces(edge, TopoDS::Face(faces.First()), TopoDS::Face(faces.Last()), kSmoothJoinAngle);
+        if (c < GeomAbs_G1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -376,19 +426,8 @@ QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*fla
         if (body == nullptr) {
             return invalid();
         }
-        // A curved face collapses when the offset takes it to its axis (or centre) or past it.
-        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-        BRepTools::UVBounds(f->face, u0, u1, v0, v1);
-        const Handle(Geom_Surface) surface = FaceSurface(f->face);
-        gp_Pnt onSurface = surface->Value(0.5 * (u0 + u1), 0.5 * (v0 + v1));
-        const std::optional<gp_Dir> normal = FaceNormalNear(f->face, onSurface, &onSurface);
-        double radius = 0.0;
-        gp_Vec away;
-        if (normal && radialAt(surface, onSurface, radius, away)) {
-            const double sign = gp_Vec(*normal).Dot(away) >= 0.0 ? 1.0 : -1.0;
-            if (radius + sign * distance <= LinearTolerance()) {
-                return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
-            }
+        if (offsetCollapses(f->face, distance)) {
+            return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
         }
         BRepOffset_MakeSimpleOffset maker(f->face, distance);
         maker.SetBuildSolidFlag(false);
@@ -428,4 +467,146 @@ QelReturnStatus QelFace::AttachSurface(const QelSurface& surface, bool sense) co
 
 QelReturnStatus QelFace::SimplifyGeom() const {
     return qel::SimplifyGeom(*this);
+}
+
+QelReturn<QelBody> QelBody::OffsetFaceSet(const QelList<QelFace>& faces, double distance, int blendType,
+                                          double tolerance, QelList<QelList<QelFace>>& groups,
+                                          QelList<OffsetEntity>& faceTable, QelList<OffsetEntity>& edgeTable,
+                                          bool /*flag*/) const {
+    return Guarded([&]() -> QelReturn<QelBody> {
+        const BodyRec* body = FindBody(GetTag());
+        if (body == nullptr || faces.empty()) {
+            return QelReturnStatus::Failure(body == nullptr ? qel::kErrorInvalidHandle : qel::kErrorBadArgument);
+        }
+        BRep_Builder builder;
+        TopoDS_Shell shell;
+        builder.MakeShell(shell);
+        std::vector<const FaceRec*> sources;
+        for (const QelFace& face : faces) {
+            const FaceRec* f = FindFace(face.GetTag());
+            if (f == nullptr || f->bodyTag != body->tag) {
+                return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+            }
+            if (offsetCollapses(f->face, distance)) {
+                return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+            }
+            builder.Add(shell, f->face);
+            sources.push_back(f);
+        }
+        shell.Closed(false);
+
+        // A smooth set moves face by face; a set with sharp edges is joined, strips grown along convex edges for
+        // blend type 1.
+        TopoDS_Shape result;
+        std::function<TopTools_ListOfShape(const TopoDS_Shape&)> generated, modified;
+        BRepOffset_MakeSimpleOffset simple;
+        BRepOffsetAPI_MakeOffsetShape joined;
+        if (smoothShell(shell)) {
+            simple.Initialize(shell, distance);
+            simple.SetBuildSolidFlag(false);
+            simple.Perform();
+            if (!simple.IsDone()) {
+                return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+            }
+            result = simple.GetResultShape();
+            const auto one = [&simple](const TopoDS_Shape& s) {
+                TopTools_ListOfShape images;
+                const TopoDS_Shape image = simple.Generated(s);
+                if (!image.IsNull()) {
+                    images.Append(image);
+                }
+                return images;
+            };
+            generated = one;
+            modified = one;
+        } else {
+            const double tol = std::max(tolerance, LinearTolerance());
+            joined.PerformByJoin(shell, distance, tol, BRepOffset_Skin, false, false,
+                                 blendType == 1 ? GeomAbs_Arc : GeomAbs_Intersection);
+            if (!joined.IsDone()) {
+                return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+            }
+            result = joined.Shape();
+            generated = [&joined](const TopoDS_Shape& s) { return joined.Generated(s); };
+            modified = [&joined](const TopoDS_Shape& s) { return joined.Modified(s); };
+        }
+        if (result.IsNull() || !TopExp_Explorer(result, TopAbs_FACE).More()) {
+            return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+        }
+
+        Session& s = *CurrentSession();
+        BodyRec* made = CreateBody(s, *FindModel(body->modelTag), result, body->groupTag);
+        std::map<const void*, int> tagOf;
+        for (const std::vector<int>* tags : {&made->faces, &made->edges, &made->vertices}) {
+            for (const int tag : *tags) {
+                const Record* r = s.Find(tag);
+                if (const auto* f = dynamic_cast<const FaceRec*>(r)) {
+                    tagOf[f->face.TShape().get()] = tag;
+                } else if (const auto* e = dynamic_cast<const EdgeRec*>(r)) {
+                    tagOf[e->edge.TShape().get()] = tag;
+                }
+            }
+        }
+        const auto tagOfImage = [&](const TopoDS_Shape& image) {
+            const auto it = tagOf.find(image.TShape().get());
+            return it == tagOf.end() ? 0 : it->second;
+        };
+        faceTable.clear();
+        edgeTable.clear();
+        std::set<int> accounted;
+        for (const FaceRec* f : sources) {
+            TopTools_ListOfShape images = generated(f->face);
+            if (images.IsEmpty()) {
+                images = modified(f->face);
+            }
+            for (const TopoDS_Shape& image : images) {
+                if (const int tag = tagOfImage(image); tag != 0 && image.ShapeType() == TopAbs_FACE) {
+                    faceTable.push_back({QelFace(f->tag), QelFace(tag), QelEntity(), qel::kOffsetFaceImage});
+                    accounted.insert(tag);
+                }
+            }
+        }
+        std::set<int> sourceEdges;
+        for (const FaceRec* f : sources) {
+            for (const int loop : f->loops) {
+                for (const int c : LoopAt(loop).coedges) {
+                    sourceEdges.insert(CoEdgeAt(c).edgeTag);
+                }
+            }
+        }
+        for (const int e : sourceEdges) {
+            const TopoDS_Edge& edge = EdgeAt(e).edge;
+            for (const TopoDS_Shape& image : generated(edge)) {
+                const int tag = tagOfImage(image);
+                if (tag != 0 && image.ShapeType() == TopAbs_FACE) {
+                    faceTable.push_back({QelEdge(e), QelFace(tag), QelEntity(), qel::kOffsetEdgeStrip});
+                    accounted.insert(tag);
+                } else if (tag != 0 && image.ShapeType() == TopAbs_EDGE) {
+                    edgeTable.push_back({QelEdge(e), QelEdge(tag), QelEntity(), qel::kOffsetEdgeImage});
+                }
+            }
+            for (const TopoDS_Shape& image : modified(edge)) {
+                if (const int tag = tagOfImage(image); tag != 0 && image.ShapeType() == TopAbs_EDGE) {
+                    edgeTable.push_back({QelEdge(e), QelEdge(tag), QelEntity(), qel::kOffsetEdgeImage});
+                }
+            }
+        }
+        bool partial = false;
+        for (const int tag : made->faces) {
+            if (accounted.count(tag) == 0) {
+                faceTable.push_back({QelEntity(), QelFace(tag), QelEntity(), qel::kOffsetFaceUnknown});
+                partial = true;
+            }
+        }
+        groups.clear();
+        for (const std::vector<int>& component : FaceComponents(made->faces)) {
+            groups.emplace_back();
+            AssignTags(component, groups.back());
+        }
+        const QelBody offset(made->tag);
+        if (partial) {
+            return QelReturn<QelBody>(QelReturnStatus::Failure(qel::kErrorPartialSuccess), offset);
+        }
+        return offset;
+    });
 }

@@ -6,16 +6,13 @@
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelOcct.h"
+#include "platform/qel/internal/QelMarks.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/QelTopology.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <STEPControl_Controller.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -45,20 +42,10 @@ TopoDS_Shape readShapeFile(const std::string& path) {
         return BRepTools::Read(shape, path.c_str(), builder) ? shape : TopoDS_Shape();
     }
     if (ext == ".step" || ext == ".stp") {
-        // The translators' one-time set-up keeps its allocations for the whole process.
-        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
-        STEPControl_Reader reader;
-        // The model's lengths are metres: have the reader convert the file's units to metres, and give the
-        // process-wide setting back afterwards.
-        const std::string previousUnit = Interface_Static::CVal("xstep.cascade.unit");
-        Interface_Static::SetCVal("xstep.cascade.unit", "M");
         TopoDS_Shape shape;
-        if (reader.ReadFile(path.c_str()) == IFSelect_RetDone) {
-            reader.TransferRoots();
-            shape = reader.OneShape();
-        }
-        Interface_Static::SetCVal("xstep.cascade.unit", previousUnit.c_str());
-        return shape;
+        std::string why;
+        // A damaged file reads as no shape; the import says so with its status.
+        return qel::ReadStepFile(path, qel::StepLengthUnit::Metre, shape, why).Ok() ? shape : TopoDS_Shape();
     }
     return TopoDS_Shape();
 }
@@ -266,4 +253,46 @@ QelReturnStatus QelModel::Save(const std::string& path) const {
         return BRepTools::Write(all, path.c_str()) ? QelReturnStatus()
                                                    : QelReturnStatus::Failure(qel::kErrorBadArgument);
     });
+}
+
+bool QelModelMark::IsValid() const {
+    const Session* s = CurrentSession();
+    return s != nullptr && HasModelMark(*s, modelTag_, id_);
+}
+
+QelReturnStatus QelModelMark::Delete() const {
+    Session* s = CurrentSession();
+    if (s == nullptr || FindModel(modelTag_) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    return DeleteModelMark(*s, modelTag_, id_);
+}
+
+QelReturn<QelModelMark> QelModel::SetMark() const {
+    return Guarded([&]() -> QelReturn<QelModelMark> {
+        if (modelOf(*this) == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        return QelModelMark(GetTag(), SetModelMark(*CurrentSession(), GetTag()));
+    });
+}
+
+QelReturnStatus QelModel::RollbackToMark(const QelModelMark& mark) const {
+    return Guarded([&]() -> QelReturnStatus {
+        if (modelOf(*this) == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (mark.GetModelTag() != GetTag()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        return RollbackModelToMark(*CurrentSession(), GetTag(), mark.GetId());
+    });
+}
+
+QelReturnStatus QelModel::DeleteAllMarks() const {
+    if (modelOf(*this) == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    CurrentSession()->marks.erase(GetTag());
+    return {};
 }

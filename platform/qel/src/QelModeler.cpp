@@ -9,9 +9,19 @@
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SheetEditKernel.h"
 
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+
 #include <TopoDS_Compound.hxx>
+#include <map>
+#include <numeric>
+#include <set>
 
 using namespace qel::internal;
 
@@ -168,6 +178,58 @@ QelReturnStatus QelModeler::CopyFaceSet(const QelList<QelFace>& faces, QelBody& 
             tags.push_back(rec->tag);
         }
         copy = QelBody(CopyFaces(*s, *source, tags, *model)->tag);
+        return {};
+    });
+}
+
+QelReturnStatus QelModeler::DeleteFaces(const QelList<QelFace>& faces, QelList<QelBody>& bodies) {
+    return Guarded([&]() -> QelReturnStatus {
+        Session* s = CurrentSession();
+        if (s == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorNoModeller);
+        }
+        if (faces.empty()) {
+            return QelReturnStatus::Failure(qel::kErrorBadArgument);
+        }
+        const FaceRec* first = FindFace(faces.front().GetTag());
+        BodyRec* body = first != nullptr ? FindBody(first->bodyTag) : nullptr;
+        ModelRec* model = body != nullptr ? FindModel(body->modelTag) : nullptr;
+        if (model == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        std::set<int> doomed;
+        for (const QelFace& f : faces) {
+            const FaceRec* rec = FindFace(f.GetTag());
+            if (rec == nullptr || rec->bodyTag != body->tag) {
+                return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+            }
+            doomed.insert(rec->tag);
+        }
+        std::vector<int> left;
+        for (const int tag : body->faces) {
+            if (doomed.count(tag) == 0) {
+                left.push_back(tag);
+            }
+        }
+        const std::vector<std::vector<int>> components = FaceComponents(left);
+        // The other components first, copied while the body still holds them.
+        QelList<QelBody> made;
+        for (std::size_t c = 1; c < components.size(); ++c) {
+            made.emplace_back(CopyFaces(*s, *body, components[c], *model, body->groupTag)->tag);
+        }
+        BRep_Builder builder;
+        TopoDS_Shell shell;
+        builder.MakeShell(shell);
+        if (!components.empty()) {
+            for (const int tag : components.front()) {
+                builder.Add(shell, FaceAt(tag).face);
+            }
+        }
+        shell.Closed(false);
+        sheet::Rebind(*s, *body, shell, nullptr);
+        bodies.clear();
+        bodies.emplace_back(body->tag);
+        bodies.insert(bodies.end(), made.begin(), made.end());
         return {};
     });
 }

@@ -1,6 +1,7 @@
 // The kernel side door: shapes in, shapes out.
 #include "platform/qel/QelOcct.h"
 
+#include "platform/qel/internal/ImportNormalise.h"
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTopology.h"
@@ -18,7 +19,7 @@ QelReturn<QelBody> qel::ImportShape(const QelModel& model, const TopoDS_Shape& s
         }
         // The body owns its kernel entities: never share them with the caller's shape or another body.
         std::unordered_map<const void*, const void*> copyOf;
-        const TopoDS_Shape own = CopyShape(shape, copyOf);
+        const TopoDS_Shape own = CopyShape(NormaliseImportedShape(shape), copyOf);
         return QelBody(CreateBody(*CurrentSession(), *m, own)->tag);
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/qel/QelSurface.h"
 
+#include "platform/qel/QelCurve.h"
+
 #include "platform/qel/internal/GeomAccess.h"
 #include "platform/qel/internal/SurfaceGeom.h"
 
@@ -7,7 +9,9 @@
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_Circle.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
 
 #include <cmath>
 
@@ -237,6 +241,38 @@ QelReturnStatus QelSurface::GetParam(const QelPosition& position, double& u, dou
         return QelReturnStatus(qel::kErrorNotFound, qel::kKernelErrorNotOnSurface);
     }
     return status;
+}
+
+QelReturnStatus QelSurface::GetIsoParamCurves(double u, double v, QelCurve& constantV, QelCurve& constantU) const {
+    return WithSurface(*this, [&](const SurfaceData& d) -> QelReturnStatus {
+        const Handle(Geom_Surface) s = CallerSurface(d);
+        // An iso curve the kernel cannot make (a circle of no radius at a cone's apex) is missing.
+        const auto iso = [&](bool alongU) -> QelCurve {
+            Handle(Geom_Curve) c;
+            try {
+                c = alongU ? s->VIso(v) : s->UIso(u);
+            } catch (const Standard_Failure&) {
+                return QelCurve();
+            }
+            if (c.IsNull()) {
+                return QelCurve();
+            }
+            if (auto circle = Handle(Geom_Circle)::DownCast(c);
+                !circle.IsNull() && circle->Radius() <= LinearTolerance()) {
+                return QelCurve();
+            }
+            return QelCurve(RegisterCallerCurve(FromOcct(c)));
+        };
+        constantV = iso(true);
+        constantU = iso(false);
+        if (!constantV.IsValid() && !constantU.IsValid()) {
+            return Fail(qel::kErrorNotFound);
+        }
+        if (!constantV.IsValid() || !constantU.IsValid()) {
+            return Fail(qel::kErrorIsoCurvePartial);
+        }
+        return QelReturnStatus();
+    });
 }
 
 QelReturn<QelPosition> QelSurface::EvalAtUVParam(double u, double v) const {

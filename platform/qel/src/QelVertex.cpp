@@ -9,12 +9,23 @@
 #include "platform/qel/internal/QelSession.h"
 #include "platform/qel/internal/QelShapeUtil.h"
 #include "platform/qel/internal/QelTopology.h"
+#include "platform/qel/internal/SheetEditKernel.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace qel::internal;
 
@@ -211,5 +222,70 @@ bool QelVertex::isUnnecessary() const {
         return ca && cb && ca->Location().Distance(cb->Location()) <= tol.linear &&
                std::fabs(ca->Radius() - cb->Radius()) <= tol.linear &&
                ca->Axis().Direction().IsParallel(cb->Axis().Direction(), tol.Direction());
+    });
+}
+
+QelReturnStatus QelVertex::Translate(const QelVector& d, const QelEdge& /*along*/) const {
+    return Guarded([&]() -> QelReturnStatus {
+        const VertexRec* v = FindVertex(GetTag());
+        BodyRec* body = v != nullptr ? FindBody(v->bodyTag) : nullptr;
+        if (body == nullptr) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        const gp_Vec move = VectorIn(d);
+        if (move.Magnitude() <= sheet::ContactTol()) {
+            return {};
+        }
+        const TopoDS_Vertex old = TopoDS::Vertex(v->vertex.Oriented(TopAbs_FORWARD));
+        TopTools_IndexedDataMapOfShapeListOfShape edgesOf, facesOf;
+        TopExp::MapShapesAndAncestors(body->shape, TopAbs_VERTEX, TopAbs_EDGE, edgesOf);
+        TopExp::MapShapesAndAncestors(body->shape, TopAbs_VERTEX, TopAbs_FACE, facesOf);
+        if (!edgesOf.Contains(old)) {
+            return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+        }
+        if (facesOf.Contains(old)) {
+            for (const TopoDS_Shape& f : facesOf.FindFromKey(old)) {
+                TopLoc_Location location;
+                if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(f), location)).IsNull()) {
+                    return QelReturnStatus::Failure(qel::kErrorBadArgument);
+                }
+            }
+        }
+        // Straight edges are re-lined; the vertex reaches the ends of the others through its tolerance.
+        double tolerance = BRep_Tool::Tolerance(old);
+        std::vector<TopoDS_Edge> straight;
+        std::set<const void*> seen;
+        for (const TopoDS_Shape& s : edgesOf.FindFromKey(old)) {
+            const TopoDS_Edge e = TopoDS::Edge(s.Oriented(TopAbs_FORWARD));
+            if (!seen.insert(e.TShape().get()).second) {
+                continue;
+            }
+            double f = 0, l = 0;
+            const Handle(Geom_Curve) c = BRep_Tool::Curve(e, f, l);
+            TopoDS_Vertex a, b;
+            TopExp::Vertices(e, a, b);
+            if (!c.IsNull() && c->IsKind(STANDARD_TYPE(Geom_Line)) && !a.IsSame(b)) {
+                straight.push_back(e);
+            } else {
+                tolerance = std::max(tolerance, move.Magnitude() + BRep_Tool::Tolerance(old));
+            }
+        }
+        TopoDS_Vertex moved = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(old).Translated(move)).Vertex();
+        BRep_Builder().UpdateVertex(moved, tolerance);
+        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+        for (const TopoDS_Edge& e : straight) {
+            TopoDS_Vertex a, b;
+            TopExp::Vertices(e, a, b);
+            const TopoDS_Vertex from = a.IsSame(old) ? moved : a;
+            const TopoDS_Vertex to = b.IsSame(old) ? moved : b;
+            BRepBuilderAPI_MakeEdge relined(from, to);
+            if (!relined.IsDone()) {
+                return QelReturnStatus::Failure(qel::kErrorBadArgument);
+            }
+            reshape->Replace(e, relined.Edge());
+        }
+        reshape->Replace(old, moved);
+        sheet::ApplyReShape(*CurrentSession(), *body, reshape);
+        return {};
     });
 }

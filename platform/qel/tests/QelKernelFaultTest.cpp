@@ -157,6 +157,61 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"QelModel::ImportFile", [&] { return model.ImportFile(savePath, bodies); }},
         {"QelModel::Save", [&] { return model.Save(savePath); }},
+        {"QelModeler::DeleteFaces",
+         [&] {
+             QelList<QelBody> out;
+             return modeler->DeleteFaces({flat}, out);
+         }},
+        {"QelBody::CreateSheetBody", [&] { return solid.CreateSheetBody(); }},
+        {"QelBody::Translate",
+         [&] {
+             return solid.Translate({1, 0, 0});
+         }},
+        {"QelBody::RotateBody",
+         [&] {
+             return solid.RotateBody(1.0, {0, 0, 0}, {0, 0, 1});
+         }},
+        {"QelBodyGroup::TransformBodies", [&] { return group.TransformBodies(frame, frame, QelBody()); }},
+        {"QelCurve::ScaleCurve",
+         [&] {
+             return StatusOf(segment.ScaleCurve({1, 0, 0}, 2.0));
+         }},
+        {"QelCurve::Extend",
+         [&] {
+             return StatusOf(segment.Extend({2, 0, 0}, true));
+         }},
+        {"QelSurface::GetIsoParamCurves",
+         [&] {
+             QelCurve a, b;
+             return cylinder.GetIsoParamCurves(0.1, 0.1, a, b);
+         }},
+        {"QelEdge::GetDirectionAtVertex", [&] { return StatusOf(edge.GetDirectionAtVertex(edge.GetStartVertex())); }},
+        {"QelBody::OffsetFaceSet",
+         [&] {
+             QelList<QelList<QelFace>> groups;
+             QelList<OffsetEntity> faceTable, edgeTable;
+             return StatusOf(solid.OffsetFaceSet({flat}, 0.001, 1, 1e-7, groups, faceTable, edgeTable));
+         }},
+        {"QelBody::DelRedundantTopol", [&] { return solid.DelRedundantTopol(); }},
+        {"QelEdge::Divide",
+         [&] {
+             QelVertex madeVertex;
+             QelEdge madeEdge;
+             return edge.Divide(0.5 * (edge.GetStartParam() + edge.GetEndParam()), madeVertex, madeEdge);
+         }},
+        {"QelModel::SetMark", [&] { return StatusOf(model.SetMark()); }},
+        {"QelModel::RollbackToMark", [&] { return model.RollbackToMark(QelModelMark(model.GetTag(), 0)); }},
+        {"qel::ReadStepFile",
+         [&] {
+             const std::string step = savePath + ".step";
+             EXPECT_TRUE(zrl::testing::WriteStepShape(qel::ShapeOf(solid), step));
+             TopoDS_Shape shape;
+             std::string why;
+             const QelReturnStatus read = qel::ReadStepFile(step, qel::StepLengthUnit::Metre, shape, why);
+             std::error_code ec;
+             std::filesystem::remove(step, ec);
+             return read;
+         }},
         {"QelFrame::GetTransform", [&] { return frame.GetTransform(t1, t2); }},
         {"QelFrame::GetFrameToFrameTransform", [&] { return frame.GetFrameToFrameTransform(frame, t1, t2); }},
         {"QelModeler::CopyFaceSet", [&] { return modeler->CopyFaceSet({flat}, made); }},
@@ -219,6 +274,12 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return StatusOf(edge.GetContinuity(next, vertex));
          }},
         {"QelEdge::ReplaceCurve", [&] { return sheetEdge.ReplaceCurve(segment); }},
+        {"QelEdge::AttachCurveWithSense", [&] { return sheetEdge.AttachCurveWithSense(segment, true); }},
+        {"QelVertex::Translate",
+         [&] {
+             return vertex.Translate({0.001, 0, 0}, edge);
+         }},
+        {"QelEdge::DetachCurve", [&] { return StatusOf(sheetEdge.DetachCurve()); }},
         {"QelEdge::ResetTolerance", [&] { return sheetEdge.ResetTolerance(); }},
         {"QelVertex::GetPoint", [&] { return StatusOf(vertex.GetPoint()); }},
         {"QelVertex::GetTolerance", [&] { return StatusOf(vertex.GetTolerance()); }},

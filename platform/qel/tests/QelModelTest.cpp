@@ -7,6 +7,7 @@
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <set>
@@ -260,8 +261,15 @@ TEST_F(ModelTest, NamedAttributesReadBackByteForByte) {
             EXPECT_EQ(std::memcmp(back.data(), c.data, static_cast<std::size_t>(c.length)), 0);
         }
         EXPECT_EQ(back.back(), 0xEE); // nothing written past the block
-        // A length other than the stored one is refused, and the buffer left alone.
+        // A length other than the stored one is refused, and the caller's buffer zeroed over the length given: no
+        // stale bytes pass for the attribute.
         EXPECT_EQ(c.entity.GetAttribute(c.name, c.length + 1, back.data()).GetQelErrorCode(), kErrorBadArgument);
+        EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](std::uint8_t b) { return b == 0; }));
+        if (c.length > 1) {
+            std::vector<std::uint8_t> shorter(static_cast<std::size_t>(c.length) - 1, 0xEE);
+            EXPECT_EQ(c.entity.GetAttribute(c.name, c.length - 1, shorter.data()).GetQelErrorCode(), kErrorBadArgument);
+            EXPECT_TRUE(std::all_of(shorter.begin(), shorter.end(), [](std::uint8_t b) { return b == 0; }));
+        }
     }
     // Replacing, deleting, absent names, invalid entities.
     const std::int32_t other = 99;
