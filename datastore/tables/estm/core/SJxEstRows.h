@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-template <class Rec> class SJxEstRows : public SJxDbBase {
+template <class Rec> class ZRL_EXPORT SJxEstRows : public SJxDbBase {
 public:
     // All rows in the order of the order column: 1, -1 / -2 when the table is empty, 0 on failure.
     LONG32 Open() { return OpenBound(CreateSelect(1)); }

@@ -11,9 +11,9 @@ using zrl::db::TableDef;
 const TableDef& SJxBlkMst::Table() {
     using R = clSJxBlkMst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "BlankChargeMaster", "")
-        .single("NCTcharge", &R::NCTcharge)
-        .single("LASERcharge", &R::LASERcharge)
-        .build();
+                                    .single("NCTcharge", &R::NCTcharge)
+                                    .single("LASERcharge", &R::LASERcharge)
+                                    .build();
     return def;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -19,7 +20,7 @@ struct clSJxBlkMst {
     }
 };
 
-class SJxBlkMst : public SJxOptionRow<clSJxBlkMst> {
+class ZRL_EXPORT SJxBlkMst : public SJxOptionRow<clSJxBlkMst> {
 public:
     SJxBlkMst();
     ~SJxBlkMst() override;

@@ -11,11 +11,11 @@ using zrl::db::TableDef;
 const TableDef& SJxLotMst::Table() {
     using R = clSJxLotMst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "LotFactorMaster", " ORDER BY MaxLotNum ASC")
-        .int32("MaxLotNum", &R::MaxLotNum)
-        .search(&R::SearchMaxLotNum, Search::Int)
-        .single("LotFactor", &R::LotFactor)
-        .search(&R::SearchLotFactor, Search::Real)
-        .build();
+                                    .int32("MaxLotNum", &R::MaxLotNum)
+                                    .search(&R::SearchMaxLotNum, Search::Int)
+                                    .single("LotFactor", &R::LotFactor)
+                                    .search(&R::SearchLotFactor, Search::Real)
+                                    .build();
     return def;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -23,7 +24,7 @@ struct clSJxLotMst {
     }
 };
 
-class SJxLotMst : public SJxEstRows<clSJxLotMst> {
+class ZRL_EXPORT SJxLotMst : public SJxEstRows<clSJxLotMst> {
 public:
     SJxLotMst();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.

@@ -11,13 +11,13 @@ using zrl::db::TableDef;
 const TableDef& SJxMatCst::Table() {
     using R = clSJxMatCst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "MaterialCostMaster", " ORDER BY MaterialName ASC")
-        .text("MaterialName", &R::MaterialName)
-        .search(&R::SearchMaterialName, Search::Text)
-        .single("UnitCost", &R::UnitCost)
-        .search(&R::SearchUnitCost, Search::Real)
-        .real("Density", &R::Density)
-        .search(&R::SearchDensity, Search::Real)
-        .build();
+                                    .text("MaterialName", &R::MaterialName)
+                                    .search(&R::SearchMaterialName, Search::Text)
+                                    .single("UnitCost", &R::UnitCost)
+                                    .search(&R::SearchUnitCost, Search::Real)
+                                    .real("Density", &R::Density)
+                                    .search(&R::SearchDensity, Search::Real)
+                                    .build();
     return def;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -27,7 +28,7 @@ struct clSJxMatCst {
     }
 };
 
-class SJxMatCst : public SJxEstRows<clSJxMatCst> {
+class ZRL_EXPORT SJxMatCst : public SJxEstRows<clSJxMatCst> {
 public:
     SJxMatCst();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.

@@ -9,11 +9,11 @@ using zrl::db::TableDef;
 const TableDef& SJxMatCst_v12::Table() {
     using R = clSJxMatCst_v12;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "MaterialCostMaster", " ORDER BY MaterialName ASC")
-        .text("MaterialName", &R::MaterialName)
-        .search(&R::SearchMaterialName, Search::Text)
-        .single("UnitCost", &R::UnitCost)
-        .search(&R::SearchUnitCost, Search::Real)
-        .build();
+                                    .text("MaterialName", &R::MaterialName)
+                                    .search(&R::SearchMaterialName, Search::Text)
+                                    .single("UnitCost", &R::UnitCost)
+                                    .search(&R::SearchUnitCost, Search::Real)
+                                    .build();
     return def;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -24,7 +25,7 @@ struct clSJxMatCst_v12 {
     }
 };
 
-class SJxMatCst_v12 : public SJxEstRows<clSJxMatCst_v12> {
+class ZRL_EXPORT SJxMatCst_v12 : public SJxEstRows<clSJxMatCst_v12> {
 public:
     SJxMatCst_v12();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.

@@ -11,20 +11,20 @@ using zrl::db::TableDef;
 const TableDef& SJxCmpMst::Table() {
     using R = clSJxCmpMst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "[CMP-Master]", "")
-        .single("OuterProcSpeed", &R::OuterProcSpeed)
-        .single("HoleProcSpeed", &R::HoleProcSpeed)
-        .single("PiasTime", &R::PiasTime)
-        .int32("OuterShapeJointNum", &R::OuterShapeJointNum)
-        .single("InitialTime", &R::InitialTime)
-        .single("ArrangeFactor", &R::ArrangeFactor)
-        .single("ArrangeTime", &R::ArrangeTime)
-        .single("OneHitTime", &R::OneHitTime)
-        .single("OneHitTimeForm", &R::OneHitTimeForm)
-        .single("WorkChangeTime", &R::WorkChangeTime)
-        .single("Coefficient", &R::Coefficient)
-        .single("CmpCharge", &R::CmpCharge)
-        .single("UpperLimitThickness", &R::UpperLimitThickness)
-        .build();
+                                    .single("OuterProcSpeed", &R::OuterProcSpeed)
+                                    .single("HoleProcSpeed", &R::HoleProcSpeed)
+                                    .single("PiasTime", &R::PiasTime)
+                                    .int32("OuterShapeJointNum", &R::OuterShapeJointNum)
+                                    .single("InitialTime", &R::InitialTime)
+                                    .single("ArrangeFactor", &R::ArrangeFactor)
+                                    .single("ArrangeTime", &R::ArrangeTime)
+                                    .single("OneHitTime", &R::OneHitTime)
+                                    .single("OneHitTimeForm", &R::OneHitTimeForm)
+                                    .single("WorkChangeTime", &R::WorkChangeTime)
+                                    .single("Coefficient", &R::Coefficient)
+                                    .single("CmpCharge", &R::CmpCharge)
+                                    .single("UpperLimitThickness", &R::UpperLimitThickness)
+                                    .build();
     return def;
 }
 

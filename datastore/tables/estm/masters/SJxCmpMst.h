@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -42,7 +43,7 @@ struct clSJxCmpMst {
     }
 };
 
-class SJxCmpMst : public SJxOptionRow<clSJxCmpMst> {
+class ZRL_EXPORT SJxCmpMst : public SJxOptionRow<clSJxCmpMst> {
 public:
     SJxCmpMst();
     ~SJxCmpMst() override;

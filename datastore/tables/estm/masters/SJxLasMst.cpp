@@ -11,14 +11,14 @@ using zrl::db::TableDef;
 const TableDef& SJxLasMst::Table() {
     using R = clSJxLasMst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "[LASER-Master]", "")
-        .single("ArrangeTime", &R::ArrangeTime)
-        .single("OuterProcSpeed", &R::OuterProcSpeed)
-        .single("HoleProcSpeed", &R::HoleProcSpeed)
-        .single("PiasTime", &R::PiasTime)
-        .int32("OuterShapeJointNum", &R::OuterShapeJointNum)
-        .single("InitialTime", &R::InitialTime)
-        .single("Coefficient", &R::Coefficient)
-        .build();
+                                    .single("ArrangeTime", &R::ArrangeTime)
+                                    .single("OuterProcSpeed", &R::OuterProcSpeed)
+                                    .single("HoleProcSpeed", &R::HoleProcSpeed)
+                                    .single("PiasTime", &R::PiasTime)
+                                    .int32("OuterShapeJointNum", &R::OuterShapeJointNum)
+                                    .single("InitialTime", &R::InitialTime)
+                                    .single("Coefficient", &R::Coefficient)
+                                    .build();
     return def;
 }
 

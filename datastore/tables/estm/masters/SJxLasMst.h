@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -30,7 +31,7 @@ struct clSJxLasMst {
     }
 };
 
-class SJxLasMst : public SJxOptionRow<clSJxLasMst> {
+class ZRL_EXPORT SJxLasMst : public SJxOptionRow<clSJxLasMst> {
 public:
     SJxLasMst();
     ~SJxLasMst() override;

@@ -9,11 +9,11 @@ using zrl::db::TableDef;
 const TableDef& SJxLasMst_v12::Table() {
     using R = clSJxLasMst_v12;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "[LASER-Master]", "")
-        .single("ArrangeTime", &R::ArrangeTime)
-        .single("OuterProcSpeed", &R::OuterProcSpeed)
-        .single("HoleProcSpeed", &R::HoleProcSpeed)
-        .single("PiasTime", &R::PiasTime)
-        .build();
+                                    .single("ArrangeTime", &R::ArrangeTime)
+                                    .single("OuterProcSpeed", &R::OuterProcSpeed)
+                                    .single("HoleProcSpeed", &R::HoleProcSpeed)
+                                    .single("PiasTime", &R::PiasTime)
+                                    .build();
     return def;
 }
 

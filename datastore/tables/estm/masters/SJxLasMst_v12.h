@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -24,7 +25,7 @@ struct clSJxLasMst_v12 {
     }
 };
 
-class SJxLasMst_v12 : public SJxOptionRow<clSJxLasMst_v12> {
+class ZRL_EXPORT SJxLasMst_v12 : public SJxOptionRow<clSJxLasMst_v12> {
 public:
     SJxLasMst_v12();
     ~SJxLasMst_v12() override;

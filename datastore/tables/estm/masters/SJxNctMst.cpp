@@ -11,14 +11,14 @@ using zrl::db::TableDef;
 const TableDef& SJxNctMst::Table() {
     using R = clSJxNctMst;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "[NCT-Master]", "")
-        .single("ArrangeFactor", &R::ArrangeFactor)
-        .single("ArrangeTime", &R::ArrangeTime)
-        .single("OneHitTime", &R::OneHitTime)
-        .single("OneHitTimeForm", &R::OneHitTimeForm)
-        .single("WorkChangeTime", &R::WorkChangeTime)
-        .single("Coefficient", &R::Coefficient)
-        .single("UpperLimitThickness", &R::UpperLimitThickness)
-        .build();
+                                    .single("ArrangeFactor", &R::ArrangeFactor)
+                                    .single("ArrangeTime", &R::ArrangeTime)
+                                    .single("OneHitTime", &R::OneHitTime)
+                                    .single("OneHitTimeForm", &R::OneHitTimeForm)
+                                    .single("WorkChangeTime", &R::WorkChangeTime)
+                                    .single("Coefficient", &R::Coefficient)
+                                    .single("UpperLimitThickness", &R::UpperLimitThickness)
+                                    .build();
     return def;
 }
 

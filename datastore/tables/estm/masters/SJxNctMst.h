@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -30,7 +31,7 @@ struct clSJxNctMst {
     }
 };
 
-class SJxNctMst : public SJxOptionRow<clSJxNctMst> {
+class ZRL_EXPORT SJxNctMst : public SJxOptionRow<clSJxNctMst> {
 public:
     SJxNctMst();
     ~SJxNctMst() override;

@@ -9,11 +9,11 @@ using zrl::db::TableDef;
 const TableDef& SJxNctMst_v12::Table() {
     using R = clSJxNctMst_v12;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "[NCT-Master]", "")
-        .single("ArrangeFactor", &R::ArrangeFactor)
-        .single("ArrangeTime", &R::ArrangeTime)
-        .single("OneHitTime", &R::OneHitTime)
-        .single("WorkChangeTime", &R::WorkChangeTime)
-        .build();
+                                    .single("ArrangeFactor", &R::ArrangeFactor)
+                                    .single("ArrangeTime", &R::ArrangeTime)
+                                    .single("OneHitTime", &R::OneHitTime)
+                                    .single("WorkChangeTime", &R::WorkChangeTime)
+                                    .build();
     return def;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -24,7 +25,7 @@ struct clSJxNctMst_v12 {
     }
 };
 
-class SJxNctMst_v12 : public SJxOptionRow<clSJxNctMst_v12> {
+class ZRL_EXPORT SJxNctMst_v12 : public SJxOptionRow<clSJxNctMst_v12> {
 public:
     SJxNctMst_v12();
     ~SJxNctMst_v12() override;

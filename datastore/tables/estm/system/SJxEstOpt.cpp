@@ -11,18 +11,18 @@ using zrl::db::TableDef;
 const TableDef& SJxEstOpt::Table() {
     using R = clSJxEstOpt;
     static const TableDef def = TableBuilder<R>(DbFile::Estm, "EstimationOptions", "")
-        .int32("UnitType", &R::UnitType)
-        .int32("LengthDecimalPlaces", &R::LengthDecimalPlaces)
-        .int32("WeightDecimalPlaces", &R::WeightDecimalPlaces)
-        .int32("AreaDecimalPlaces", &R::AreaDecimalPlaces)
-        .int32("DensityDecimalPlaces", &R::DensityDecimalPlaces)
-        .int32("TimeDecimalPlaces", &R::TimeDecimalPlaces)
-        .int32("PriceDecimalPlaces", &R::PriceDecimalPlaces)
-        .text("PriceString", &R::PriceString)
-        .single("YieldRate", &R::YieldRate)
-        .text("CsvFilePath", &R::CsvFilePath)
-        .text("MdbFilePath", &R::MdbFilePath)
-        .build();
+                                    .int32("UnitType", &R::UnitType)
+                                    .int32("LengthDecimalPlaces", &R::LengthDecimalPlaces)
+                                    .int32("WeightDecimalPlaces", &R::WeightDecimalPlaces)
+                                    .int32("AreaDecimalPlaces", &R::AreaDecimalPlaces)
+                                    .int32("DensityDecimalPlaces", &R::DensityDecimalPlaces)
+                                    .int32("TimeDecimalPlaces", &R::TimeDecimalPlaces)
+                                    .int32("PriceDecimalPlaces", &R::PriceDecimalPlaces)
+                                    .text("PriceString", &R::PriceString)
+                                    .single("YieldRate", &R::YieldRate)
+                                    .text("CsvFilePath", &R::CsvFilePath)
+                                    .text("MdbFilePath", &R::MdbFilePath)
+                                    .build();
     return def;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -38,7 +39,7 @@ struct clSJxEstOpt {
     }
 };
 
-class SJxEstOpt : public SJxOptionRow<clSJxEstOpt> {
+class ZRL_EXPORT SJxEstOpt : public SJxOptionRow<clSJxEstOpt> {
 public:
     SJxEstOpt();
     ~SJxEstOpt() override;

@@ -14,8 +14,7 @@ using zrl::db::TableDef;
 
 const TableDef& SJxEstSys::Table() {
     using R = tagSJxEstSys;
-    static const TableDef def =
-        TableBuilder<R>(DbFile::Estm, "System").text("SYSdb_version", &R::DBVersion).build();
+    static const TableDef def = TableBuilder<R>(DbFile::Estm, "System").text("SYSdb_version", &R::DBVersion).build();
     return def;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "datastore/core/SJxOptionRow.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -12,7 +13,7 @@ struct tagSJxEstSys {
     WCHAR DBVersion[21];
 };
 
-class SJxEstSys : public SJxOptionRow<tagSJxEstSys> {
+class ZRL_EXPORT SJxEstSys : public SJxOptionRow<tagSJxEstSys> {
 public:
     SJxEstSys();
     // Ends a lock still held: a forgotten `EndRegistEstimation` does not block every later writer.

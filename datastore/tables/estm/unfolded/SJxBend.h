@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -92,7 +93,7 @@ struct clSJxBend {
     }
 };
 
-class SJxBend : public SJxEstRows<clSJxBend> {
+class ZRL_EXPORT SJxBend : public SJxEstRows<clSJxBend> {
 public:
     SJxBend();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.

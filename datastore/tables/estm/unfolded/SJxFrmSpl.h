@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 #include "platform/text/WStr.h"
 
@@ -60,7 +61,7 @@ struct clSJxFrmSpl {
     }
 };
 
-class SJxFrmSpl : public SJxEstRows<clSJxFrmSpl> {
+class ZRL_EXPORT SJxFrmSpl : public SJxEstRows<clSJxFrmSpl> {
 public:
     SJxFrmSpl();
     // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.
