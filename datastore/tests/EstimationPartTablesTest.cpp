@@ -3,6 +3,7 @@
 // without a required column, the user property tables, and the weld and Z-bend rows.
 #include "datastore/core/RecordText.h"
 #include "datastore/tables/estm/parts/SJxPrtInf.h"
+#include "datastore/tables/estm/processes/SJxProc.h"
 #include "datastore/tables/estm/products/SJxProAsy.h"
 #include "datastore/tables/estm/products/SJxProCmt.h"
 #include "datastore/tables/estm/products/SJxProInf.h"
@@ -310,6 +311,137 @@ TEST_F(EstimationPartTablesTest, WeldSettingsAndZBendsKeepTheirParticularRules) 
         ASSERT_EQ(zbends.AddRecord(z), 1);
     }
     EXPECT_EQ(QueryRows(FileOf(DbFile::Estm), "SELECT ZBendID, ZBendType FROM ZBends"), "1|8\n2|9\n3|9\n");
+}
+
+std::string ProcessColumns(const std::filesystem::path& file, LONG32 id, const std::string& columns) {
+    return QueryRows(file, "SELECT " + columns + " FROM Processes WHERE ProcessID = " + std::to_string(id));
+}
+
+TEST_F(EstimationPartTablesTest, ProcessValuesArePackedByTheHoleAndPatternType) {
+    SJxProc processes;
+    ASSERT_EQ(processes.Open(), -1);
+    const std::string stampColumns = "Param5, Param6, Param7, Param8, Param9, Param10";
+    const std::string patternColumns =
+        "Param17, Param18, Param19, Param20, Param21, Param22, Param23, Param24, Param25, Param26, Param27";
+    struct Case {
+        const char* what;
+        LONG32 holeType;
+        std::vector<double> hole;
+        LONG32 patternType;
+        std::vector<double> pattern;
+        const char* stamps;       // columns 5 to 10
+        std::vector<double> back; // GetStampParam
+        const char* patterns;     // columns 17 to 27
+        std::vector<double> patternBack;
+    };
+    const Case cases[] = {
+        {"stamp 10",
+         10,
+         {1, 2, 3, 4, 5},
+         0,
+         {},
+         "1.0|2.0|0.0|3.0|4.0|5.0",
+         {1, 2, 3, 4, 5},
+         "0.0|0.0|0.0|0.0|0.0|0.0|0.0|0|0|0|0",
+         {0, 0, 0, 0, 0}},
+        {"stamp 11",
+         11,
+         {1, 2, 3, 4, 5},
+         6,
+         {1, 2, 3, 4, 5},
+         "1.0|2.0|3.0|0.0|4.0|5.0",
+         {1, 2, 3, 4, 5},
+         "0.0|0.0|0.0|0.0|0.0|0.0|0.0|0|0|0|0",
+         {0, 0, 0, 0, 0}},
+        {"stamp 12",
+         12,
+         {1, 2, 3, 4, 5},
+         0,
+         {},
+         "1.0|0.0|3.0|0.0|0.0|0.0",
+         {1, 0, 3, 0, 0},
+         "0.0|0.0|0.0|0.0|0.0|0.0|0.0|0|0|0|0",
+         {0, 0, 0, 0, 0}},
+        {"hole 1, pattern 4 with counts cut",
+         1,
+         {8, 8, 0, 45},
+         4,
+         {20, 30, 90, 3.7, -2.9},
+         "8.0|8.0|0.0|45.0|0.0|0.0",
+         {0, 0, 0, 0, 0},
+         "0.0|0.0|20.0|30.0|90.0|0.0|0.0|0|3|-2|0",
+         {20, 30, 90, 3, -2}},
+        {"pattern 2 flag over the tolerance",
+         1,
+         {},
+         2,
+         {1, 2, 3, 4, 0.0011},
+         "0.0|0.0|0.0|0.0|0.0|0.0",
+         {0, 0, 0, 0, 0},
+         "1.0|0.0|0.0|0.0|0.0|2.0|3.0|4|0|0|-1",
+         {1, 2, 3, 4, 1}},
+        {"pattern 2 flag at the tolerance",
+         1,
+         {},
+         2,
+         {1, 2, 3, 4, 0.001},
+         "0.0|0.0|0.0|0.0|0.0|0.0",
+         {0, 0, 0, 0, 0},
+         "1.0|0.0|0.0|0.0|0.0|2.0|3.0|4|0|0|0",
+         {1, 2, 3, 4, 0}},
+        {"pattern 1 stores values 1, 2 and 4",
+         1,
+         {},
+         1,
+         {10, 45, 99, 4, 1},
+         "0.0|0.0|0.0|0.0|0.0|0.0",
+         {0, 0, 0, 0, 0},
+         "0.0|10.0|0.0|0.0|45.0|0.0|0.0|4|0|0|0",
+         {10, 45, 0, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clSJxProc p;
+        p.HoleType = c.holeType;
+        p.PatternType = c.patternType;
+        std::copy(c.hole.begin(), c.hole.end(), p.HoleParam);
+        std::copy(c.pattern.begin(), c.pattern.end(), p.PatternParam);
+        ASSERT_EQ(processes.AddRecord(p), 1);
+        LONG32 id = 0;
+        processes.GetProcessID(id);
+        EXPECT_EQ(ProcessColumns(FileOf(DbFile::Estm), id, stampColumns), std::string(c.stamps) + "\n");
+        EXPECT_EQ(ProcessColumns(FileOf(DbFile::Estm), id, patternColumns), std::string(c.patterns) + "\n");
+        double values[5] = {9, 9, 9, 9, 9};
+        processes.GetStampParam(values);
+        EXPECT_EQ(std::vector<double>(values, values + 5), c.back);
+        processes.GetPatternParam(values);
+        EXPECT_EQ(std::vector<double>(values, values + 5), c.patternBack);
+    }
+
+    // Editing: the record's new types pack its values; the key stays.
+    clSJxProc criteria;
+    criteria.ProcessID = 4;
+    criteria.CondProcessID = 1;
+    criteria.CondHoleParam = 1; // never a condition
+    SqlLog log;
+    ASSERT_EQ(processes.Open(criteria), 1);
+    EXPECT_EQ(log.LastOn(u"Processes"), u"SELECT * FROM Processes WHERE ProcessID = 4 ORDER BY ProcessID ASC");
+    clSJxProc changed;
+    ASSERT_EQ(processes.GetRecord(changed), 1);
+    EXPECT_EQ(changed.HoleParam[3], 45.0);
+    EXPECT_EQ(changed.PatternParam[4], -2.0);
+    changed.ProcessID = 99;
+    changed.HoleType = 10;
+    const double stamp[5] = {1, 2, 3, 4, 5};
+    std::copy(stamp, stamp + 5, changed.HoleParam);
+    changed.PatternType = 3;
+    const double pattern[5] = {1, 2, 3, 4, 5};
+    std::copy(pattern, pattern + 5, changed.PatternParam);
+    EXPECT_EQ(processes.EditRecord(changed), 1);
+    EXPECT_EQ(processes.Commit(), 1);
+    EXPECT_EQ(ProcessColumns(FileOf(DbFile::Estm), 4, "ProcessID, HoleType, " + stampColumns),
+              "4|10|1.0|2.0|0.0|3.0|4.0|5.0\n");
+    EXPECT_EQ(ProcessColumns(FileOf(DbFile::Estm), 4, patternColumns), "1.0|0.0|0.0|0.0|0.0|2.0|0.0|4|0|0|-1\n");
 }
 
 } // namespace
