@@ -16,6 +16,7 @@
 #include "datastore/tables/estm/system/SJxEstSys.h"
 #include "datastore/tables/estm/unfolded/SJxBend.h"
 #include "datastore/tables/estm/unfolded/SJxFrmSpl.h"
+#include "datastore/tables/estm/unfolded/SJxNoch.h"
 #include "datastore/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -400,6 +401,59 @@ TEST_F(EstimationTablesTest, MachineMastersWithBracketedNamesReadAndWriteTheirRo
     float workChange = 0;
     oldPunch.GetWorkChangeTime(workChange);
     EXPECT_EQ(workChange, 8.0F) << "the fourth column of the older layout";
+}
+
+TEST_F(EstimationTablesTest, NotchValuesAreSpreadOverTheParameterColumnsByTheNotchType) {
+    SJxNoch notches;
+    ASSERT_EQ(notches.Open(), -1);
+    struct Case {
+        LONG32 type;
+        const char* stored;       // P1 to P6
+        std::vector<double> back; // GetParam
+    };
+    const Case cases[] = {
+        {1, "0.0|0.0|1.0|2.0|3.0|0.0", {1, 2, 3, 0, 0}}, {2, "1.0|2.0|3.0|4.0|0.0|0.0", {1, 2, 3, 4, 0}},
+        {3, "1.0|0.0|2.0|3.0|4.0|5.0", {1, 2, 3, 4, 5}}, {4, "1.0|2.0|0.0|0.0|0.0|0.0", {1, 2, 0, 0, 0}},
+        {7, "0.0|0.0|0.0|0.0|1.0|0.0", {1, 0, 0, 0, 0}}, {9, "0.0|0.0|0.0|0.0|0.0|0.0", {0, 0, 0, 0, 0}},
+        {0, "0.0|0.0|0.0|0.0|0.0|0.0", {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        clSJxNoch n;
+        n.NochType = c.type;
+        const double values[5] = {1, 2, 3, 4, 5};
+        std::copy(values, values + 5, n.Param);
+        ASSERT_EQ(notches.AddRecord(n), 1);
+        LONG32 id = 0;
+        notches.GetNochID(id);
+        EXPECT_EQ(QueryRows(FileOf(DbFile::Estm),
+                            "SELECT P1, P2, P3, P4, P5, P6 FROM Noches WHERE NochID = " + std::to_string(id)),
+                  std::string(c.stored) + "\n");
+        double back[5] = {9, 9, 9, 9, 9};
+        notches.GetParam(back);
+        EXPECT_EQ(std::vector<double>(back, back + 5), c.back);
+    }
+
+    // The edit packs by the record's new type; a row of another type leaves the record's values.
+    clSJxNoch criteria;
+    criteria.NochID = 2;
+    criteria.SearchNochID = 1;
+    ASSERT_EQ(notches.Open(criteria), 1);
+    clSJxNoch edited;
+    ASSERT_EQ(notches.GetRecord(edited), 1);
+    edited.NochType = 2;
+    const double values[5] = {9, 8, 7, 6, 5};
+    std::copy(values, values + 5, edited.Param);
+    EXPECT_EQ(notches.EditRecord(edited), 1);
+    EXPECT_EQ(notches.Commit(), 1);
+    EXPECT_EQ(QueryRows(FileOf(DbFile::Estm), "SELECT NochID, P1, P2, P3, P4, P5, P6 FROM Noches WHERE NochID = 2"),
+              "2|9.0|8.0|7.0|6.0|0.0|0.0\n");
+    criteria.NochID = 6;
+    ASSERT_EQ(notches.Open(criteria), 1);
+    clSJxNoch kept;
+    kept.Param[0] = 42;
+    ASSERT_EQ(notches.GetRecord(kept), 1);
+    EXPECT_EQ(kept.Param[0], 42.0) << "type 9 has no map";
 }
 
 TEST_F(EstimationTablesTest, TheRegistrationLockKeepsASecondWriterOut) {
