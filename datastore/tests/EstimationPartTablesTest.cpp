@@ -278,6 +278,24 @@ TEST_F(EstimationPartTablesTest, RegisteredPropertiesStoreTheValueTheirTypeSelec
     EXPECT_EQ(order, (std::vector<LONG32>{1, 2, 3}));
 }
 
+TEST_F(EstimationPartTablesTest, APartsRegisteredPropertiesComeFromItsRowAndItsFlatPattern) {
+    Sql(DbFile::Prop, "INSERT INTO TB_UDPRGT VALUES (1, 0, 'Part Name'), (2, 0, 'Unit'), (6, 2, 'Unfold Width'), "
+                      "(11, 2, 'Weight'), (13, 0, 'Other');");
+    Sql(DbFile::Estm, "INSERT INTO PartInfo (PartID, PartName, UnitType) VALUES (3, 'Bracket', 2);"
+                      "INSERT INTO UnfoldDrawingInfo (UnfoldID, PartID, PosOfBottomLeftX, PosOfUpperRightX, WeightAll) "
+                      "VALUES (1, 3, 10.0, 250.5, 0.75);");
+    SJxRgtUsr properties;
+    EXPECT_EQ(properties.CreateRecord(9), -1) << "no such part";
+    EXPECT_EQ(properties.CreateRecord(3), 1);
+    EXPECT_EQ(QueryRows(FileOf(DbFile::Estm), "SELECT PropertyID, PartID, RegistFieldType, Name, Type, ValueOfText, "
+                                              "ValueOfNumeric FROM RegistUserProperty ORDER BY PropertyID"),
+              "1|3|1|Part Name|0|Bracket|0.0\n"
+              "2|3|2|Unit|0|inch|0.0\n"
+              "3|3|6|Unfold Width|2||240.5\n"
+              "4|3|11|Weight|2||0.75\n"
+              "5|3|13|Other|0|inch|0.0\n");
+}
+
 TEST_F(EstimationPartTablesTest, WeldSettingsAndZBendsKeepTheirParticularRules) {
     SJxWedPrc weld;
     ASSERT_EQ(weld.Open(), 1) << "delivered with its row";

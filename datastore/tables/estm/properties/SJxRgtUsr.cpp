@@ -1,6 +1,10 @@
 #include "datastore/tables/estm/properties/SJxRgtUsr.h"
 
+#include "datastore/core/RecordText.h"
 #include "datastore/core/TableRegistry.h"
+#include "datastore/tables/estm/parts/SJxPrtInf.h"
+#include "datastore/tables/estm/unfolded/SJxUnfInf.h"
+#include "datastore/tables/prop/SJxUdpRgt.h"
 
 using zrl::WStr;
 using zrl::db::DbFile;
@@ -116,4 +120,107 @@ void SJxRgtUsr::PrepareAdd(clSJxRgtUsr& record) const {
         record.ValueOfNumeric = 0.0;
     if (record.Type != 3)
         record.ValueOfYesNo = 0;
+}
+
+namespace {
+// The value of registration item `item` from the part's row and its flat pattern, into the record (an item
+// outside 1 to 12 sets nothing).
+bool FillItemValue(std::int16_t item, const SJxPrtInf& part, const SJxUnfInf& unfold, clSJxRgtUsr& record) {
+    WStr text;
+    double number = 0.0;
+    double other = 0.0;
+    switch (item) {
+    case 1:
+        part.GetPartName(text);
+        break;
+    case 2:
+        part.GetUnitName(text);
+        break;
+    case 3:
+        part.GetPartComment(text);
+        break;
+    case 4:
+        unfold.GetRoundLengthAll(number);
+        break;
+    case 5:
+        unfold.GetRoundLengthwoNoch(number);
+        break;
+    case 6:
+        unfold.GetPosOfUpperRightX(number);
+        unfold.GetPosOfBottomLeftX(other);
+        number -= other;
+        break;
+    case 7:
+        unfold.GetPosOfUpperRightY(number);
+        unfold.GetPosOfBottomLeftY(other);
+        number -= other;
+        break;
+    case 8:
+        unfold.GetMinHeight(number);
+        break;
+    case 9:
+        unfold.GetSurfaceAreaAll(number);
+        break;
+    case 10:
+        unfold.GetSurfaceAreawoHole(number);
+        break;
+    case 11:
+        unfold.GetWeightAll(number);
+        break;
+    case 12:
+        unfold.GetWeightwoHole(number);
+        break;
+    default:
+        return true;
+    }
+    if (item <= 3)
+        return zrl::db::CopyText(record.ValueOfText, text);
+    record.ValueOfNumeric = number;
+    return true;
+}
+} // namespace
+
+LONG32 SJxRgtUsr::CreateRecord(const LONG32& partId) {
+    SJxUdpRgt items;
+    items.ReflectChangeDB(this);
+    const LONG32 itemsOpened = items.Open();
+    if (itemsOpened == 0)
+        return 0;
+    SJxRgtUsr writer;
+    writer.ReflectChangeDB(this);
+    if (writer.Open() == 0)
+        return 0;
+    SJxPrtInf part;
+    part.ReflectChangeDB(this);
+    clSJxPrtInf partCriteria;
+    partCriteria.PartID = partId;
+    partCriteria.CondPartID = 1;
+    const LONG32 partOpened = part.Open(partCriteria);
+    if (partOpened != 1)
+        return partOpened;
+    SJxUnfInf unfold;
+    unfold.ReflectChangeDB(this);
+    clSJxUnfInf unfoldCriteria;
+    unfoldCriteria.PartID = partId;
+    unfoldCriteria.CondPartID = 1;
+    const LONG32 unfoldOpened = unfold.Open(unfoldCriteria);
+    if (unfoldOpened != 1)
+        return unfoldOpened;
+
+    clSJxRgtUsr record;
+    record.PartID = partId;
+    for (; itemsOpened == 1 && items.IsEOF() == 0; items.MoveNext()) {
+        std::int16_t item = 0;
+        std::int16_t type = 0;
+        WStr name;
+        items.GetItem(item);
+        items.GetType(type);
+        items.GetName(name);
+        record.RegistFieldType = item;
+        record.Type = type;
+        if (!zrl::db::CopyText(record.Name, name) || !FillItemValue(item, part, unfold, record) ||
+            writer.AddRecord(record) == 0)
+            return 0;
+    }
+    return writer.Commit();
 }

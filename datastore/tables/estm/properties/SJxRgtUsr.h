@@ -79,6 +79,13 @@ public:
     [[nodiscard]] LONG32 EditValueOfNumeric(const double& value);
     [[nodiscard]] LONG32 EditValueOfYesNo(const int& value);
 
+    // Registers the part's values for every registration item of the property database (item code, name and
+    // type from it, the value from the part's row and its flat pattern: name, unit, comment, perimeters,
+    // unfold width and height, minimum height, areas, weights), each row with a new key. 1 when done; 0 when a
+    // table cannot be read or an append is refused (the rows added so far stay); -1 / -2 when the part or its
+    // flat pattern is missing.
+    LONG32 CreateRecord(const LONG32& partId);
+
     static const zrl::db::TableDef& Table();
 
 protected:
