@@ -58,16 +58,16 @@ LONG32 SJxOutUsr::GetName(zrl::WStr& value) const {
 LONG32 SJxOutUsr::GetType(LONG32& value) const {
     return GetField(&clSJxOutUsr::Type, value);
 }
-LONG32 SJxOutUsr::GetValueOfText(zrl::WStr& value) const {
+LONG32 SJxOutUsr::GetText(zrl::WStr& value) const {
     return GetField(&clSJxOutUsr::ValueOfText, value);
 }
-LONG32 SJxOutUsr::GetValueOfDate(zrl::WStr& value) const {
+LONG32 SJxOutUsr::GetDate(zrl::WStr& value) const {
     return GetField(&clSJxOutUsr::ValueOfDate, value);
 }
-LONG32 SJxOutUsr::GetValueOfNumeric(double& value) const {
+LONG32 SJxOutUsr::GetNumeric(double& value) const {
     return GetField(&clSJxOutUsr::ValueOfNumeric, value);
 }
-LONG32 SJxOutUsr::GetValueOfYesNo(int& value) const {
+LONG32 SJxOutUsr::GetYesNo(int& value) const {
     return GetField(&clSJxOutUsr::ValueOfYesNo, value);
 }
 LONG32 SJxOutUsr::GetComment(zrl::WStr& value) const {
@@ -85,16 +85,16 @@ LONG32 SJxOutUsr::EditName(const zrl::WStr& value) {
 LONG32 SJxOutUsr::EditType(const LONG32& value) {
     return EditField(&clSJxOutUsr::Type, value);
 }
-LONG32 SJxOutUsr::EditValueOfText(const zrl::WStr& value) {
+LONG32 SJxOutUsr::EditText(const zrl::WStr& value) {
     return EditField(&clSJxOutUsr::ValueOfText, value);
 }
-LONG32 SJxOutUsr::EditValueOfDate(const zrl::WStr& value) {
+LONG32 SJxOutUsr::EditDate(const zrl::WStr& value) {
     return EditField(&clSJxOutUsr::ValueOfDate, value);
 }
-LONG32 SJxOutUsr::EditValueOfNumeric(const double& value) {
+LONG32 SJxOutUsr::EditNumeric(const double& value) {
     return EditField(&clSJxOutUsr::ValueOfNumeric, value);
 }
-LONG32 SJxOutUsr::EditValueOfYesNo(const int& value) {
+LONG32 SJxOutUsr::EditYesNo(const int& value) {
     return EditField(&clSJxOutUsr::ValueOfYesNo, value);
 }
 LONG32 SJxOutUsr::EditComment(const zrl::WStr& value) {

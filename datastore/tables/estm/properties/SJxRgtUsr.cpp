@@ -65,16 +65,16 @@ LONG32 SJxRgtUsr::GetName(zrl::WStr& value) const {
 LONG32 SJxRgtUsr::GetType(LONG32& value) const {
     return GetField(&clSJxRgtUsr::Type, value);
 }
-LONG32 SJxRgtUsr::GetValueOfText(zrl::WStr& value) const {
+LONG32 SJxRgtUsr::GetText(zrl::WStr& value) const {
     return GetField(&clSJxRgtUsr::ValueOfText, value);
 }
-LONG32 SJxRgtUsr::GetValueOfDate(zrl::WStr& value) const {
+LONG32 SJxRgtUsr::GetDate(zrl::WStr& value) const {
     return GetField(&clSJxRgtUsr::ValueOfDate, value);
 }
-LONG32 SJxRgtUsr::GetValueOfNumeric(double& value) const {
+LONG32 SJxRgtUsr::GetNumeric(double& value) const {
     return GetField(&clSJxRgtUsr::ValueOfNumeric, value);
 }
-LONG32 SJxRgtUsr::GetValueOfYesNo(int& value) const {
+LONG32 SJxRgtUsr::GetYesNo(int& value) const {
     return GetField(&clSJxRgtUsr::ValueOfYesNo, value);
 }
 LONG32 SJxRgtUsr::EditPropertyID(const LONG32& value) {
@@ -92,16 +92,16 @@ LONG32 SJxRgtUsr::EditName(const zrl::WStr& value) {
 LONG32 SJxRgtUsr::EditType(const LONG32& value) {
     return EditField(&clSJxRgtUsr::Type, value);
 }
-LONG32 SJxRgtUsr::EditValueOfText(const zrl::WStr& value) {
+LONG32 SJxRgtUsr::EditText(const zrl::WStr& value) {
     return EditField(&clSJxRgtUsr::ValueOfText, value);
 }
-LONG32 SJxRgtUsr::EditValueOfDate(const zrl::WStr& value) {
+LONG32 SJxRgtUsr::EditDate(const zrl::WStr& value) {
     return EditField(&clSJxRgtUsr::ValueOfDate, value);
 }
-LONG32 SJxRgtUsr::EditValueOfNumeric(const double& value) {
+LONG32 SJxRgtUsr::EditNumeric(const double& value) {
     return EditField(&clSJxRgtUsr::ValueOfNumeric, value);
 }
-LONG32 SJxRgtUsr::EditValueOfYesNo(const int& value) {
+LONG32 SJxRgtUsr::EditYesNo(const int& value) {
     return EditField(&clSJxRgtUsr::ValueOfYesNo, value);
 }
 LONG32 SJxRgtUsr::GetNextPropertyID() {

@@ -65,19 +65,19 @@ public:
     LONG32 GetRegistFieldType(LONG32& value) const;
     LONG32 GetName(zrl::WStr& value) const;
     LONG32 GetType(LONG32& value) const;
-    LONG32 GetValueOfText(zrl::WStr& value) const;
-    LONG32 GetValueOfDate(zrl::WStr& value) const;
-    LONG32 GetValueOfNumeric(double& value) const;
-    LONG32 GetValueOfYesNo(int& value) const;
+    LONG32 GetText(zrl::WStr& value) const;
+    LONG32 GetDate(zrl::WStr& value) const;
+    LONG32 GetNumeric(double& value) const;
+    LONG32 GetYesNo(int& value) const;
     [[nodiscard]] LONG32 EditPropertyID(const LONG32& value);
     [[nodiscard]] LONG32 EditPartID(const LONG32& value);
     [[nodiscard]] LONG32 EditRegistFieldType(const LONG32& value);
     [[nodiscard]] LONG32 EditName(const zrl::WStr& value);
     [[nodiscard]] LONG32 EditType(const LONG32& value);
-    [[nodiscard]] LONG32 EditValueOfText(const zrl::WStr& value);
-    [[nodiscard]] LONG32 EditValueOfDate(const zrl::WStr& value);
-    [[nodiscard]] LONG32 EditValueOfNumeric(const double& value);
-    [[nodiscard]] LONG32 EditValueOfYesNo(const int& value);
+    [[nodiscard]] LONG32 EditText(const zrl::WStr& value);
+    [[nodiscard]] LONG32 EditDate(const zrl::WStr& value);
+    [[nodiscard]] LONG32 EditNumeric(const double& value);
+    [[nodiscard]] LONG32 EditYesNo(const int& value);
 
     // Registers the part's values for every registration item of the property database (item code, name and
     // type from it, the value from the part's row and its flat pattern: name, unit, comment, perimeters,
