@@ -8,6 +8,7 @@
 #include "datastore/tables/estm/products/SJxProCmt.h"
 #include "datastore/tables/estm/products/SJxProInf.h"
 #include "datastore/tables/estm/products/SJxProPrt.h"
+#include "datastore/tables/estm/products/SJxProWed.h"
 #include "datastore/tables/estm/properties/SJxOutUsr.h"
 #include "datastore/tables/estm/properties/SJxRgtFld.h"
 #include "datastore/tables/estm/properties/SJxRgtUsr.h"
@@ -320,6 +321,18 @@ TEST_F(EstimationPartTablesTest, WeldSettingsAndZBendsKeepTheirParticularRules) 
     LONG32 id = 0;
     difficulties.GetWeldDifficultyID(id);
     EXPECT_EQ(id, 1);
+
+    // Only the product, weld type and difficulty are conditions of the weld rows.
+    SJxProWed welds;
+    clSJxProWed criteria;
+    criteria.SpotFlag = 1;
+    criteria.CondSpotFlag = 1;
+    criteria.WeldTypeID = 4;
+    criteria.CondWeldTypeID = 1;
+    SqlLog log;
+    EXPECT_EQ(welds.Open(criteria), -1);
+    EXPECT_EQ(log.LastOn(u"ProductWeldInfo"),
+              u"SELECT * FROM ProductWeldInfo WHERE WeldTypeID = 4 ORDER BY ProductID ASC");
 
     SJxZBend zbends;
     ASSERT_EQ(zbends.Open(), -1);

@@ -42,6 +42,32 @@ struct clSJxProWed {
     int CondProductID;
     int CondWeldTypeID;
     int CondWeldDifficultyID;
+    int CondFinishingType;
+    int CondMembers;
+    int CondPointTFlag;
+    int CondPointTLength;
+    int CondPointTCount;
+    int CondPointCFlag;
+    int CondPointCLength;
+    int CondPointCCount;
+    int CondPlugFlag;
+    int CondPlugCount;
+    int CondInterTFlag;
+    int CondInterTLength;
+    int CondInterTWeldLen;
+    int CondInterCFlag;
+    int CondInterCLength;
+    int CondInterCWeldLen;
+    int CondContTFlag;
+    int CondContTLength;
+    int CondContCFlag;
+    int CondContCLength;
+    int CondSpotFlag;
+    int CondSpotCount;
+    int CondNutPointFlag;
+    int CondNutPointNum;
+    int CondNutProjectFlag;
+    int CondNutProjectNum;
 
     clSJxProWed() { Init(); }
     // The key and the row links at -1, every other number 0, texts empty, no search flag.
@@ -78,6 +104,32 @@ struct clSJxProWed {
         CondProductID = 0;
         CondWeldTypeID = 0;
         CondWeldDifficultyID = 0;
+        CondFinishingType = 0;
+        CondMembers = 0;
+        CondPointTFlag = 0;
+        CondPointTLength = 0;
+        CondPointTCount = 0;
+        CondPointCFlag = 0;
+        CondPointCLength = 0;
+        CondPointCCount = 0;
+        CondPlugFlag = 0;
+        CondPlugCount = 0;
+        CondInterTFlag = 0;
+        CondInterTLength = 0;
+        CondInterTWeldLen = 0;
+        CondInterCFlag = 0;
+        CondInterCLength = 0;
+        CondInterCWeldLen = 0;
+        CondContTFlag = 0;
+        CondContTLength = 0;
+        CondContCFlag = 0;
+        CondContCLength = 0;
+        CondSpotFlag = 0;
+        CondSpotCount = 0;
+        CondNutPointFlag = 0;
+        CondNutPointNum = 0;
+        CondNutProjectFlag = 0;
+        CondNutProjectNum = 0;
     }
 };
 
