@@ -3,10 +3,13 @@
 // without a required column, the user property tables, and the weld and Z-bend rows.
 #include "datastore/core/RecordText.h"
 #include "datastore/tables/estm/parts/SJxPrtInf.h"
+#include "datastore/tables/estm/processes/SJxAsyPrc.h"
+#include "datastore/tables/estm/processes/SJxAsyPrc_v12.h"
 #include "datastore/tables/estm/processes/SJxProc.h"
 #include "datastore/tables/estm/products/SJxProAsy.h"
 #include "datastore/tables/estm/products/SJxProCmt.h"
 #include "datastore/tables/estm/products/SJxProInf.h"
+#include "datastore/tables/estm/products/SJxProInf_v12.h"
 #include "datastore/tables/estm/products/SJxProPrt.h"
 #include "datastore/tables/estm/products/SJxProWed.h"
 #include "datastore/tables/estm/properties/SJxOutUsr.h"
@@ -295,6 +298,68 @@ TEST_F(EstimationPartTablesTest, APartsRegisteredPropertiesComeFromItsRowAndItsF
               "3|3|6|Unfold Width|2||240.5\n"
               "4|3|11|Weight|2||0.75\n"
               "5|3|13|Other|0|inch|0.0\n");
+}
+
+TEST_F(EstimationPartTablesTest, AnOlderDatabaseIsReadThroughTheOlderLayoutsAndCopiedWithItsKeys) {
+    const std::filesystem::path old = std::filesystem::path(SJxDbBase::GetEstmDbFolder()) / "v12_estm.mdb";
+    RunSql(old, "CREATE TABLE ProductInfo (ProductID INTEGER, ProductName TEXT, Customer TEXT, Comment TEXT);"
+                "INSERT INTO ProductInfo VALUES (7, 'Frame', 'ACME', NULL), (3, 'Tom''s rack', '', '');"
+                "CREATE TABLE AssyProcMaster (AssyProcName TEXT, ProcNumTakt REAL, ProcLengthTakt REAL);"
+                "INSERT INTO AssyProcMaster VALUES ('Spot ''A''', 1.5, 0.25);");
+    SJxProInf_v12 oldProducts;
+    oldProducts.SetChangeDB(1);
+    oldProducts.SetEstmDbName(old.u16string());
+    SJxProInf current;
+    current.ReflectChangeDB(&oldProducts);
+    EXPECT_EQ(current.Open(), 0) << "the current layout does not bind the older table";
+
+    // The copy of the migration: into the current database, in convert mode, keys kept, lot size 1.
+    SJxProInf products;
+    ASSERT_EQ(products.Open(), -1);
+    products.SetConvertMode(1);
+    ASSERT_EQ(oldProducts.Open(), 1);
+    for (; !oldProducts.IsEOF(); oldProducts.MoveNext()) {
+        clSJxProInf_v12 o;
+        ASSERT_EQ(oldProducts.GetRecord(o), 1);
+        clSJxProInf n;
+        n.ProductID = o.ProductID;
+        CopyText(n.ProductName, TextOf(o.ProductName));
+        CopyText(n.Customer, TextOf(o.Customer));
+        CopyText(n.Comment, TextOf(o.Comment));
+        ASSERT_EQ(products.AddRecord(n), 1);
+    }
+    EXPECT_EQ(QueryRows(FileOf(DbFile::Estm), "SELECT * FROM ProductInfo ORDER BY ProductID"),
+              "3|Tom's rack|||1\n7|Frame|ACME||1\n");
+
+    SJxAsyPrc_v12 oldProcesses;
+    oldProcesses.ReflectChangeDB(&oldProducts);
+    clSJxAsyPrc_v12 byName;
+    CopyText(byName.AssyProcName, u"Spot 'A'");
+    byName.SearchAssyProcName = 1;
+    SqlLog log;
+    ASSERT_EQ(oldProcesses.Open(byName), 1);
+    EXPECT_EQ(log.LastOn(u"AssyProcMaster"),
+              u"SELECT * FROM AssyProcMaster WHERE AssyProcName = 'Spot ''A''' ORDER BY AssyProcName ASC");
+    clSJxAsyPrc_v12 process;
+    ASSERT_EQ(oldProcesses.GetRecord(process), 1);
+    EXPECT_EQ(process.ProcNumTakt, 1.5F);
+    EXPECT_EQ(process.ProcLengthTakt, 0.25F);
+    SJxAsyPrc currentProcesses;
+    ASSERT_EQ(currentProcesses.Open(), -1);
+    clSJxAsyPrc copied;
+    CopyText(copied.AssyProcName, TextOf(process.AssyProcName));
+    copied.ProcNumTakt = process.ProcNumTakt;
+    copied.ProcLengthTakt = process.ProcLengthTakt;
+    copied.Charge = 4000.0F;
+    ASSERT_EQ(currentProcesses.AddRecord(copied), 1);
+    clSJxAsyPrc search;
+    search.ProcNumTakt = 1.5F;
+    search.SearchProcNumTakt = 1;
+    search.Charge = 4000.0F;
+    search.SearchCharge = 1;
+    ASSERT_EQ(currentProcesses.Open(search), 1);
+    EXPECT_EQ(log.LastOn(u"AssyProcMaster"), u"SELECT * FROM AssyProcMaster WHERE ProcNumTakt = 1.500000 AND Charge = "
+                                             u"4000.000000 ORDER BY AssyProcName ASC");
 }
 
 TEST_F(EstimationPartTablesTest, WeldSettingsAndZBendsKeepTheirParticularRules) {
