@@ -112,6 +112,12 @@ Query& Query::equals(SqlLiteral column, double real) {
     return where().sql(column).sql(" = ").value(real);
 }
 
+Query& Query::equalsSingle(SqlLiteral column, double real) {
+    const double printed = PrintedReal(real);
+    const double stored = std::isfinite(printed) ? static_cast<double>(static_cast<float>(printed)) : printed;
+    return where().sql(column).sql(" = ").addValue(stored, Widen(FormatReal(real)));
+}
+
 Query& Query::between(SqlLiteral column, double from, double to) {
     where().sql(column).sql(" BETWEEN ");
     const double a = PrintedReal(from);

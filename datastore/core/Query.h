@@ -57,6 +57,9 @@ public:
     Query& equals(SqlLiteral column, std::int64_t number);
     Query& equals(SqlLiteral column, int number) { return equals(column, static_cast<std::int64_t>(number)); }
     Query& equals(SqlLiteral column, double real);
+    // The same on a column of single precision: the value "%f" shows, taken to single precision as the column
+    // stores it, so that a stored float is found by the value it was written with.
+    Query& equalsSingle(SqlLiteral column, double real);
     // "column BETWEEN from AND to" in `text()`; bound with the smaller value first, so that a range given
     // upside down (an unset end of 0) still matches what lies between the two.
     Query& between(SqlLiteral column, double from, double to);

@@ -841,7 +841,10 @@ void SJxDbBase::AppendSearchRaw(Query& q, const void* criteria) const {
             q.equals(c->name, static_cast<std::int64_t>(integer(c->field) != 0 ? -1 : 0));
             break;
         case Search::Real:
-            q.equals(c->name, number(c->field));
+            if (c->type == ColType::Single)
+                q.equalsSingle(c->name, number(c->field));
+            else
+                q.equals(c->name, number(c->field));
             break;
         case Search::RealTolerance: {
             const double v = number(c->field);

@@ -137,8 +137,15 @@ bool UniqueTables(DbFile file, std::vector<RegisteredTable>& tables, WStr& error
     return true;
 }
 
+// A name as the file stores it: without the square brackets that quote a name holding a hyphen in SQL text.
+std::string_view BareName(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+        return name.substr(1, name.size() - 2);
+    return name;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    return zrl::text::EqualNoCase(Wide(a), Wide(b));
+    return zrl::text::EqualNoCase(Wide(BareName(a)), Wide(BareName(b)));
 }
 
 // The value an existing row gets in an appended column: the first seed row's, else empty text or 0.
@@ -309,6 +316,8 @@ std::string CreateTableSql(const TableDef& table) {
             sql += " INTEGER";
             break;
         }
+        if (c.unique)
+            sql += " UNIQUE";
     }
     sql += ")";
     return sql;

@@ -56,6 +56,7 @@ struct Column {
     Search search = Search::None;
     std::size_t rangeEnd = kNoField; // offset of the record's range end (`...To`) for range searches
     bool unit = false;               // lengths handed out through ConvUnit
+    bool unique = false;             // no two rows hold the same value (a key the table hands out)
 };
 
 struct ZRL_EXPORT TableDef {
@@ -119,6 +120,10 @@ public:
     // Modifiers of the column added last.
     TableBuilder& unit() {
         def_.columns.back().unit = true;
+        return *this;
+    }
+    TableBuilder& unique() {
+        def_.columns.back().unique = true;
         return *this;
     }
     TableBuilder& search(std::int32_t Rec::*flag, Search kind) {

@@ -1,0 +1,81 @@
+// SJxCmpDtl: the cutting values of the combination machine by material and thickness range (`[CMP-Detail]`), keyed by
+// `CmpID` (handed out); the joint-count and hole-speed steps name a row by that key.
+#pragma once
+
+#include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
+#include "platform/base/Types.h"
+#include "platform/text/WStr.h"
+
+#include <cstdint>
+
+struct clSJxCmpDtl {
+    LONG32 CmpID;
+    WCHAR MaterialName[511];
+    float ThicknessFr;
+    float ThicknessTo;
+    float OuterProcSpeed;
+    float DeformedProcSpeed;
+    float PiercingTime;
+    float InitialTime;
+    int SearchCmpID;
+    int SearchMaterialName;
+    int SearchThicknessFr;
+    int SearchThicknessTo;
+    int SearchOuterProcSpeed;
+    int SearchDeformedProcSpeed;
+    int SearchPiercingTime;
+    int SearchInitialTime;
+
+    clSJxCmpDtl() { Init(); }
+    // Every number 0, texts empty, no search flag.
+    void Init() {
+        CmpID = 0;
+        MaterialName[0] = 0;
+        ThicknessFr = 0;
+        ThicknessTo = 0;
+        OuterProcSpeed = 0;
+        DeformedProcSpeed = 0;
+        PiercingTime = 0;
+        InitialTime = 0;
+        SearchCmpID = 0;
+        SearchMaterialName = 0;
+        SearchThicknessFr = 0;
+        SearchThicknessTo = 0;
+        SearchOuterProcSpeed = 0;
+        SearchDeformedProcSpeed = 0;
+        SearchPiercingTime = 0;
+        SearchInitialTime = 0;
+    }
+};
+
+class ZRL_EXPORT SJxCmpDtl : public SJxEstRows<clSJxCmpDtl> {
+public:
+    SJxCmpDtl();
+    // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.
+    SJxCmpDtl(LONG32& result, const clSJxCmpDtl* criteria);
+    ~SJxCmpDtl() override;
+
+    LONG32 GetCmpID(LONG32& value) const;
+    LONG32 GetMaterialName(zrl::WStr& value) const;
+    LONG32 GetThicknessFr(float& value) const;
+    LONG32 GetThicknessTo(float& value) const;
+    LONG32 GetOuterProcSpeed(float& value) const;
+    LONG32 GetDeformedProcSpeed(float& value) const;
+    LONG32 GetPiercingTime(float& value) const;
+    LONG32 GetInitialTime(float& value) const;
+    [[nodiscard]] LONG32 EditCmpID(const LONG32& value);
+    [[nodiscard]] LONG32 EditMaterialName(const zrl::WStr& value);
+    [[nodiscard]] LONG32 EditThicknessFr(const float& value);
+    [[nodiscard]] LONG32 EditThicknessTo(const float& value);
+    [[nodiscard]] LONG32 EditOuterProcSpeed(const float& value);
+    [[nodiscard]] LONG32 EditDeformedProcSpeed(const float& value);
+    [[nodiscard]] LONG32 EditPiercingTime(const float& value);
+    [[nodiscard]] LONG32 EditInitialTime(const float& value);
+
+    static const zrl::db::TableDef& Table();
+
+private:
+    // The largest key of the table plus 1 (1 for an empty table), -1 when the table cannot be read.
+    LONG32 GetNextCmpID();
+};

@@ -1,0 +1,41 @@
+// SJxCmpSuf: the setup factor by lot size of the combination machine (`CmpSetupFactor`; the factor is its column
+// `SetupTact`).
+#pragma once
+
+#include "datastore/tables/estm/core/SJxEstRows.h"
+#include "platform/base/Export.h"
+#include "platform/base/Types.h"
+#include "platform/text/WStr.h"
+
+#include <cstdint>
+
+struct clSJxCmpSuf {
+    LONG32 LotNum;
+    float SetupFactor;
+    int SearchLotNum;
+    int SearchSetupFactor;
+
+    clSJxCmpSuf() { Init(); }
+    // Every number 0, texts empty, no search flag.
+    void Init() {
+        LotNum = 0;
+        SetupFactor = 0;
+        SearchLotNum = 0;
+        SearchSetupFactor = 0;
+    }
+};
+
+class ZRL_EXPORT SJxCmpSuf : public SJxEstRows<clSJxCmpSuf> {
+public:
+    SJxCmpSuf();
+    // Opens at once: `Open(*criteria)` when given, else `Open()`; the result goes to `result`.
+    SJxCmpSuf(LONG32& result, const clSJxCmpSuf* criteria);
+    ~SJxCmpSuf() override;
+
+    LONG32 GetLotNum(LONG32& value) const;
+    LONG32 GetSetupFactor(float& value) const;
+    [[nodiscard]] LONG32 EditLotNum(const LONG32& value);
+    [[nodiscard]] LONG32 EditSetupFactor(const float& value);
+
+    static const zrl::db::TableDef& Table();
+};
