@@ -128,6 +128,15 @@ void PrintBendTable(const std::string& material, std::ostream& out, std::ostream
     int materialClass = 0;
     double thickness = 0.0;
     if (zjx_getmaterialinf(request.name, rawName, materialClass, thickness) != 0) {
+        // Either the name is not there or the database cannot be read; only the load tells them apart (it
+        // answers success, with nothing loaded, for a name the database does not hold).
+        if (zjx_bd_mat_init(&request) != 0) {
+            err << "zorlent model: the bend data of " << material
+                << " cannot be loaded: the material or options database is damaged or unreadable (run `zorlent "
+                   "setup` to check it)\n";
+            ok = false;
+            return;
+        }
         err << "zorlent model: the material database has no raw material " << material
             << " (run `zorlent setup` first, or name one of its materials)\n";
         ok = false;
