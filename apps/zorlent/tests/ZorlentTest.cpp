@@ -387,6 +387,11 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
          "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)",
          "  inner R   1.300 mm  V   8.0 mm  (whole-bend deductions)",
          {{"0.0", "0.8062"}}},
+        // A name in another case is the stored material, printed under its stored name.
+        {{"--material", "spcc1.0"},
+         "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)",
+         "  inner R   1.300 mm  V   8.0 mm  (whole-bend deductions)",
+         {{"0.0", "0.8062"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -458,6 +463,33 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
     EXPECT_EQ(damaged.exitCode, 1);
     EXPECT_EQ(damaged.out.find("Bend deductions"), std::string::npos) << damaged.out;
     EXPECT_NE(damaged.err.find("zorlent model: "), std::string::npos) << damaged.err;
+}
+
+// A damaged options database leaves the bend group unknown: a failed job with its reason, never "no bend data".
+TEST_F(ZorlentTest, ModelFailsOverADamagedOptionsDatabase) {
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    const std::string sample = std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step";
+    ASSERT_EQ(zorlent({"setup", "--install-dir", (home / "install").string()}).exitCode, 0);
+    const fs::path options = home / "data" / "zorlent" / "Database" / "Zorlent_optn.mdb";
+    ASSERT_TRUE(fs::is_regular_file(options));
+    fs::resize_file(options, 3000);
+    for (const char* material : {"SPCC1.0", "SPCC2.0"}) {
+        SCOPED_TRACE(material);
+        const ProgramRun run = zorlent({"model", sample, "--material", material});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out.find("Bend deductions"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("no bend data"), std::string::npos) << run.out;
+        // The damaged file is reported once, then the job's reason.
+        const std::string box = "database disk image is malformed\nMessage Details";
+        const std::size_t first = run.err.find(box);
+        EXPECT_NE(first, std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(box, first + 1), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("zorlent model: the bend data of " + std::string(material) + " cannot be loaded"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // Every command answers --help on standard output; the usage lines keep two blanks between a command's
