@@ -125,26 +125,27 @@ std::string MaterialOfThickness(const std::string& file, std::ostream& err) {
 void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
     bd_material request;
     text::CopyToFixedField(text::FromUtf8(material), request.name, sizeof request.name);
-    char rawName[kBdNameBytes] = {};
-    int materialClass = 0;
-    double thickness = 0.0;
-    if (zjx_getmaterialinf(request.name, rawName, materialClass, thickness) != 0) {
+    // One load tells the cases apart (and reads the databases once): it fails when the databases or the
+    // bend-deduction files cannot be read, and answers success with no material for a name the database does
+    // not hold.
+    if (zjx_bd_mat_init(&request) != 0) {
+        err << "zorlent model: the bend data of " << material
+            << " cannot be loaded: the material or options database or the bend-deduction files are damaged or "
+               "missing (run `zorlent setup` first)\n";
+        ok = false;
+        return;
+    }
+    if (zjx_bd_material_table().count != 1) {
         err << "zorlent model: the material database has no raw material " << material
             << " (run `zorlent setup` first, or name one of its materials)\n";
         ok = false;
         return;
     }
-    if (zjx_bd_mat_init(&request) != 0) {
-        err << "zorlent model: the bend data of " << material
-            << " cannot be loaded: the material database or the bend-deduction files are damaged or missing (run "
-               "`zorlent setup` first)\n";
-        ok = false;
-        return;
-    }
     const PC_BD_CURRENT_S& current = zjx_bd_current();
-    out << "\nBend deductions of " << material << " (class " << text::ToUtf8(text::FromAnsi(current.className))
-        << ", thickness " << Fixed(request.thickness, 3) << " mm; K-factor at 90 deg "
-        << Fixed(current.c0 * 90.0 + current.c1, 3) << ")\n";
+    // The stored spelling of the name, which may differ in case from the one given.
+    out << "\nBend deductions of " << text::ToUtf8(text::FromAnsi(current.name)) << " (class "
+        << text::ToUtf8(text::FromAnsi(current.className)) << ", thickness " << Fixed(request.thickness, 3)
+        << " mm; K-factor at 90 deg " << Fixed(current.c0 * 90.0 + current.c1, 3) << ")\n";
     // Only what the load says it filled: one block, its records up to the first without a die.
     const PC_MATE_TABLE& table = zjx_bd_material_table();
     int records = 0;

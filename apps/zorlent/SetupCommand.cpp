@@ -3,7 +3,12 @@
 // ones up to the current tables (a damaged file is refused and left as it is, exit 2), and installs the
 // bend-deduction data files where the bend and parameter folders point. Nothing that exists is overwritten, so
 // running it again changes nothing.
+#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "apps/zorlent/Command.h"
 #include "datastore/core/DataStoreSetup.h"
@@ -16,27 +21,49 @@ namespace zrl::app {
 
 namespace {
 
+// The folder as stored: absolute and lexically normal, so that the setting means the same folder whatever the
+// working folder of a later run. Empty when it cannot be made absolute.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(folder), error);
+    return error ? std::string() : absolute.lexically_normal().string();
+}
+
 // The install folder: `--install-dir DIR`, else ZRL_INSTALL_DIR, else the data folder this program was built
-// with.
+// with. Any other argument, a repeated or empty folder is bad usage.
 std::string InstallFolder(const std::vector<std::string>& args, std::ostream& err, bool& ok) {
     ok = true;
+    std::optional<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--install-dir") {
-            if (i + 1 < args.size()) {
-                return args[i + 1];
-            }
+        if (args[i] != "--install-dir") {
+            err << "zorlent setup: unknown argument '" << args[i] << "'\n";
+            ok = false;
+            return {};
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
             err << "zorlent setup: --install-dir needs a folder\n";
             ok = false;
             return {};
         }
-        err << "zorlent setup: unknown argument '" << args[i] << "'\n";
+        if (given) {
+            err << "zorlent setup: --install-dir given twice\n";
+            ok = false;
+            return {};
+        }
+        given = args[++i];
+    }
+    std::string folder = ZRL_DEFAULT_INSTALL_DIR;
+    if (given) {
+        folder = *given;
+    } else if (const auto fromEnv = os::GetEnv(u"ZRL_INSTALL_DIR"); fromEnv && !fromEnv->empty()) {
+        folder = text::ToUtf8(*fromEnv);
+    }
+    const std::string absolute = AbsoluteFolder(folder);
+    if (absolute.empty()) {
+        err << "zorlent setup: cannot make the install folder " << folder << " absolute\n";
         ok = false;
-        return {};
     }
-    if (const auto fromEnv = os::GetEnv(u"ZRL_INSTALL_DIR"); fromEnv && !fromEnv->empty()) {
-        return text::ToUtf8(*fromEnv);
-    }
-    return ZRL_DEFAULT_INSTALL_DIR;
+    return absolute;
 }
 
 } // namespace

@@ -55,12 +55,16 @@ int ReadKFactor::SetMaterialThickness(const char* materialName, double thickness
 }
 
 double ReadKFactor::BendDeduction(double innerRadius, double angle) const {
+    if (!(thickness_ > 0.0))
+        return 0.0; // no material yet: r / t would divide by zero
     const double phi = Radians(angle);
     const double k = KFactor(innerRadius / thickness_, hardness_);
     return 2.0 * (innerRadius + thickness_) * std::tan(phi / 2.0) - phi * (innerRadius + k * thickness_);
 }
 
 double ReadKFactor::SmallestHeight(double innerRadius, double angle) const {
+    if (!(thickness_ > 0.0))
+        return 0.0;
     // Two arcs of radius r + t (outside) bent through the angle, end to end.
     return 2.0 * (innerRadius + thickness_) * (1.0 - std::cos(Radians(angle)));
 }

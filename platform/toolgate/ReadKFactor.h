@@ -40,9 +40,11 @@ public:
     int GetZBendDeduction(double innerRadius, double angle, double height, double innerRadius2, double* deduction1,
                           double* deduction2);
 
-    // The deduction of one bend by the model above (`angle` bent through, in degrees).
+    // The deduction of one bend by the model above (`angle` bent through, in degrees). 0 before a thickness
+    // was set.
     double BendDeduction(double innerRadius, double angle) const;
-    // The smallest height of a Z bend of one angle and inner radius: the two bends just meet.
+    // The smallest height of a Z bend of one angle and inner radius: the two bends just meet. 0 before a
+    // thickness was set.
     double SmallestHeight(double innerRadius, double angle) const;
 
 private:

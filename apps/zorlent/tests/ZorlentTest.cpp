@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -44,13 +45,15 @@ std::string readAll(const fs::path& file) {
 
 class ZorlentTest : public ::testing::Test {
 protected:
-    // Runs the program with `args`, its output and errors caught in files.
-    ProgramRun zorlent(const std::vector<std::string>& args) const {
+    // Runs the program with `args` (in the folder `cwd` when one is given), its output and errors caught in files.
+    ProgramRun zorlent(const std::vector<std::string>& args, const fs::path& cwd = {}) const {
         const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!cwd.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
         std::vector<std::string> argv{ZRL_ZORLENT};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> cargv;
@@ -358,6 +361,54 @@ TEST_F(ZorlentTest, SetupCreatesSettingsAndDatabasesOnceAndKeepsThem) {
     EXPECT_EQ(readAll(matr), whole.substr(0, whole.size() / 3));
 }
 
+// The install folder is stored absolute and normal, from the option and from ZRL_INSTALL_DIR alike, so `model`
+// finds the bend files from any folder; extra, empty or repeated arguments are bad usage and change nothing.
+TEST_F(ZorlentTest, SetupStoresTheInstallFolderAbsoluteAndRefusesBadUsage) {
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    fs::create_directories(home / "work" / "sub");
+    const fs::path hive = home / "registry" / "user.reg";
+
+    struct Case {
+        const char* label;
+        std::vector<std::string> args;
+        std::optional<std::string> env;
+        fs::path stored;
+    };
+    const std::vector<Case> cases = {
+        {"relative option", {"setup", "--install-dir", "relinst"}, std::nullopt, home / "work" / "relinst"},
+        {"dotted option", {"setup", "--install-dir", "sub/../inst2/./"}, std::nullopt, home / "work" / "inst2"},
+        {"relative variable", {"setup"}, "envinst", home / "work" / "envinst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const zrl::os::test::ScopedEnvVar installDir("ZRL_INSTALL_DIR", c.env);
+        const ProgramRun run = zorlent(c.args, home / "work");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = readAll(hive);
+        EXPECT_NE(text.find("\"Path\"=\"" + c.stored.string() + "\""), std::string::npos) << text;
+    }
+    // From another folder the stored folder still holds the bend files.
+    const std::string sample = std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step";
+    const ProgramRun model = zorlent({"model", sample}, home);
+    EXPECT_EQ(model.exitCode, 0) << model.err;
+
+    const std::string before = readAll(hive);
+    const std::vector<std::vector<std::string>> bad = {{"setup", "--install-dir", "x", "--bogus"},
+                                                       {"setup", "--install-dir", ""},
+                                                       {"setup", "--install-dir"},
+                                                       {"setup", "--install-dir", "a", "--install-dir", "b"},
+                                                       {"setup", "--bogus", "--install-dir", "x"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.size());
+        const ProgramRun run = zorlent(args, home / "work");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("zorlent setup: "), std::string::npos) << run.err;
+        EXPECT_EQ(readAll(hive), before);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -398,6 +449,11 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
          "  inner R   2.200 mm  V  16.0 mm  (whole-bend deductions)",
          {{"90.0", "3.6876"}}},
         {{"--material", "SPCC1.0", "--verbose"},
+         "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)",
+         "  inner R   1.300 mm  V   8.0 mm  (whole-bend deductions)",
+         {{"0.0", "0.8062"}}},
+        // A name in another case is the stored material, printed under its stored name.
+        {{"--material", "spcc1.0"},
          "Bend deductions of SPCC1.0 (class SPCC, thickness 1.000 mm; K-factor at 90 deg 0.430)",
          "  inner R   1.300 mm  V   8.0 mm  (whole-bend deductions)",
          {{"0.0", "0.8062"}}},
@@ -472,6 +528,33 @@ TEST_F(ZorlentTest, ModelPrintsBodyGroupsAndTheBendTableOfTheMaterial) {
     EXPECT_EQ(damaged.exitCode, 1);
     EXPECT_EQ(damaged.out.find("Bend deductions"), std::string::npos) << damaged.out;
     EXPECT_NE(damaged.err.find("zorlent model: "), std::string::npos) << damaged.err;
+}
+
+// A damaged options database leaves the bend group unknown: a failed job with its reason, never "no bend data".
+TEST_F(ZorlentTest, ModelFailsOverADamagedOptionsDatabase) {
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    const std::string sample = std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step";
+    ASSERT_EQ(zorlent({"setup", "--install-dir", (home / "install").string()}).exitCode, 0);
+    const fs::path options = home / "data" / "zorlent" / "Database" / "Zorlent_optn.mdb";
+    ASSERT_TRUE(fs::is_regular_file(options));
+    fs::resize_file(options, 3000);
+    for (const char* material : {"SPCC1.0", "SPCC2.0"}) {
+        SCOPED_TRACE(material);
+        const ProgramRun run = zorlent({"model", sample, "--material", material});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out.find("Bend deductions"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("no bend data"), std::string::npos) << run.out;
+        // The damaged file is reported once, then the job's reason.
+        const std::string box = "database disk image is malformed\nMessage Details";
+        const std::size_t first = run.err.find(box);
+        EXPECT_NE(first, std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(box, first + 1), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("zorlent model: the bend data of " + std::string(material) + " cannot be loaded"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // Every command answers --help on standard output; the usage lines keep two blanks between a command's

@@ -12,18 +12,23 @@ namespace zrl::db::internal {
 
 // Reads the switch `getter` of the options row (in the database files of `table`); when it is on, `partDb`
 // becomes true and `metric` takes the part database's unit. Without the options row the own table is read and
-// nothing changes.
-inline void ReadPartDbSwitch(const SJxDbBase* table, LONG32 (SJxRefRaw::*getter)(int&) const, bool& partDb,
-                             bool& metric) {
+// nothing changes. False when the options table cannot be read (a damaged or unreadable file): the caller
+// cannot know which table to read and must fail its opens.
+[[nodiscard]] inline bool ReadPartDbSwitch(const SJxDbBase* table, LONG32 (SJxRefRaw::*getter)(int&) const,
+                                           bool& partDb, bool& metric) {
     SJxRefRaw options;
     options.ReflectChangeDB(table);
     int refer = 0;
-    if (options.Open() == 1)
+    const LONG32 opened = options.Open();
+    if (opened == 1)
         (options.*getter)(refer);
+    else if (opened != -1 && opened != -2)
+        return false;
     if (refer != 0) {
         partDb = true;
         metric = SJxDbBase::IsVbxUnitMetric() != 0;
     }
+    return true;
 }
 
 // The part database numbers the kinds 1 and 2 of the system's tables the other way round (stainless and

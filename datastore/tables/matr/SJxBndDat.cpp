@@ -83,11 +83,14 @@ SJxBndDat::~SJxBndDat() = default;
 void SJxBndDat::SetReferVbx() {
     if (ownTable_ != 0)
         return;
-    zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefBdinf, partDb_, metric_);
+    optionsFailed_ = !zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefBdinf, partDb_, metric_);
 }
 
-void SJxBndDat::ReloadCreatePlace() {
-    SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, CreatePlace);
+bool SJxBndDat::ReloadCreatePlace() {
+    // Without a parameter row the group stays as it is; an options table that cannot be read leaves the
+    // group unknown, and a query under an unknown group would find no rows where there are some.
+    const LONG32 read = SJxParam::ReadGroup(this, &SJxParam::GetBndGroupName, CreatePlace);
+    return read == 1 || read == -1 || read == -2;
 }
 
 void SJxBndDat::SetCreatePlace(const WStr& group) {
@@ -150,7 +153,9 @@ void SJxBndDat::AppendOrderClause(Query& q) const {
 // --- Opening ------------------------------------------------------------------------------------------------
 
 LONG32 SJxBndDat::Open(const int& byRawName, const int& byGroup) {
-    ReloadCreatePlace();
+    // The options failed once, reported by their own open: answer the failure without a second report.
+    if (optionsFailed_ || !ReloadCreatePlace())
+        return 0;
     if (partDb_)
         return OpenPartDb(nullptr, nullptr, byRawName);
     Query q = CreateSQL(byRawName, byGroup);
@@ -159,20 +164,26 @@ LONG32 SJxBndDat::Open(const int& byRawName, const int& byGroup) {
 }
 
 LONG32 SJxBndDat::Open(const tagSJxBndDat& criteria, const int& byRawName, const int& byGroup) {
-    ReloadCreatePlace();
+    // The options failed once, reported by their own open: answer the failure without a second report.
+    if (optionsFailed_ || !ReloadCreatePlace())
+        return 0;
     if (partDb_)
         return OpenPartDb(&criteria, nullptr, byRawName);
     return OpenBound(CreateSQL(criteria, byRawName, byGroup));
 }
 
 LONG32 SJxBndDat::Open(const tagSJxBndDat& criteria, const WStr& rawName) {
-    ReloadCreatePlace();
+    // The options failed once, reported by their own open: answer the failure without a second report.
+    if (optionsFailed_ || !ReloadCreatePlace())
+        return 0;
     if (partDb_)
         return OpenPartDb(&criteria, &rawName, 0);
     return OpenBound(CreateSQL(criteria, rawName));
 }
 
 LONG32 SJxBndDat::SerchRecord(const int& byRawName, const int& byGroup) {
+    if (optionsFailed_)
+        return 0;
     if (partDb_)
         return OpenPartDb(nullptr, nullptr, byRawName);
     Query q = CreateSQL(byRawName, byGroup);
@@ -181,12 +192,16 @@ LONG32 SJxBndDat::SerchRecord(const int& byRawName, const int& byGroup) {
 }
 
 LONG32 SJxBndDat::SerchRecord(const tagSJxBndDat& criteria, const int& byRawName, const int& byGroup) {
+    if (optionsFailed_)
+        return 0;
     if (partDb_)
         return OpenPartDb(&criteria, nullptr, byRawName);
     return SerchBound(CreateSQL(criteria, byRawName, byGroup));
 }
 
 LONG32 SJxBndDat::SerchRecord(const tagSJxBndDat& criteria, const WStr& rawName) {
+    if (optionsFailed_)
+        return 0;
     if (partDb_)
         return OpenPartDb(&criteria, &rawName, 0);
     return SerchBound(CreateSQL(criteria, rawName));

@@ -152,7 +152,8 @@ public:
 
 private:
     void SetReferVbx();
-    void ReloadCreatePlace();
+    // Reads the current group of the options row; false when the options cannot be read.
+    [[nodiscard]] bool ReloadCreatePlace();
     zrl::db::Query CreateSQL(const int& byRawName, const int& byGroup) const;
     zrl::db::Query CreateSQL(const tagSJxBndDat& criteria, const int& byRawName, const int& byGroup) const;
     zrl::db::Query CreateSQL(const tagSJxBndDat& criteria, const zrl::WStr& rawName) const;
@@ -175,6 +176,7 @@ private:
     int ownTable_ = 0;
     bool partDb_ = false;
     bool metric_ = true;
+    bool optionsFailed_ = false; // the options table could not be read: opens fail
     zrl::WStr CreatePlace;
     int OrderByRawName = 0;
     zrl::db::PartDbRecordset BdinfRecSet;

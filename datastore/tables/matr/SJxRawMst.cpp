@@ -50,9 +50,10 @@ SJxRawMst::~SJxRawMst() = default;
 
 void SJxRawMst::SetReferVbx() {
     partDb_ = false;
+    optionsFailed_ = false;
     if (ownTable_ != 0)
         return;
-    zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefRawmt, partDb_, metric_);
+    optionsFailed_ = !zrl::db::internal::ReadPartDbSwitch(this, &SJxRefRaw::GetRefRawmt, partDb_, metric_);
 }
 
 double SJxRawMst::PartDbLength(double value) const {
@@ -90,19 +91,27 @@ LONG32 SJxRawMst::OpenPartDb(const tagSJxRawMst* criteria) {
 
 LONG32 SJxRawMst::Open() {
     SetReferVbx();
+    if (optionsFailed_)
+        return 0;
     return partDb_ ? OpenPartDb(nullptr) : OpenBound(CreateSelect(1));
 }
 
 LONG32 SJxRawMst::Open(const tagSJxRawMst& criteria) {
     SetReferVbx();
+    if (optionsFailed_)
+        return 0;
     return partDb_ ? OpenPartDb(&criteria) : OpenBound(CreateSelect(criteria));
 }
 
 LONG32 SJxRawMst::SerchRecord() {
+    if (optionsFailed_)
+        return 0;
     return partDb_ ? OpenPartDb(nullptr) : SerchBound(CreateSelect(1));
 }
 
 LONG32 SJxRawMst::SerchRecord(const tagSJxRawMst& criteria) {
+    if (optionsFailed_)
+        return 0;
     return partDb_ ? OpenPartDb(&criteria) : SerchBound(CreateSelect(criteria));
 }
 

@@ -110,6 +110,7 @@ private:
     int ownTable_ = 0;
     bool partDb_ = false;
     bool metric_ = true;
+    bool optionsFailed_ = false; // the options table could not be read: opens fail
     std::int16_t namingStyle_ = 0;
     zrl::db::PartDbRecordset RawmaRecSet;
     mutable zrl::db::PartDbRecordset MatrlRecSet; // opened and closed again by each material lookup

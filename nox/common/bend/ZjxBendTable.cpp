@@ -60,6 +60,9 @@ MaterialLoad LoadMaterial() {
     if (record == zjx::bd::RecordRead::Failed)
         return MaterialLoad::Failed;
     CopyText(block.name, rawName, sizeof block.name);
+    // The database finds names whatever their case; from here on the record's own spelling is the current
+    // name, so that the index and the selection, which compare bytes, find the block just loaded.
+    CopyText(g_current.name, rawName, sizeof g_current.name);
     block.thickness = thickness;
     block.material = material;
     CopyText(block.className, ClassName(material), sizeof block.className);
@@ -105,8 +108,9 @@ void zjx_bd_build_angle_index() {
         g_index[i].angle = kBdEmptyAngle;
 }
 
-// Makes the block of the current name current and writes "v_ir.dat"; without such a block the file goes.
-void zjx_bd_select_material() {
+// Makes the block of the current name current and writes "v_ir.dat"; without such a block the file goes and
+// the answer is false.
+bool zjx_bd_select_material() {
     const std::string path = zjx::bd::WorkFilePath();
     g_current.rowCount = 0;
     int found = -1;
@@ -118,7 +122,7 @@ void zjx_bd_select_material() {
     }
     if (found < 0) {
         zjx::bd::RemoveFile(path);
-        return;
+        return false;
     }
     const PC_MATE_S& block = g_table.mate[found];
     g_current.block = found;
@@ -130,7 +134,7 @@ void zjx_bd_select_material() {
     std::FILE* file = zjx::bd::OpenFile(path, "wt");
     if (file == nullptr) {
         zjx::bd::RemoveFile(path);
-        return;
+        return true;
     }
     int records = 0;
     int lines = 0;
@@ -147,10 +151,11 @@ void zjx_bd_select_material() {
     ok = std::fclose(file) == 0 && ok;
     if (!ok || lines == 0) {
         zjx::bd::RemoveFile(path);
-        return;
+        return true;
     }
     // The lines name record indices below this count.
     g_current.rowCount = records;
+    return true;
 }
 
 // Reads the factors of the state's class and thickness: "k_nobi.par", the unfold factors, the V-die widths.
@@ -227,7 +232,10 @@ int zjx_bd_mat_init(bd_material* request) {
         return FailLoad(u"IDS_ZJX_EMSG080");
     if (loaded == MaterialLoad::Loaded) {
         zjx_bd_build_angle_index();
-        zjx_bd_select_material();
+        // A material that was loaded but cannot be selected would leave the lookups without its class and
+        // thickness: never a success.
+        if (!zjx_bd_select_material())
+            return FailLoad(u"IDS_ZJX_EMSG080");
     } else {
         // Without a material the records are gone, and so must be the index file that points into them.
         g_current.rowCount = 0;

@@ -244,7 +244,10 @@ int DivSpunSetProvisionalInterval(QelSurface surface, QelSurfaceType kind, const
         return -1;
     }
     const QelReturn<QelPosition> point = surface.EvalAtUVParam(box[0], box[2]);
-    const QelVector toPoint = (point.Ok() ? point.Value() : QelPosition()) - location;
+    if (!point.Ok()) {
+        return -1; // without the corner point the quarters would be measured from nowhere
+    }
+    const QelVector toPoint = point.Value() - location;
     const double a = toPoint.Angle(reference);
     const double start = a + (direction == kDirectionU ? box[0] : box[2]);
     QelList<double> values{start, start + kHalfPi, start + kPi, start + kThreeHalfPi};
@@ -304,7 +307,7 @@ int zjx_ImprintCylider(QelFace& face, QelList<QelFace>& pieces) {
     QelList<double> angles;
     if (full) {
         if (!FullTurnAngles(surface.Value(), qel::kSurfaceCylinder, box, angles)) {
-            return 0;
+            return -1;
         }
     } else if (ImprintClinderAskNum(span) == 1) {
         angles.push_back(WithinTurn((box.u.low + box.u.high) / 2.0));
@@ -322,7 +325,10 @@ int zjx_ImprintCone(QelFace& face, QelList<QelFace>& pieces) {
         }
     }
     const QelReturn<QelSurface> surface = face.GetSurface();
-    const QelSurface spun = surface.Ok() ? surface.Value() : QelSurface();
+    if (!surface.Ok()) {
+        return -1;
+    }
+    const QelSurface spun = surface.Value();
     const FRParBox box = PreparedBox(face, spun);
     double span = 0.0;
     if (!full && !PartialSpan(box, span)) {
@@ -331,7 +337,7 @@ int zjx_ImprintCone(QelFace& face, QelList<QelFace>& pieces) {
     QelList<double> angles;
     if (full) {
         if (!FullTurnAngles(spun, qel::kSurfaceCone, box, angles)) {
-            return 0;
+            return -1;
         }
     } else {
         const double tolerance = FR_KERN_RESNOR;

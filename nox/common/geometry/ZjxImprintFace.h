@@ -42,6 +42,7 @@ namespace nox {
 } // namespace nox
 
 // The four cut angles of a face that makes a full turn, sorted, in [0, 2 pi]; `direction` 85 ('U') measures from
-// the box's u low, anything else from its v low. 0, or -1 for a kind other than cylinder or cone.
+// the box's u low, anything else from its v low. 0, or -1 for a kind other than cylinder or cone or a surface the
+// modeller cannot evaluate.
 ZRL_EXPORT int DivSpunSetProvisionalInterval(QelSurface surface, QelSurfaceType kind, const double box[4],
                                              int direction, QelList<double>& angles, int& count);

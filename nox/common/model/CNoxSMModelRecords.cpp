@@ -35,9 +35,10 @@ bool CNoxSMModel::GetModelCheckBendIRErrors(std::vector<stNoxMdlChkErrBend>& lis
     CNox_MDCInnerRAttSet marks;
     QelList<QelFace> faces;
     QelList<QelEdge> edges;
-    // A group that cannot list its faces or edges has none to report.
-    (void)group.GetAllFaces(faces);
-    (void)group.GetAllEdges(edges);
+    // A group that cannot list its faces or edges cannot tell whether it has errors: a failure, nothing listed.
+    if (!group.GetAllFaces(faces).Ok() || !group.GetAllEdges(edges).Ok()) {
+        return false;
+    }
     for (const QelFace& face : faces) {
         if (marks.CheckCyl_AttInnerR(face) == 1) {
             stNoxMdlChkErrBend record;
@@ -87,8 +88,9 @@ bool CNoxSMModel::GetEntityNameData(std::vector<stNoxEntityNameData>& list) cons
     }
     QelList<QelFace> faces;
     QelList<QelEdge> edges;
-    (void)group.GetAllFaces(faces); // as above: nothing listed, nothing named
-    (void)group.GetAllEdges(edges);
+    if (!group.GetAllFaces(faces).Ok() || !group.GetAllEdges(edges).Ok()) {
+        return false; // as above: the names cannot be known, nothing listed
+    }
     char field[nox::kEntityNameBytes];
     for (const QelFace& face : faces) {
         if (zjx_atchk_EntityNameLoop(face) && zjx_atget_EntityNameLoop(face, field)) {

@@ -11,18 +11,34 @@ constexpr char kStudySuffix[] = ".study";
 
 } // namespace
 
-int zjx_cnvCHARtoTCHAR(const char* text, int, char16_t* out) {
+int zjx_cnvCHARtoTCHAR(const char* text, int length, char16_t* out) {
     if (text == nullptr || out == nullptr) {
         return -1;
     }
     const zrl::WStr wide = zrl::text::FromAnsi(text);
-    std::memcpy(out, wide.c_str(), (wide.size() + 1) * sizeof(char16_t));
+    std::size_t units = wide.size();
+    if (length > 0 && units > static_cast<std::size_t>(length) - 1) {
+        units = static_cast<std::size_t>(length) - 1;
+        // Never half a surrogate pair.
+        if (units > 0 && wide[units - 1] >= 0xD800 && wide[units - 1] <= 0xDBFF) {
+            --units;
+        }
+    }
+    std::memcpy(out, wide.data(), units * sizeof(char16_t));
+    out[units] = u'\0';
     return 0;
 }
 
-int zjx_cnvTCHARtoCHAR(const char16_t* text, int, char* out) {
+int zjx_cnvTCHARtoCHAR(const char16_t* text, int length, char* out) {
     if (text == nullptr || out == nullptr) {
         return -1;
+    }
+    if (length > 0) {
+        // Cut at a whole character (a double-byte character is never split), then the terminator.
+        const std::size_t room = static_cast<std::size_t>(length) - 1;
+        const std::size_t written = room > 0 ? zrl::text::CopyToFixedField(text, out, room) : 0;
+        out[written] = '\0';
+        return 0;
     }
     const zrl::AStr narrow = zrl::text::ToAnsi(text);
     std::memcpy(out, narrow.c_str(), narrow.size() + 1);

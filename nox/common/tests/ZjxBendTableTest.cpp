@@ -4,6 +4,7 @@
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/BendTestSupport.h"
+#include "platform/os/Env.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -109,6 +111,44 @@ TEST_F(BendTest, SeededSteelLoadsIntoTheTablesAndTheWorkFile) {
     EXPECT_EQ(VList(), (std::vector<int>{8, 6, 10, 12, 0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(cur.c0 * 90.0 + cur.c1, 0.43);
     EXPECT_DOUBLE_EQ(cur.k, 6.25);
+}
+
+// The database finds a name whatever its case; the tables then carry the record's own spelling, so the
+// material is selected with its class, thickness and records, as under its stored name.
+TEST_F(BendTest, NameInAnotherCaseSelectsTheStoredMaterial) {
+    const char* names[] = {"spcc1.0", "Spcc1.0  ", "SPCC1.0"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Load(name), 0);
+        EXPECT_DOUBLE_EQ(request_.thickness, 1.0);
+        const PC_BD_CURRENT_S& cur = zjx_bd_current();
+        EXPECT_STREQ(cur.name, "SPCC1.0");
+        EXPECT_STREQ(cur.className, "SPCC");
+        EXPECT_DOUBLE_EQ(cur.thickness, 1.0);
+        EXPECT_EQ(cur.rowCount, 1);
+        EXPECT_EQ(IndexAngles().size(), 46u);
+        EXPECT_EQ(WorkFileText(), "  8  1.300 NULL 0\n");
+    }
+}
+
+// An options database that cannot be read leaves the bend group and the part-database switch unknown: the
+// tables answer a failure (never "no rows"), and the load fails instead of answering an empty material.
+TEST_F(BendTest, DamagedOptionsDatabaseFailsTheLoad) {
+    const std::filesystem::path options =
+        std::filesystem::path(zrl::text::ToUtf8(zrl::os::UserDataFolder())) / "Database" / "Zorlent_optn.mdb";
+    ASSERT_TRUE(std::filesystem::exists(options));
+    std::filesystem::resize_file(options, 3000);
+    {
+        SJxBndDat bends;
+        bends.SetCurrentRawName(u"SPCC1.0");
+        EXPECT_EQ(bends.Open(1, 1), 0);
+        SJxRawMst raw;
+        EXPECT_EQ(raw.Open(), 0);
+    }
+    EXPECT_EQ(Load("SPCC1.0"), -1);
+    EXPECT_EQ(zjx_bd_material_table().count, 0);
+    EXPECT_EQ(zjx_bd_current().rowCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(WorkFile()));
 }
 
 // The K-factor of the seeded model by the ratio of inner radius to thickness and the material class (0 steel

@@ -4,6 +4,7 @@
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelResolution.h"
+#include "platform/qel/tests/KernelFault.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(ZjxImprintFaceTest, FacesWithoutLoopsAndOtherKinds) {
     QelFace none;
     QelList<QelFace> pieces;
     EXPECT_EQ(zjx_ImprintCylider(none, pieces), -1);
-    EXPECT_EQ(zjx_ImprintCone(none, pieces), 0) << "judged by its span alone";
+    EXPECT_EQ(zjx_ImprintCone(none, pieces), -1) << "no loops is no error, but no surface is";
     EXPECT_TRUE(pieces.empty());
     const double box[4] = {0.0, 1.0, 0.0, 1.0};
     QelList<double> angles{7.0};
@@ -115,6 +116,67 @@ TEST_F(ZjxImprintFaceTest, FacesWithoutLoopsAndOtherKinds) {
     EXPECT_EQ(DivSpunSetProvisionalInterval(QelSurface(), qel::kSurfacePlane, box, 85, angles, count), -1);
     EXPECT_EQ(angles, QelList<double>{7.0});
     EXPECT_EQ(count, 9);
+}
+
+// Each guarded modeller call made to fail in turn: a failure the routines depend on answers -1 and leaves the
+// caller's list as it was; an answer of 0 that divides the face as often as without a fault puts the cuts where
+// they are without it (never quarters measured from a point that could not be had).
+TEST_F(ZjxImprintFaceTest, ModellerFailuresAnswerFailure) {
+    struct Case {
+        const char* name;
+        double degrees;
+        bool cone;
+    };
+    const Case cases[] = {{"cone of 80 degrees, no cut", 80.0, true},
+                          {"cone of 200 degrees", 200.0, true},
+                          {"full cone", 360.0, true},
+                          {"full cylinder", 360.0, false}};
+    auto lows = [](const QelList<QelFace>& pieces) {
+        std::vector<double> out;
+        for (const QelFace& piece : pieces) {
+            FRParBox box;
+            EXPECT_TRUE(piece.GetUVBounds(box).Ok());
+            out.push_back(std::round(box.u.low / kDegree * 10.0) / 10.0);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A division changes the face it is given: every run gets a face of its own.
+        auto fresh = [&] { return c.cone ? ConeFace(c.degrees) : CylinderFace(c.degrees); };
+        auto imprint = [&](QelFace& face, QelList<QelFace>& pieces) {
+            return c.cone ? zjx_ImprintCone(face, pieces) : zjx_ImprintCylider(face, pieces);
+        };
+        QelFace reference = fresh();
+        QelList<QelFace> expected;
+        ASSERT_EQ(imprint(reference, expected), 0);
+        int failures = 0;
+        bool ranThrough = false;
+        for (int pass = 0; pass < 500 && !ranThrough; ++pass) {
+            SCOPED_TRACE(pass);
+            QelFace face = fresh();
+            QelList<QelFace> pieces{QelFace()};
+            int answer = 0;
+            {
+                qel::internal::ScopedKernelFault fault(pass);
+                answer = imprint(face, pieces);
+                ranThrough = fault.Raised() == 0;
+            }
+            if (answer == -1) {
+                ++failures;
+                EXPECT_EQ(pieces.size(), 1u) << "the list stays as it was";
+                continue;
+            }
+            ASSERT_EQ(answer, 0);
+            pieces.erase(pieces.begin());
+            if (pieces.size() == expected.size()) {
+                EXPECT_EQ(lows(pieces), lows(expected));
+            }
+        }
+        EXPECT_TRUE(ranThrough) << "the routine makes more guarded calls than the test walks";
+        EXPECT_GT(failures, 0) << "no failure of the modeller was answered";
+    }
 }
 
 TEST_F(ZjxImprintFaceTest, SpanRulesAndQuarterAngles) {

@@ -22,6 +22,50 @@ TEST(ZjxTextConvertTest, TextsConvertWholeBothWays) {
     EXPECT_EQ(zjx_cnvTCHARtoCHAR(wide.c_str(), 0, nullptr), -1);
 }
 
+// A text longer than the destination is cut to the given size at a whole character and terminated; nothing
+// past the destination is written.
+TEST(ZjxTextConvertTest, LongTextsAreCutToTheDestination) {
+    constexpr int kSize = 256;
+    constexpr char kGuard = 0x5A;
+    struct Case {
+        const char* label;
+        int codePage;
+        std::u16string text;
+        std::size_t narrowBytes; // bytes before the terminator
+        std::size_t wideUnits;   // units before the terminator
+    };
+    const Case cases[] = {
+        {"single-byte", 1252, std::u16string(300, u'a'), 255, 255},
+        // 2 bytes each: 127 whole characters fit in 255 bytes; one wide unit each.
+        {"double-byte", 932, std::u16string(300, u'\u3042'), 254, 255},
+        // Outside the BMP: 4 bytes and a surrogate pair each; 255 units would end inside a pair.
+        {"surrogate pairs", 65001,
+         [] {
+             std::u16string pairs;
+             for (int i = 0; i < 150; ++i)
+                 pairs += u"\U0001F600";
+             return pairs;
+         }(),
+         252, 254},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const zrl::text::ScopedAnsiCodePage codePage(c.codePage);
+        std::string narrow(kSize + 16, kGuard);
+        ASSERT_EQ(zjx_cnvTCHARtoCHAR(c.text.c_str(), kSize, narrow.data()), 0);
+        EXPECT_EQ(std::strlen(narrow.c_str()), c.narrowBytes);
+        EXPECT_EQ(narrow.substr(kSize), std::string(16, kGuard));
+
+        const zrl::AStr whole = zrl::text::ToAnsi(c.text);
+        std::u16string wide(kSize + 16, u'\u5A5A');
+        ASSERT_EQ(zjx_cnvCHARtoTCHAR(whole.c_str(), kSize, wide.data()), 0);
+        const std::size_t units = std::char_traits<char16_t>::length(wide.c_str());
+        EXPECT_EQ(wide.substr(kSize), std::u16string(16, u'\u5A5A'));
+        EXPECT_EQ(units, c.wideUnits);
+        EXPECT_EQ(wide.substr(0, units), c.text.substr(0, units));
+    }
+}
+
 TEST(ZjxTextConvertTest, PathsGetDoubledBackslashesAndStudyFoldersLoseTheirFile) {
     char path[64] = "C:\\Study\\SPCC\\Emboss.study";
     ASSERT_EQ(zjx_cnvPath(path, sizeof path), 0);

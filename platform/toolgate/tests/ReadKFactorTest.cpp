@@ -22,6 +22,21 @@ TEST(ReadKFactorTest, ABendLosesTheDeductionOfTheKFactorModel) {
     EXPECT_EQ(calc.SetMaterialThickness("SPCC", 0.0), 0);
 }
 
+// Before a thickness is set (or after a refused one) the calculations answer 0, never a value of r / 0.
+TEST(ReadKFactorTest, WithoutAThicknessTheCalculationsAnswerZero) {
+    ReadKFactor fresh;
+    ReadKFactor refused;
+    EXPECT_EQ(refused.SetMaterialThickness("SPCC", 0.0), 0);
+    for (const ReadKFactor* calc : {&fresh, &refused}) {
+        SCOPED_TRACE(calc == &fresh ? "fresh" : "refused thickness");
+        for (const double r : {0.0, 1.3}) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(calc->BendDeduction(r, 90.0), 0.0);
+            EXPECT_EQ(calc->SmallestHeight(r, 90.0), 0.0);
+        }
+    }
+}
+
 TEST(ReadKFactorTest, ZBendFormsRadiiAndConversions) {
     ReadKFactor calc;
     ASSERT_EQ(calc.SetMaterialThickness("SUS", 1.0), 1);
