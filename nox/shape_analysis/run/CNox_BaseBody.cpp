@@ -1,0 +1,363 @@
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
+
+#include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/services/CNox_DuplicateBody.h"
+#include "nox/shape_analysis/services/ZjxGroupNumbers.h"
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelBox.h"
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelResolution.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMarkSize = 4;
+constexpr std::int32_t kNoMark = -1;
+
+// Shape types whose record a forming pass reads back from "SHPMNTE".
+bool IsSavedShapeType(std::int32_t type) {
+    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
+}
+
+// Automatic records the run recognises anew: front, back, thickness, projection hole; formings on a first run.
+bool IsRecognisedAnew(std::int32_t type, bool firstTime) {
+    return type == 1 || type == 2 || type == 3 || type == 12 || (type == 4 && firstTime);
+}
+
+int DrawTempAttributeId() {
+    QelModeler* modeler = QelModeler::Instance();
+    return modeler != nullptr ? modeler->GenTempAttributeId() : 0;
+}
+
+// The entities a temporary attribute goes on: a wire body stands for itself, any other body for its faces.
+// False for a body entity whose body is not valid.
+bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
+    if (entity.GetEntityType() != qel::kEntityBody) {
+        targets.push_back(entity);
+        return true;
+    }
+    const QelBody body(entity);
+    if (!body.IsValid()) {
+        return false;
+    }
+    if (body.GetBodyType() == qel::kBodyWire) {
+        targets.push_back(entity);
+        return true;
+    }
+    QelList<QelFace> faces;
+    if (!body.GetAllFaces(faces).Ok()) {
+        return false;
+    }
+    for (const QelFace& face : faces) {
+        targets.push_back(face);
+    }
+    return true;
+}
+
+void LogFailure(CNoxSMModel* model, const char16_t* key) {
+    CNoxMessage message(key, NoxLevelFatal, zrl::WStr());
+    model->SetErrLog(message, false, NoxDlgStyleOk);
+}
+
+} // namespace
+
+CNox_BaseBody::CNox_BaseBody(CNoxSMModel* owner)
+    : markAttributeId(DrawTempAttributeId()), entityAttributeId(DrawTempAttributeId()),
+      spareAttributeId(DrawTempAttributeId()), model(owner) {}
+
+CNox_BaseBody::~CNox_BaseBody() {
+    faceRecords.clear();
+    if (copyOrgBodyGroup.IsValid() && QelModeler::Instance() != nullptr) {
+        // Nothing more can be done about a group the modeller refuses to delete.
+        (void)QelModeler::Instance()->GetCurrentModel().DeleteBodyGroup(copyOrgBodyGroup);
+    }
+}
+
+bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
+    try {
+        if (model == nullptr || !model->GetBaseBodyGroup(baseBodyGroup)) {
+            if (model != nullptr) {
+                LogFailure(model, u"IDS_NoxERRLOG_201");
+            }
+            return false;
+        }
+        baseFace = model->GetBaseFace();
+        model->GetMaterial(materialName);
+        if (!CheckBaseBody()) {
+            LogFailure(model, u"IDS_NoxERRLOG_201");
+            return false;
+        }
+        if (measureThickness) {
+            if (!MeasureThickness()) {
+                LogFailure(model, u"IDS_NoxERRLOG_042");
+            }
+        } else {
+            model->InitAutoMeasuredThicknessValue();
+        }
+        if (!StoreBaseNormal()) {
+            return false;
+        }
+        if (!CNox_DuplicateBody().AtSetOrgDBLoopIDOfBody(baseBodyGroup)) {
+            return false;
+        }
+        // The base body's own edges carry their own id from here on: an id kept with a saved model may name
+        // another entity in this session.
+        QelList<QelEdge> edges;
+        if (!baseBodyGroup.GetAllEdges(edges).Ok()) {
+            return false;
+        }
+        for (const QelEdge& edge : edges) {
+            if (!CNox_DuplicateBody().AtSetOrgDBLoopID(edge)) {
+                return false;
+            }
+        }
+        ScanGroupNumbers();
+        if (!BuildFaceRecords(firstTime)) {
+            return false;
+        }
+        return CheckExtraBodies();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CNox_BaseBody::CheckBaseBody() {
+    if (!baseFace.IsValid() || !baseBodyGroup.IsValid()) {
+        return false;
+    }
+    const QelBody body = baseFace.GetBody();
+    if (!body.IsValid() || body.GetBodyType() != qel::kBodySolid) {
+        return false;
+    }
+    // One piece: every face reached from the base face across shared edges.
+    QelList<QelFace> faces;
+    if (!body.GetAllFaces(faces).Ok() || faces.empty()) {
+        return false;
+    }
+    std::map<int, bool> reached{{baseFace.GetTag(), true}};
+    std::vector<QelFace> wave{baseFace};
+    while (!wave.empty()) {
+        const QelFace face = wave.back();
+        wave.pop_back();
+        QelList<QelFace> next;
+        if (!face.GetAdjFaces(next).Ok()) {
+            return false;
+        }
+        for (const QelFace& other : next) {
+            if (reached.emplace(other.GetTag(), true).second) {
+                wave.push_back(other);
+            }
+        }
+    }
+    return reached.size() == faces.size();
+}
+
+bool CNox_BaseBody::MeasureThickness() {
+    const QelReturn<QelUnitVector> normal = baseFace.GetPlanarNormal();
+    const QelReturn<QelPosition> centre = baseFace.GetCenter();
+    if (!normal.Ok() || !centre.Ok()) {
+        return false;
+    }
+    const QelVector n = normal.Value();
+    const QelPosition p = centre.Value();
+    QelList<QelFace> faces;
+    if (!baseFace.GetBody().GetAllFaces(faces).Ok()) {
+        return false;
+    }
+    double best = std::numeric_limits<double>::max();
+    for (const QelFace& face : faces) {
+        const QelReturn<QelUnitVector> other = face.GetPlanarNormal();
+        if (face == baseFace || !other.Ok() || n.IsParallel(other.Value()) != -1) {
+            continue;
+        }
+        const QelReturn<QelPosition> q = face.GetCenter();
+        if (!q.Ok()) {
+            continue;
+        }
+        const double distance = (p - q.Value()).Dot(n);
+        if (distance <= FR_KERN_RESABS || distance >= best) {
+            continue;
+        }
+        const QelReturn<int> where = face.IsOnFace(p - n * distance);
+        if (where.Ok() && where.Value() != qel::kContainOutside) {
+            best = distance;
+        }
+    }
+    if (best == std::numeric_limits<double>::max()) {
+        return false;
+    }
+    thickness = best;
+    thicknessMeasured = true;
+    model->SetAutoMeasuredThicknessValue(best);
+    return true;
+}
+
+void CNox_BaseBody::SetThickness(double value) {
+    if (!thicknessMeasured) {
+        thickness = value;
+    }
+}
+
+bool CNox_BaseBody::StoreBaseNormal() {
+    CNoxMcMode mode(true);
+    QelBox box;
+    if (!baseFace.GetBox(box).Ok()) {
+        return false;
+    }
+    QelPosition nearest;
+    double distance = 0.0;
+    if (!baseFace.GetClosestPointOn(box.mid(), nearest, distance).Ok()) {
+        return false;
+    }
+    const QelReturn<QelUnitVector> normal = baseFace.GetNormal(nearest);
+    if (!normal.Ok()) {
+        return false;
+    }
+    const zsf_norm_vec_inf value{normal.Value().x, normal.Value().y, normal.Value().z};
+    return model->SetAttributeBaseFaceNormal(value);
+}
+
+void CNox_BaseBody::ScanGroupNumbers() {
+    if (!zjx_getmaxgroupno(baseBodyGroup, lastFormingNumber, lastType9Number)) {
+        lastFormingNumber = 0;
+        lastType9Number = 0;
+    }
+}
+
+bool CNox_BaseBody::BuildFaceRecords(bool firstTime) {
+    QelList<QelBody> bodies;
+    if (!baseBodyGroup.GetAllBodies(bodies).Ok()) {
+        return false;
+    }
+    for (const QelBody& body : bodies) {
+        QelList<QelEntity> entities;
+        if (!TargetsOf(body, entities)) {
+            return false;
+        }
+        for (const QelEntity& entity : entities) {
+            auto record = std::make_unique<CNox_Loop>(this, entity);
+            zsf_shape_type shapeType;
+            if (record->GetShapeType(shapeType)) {
+                if (IsSavedShapeType(shapeType.kind)) {
+                    record->SaveShapeType(shapeType);
+                }
+                if (shapeType.subKind == 0 && IsRecognisedAnew(shapeType.kind, firstTime)) {
+                    record->ClearShapeType();
+                }
+            }
+            record->ClearRecognitionMarks();
+            faceRecords[entity.GetTag()] = std::move(record);
+        }
+    }
+    return true;
+}
+
+bool CNox_BaseBody::CheckExtraBodies() {
+    QelList<QelBody> bodies;
+    if (!baseBodyGroup.GetAllBodies(bodies).Ok()) {
+        return false;
+    }
+    if (bodies.size() > 1) {
+        for (const QelBody& body : bodies) {
+            if (body.GetBodyType() == qel::kBodyWire) {
+                hasExtraBodies = true;
+            }
+        }
+    }
+    return true;
+}
+
+CNox_Loop* CNox_BaseBody::FindEntityRecord(const QelEntity& entity) const {
+    const auto found = faceRecords.find(entity.GetTag());
+    return found != faceRecords.end() ? found->second.get() : nullptr;
+}
+
+bool CNox_BaseBody::SetTempAttribute(const QelEntity& entity, int id, int size, const void* data) const {
+    QelList<QelEntity> targets;
+    if (!TargetsOf(entity, targets)) {
+        return false;
+    }
+    for (const QelEntity& target : targets) {
+        if (!target.SetTempAttribute(id, size, data).Ok()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CNox_BaseBody::DeleteTempAttribute(const QelEntity& entity, int id) const {
+    QelList<QelEntity> targets;
+    if (!TargetsOf(entity, targets)) {
+        return false;
+    }
+    for (const QelEntity& target : targets) {
+        if (target.IsTempAttributeExist(id) && !target.DeleteTempAttribute(id).Ok()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CNox_BaseBody::HasTempAttribute(const QelEntity& entity, int id) const {
+    QelList<QelEntity> targets;
+    if (!TargetsOf(entity, targets)) {
+        return false;
+    }
+    for (const QelEntity& target : targets) {
+        if (target.IsTempAttributeExist(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CNox_BaseBody::GetTempAttribute(const QelEntity& entity, int id, int size, void* data) const {
+    QelList<QelEntity> targets;
+    if (!TargetsOf(entity, targets)) {
+        return false;
+    }
+    for (const QelEntity& target : targets) {
+        if (target.IsTempAttributeExist(id)) {
+            return target.GetTempAttribute(id, size, data).Ok();
+        }
+    }
+    return false;
+}
+
+bool CNox_BaseBody::SetEntitySequenceNumber(const QelEntity& entity) {
+    return SetEntityAttributeInt(entity, NextSequenceNumber());
+}
+
+bool CNox_BaseBody::SetEntityAttributeInt(const QelEntity& entity, std::int32_t value) const {
+    return SetTempAttribute(entity, markAttributeId, kMarkSize, &value);
+}
+
+bool CNox_BaseBody::DeleteEntityAttributeInt(const QelEntity& entity) const {
+    return DeleteTempAttribute(entity, markAttributeId);
+}
+
+std::int32_t CNox_BaseBody::GetEntityAttributeInt(const QelEntity& entity) const {
+    std::int32_t value = kNoMark;
+    return GetTempAttribute(entity, markAttributeId, kMarkSize, &value) ? value : kNoMark;
+}
+
+bool CNox_BaseBody::SetEntityAttribute(const QelEntity& entity, int size, const void* data) const {
+    return SetTempAttribute(entity, entityAttributeId, size, data);
+}
+
+bool CNox_BaseBody::DeleteEntityAttribute(const QelEntity& entity) const {
+    return DeleteTempAttribute(entity, entityAttributeId);
+}
+
+bool CNox_BaseBody::HasEntityAttribute(const QelEntity& entity) const {
+    return HasTempAttribute(entity, entityAttributeId);
+}
+
+bool CNox_BaseBody::GetEntityAttribute(const QelEntity& entity, int size, void* data) const {
+    return GetTempAttribute(entity, entityAttributeId, size, data);
+}
