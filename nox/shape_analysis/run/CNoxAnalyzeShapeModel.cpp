@@ -20,34 +20,8 @@ const std::map<std::int32_t, double> kTubePoints = {
     {1, 19.35483871}, {2, 8.064516129}, {3, 16.12903226}, {4, 8.064516129},  {5, 3.225806452},  {6, 6.451612903},
     {7, 9.677419355}, {8, 1.612903226}, {9, 3.225806452}, {10, 4.838709677}, {14, 11.29032258}, {16, 8.064516129}};
 
-template <class Entity> void ClearRenewed(const std::vector<Entity*>& list) {
-    for (Entity* entity : list) {
-        entity->SetRenewedFlg(false);
-    }
-}
-
-void ClearRenewedFlags(const CNoxSMModel& model) {
-    std::vector<CNoxSMFront*> fronts;
-    std::vector<CNoxSMBack*> backs;
-    std::vector<CNoxSMThick*> thicks;
-    std::vector<CNoxSMForming*> formings;
-    std::vector<CNoxSMChamfer*> chamfers;
-    std::vector<CNoxSMProjectionHole*> holes;
-    std::vector<CNoxSMDelFillet*> fillets;
-    model.GetFront(fronts);
-    model.GetBack(backs);
-    model.GetThick(thicks);
-    model.GetForming(formings);
-    model.GetChamfer(chamfers);
-    model.GetProjectionHole(holes);
-    model.GetDeleteFillet(fillets);
-    ClearRenewed(fronts);
-    ClearRenewed(backs);
-    ClearRenewed(thicks);
-    ClearRenewed(formings);
-    ClearRenewed(chamfers);
-    ClearRenewed(holes);
-    ClearRenewed(fillets);
+template <class Entity> void Append(std::vector<CNoxSMEntity*>& all, const std::vector<Entity*>& list) {
+    all.insert(all.end(), list.begin(), list.end());
 }
 
 } // namespace
@@ -62,6 +36,32 @@ CNoxAnalyzeShapeModel::CNoxAnalyzeShapeModel(const QelModel& modellerModel) : CN
 
 CNoxAnalyzeShapeModel::~CNoxAnalyzeShapeModel() {
     s_pAnalyzeShapeModel = nullptr;
+}
+
+std::vector<CNoxSMEntity*> CNoxAnalyzeShapeModel::AllEntities() const {
+    std::vector<CNoxSMFront*> fronts;
+    std::vector<CNoxSMBack*> backs;
+    std::vector<CNoxSMThick*> thicks;
+    std::vector<CNoxSMForming*> formings;
+    std::vector<CNoxSMChamfer*> chamfers;
+    std::vector<CNoxSMProjectionHole*> projectionHoles;
+    std::vector<CNoxSMDelFillet*> fillets;
+    GetFront(fronts);
+    GetBack(backs);
+    GetThick(thicks);
+    GetForming(formings);
+    GetChamfer(chamfers);
+    GetProjectionHole(projectionHoles);
+    GetDeleteFillet(fillets);
+    std::vector<CNoxSMEntity*> all;
+    Append(all, fronts);
+    Append(all, backs);
+    Append(all, thicks);
+    Append(all, formings);
+    Append(all, chamfers);
+    Append(all, projectionHoles);
+    Append(all, fillets);
+    return all;
 }
 
 CNox_ShpAnlOpt* CNoxAnalyzeShapeModel::GetShapeAnalOpt() const {
@@ -91,10 +91,6 @@ bool CNoxAnalyzeShapeModel::ProgMgrStart(const zrl::WStr& title, const zrl::WStr
     (void)unused;
     CNox_ProgressMgr* progress = GetProgressMgr();
     return progress != nullptr && progress->Start(title, mainStatus, subStatus, lower, upper, step);
-}
-
-bool CNoxAnalyzeShapeModel::SetShapeTypeAttrForFirstTimeAnalyze() {
-    return SetShapeTypeAttrToAllSMEntities();
 }
 
 std::unique_ptr<CNox_ShapeProbe> CNoxAnalyzeShapeModel::CreateShapeProbe(CNox_BaseBody& body) {
@@ -133,7 +129,9 @@ bool CNoxAnalyzeShapeModel::Run(bool firstTime, bool measureThickness, bool tube
         LogRunFailure();
         return false;
     }
-    ClearRenewedFlags(*this);
+    for (CNoxSMEntity* entity : AllEntities()) {
+        entity->SetRenewedFlg(false);
+    }
     if (!passes(*probe)) {
         LogRunFailure();
         return false;
@@ -143,7 +141,7 @@ bool CNoxAnalyzeShapeModel::Run(bool firstTime, bool measureThickness, bool tube
         body.ArrangeFormingFrames();
         body.RemoveBaseCalcFormings();
     }
-    return true;
+    return UpdateSMEntity(body);
 }
 
 bool CNoxAnalyzeShapeModel::AnalyzeShape(bool firstTime, bool measureThickness) {

@@ -4,6 +4,7 @@
 // analysed base body and the pass driver through it.
 #pragma once
 
+#include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
@@ -52,15 +53,40 @@ public:
     bool AnalyzeTube(bool firstTime, bool measureThickness, zsf_pipe_infomation& pipe);
 
     const std::vector<zsf_am_bending>& GetBendInfoForAutoDim() const { return bendRecords; }
+    // Every sheet-metal entity of the model, kind by kind.
+    std::vector<CNoxSMEntity*> AllEntities() const;
 
-    // Before a first run: the shape-type records of the existing entities written back on their faces.
+    // Before a first run: the shape-type records of the existing entities written back on their faces, the
+    // hand-typed ones marked as taken over by the analysis (`DetectType` 4).
     bool SetShapeTypeAttrForFirstTimeAnalyze();
+
+    // Hand typing: the face gets a shape-type record of the entity kind (1 front, 2 back, 3 thickness,
+    // 4 forming, 5 chamfer; any other kind writes shape type 0) and joins the hand-typed faces.
+    bool SetSMTypeToFace(const QelFace& face, emSMEntyType kind);
+    // Appends the hand-typed faces, in order.
+    void GetManuallyAnalyzedFaces(QelList<QelFace>& faces) const;
+
+    // Exported for callers that still reach them; they do nothing.
+    bool ClearForming() { return false; }
+    bool SetSMFaceType() { return false; }
+    std::int32_t GetEntityID(const QelEntity& entity) const {
+        (void)entity;
+        return 0;
+    }
+    void SetEntityID() {}
 
 protected:
     // The pass driver of a run; a test gives its own.
     virtual std::unique_ptr<CNox_ShapeProbe> CreateShapeProbe(CNox_BaseBody& body);
 
 private:
+    // The verdicts left on the base body group's faces turned into the model's entities.
+    bool UpdateSMEntity(CNox_BaseBody& body);
+    bool SetFormingInformation(CNoxSMForming& forming, const zsf_shape_type& record, CNox_BaseBody& body);
+    bool SetChamferInformation(CNoxSMChamfer& chamfer, const zsf_shape_type& record, CNox_BaseBody& body);
+    bool SetProjectionHoleInformation(CNoxSMProjectionHole& hole, const zsf_shape_type& record, CNox_BaseBody& body);
+    bool GroupFormingEntitiesByFormName();
+
     template <class Passes> bool Run(bool firstTime, bool measureThickness, bool tube, Passes&& passes);
     void LogRunFailure();
 
