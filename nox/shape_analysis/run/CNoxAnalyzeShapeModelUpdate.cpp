@@ -261,9 +261,8 @@ bool CNoxAnalyzeShapeModel::GroupFormingEntitiesByFormName() {
                 member->SetFormGroupNumber(smallest);
             }
         }
-        std::erase_if(work, [&](CNoxSMForming* member) {
-            return std::find(same.begin(), same.end(), member) != same.end();
-        });
+        std::erase_if(work,
+                      [&](CNoxSMForming* member) { return std::find(same.begin(), same.end(), member) != same.end(); });
     }
     return true;
 }

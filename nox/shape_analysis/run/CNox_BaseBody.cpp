@@ -164,7 +164,12 @@ bool CNox_BaseBody::MeasureThickness() {
         return false;
     }
     const QelVector n = normal.Value();
-    const QelPosition p = centre.Value();
+    // A point inside the face: the middle of its parameter box may lie in a hole.
+    QelPosition p;
+    double off = 0.0;
+    if (!baseFace.GetClosestPointOn(centre.Value(), p, off).Ok()) {
+        return false;
+    }
     QelList<QelFace> faces;
     if (!baseFace.GetBody().GetAllFaces(faces).Ok()) {
         return false;
