@@ -35,8 +35,11 @@ int DrawTempAttributeId() {
 }
 
 // The entities a temporary attribute goes on: a wire body stands for itself, any other body for its faces.
-// False for a body entity whose body is not valid.
+// False for an entity (or body) that is not valid.
 bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
+    if (!entity.IsValid()) {
+        return false;
+    }
     if (entity.GetEntityType() != qel::kEntityBody) {
         targets.push_back(entity);
         return true;

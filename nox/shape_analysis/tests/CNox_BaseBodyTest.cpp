@@ -1,0 +1,126 @@
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
+
+#include "nox/common/tests/ModelTestSupport.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using qel::testing::ImportFixture;
+
+class CNox_BaseBodyTest : public nox::testing::SeededModelTest {
+protected:
+    static zsf_shape_type Record(std::int32_t type, std::int32_t detect) {
+        zsf_shape_type record;
+        record.kind = type;
+        record.subKind = detect;
+        return record;
+    }
+};
+
+TEST_F(CNox_BaseBodyTest, SetUpKeepsOrDropsTheRecordsItFindsOnFaces) {
+    struct Case {
+        const char* name;
+        std::int32_t type, detect;
+        bool firstTime;
+        bool kept, saved;
+    };
+    const Case cases[] = {
+        {"automatic back", 2, 0, false, false, false},
+        {"hand-typed back", 2, 1, false, true, false},
+        {"taken-over front", 1, 4, true, true, false},
+        {"automatic projection hole", 12, 0, false, false, false},
+        {"automatic forming, later run", 4, 0, false, true, true},
+        {"automatic forming, first run", 4, 0, true, false, true},
+        {"named forming", 6, 0, true, true, true},
+        {"chamfer", 9, 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+        CNoxAnalyzeShapeModel model(CurrentModel());
+        model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+        const QelFace face = FaceFacing(body, QelVector(0, 1, 0));
+        nox::WriteShapeTypeAttribute(face, Record(c.type, c.detect));
+
+        CNox_BaseBody base(&model);
+        ASSERT_TRUE(base.Initialize(true, c.firstTime));
+        EXPECT_EQ(base.GetEntityRecordCount(), 6u);
+        ASSERT_NE(base.FindEntityRecord(face), nullptr);
+        zsf_shape_type record;
+        EXPECT_EQ(nox::ReadShapeTypeAttribute(face, record), c.kept);
+        EXPECT_EQ(face.GetAttributeLength(nox::kAttrSavedShapeType) == nox::kShapeTypeBlockSize, c.saved);
+        ASSERT_TRUE(body.DeleteBody().Ok());
+    }
+}
+
+TEST_F(CNox_BaseBodyTest, GroupNumbersInUseAndAMeasuredThicknessStays) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    const std::pair<zsf_shape_type, QelVector> records[] = {
+        {Record(4, 0), QelVector(0, 1, 0)}, {Record(6, 0), QelVector(0, -1, 0)}, {Record(9, 0), QelVector(1, 0, 0)}};
+    std::int32_t group = 7;
+    for (auto [record, direction] : records) {
+        record.group = group;
+        group += 4;
+        nox::WriteShapeTypeAttribute(FaceFacing(body, direction), record);
+    }
+    CNox_BaseBody base(&model);
+    ASSERT_TRUE(base.Initialize(true, false));
+    EXPECT_EQ(base.GetLastFormingNumber(), 11);
+    EXPECT_EQ(base.GetLastType9Number(), 15);
+    EXPECT_TRUE(base.IsThicknessMeasured());
+    base.SetThickness(0.005);
+    EXPECT_NEAR(base.GetThickness(), 0.002, 1e-9);
+    EXPECT_FALSE(base.HasExtraBodies());
+}
+
+TEST_F(CNox_BaseBodyTest, MarksOnABodyGoOnItsFaces) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    CNox_BaseBody base(&model);
+    const QelList<QelFace> faces = Faces(body);
+    ASSERT_EQ(faces.size(), 6u);
+
+    EXPECT_EQ(base.GetEntityAttributeInt(body), -1);
+    ASSERT_TRUE(base.SetEntityAttributeInt(body, 42));
+    EXPECT_FALSE(body.IsTempAttributeExist(base.markAttributeId));
+    for (const QelFace& face : faces) {
+        EXPECT_EQ(base.GetEntityAttributeInt(face), 42);
+    }
+    // The body answers while any face is marked.
+    for (std::size_t i = 0; i + 1 < faces.size(); ++i) {
+        ASSERT_TRUE(base.DeleteEntityAttributeInt(faces[i]));
+        EXPECT_TRUE(base.HasTempAttribute(body, base.markAttributeId));
+    }
+    EXPECT_EQ(base.GetEntityAttributeInt(body), 42);
+    ASSERT_TRUE(base.DeleteEntityAttributeInt(body));
+    EXPECT_FALSE(base.HasTempAttribute(body, base.markAttributeId));
+
+    // Sequence numbers follow each other; data under the other id stays apart.
+    const std::int32_t first = base.NextSequenceNumber() + 1;
+    ASSERT_TRUE(base.SetEntitySequenceNumber(faces[0]));
+    ASSERT_TRUE(base.SetEntitySequenceNumber(faces[1]));
+    EXPECT_EQ(base.GetEntityAttributeInt(faces[0]), first);
+    EXPECT_EQ(base.GetEntityAttributeInt(faces[1]), first + 1);
+    const double value = 2.5;
+    ASSERT_TRUE(base.SetEntityAttribute(faces[2], sizeof value, &value));
+    double read = 0.0;
+    EXPECT_TRUE(base.GetEntityAttribute(faces[2], sizeof read, &read));
+    EXPECT_EQ(read, value);
+    EXPECT_FALSE(base.HasEntityAttribute(faces[3]));
+    EXPECT_EQ(base.GetEntityAttributeInt(faces[2]), -1);
+
+    // A deleted body is refused.
+    ASSERT_TRUE(body.DeleteBody().Ok());
+    EXPECT_FALSE(base.SetEntityAttributeInt(body, 1));
+    EXPECT_FALSE(base.DeleteEntityAttributeInt(body));
+    EXPECT_FALSE(base.HasEntityAttribute(body));
+}
+
+} // namespace
