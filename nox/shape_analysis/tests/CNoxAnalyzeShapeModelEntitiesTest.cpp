@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -174,6 +175,85 @@ TEST_F(CNoxAnalyzeShapeModelEntitiesTest, ARetypedChamferFaceJoinsTheFrontAndLea
     }
     EXPECT_EQ(frontFaces, (std::set<int>{top.GetTag(), end.GetTag()}));
     EXPECT_TRUE(Records().empty());
+}
+
+} // namespace
+
+namespace {
+
+zsf_shape_type Named(std::int32_t type, std::int32_t detect, std::int32_t group, const char* name) {
+    zsf_shape_type record;
+    record.kind = type;
+    record.subKind = detect;
+    record.group = group;
+    record.seqnum = 1;
+    std::strncpy(record.name, name, sizeof record.name);
+    return record;
+}
+
+TEST_F(CNoxAnalyzeShapeModelEntitiesTest, FacesAreFiledByEqualRecords) {
+    zsf_shape_type unterminated = Named(6, 0, 7, "");
+    std::memset(unterminated.name, 'A', sizeof unterminated.name);
+    struct Case {
+        const char* name;
+        zsf_shape_type first, second; // on the plate's +Y and -Y faces
+        std::size_t chamfers, formings, entityFaces;
+    };
+    const Case cases[] = {
+        {"taken over and automatic chamfer share", Named(9, 4, 1, ""), Named(9, 0, 1, ""), 1, 0, 2},
+        {"chamfers of two groups", Named(9, 0, 1, ""), Named(9, 0, 2, ""), 2, 0, 1},
+        {"names differing in case", Named(6, 0, 7, "Boss"), Named(6, 0, 7, "boss"), 0, 2, 1},
+        {"names filling the whole field", unterminated, unterminated, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+        CNoxAnalyzeShapeModel model(CurrentModel());
+        model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+        nox::WriteShapeTypeAttribute(FaceFacing(body, QelVector(0, 1, 0)), c.first);
+        nox::WriteShapeTypeAttribute(FaceFacing(body, QelVector(0, -1, 0)), c.second);
+        ASSERT_TRUE(model.AnalyzeShape(false, true));
+
+        std::vector<CNoxSMChamfer*> chamfers;
+        std::vector<CNoxSMForming*> formings;
+        model.GetChamfer(chamfers);
+        model.GetForming(formings);
+        EXPECT_EQ(chamfers.size(), c.chamfers);
+        EXPECT_EQ(formings.size(), c.formings);
+        for (const CNoxSMEntity* entity : model.AllEntities()) {
+            EXPECT_EQ(FacesOf(entity).size(), c.entityFaces);
+        }
+        for (const CNoxSMChamfer* chamfer : chamfers) {
+            zsf_shape_type own;
+            chamfer->GetZSF_SHAPE_TYPE(own);
+            EXPECT_EQ(own.subKind, 0) << "a group opened by a taken-over record is the analysis's own";
+        }
+        EXPECT_TRUE(Records().empty());
+        ASSERT_TRUE(body.DeleteBody().Ok());
+    }
+}
+
+TEST_F(CNoxAnalyzeShapeModelEntitiesTest, AFaceThatLostItsRecordLeavesItsEntity) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    const QelFace side = FaceFacing(body, QelVector(0, 1, 0));
+    ASSERT_TRUE(model.SetSMTypeToFace(side, 5));
+    ASSERT_TRUE(model.SetSMTypeToFace(FaceFacing(body, QelVector(0, -1, 0)), 7));
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+    std::vector<CNoxSMChamfer*> chamfers;
+    model.GetChamfer(chamfers);
+    ASSERT_EQ(chamfers.size(), 1u);
+    EXPECT_FALSE(chamfers[0]->IsEmpty());
+    EXPECT_EQ(ShapeTypeOn(FaceFacing(body, QelVector(0, -1, 0))).kind, 0) << "a delete-fillet face is typed 0";
+    QelList<QelFace> handTyped;
+    model.GetManuallyAnalyzedFaces(handTyped);
+    EXPECT_EQ(handTyped.size(), 2u);
+
+    ASSERT_TRUE(side.DeleteAttribute(nox::kAttrShapeType).Ok());
+    ASSERT_TRUE(model.AnalyzeShape(false, true));
+    EXPECT_TRUE(chamfers[0]->IsEmpty());
+    EXPECT_TRUE(chamfers[0]->IsRenwed());
 }
 
 } // namespace
