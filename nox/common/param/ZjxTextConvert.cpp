@@ -11,18 +11,32 @@ constexpr char kStudySuffix[] = ".study";
 
 } // namespace
 
-int zjx_cnvCHARtoTCHAR(const char* text, int, char16_t* out) {
+int zjx_cnvCHARtoTCHAR(const char* text, int length, char16_t* out) {
     if (text == nullptr || out == nullptr) {
         return -1;
     }
-    const zrl::WStr wide = zrl::text::FromAnsi(text);
+    zrl::WStr wide = zrl::text::FromAnsi(text);
+    if (length > 0 && wide.size() >= static_cast<size_t>(length)) {
+        size_t keep = static_cast<size_t>(length) - 1;
+        // A surrogate pair is never split.
+        if (keep > 0 && wide[keep - 1] >= 0xD800 && wide[keep - 1] <= 0xDBFF) {
+            --keep;
+        }
+        wide.resize(keep);
+    }
     std::memcpy(out, wide.c_str(), (wide.size() + 1) * sizeof(char16_t));
     return 0;
 }
 
-int zjx_cnvTCHARtoCHAR(const char16_t* text, int, char* out) {
+int zjx_cnvTCHARtoCHAR(const char16_t* text, int length, char* out) {
     if (text == nullptr || out == nullptr) {
         return -1;
+    }
+    if (length > 0) {
+        // Cut at a character boundary to leave room for the terminator.
+        const size_t written = zrl::text::CopyToFixedField(text, out, static_cast<size_t>(length) - 1);
+        out[written] = '\0';
+        return 0;
     }
     const zrl::AStr narrow = zrl::text::ToAnsi(text);
     std::memcpy(out, narrow.c_str(), narrow.size() + 1);

@@ -4,8 +4,9 @@
 
 #include "platform/base/Export.h"
 
-// Convert the whole NUL-terminated text; the length argument is not used, so the destination must hold the whole
-// converted text and its terminator. 0 (-1 for a null text or destination).
+// Convert a NUL-terminated text. A positive length is the destination's size in characters (bytes for the narrow
+// side), terminator included: the text is cut at a character boundary to fit and always terminated. With 0 the
+// destination must hold the whole converted text and its terminator. 0 (-1 for a null text or destination).
 ZRL_EXPORT int zjx_cnvCHARtoTCHAR(const char* text, int length, char16_t* out);
 ZRL_EXPORT int zjx_cnvTCHARtoCHAR(const char16_t* text, int length, char* out);
 // Doubles every backslash of the path in place, within the buffer size (a path that would not fit is cut at a

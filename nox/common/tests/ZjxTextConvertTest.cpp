@@ -22,6 +22,28 @@ TEST(ZjxTextConvertTest, TextsConvertWholeBothWays) {
     EXPECT_EQ(zjx_cnvTCHARtoCHAR(wide.c_str(), 0, nullptr), -1);
 }
 
+TEST(ZjxTextConvertTest, AGivenLengthBoundsTheConversion) {
+    const std::u16string name(300, u'\u30bd'); // 600 bytes in the narrow code page
+    struct Case {
+        int length;
+        size_t narrowBytes;
+    };
+    const Case cases[] = {{256, 254}, {122, 120}, {2, 0}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string narrow(static_cast<size_t>(c.length) + 8, '#');
+        ASSERT_EQ(zjx_cnvTCHARtoCHAR(name.c_str(), c.length, narrow.data()), 0);
+        EXPECT_EQ(std::strlen(narrow.c_str()), c.narrowBytes) << "no double-byte character split";
+        EXPECT_EQ(narrow[static_cast<size_t>(c.length)], '#') << "nothing written past the length";
+    }
+    std::string longNarrow(400, 'x');
+    char16_t wide[10];
+    wide[9] = u'#';
+    ASSERT_EQ(zjx_cnvCHARtoTCHAR(longNarrow.c_str(), 9, wide), 0);
+    EXPECT_EQ(std::u16string(wide), std::u16string(8, u'x'));
+    EXPECT_EQ(wide[9], u'#');
+}
+
 TEST(ZjxTextConvertTest, PathsGetDoubledBackslashesAndStudyFoldersLoseTheirFile) {
     char path[64] = "C:\\Study\\SPCC\\Emboss.study";
     ASSERT_EQ(zjx_cnvPath(path, sizeof path), 0);

@@ -1,9 +1,14 @@
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 
 #include "nox/common/model/CNoxSMForming.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNox_ProgressMgr.h"
+
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
 
 #include <exception>
 
@@ -36,6 +41,17 @@ CNoxAnalyzeShapeModel::CNoxAnalyzeShapeModel(const QelModel& modellerModel) : CN
 
 CNoxAnalyzeShapeModel::~CNoxAnalyzeShapeModel() {
     s_pAnalyzeShapeModel = nullptr;
+    // The forming records the frames point to live no longer than the analysis.
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelFrame> frames;
+    if (modeler == nullptr || !modeler->GetCurrentModel().GetAllFrames(frames).Ok()) {
+        return;
+    }
+    for (const QelFrame& frame : frames) {
+        // Absent already is the wanted state.
+        (void)frame.DeleteAttribute(nox::kAttrFormFrame);
+        (void)frame.DeleteAttribute(nox::kAttrPressOutline);
+    }
 }
 
 std::vector<CNoxSMEntity*> CNoxAnalyzeShapeModel::AllEntities() const {

@@ -19,11 +19,17 @@
 
 class CNox_ShpAnlOpt;
 
+namespace nox {
+// The forming record a forming frame carries.
+inline constexpr char kAttrFormFrame[] = "ZFRMAT2";
+} // namespace nox
+
 class ZRL_EXPORT CNoxAnalyzeShapeModel : public CNoxSMModel {
 public:
     CNoxAnalyzeShapeModel();
     explicit CNoxAnalyzeShapeModel(const QelModel& modellerModel);
-    // Clears the current model, whatever it pointed to.
+    // Clears the current model, whatever it pointed to, and takes the forming and press-outline records off every
+    // frame of the modeller's current model.
     ~CNoxAnalyzeShapeModel() override;
     CNoxAnalyzeShapeModel(const CNoxAnalyzeShapeModel&) = delete;
     CNoxAnalyzeShapeModel& operator=(const CNoxAnalyzeShapeModel&) = delete;

@@ -4,6 +4,7 @@
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/text/Utf.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,19 @@ TEST_F(CNoxAnalyzeShapeModelTest, TheNewestModelIsCurrentAndAnyDestructionClears
     EXPECT_EQ(CNoxAnalyzeShapeModel::Instance(), nullptr);
     EXPECT_EQ(second->GetShapeAnalOpt(), nullptr);
     EXPECT_EQ(second->GetCurrentNoxBaseBody(), nullptr);
+}
+
+TEST_F(CNoxAnalyzeShapeModelTest, DestroyingAModelTakesTheFormingRecordsOffTheFrames) {
+    const QelReturn<QelFrame> frame = CurrentModel().CreateFrame(QelPosition(), QelVector(1, 0, 0), QelVector(0, 1, 0));
+    ASSERT_TRUE(frame.Ok());
+    const std::int64_t key = 7;
+    ASSERT_TRUE(frame.Value().SetAttribute(nox::kAttrFormFrame, 8, &key).Ok());
+    ASSERT_TRUE(frame.Value().SetAttribute("ZPROUAT", 8, &key).Ok());
+    ASSERT_TRUE(frame.Value().SetAttribute("KEEPME", 8, &key).Ok());
+    { CNoxAnalyzeShapeModel model(CurrentModel()); }
+    EXPECT_FALSE(frame.Value().IsAttributeExist(nox::kAttrFormFrame));
+    EXPECT_FALSE(frame.Value().IsAttributeExist("ZPROUAT"));
+    EXPECT_TRUE(frame.Value().IsAttributeExist("KEEPME"));
 }
 
 TEST_F(CNoxAnalyzeShapeModelTest, ProgressPointsOfBothRuns) {
