@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nox/common/model/CNoxSMEntity.h"
+#include "nox/shape_analysis/entities/CNox_BackSideEntity.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelEntity.h"
 
@@ -13,14 +14,23 @@ namespace nox {
 inline constexpr char kAttrSavedShapeType[] = "SHPMNTE";
 } // namespace nox
 
-class ZRL_EXPORT CNox_Loop {
+class ZRL_EXPORT CNox_Loop : public CNox_BackSideEntity {
 public:
     CNox_Loop(CNox_BaseBody* baseBody, const QelEntity& entity) : baseBody_(baseBody), entity_(entity) {}
-    virtual ~CNox_Loop() = default;
+    ~CNox_Loop() override = default;
     CNox_Loop(const CNox_Loop&) = delete;
     CNox_Loop& operator=(const CNox_Loop&) = delete;
 
-    const QelEntity& GetEntity() const { return entity_; }
+    // A back side already set stays when the same face is given again.
+    void SetEntity(const QelEntity& entity) override {
+        QelEntity current;
+        if (GetEntity(current) && current == entity) {
+            return;
+        }
+        CNox_BackSideEntity::SetEntity(entity);
+    }
+
+    const QelEntity& GetFaceEntity() const { return entity_; }
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
 
     // The entity's "NoxSHAPETYPE" record; false (record unchanged) when it has none.

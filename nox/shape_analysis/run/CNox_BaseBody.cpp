@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMarkSize = 4;
 constexpr std::int32_t kNoMark = -1;
+constexpr std::int32_t kNoFormAnalysisType = 8;
 
 // Shape types whose record a forming pass reads back from "SHPMNTE".
 bool IsSavedShapeType(std::int32_t type) {
@@ -368,4 +369,27 @@ bool CNox_BaseBody::HasEntityAttribute(const QelEntity& entity) const {
 
 bool CNox_BaseBody::GetEntityAttribute(const QelEntity& entity, int size, void* data) const {
     return GetTempAttribute(entity, entityAttributeId, size, data);
+}
+
+bool CNox_BaseBody::HasFormAnalysisType(const QelEntity& entity) const {
+    return entity.IsAttributeExist(nox::kAttrFormAnalysisType);
+}
+
+std::int32_t CNox_BaseBody::GetFormAnalysisType(const QelEntity& entity) const {
+    std::int32_t type = kNoFormAnalysisType;
+    if (!HasFormAnalysisType(entity) || !entity.GetAttribute(nox::kAttrFormAnalysisType, kMarkSize, &type).Ok()) {
+        return kNoFormAnalysisType;
+    }
+    return type;
+}
+
+void CNox_BaseBody::DeleteFormAnalysisType(const QelEntity& entity) const {
+    if (HasFormAnalysisType(entity)) {
+        (void)entity.DeleteAttribute(nox::kAttrFormAnalysisType); // present; a refusal leaves it as it was
+    }
+}
+
+void CNox_BaseBody::SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const {
+    DeleteFormAnalysisType(entity);
+    (void)entity.SetAttribute(nox::kAttrFormAnalysisType, kMarkSize, &type); // writes are not examined
 }

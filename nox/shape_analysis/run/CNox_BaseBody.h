@@ -18,6 +18,10 @@
 
 class CNoxSMModel;
 
+namespace nox {
+inline constexpr char kAttrFormAnalysisType[] = "NoxFormAnalysisType";
+} // namespace nox
+
 // A bend record for automatic dimensioning. The bend passes fill it.
 struct zsf_am_bending {
     std::int32_t number = 0;
@@ -73,6 +77,12 @@ public:
     bool DeleteEntityAttribute(const QelEntity& entity) const;
     bool HasEntityAttribute(const QelEntity& entity) const;
     bool GetEntityAttribute(const QelEntity& entity, int size, void* data) const;
+
+    // The forming-analysis type of a face ("NoxFormAnalysisType"): 8 when it has none.
+    bool HasFormAnalysisType(const QelEntity& entity) const;
+    std::int32_t GetFormAnalysisType(const QelEntity& entity) const;
+    void DeleteFormAnalysisType(const QelEntity& entity) const;
+    void SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const;
 
     // Results of a run. The bend and forming passes fill these; until they come there is nothing to collect or
     // arrange.

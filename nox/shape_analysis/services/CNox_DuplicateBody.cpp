@@ -1,10 +1,13 @@
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 
+#include "nox/common/model/CNoxSMModel.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
+
+#include "platform/text/Str.h"
 
 #include <cstdint>
 
@@ -63,6 +66,74 @@ QelEntity CNox_DuplicateBody::AtGetOrgDBLoopID(const QelEntity& entity) const {
         return QelEntity();
     }
     return QelEntity(id);
+}
+
+void CNox_DuplicateBody::AtSetOrgDBBodyID(const QelBodyGroup& original, const QelBodyGroup& copy) const {
+    if (!HasOriginalId(copy)) {
+        const std::int32_t id = original.GetId();
+        (void)copy.SetAttribute(nox::kAttrOriginalId, kIdSize, &id); // attribute writes are not examined
+    }
+}
+
+QelBodyGroup CNox_DuplicateBody::AtGetOrgDBBodyID(const QelBodyGroup& copy) const {
+    std::int32_t id = 0;
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr || !HasOriginalId(copy) || !copy.GetAttribute(nox::kAttrOriginalId, kIdSize, &id).Ok() ||
+        id == 0) {
+        return QelBodyGroup();
+    }
+    QelList<QelBodyGroup> groups;
+    if (modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        for (const QelBodyGroup& group : groups) {
+            if (group.GetId() == id) {
+                return group;
+            }
+        }
+    }
+    return QelBodyGroup();
+}
+
+QelBodyGroup CNox_DuplicateBody::ChangeCurrentBaseBody(const QelBodyGroup& previous, const QelBodyGroup& next) const {
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr || !next.IsValid()) {
+        return QelBodyGroup();
+    }
+    QelList<QelBodyGroup> groups;
+    if (modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        for (const QelBodyGroup& group : groups) {
+            if (zrl::text::EqualNoCase(CNoxSMModel::GetBodyGroupName(group), nox::kBodyNameCurrent)) {
+                CNoxSMModel::SetBodyGroupName(group, zrl::WStr());
+                break;
+            }
+        }
+    }
+    CNoxSMModel::SetBodyGroupName(next, nox::kBodyNameCurrent);
+    if (CNoxSMModel::GetBodyGroupName(next) != nox::kBodyNameCurrent) {
+        return QelBodyGroup();
+    }
+    if (previous != next && previous.IsValid()) {
+        CNoxSMModel::SetBodyGroupName(previous, nox::kBodyNamePrevious);
+        if (CNoxSMModel::GetBodyGroupName(previous) != nox::kBodyNamePrevious) {
+            return QelBodyGroup();
+        }
+    }
+    return previous;
+}
+
+bool CNox_DuplicateBody::GetBaseBodyID(QelBodyGroup& out) const {
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelBodyGroup> groups;
+    if (modeler == nullptr || !modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        return false;
+    }
+    for (const QelBodyGroup& group : groups) {
+        QelList<QelFace> faces;
+        if (group.GetAllFaces(faces).Ok() && !faces.empty() && faces.front().IsValid()) {
+            out = group;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CNox_DuplicateBody::CreateEmptyDBBody(QelBodyGroup& out) const {

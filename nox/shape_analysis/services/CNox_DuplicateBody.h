@@ -9,6 +9,8 @@
 
 namespace nox {
 inline constexpr char kAttrOriginalId[] = "DBID";
+inline constexpr char16_t kBodyNameCurrent[] = u"ABODY";
+inline constexpr char16_t kBodyNamePrevious[] = u"TEMPABODY";
 } // namespace nox
 
 class ZRL_EXPORT CNox_DuplicateBody {
@@ -27,6 +29,18 @@ public:
     QelEntity AtGetOrgDBLoopID(const QelEntity& entity) const;
     QelEntity AtGetOrgDBEdgeID(const QelEntity& entity) const { return AtGetOrgDBLoopID(entity); }
     QelEntity AtGetOrgEntityID(const QelEntity& entity) const { return AtGetOrgDBLoopID(entity); }
+
+    // The copy group's "DBID" = the original group's id, unless it has one already.
+    void AtSetOrgDBBodyID(const QelBodyGroup& original, const QelBodyGroup& copy) const;
+    // The group of the current model whose id the copy's "DBID" holds; null when absent, 0 or unknown.
+    QelBodyGroup AtGetOrgDBBodyID(const QelBodyGroup& copy) const;
+
+    // The group "ABODY" marks is the one the analysis treats as its base body: `next` takes the name (another
+    // group that had it loses it) and `previous`, when it differs, is named "TEMPABODY". Answers `previous`, or
+    // a null group when a name could not be given.
+    QelBodyGroup ChangeCurrentBaseBody(const QelBodyGroup& previous, const QelBodyGroup& next) const;
+    // The first body group of the current model whose first face is valid; false when none.
+    bool GetBaseBodyID(QelBodyGroup& out) const;
 
     // A new empty body group of the current model; false (out unchanged) when none could be made.
     bool CreateEmptyDBBody(QelBodyGroup& out) const;

@@ -116,6 +116,15 @@ TEST_F(CNox_BaseBodyTest, MarksOnABodyGoOnItsFaces) {
     EXPECT_FALSE(base.HasEntityAttribute(faces[3]));
     EXPECT_EQ(base.GetEntityAttributeInt(faces[2]), -1);
 
+    // The forming-analysis type: 8 without one, a new value replaces the old.
+    EXPECT_FALSE(base.HasFormAnalysisType(faces[4]));
+    EXPECT_EQ(base.GetFormAnalysisType(faces[4]), 8);
+    base.SetFormAnalysisType(faces[4], 2);
+    base.SetFormAnalysisType(faces[4], 5);
+    EXPECT_EQ(base.GetFormAnalysisType(faces[4]), 5);
+    base.DeleteFormAnalysisType(faces[4]);
+    EXPECT_FALSE(base.HasFormAnalysisType(faces[4]));
+
     // A deleted body is refused.
     ASSERT_TRUE(body.DeleteBody().Ok());
     EXPECT_FALSE(base.SetEntityAttributeInt(body, 1));

@@ -1,5 +1,6 @@
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 
+#include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/qel/QelEdge.h"
 
@@ -42,6 +43,33 @@ TEST_F(CNox_DuplicateBodyTest, CopiesMapBackToTheStampedOriginals) {
     const QelBody loose = ImportFixture(zrl::testing::FlatPlate());
     EXPECT_FALSE(duplicate.AtGetOrgEntityID(loose).IsValid());
     EXPECT_TRUE(CurrentModel().DeleteBodyGroup(copy).Ok());
+}
+
+TEST_F(CNox_DuplicateBodyTest, GroupsMapBackAndTheBaseBodyNameMoves) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    const QelReturn<QelBodyGroup> first = CurrentModel().CreateBodyGroup();
+    const QelReturn<QelBodyGroup> second = CurrentModel().CreateBodyGroup();
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    const CNox_DuplicateBody duplicate;
+    EXPECT_FALSE(duplicate.AtGetOrgDBBodyID(second.Value()).IsValid());
+    duplicate.AtSetOrgDBBodyID(first.Value(), second.Value());
+    duplicate.AtSetOrgDBBodyID(second.Value(), second.Value()); // an id already there stays
+    EXPECT_EQ(duplicate.AtGetOrgDBBodyID(second.Value()), first.Value());
+    const std::int32_t zero = 0;
+    ASSERT_TRUE(first.Value().SetAttribute(nox::kAttrOriginalId, 4, &zero).Ok());
+    EXPECT_FALSE(duplicate.AtGetOrgDBBodyID(first.Value()).IsValid());
+
+    EXPECT_EQ(duplicate.ChangeCurrentBaseBody(first.Value(), first.Value()), first.Value());
+    EXPECT_EQ(CNoxSMModel::GetBodyGroupName(first.Value()), u"ABODY");
+    EXPECT_EQ(duplicate.ChangeCurrentBaseBody(first.Value(), second.Value()), first.Value());
+    EXPECT_EQ(CNoxSMModel::GetBodyGroupName(second.Value()), u"ABODY");
+    EXPECT_EQ(CNoxSMModel::GetBodyGroupName(first.Value()), u"TEMPABODY");
+
+    QelBodyGroup base;
+    EXPECT_FALSE(duplicate.GetBaseBodyID(base)) << "no group holds a face";
+    ASSERT_TRUE(second.Value().AddBody(body).Ok());
+    ASSERT_TRUE(duplicate.GetBaseBodyID(base));
+    EXPECT_EQ(base, second.Value());
 }
 
 } // namespace
