@@ -1,5 +1,6 @@
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 
+#include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
@@ -8,10 +9,12 @@
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCodes.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -19,6 +22,8 @@ namespace {
 constexpr int kMarkSize = 4;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
+// The group and member a frame of a forming belongs to (two int32).
+constexpr char kAttrConversion[] = "ZCNVCL";
 
 // Shape types whose record a forming pass reads back from "SHPMNTE".
 bool IsSavedShapeType(std::int32_t type) {
@@ -75,6 +80,9 @@ CNox_BaseBody::CNox_BaseBody(CNoxSMModel* owner)
       spareAttributeId(DrawTempAttributeId()), model(owner) {}
 
 CNox_BaseBody::~CNox_BaseBody() {
+    chamfers.clear();
+    entities.clear();
+    formingEntities.clear();
     faceRecords.clear();
     if (copyOrgBodyGroup.IsValid() && QelModeler::Instance() != nullptr) {
         // Nothing more can be done about a group the modeller refuses to delete.
@@ -124,6 +132,7 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
         if (!BuildFaceRecords(firstTime)) {
             return false;
         }
+        (void)BuildGroupSequenceMap(); // always true
         return CheckExtraBodies();
     } catch (...) {
         return false;
@@ -244,11 +253,11 @@ bool CNox_BaseBody::BuildFaceRecords(bool firstTime) {
         return false;
     }
     for (const QelBody& body : bodies) {
-        QelList<QelEntity> entities;
-        if (!TargetsOf(body, entities)) {
+        QelList<QelEntity> faceEntities;
+        if (!TargetsOf(body, faceEntities)) {
             return false;
         }
-        for (const QelEntity& entity : entities) {
+        for (const QelEntity& entity : faceEntities) {
             auto record = std::make_unique<CNox_Loop>(this, entity);
             zsf_shape_type shapeType;
             if (record->GetShapeType(shapeType)) {
@@ -392,4 +401,106 @@ void CNox_BaseBody::DeleteFormAnalysisType(const QelEntity& entity) const {
 void CNox_BaseBody::SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const {
     DeleteFormAnalysisType(entity);
     (void)entity.SetAttribute(nox::kAttrFormAnalysisType, kMarkSize, &type); // writes are not examined
+}
+
+CNox_SheetMetalEntity* CNox_BaseBody::CreateSheetMetalEntity(std::int32_t kind,
+                                                             const std::vector<CNox_Shell*>& shells) {
+    std::int32_t number = 1;
+    while (entities.count(number) != 0) {
+        ++number;
+    }
+    auto entity = std::make_unique<CNox_SheetMetalEntity>(this, shells);
+    entity->SetKind(kind);
+    entity->SetNumber(number);
+    CNox_SheetMetalEntity* made = entity.get();
+    entities[number] = std::move(entity);
+    return made;
+}
+
+bool CNox_BaseBody::FindEntityByKind(std::int32_t kind, CNox_SheetMetalEntity*& out) const {
+    for (const auto& [number, entity] : entities) {
+        if (entity->GetKind() == kind) {
+            out = entity.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+CNox_Chamfer* CNox_BaseBody::CreateChamfer(const std::vector<CNox_Shell*>& shells,
+                                           const std::vector<CNox_Loop*>& chamferFaces, const QelEdge& edge) {
+    chamfers.push_back(std::make_unique<CNox_Chamfer>(this, shells));
+    CNox_Chamfer* chamfer = chamfers.back().get();
+    chamfer->SetFaces(chamferFaces);
+    chamfer->SetEdge(edge);
+    return chamfer;
+}
+
+bool CNox_BaseBody::GetChamfers(std::vector<CNox_Chamfer*>& out) const {
+    if (!chamfers.empty()) {
+        out.clear();
+        for (const auto& chamfer : chamfers) {
+            out.push_back(chamfer.get());
+        }
+    }
+    return true;
+}
+
+std::int32_t CNox_BaseBody::NextFreeFormingNumber() {
+    do {
+        ++lastFormingNumber;
+    } while (formingEntities.count(lastFormingNumber) != 0);
+    return lastFormingNumber;
+}
+
+bool CNox_BaseBody::BuildGroupSequenceMap() {
+    const auto raise = [this](std::int32_t group, std::int32_t sequence) {
+        std::int32_t& last = numberCounters[group];
+        last = std::max(last, sequence);
+    };
+    for (const auto& [tag, record] : faceRecords) {
+        zsf_shape_type saved;
+        const QelEntity& face = record->GetFaceEntity();
+        if (face.GetAttributeLength(nox::kAttrSavedShapeType) == nox::kShapeTypeBlockSize &&
+            face.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &saved).Ok() &&
+            (saved.kind == 4 || saved.kind == 5 || saved.kind == 6 || saved.kind == 8)) {
+            raise(saved.group, saved.seqnum);
+        }
+    }
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelFrame> frames;
+    if (modeler != nullptr && modeler->GetCurrentModel().GetAllFrames(frames).Ok()) {
+        for (const QelFrame& frame : frames) {
+            std::int32_t conversion[2] = {};
+            if (frame.GetAttributeLength(kAttrConversion) == static_cast<int>(sizeof conversion) &&
+                frame.GetAttribute(kAttrConversion, sizeof conversion, conversion).Ok()) {
+                raise(conversion[0], conversion[1]);
+            }
+        }
+    }
+    std::vector<CNoxSMForming*> formings;
+    model->GetForming(formings);
+    for (const CNoxSMForming* forming : formings) {
+        zsf_shape_type record;
+        forming->GetZSF_SHAPE_TYPE(record);
+        raise(forming->GetFormGroupNumber(), record.seqnum);
+    }
+    return true;
+}
+
+std::int32_t CNox_BaseBody::NextSequenceInGroup(std::int32_t group) {
+    return ++numberCounters[group];
+}
+
+void CNox_BaseBody::WriteEntityAttributes() {
+    for (const auto& [number, entity] : entities) {
+        entity->WriteShapeType(NextFreeFormingNumber());
+    }
+    ++lastType9Number;
+    for (const auto& chamfer : chamfers) {
+        // A face the modeller refuses keeps no data record; the model reads such a face as "no records".
+        (void)chamfer->WriteChamferAttributes();
+        chamfer->WriteShapeType(lastType9Number);
+        ++lastType9Number;
+    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nox/shape_analysis/entities/CNox_Loop.h"
+#include "nox/shape_analysis/entities/CNox_SheetMetalEntity.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEntity.h"
@@ -78,6 +79,25 @@ public:
     bool HasEntityAttribute(const QelEntity& entity) const;
     bool GetEntityAttribute(const QelEntity& entity, int size, void* data) const;
 
+    // Entities. A new sheet-metal entity takes the smallest free number from 1; it owns the shells given.
+    CNox_SheetMetalEntity* CreateSheetMetalEntity(std::int32_t kind, const std::vector<CNox_Shell*>& shells);
+    // The first entity of the kind in number order; false (out unchanged) when none.
+    bool FindEntityByKind(std::int32_t kind, CNox_SheetMetalEntity*& out) const;
+    // A chamfer over the shells, found at the edge, made of the given face records.
+    CNox_Chamfer* CreateChamfer(const std::vector<CNox_Shell*>& shells, const std::vector<CNox_Loop*>& chamferFaces,
+                                const QelEdge& edge);
+    // True when chamfers exist: the output replaced by them; else the output stays. Always true.
+    bool GetChamfers(std::vector<CNox_Chamfer*>& out) const;
+    // The next forming number after `lastFormingNumber` that no forming holds.
+    std::int32_t NextFreeFormingNumber();
+    // Per forming group the last member number: built at set-up from the saved records of the faces, the
+    // conversion records of the frames and the model's formings.
+    bool BuildGroupSequenceMap();
+    std::int32_t NextSequenceInGroup(std::int32_t group);
+    // The final write-out: every entity's records on its faces (group numbers drawn from the forming numbers),
+    // then the chamfers' data and records (group numbers counted from `lastType9Number`).
+    void WriteEntityAttributes();
+
     // The forming-analysis type of a face ("NoxFormAnalysisType"): 8 when it has none.
     bool HasFormAnalysisType(const QelEntity& entity) const;
     std::int32_t GetFormAnalysisType(const QelEntity& entity) const;
@@ -113,4 +133,8 @@ private:
     std::int32_t lastFormingNumber = 0;
     std::int32_t lastType9Number = 0;
     std::map<int, std::unique_ptr<CNox_Loop>> faceRecords;
+    std::map<std::int32_t, std::unique_ptr<CNox_SheetMetalEntity>> entities;
+    std::map<std::int32_t, std::unique_ptr<CNox_SheetMetalEntity>> formingEntities;
+    std::vector<std::unique_ptr<CNox_Chamfer>> chamfers;
+    std::map<std::int32_t, std::int32_t> numberCounters;
 };

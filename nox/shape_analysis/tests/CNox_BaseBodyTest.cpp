@@ -2,6 +2,7 @@
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "platform/qel/QelEdge.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,65 @@ TEST_F(CNox_BaseBodyTest, MarksOnABodyGoOnItsFaces) {
     EXPECT_FALSE(base.SetEntityAttributeInt(body, 1));
     EXPECT_FALSE(base.DeleteEntityAttributeInt(body));
     EXPECT_FALSE(base.HasEntityAttribute(body));
+}
+
+TEST_F(CNox_BaseBodyTest, EntitiesAreNumberedAndWrittenOut) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    // A forming member already recorded on a face: group 5, member 3.
+    zsf_shape_type forming = Record(4, 1);
+    forming.group = 5;
+    forming.seqnum = 3;
+    nox::WriteShapeTypeAttribute(FaceFacing(body, QelVector(0, 1, 0)), forming);
+    CNox_BaseBody base(&model);
+    ASSERT_TRUE(base.Initialize(true, false));
+    EXPECT_EQ(base.NextSequenceInGroup(5), 4);
+    EXPECT_EQ(base.NextSequenceInGroup(40), 1);
+    EXPECT_EQ(base.NextSequenceInGroup(40), 2);
+
+    const auto shellOf = [&](const QelVector& direction) {
+        return new CNox_Shell(&base, {base.FindEntityRecord(FaceFacing(body, direction))});
+    };
+    // Numbers 1, 2 and 4 taken: the next is 3.
+    CNox_SheetMetalEntity* first = base.CreateSheetMetalEntity(0, {shellOf(QelVector(0, 0, 1))});
+    CNox_SheetMetalEntity* second = base.CreateSheetMetalEntity(3, {shellOf(QelVector(0, 0, -1))});
+    EXPECT_EQ(first->GetNumber(), 1);
+    EXPECT_EQ(second->GetNumber(), 2);
+    CNox_SheetMetalEntity* third = base.CreateSheetMetalEntity(12, {});
+    CNox_SheetMetalEntity* fourth = base.CreateSheetMetalEntity(6, {shellOf(QelVector(-1, 0, 0))});
+    EXPECT_EQ(fourth->GetNumber(), 4);
+    (void)third;
+    CNox_SheetMetalEntity* found = nullptr;
+    ASSERT_TRUE(base.FindEntityByKind(12, found));
+    EXPECT_EQ(found->GetNumber(), 3);
+    EXPECT_FALSE(base.FindEntityByKind(99, found));
+
+    std::vector<CNox_Chamfer*> chamfers{nullptr};
+    EXPECT_TRUE(base.GetChamfers(chamfers));
+    EXPECT_EQ(chamfers.size(), 1u) << "no chamfer: the caller's list stays";
+    CNox_Loop* chamferFace = base.FindEntityRecord(FaceFacing(body, QelVector(1, 0, 0)));
+    CNox_Chamfer* chamfer = base.CreateChamfer({new CNox_Shell(&base, {chamferFace})}, {chamferFace}, QelEdge());
+    zsf_chamfer_data data;
+    data.distance1 = 0.001;
+    chamfer->SetChamferData({data});
+    ASSERT_TRUE(base.GetChamfers(chamfers));
+    EXPECT_EQ(chamfers, std::vector<CNox_Chamfer*>{chamfer});
+
+    base.WriteEntityAttributes();
+    const zsf_shape_type top = ShapeTypeOn(FaceFacing(body, QelVector(0, 0, 1)));
+    const zsf_shape_type end = ShapeTypeOn(FaceFacing(body, QelVector(-1, 0, 0)));
+    const zsf_shape_type bevel = ShapeTypeOn(FaceFacing(body, QelVector(1, 0, 0)));
+    EXPECT_EQ(top.kind, 1);
+    EXPECT_EQ(end.kind, 3);
+    EXPECT_EQ(top.seqnum, 1);
+    EXPECT_GT(end.group, top.group) << "group numbers drawn one after the other";
+    EXPECT_GT(top.group, 5) << "above the forming numbers in use";
+    EXPECT_EQ(bevel.kind, 9);
+    EXPECT_EQ(bevel.group, 1) << "chamfer groups counted from the last one in use";
+    zsf_chamfer_data written;
+    ASSERT_TRUE(FaceFacing(body, QelVector(1, 0, 0)).GetAttribute(nox::kAttrChamferData, 32, &written).Ok());
+    EXPECT_EQ(written.distance1, 0.001);
 }
 
 } // namespace
