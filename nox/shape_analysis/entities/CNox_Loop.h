@@ -1,6 +1,6 @@
-// The analysed record of one face of the base body (for a wire body, of the body itself): the entity, its
-// shape-type record and the recognition marks the passes set on it. The base body creates one per face at set-up
-// and owns it.
+// The analysed record of one face of the base body (for a wire body, of the body itself): the face, the marks
+// the passes leave on it, the shell that owns it and its back side (CNox_BackSideEntity). The base body creates
+// one per face at set-up and owns it.
 #pragma once
 
 #include "nox/common/model/CNoxSMEntity.h"
@@ -8,7 +8,10 @@
 #include "platform/base/Export.h"
 #include "platform/qel/QelEntity.h"
 
+#include <cstdint>
+
 class CNox_BaseBody;
+class CNox_Shell;
 
 namespace nox {
 inline constexpr char kAttrSavedShapeType[] = "SHPMNTE";
@@ -16,48 +19,88 @@ inline constexpr char kAttrSavedShapeType[] = "SHPMNTE";
 
 class ZRL_EXPORT CNox_Loop : public CNox_BackSideEntity {
 public:
-    CNox_Loop(CNox_BaseBody* baseBody, const QelEntity& entity) : baseBody_(baseBody), entity_(entity) {}
+    CNox_Loop(CNox_BaseBody* baseBody, const QelEntity& face) : baseBody_(baseBody), faceEntity_(face) {}
     ~CNox_Loop() override = default;
     CNox_Loop(const CNox_Loop&) = delete;
     CNox_Loop& operator=(const CNox_Loop&) = delete;
 
     // A back side already set stays when the same face is given again.
-    void SetEntity(const QelEntity& entity) override {
-        QelEntity current;
-        if (GetEntity(current) && current == entity) {
-            return;
-        }
-        CNox_BackSideEntity::SetEntity(entity);
-    }
-
-    const QelEntity& GetFaceEntity() const { return entity_; }
+    void SetEntity(const QelEntity& entity) override;
+    using CNox_BackSideEntity::GetEntity;
+    // The face.
+    QelEntity GetEntity() const { return faceEntity_; }
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
+    static bool IsSameEntity(const CNox_Loop& a, const CNox_Loop& b) { return a.faceEntity_ == b.faceEntity_; }
 
-    // The entity's "NoxSHAPETYPE" record; false (record unchanged) when it has none.
+    // The face's "NoxSHAPETYPE" record (zero-filled first); false when it has none.
     [[nodiscard]] bool GetShapeType(zsf_shape_type& record) const;
     void SetShapeType(const zsf_shape_type& record) const;
-    void ClearShapeType() const;
-    // Copies the record unchanged into "SHPMNTE".
+    bool ClearShapeType() const;
+    // Forming records (shape types 4, 5, 6, 8, 10, 11) are kept as "SHPMNTE"; others are not.
     void SaveShapeType(const zsf_shape_type& record) const;
+    [[nodiscard]] bool GetSavedShapeType(zsf_shape_type& record) const;
+    // The forming-recognition records of an earlier run leave the face; false only for a face no longer valid.
+    bool ClearRecognitionMarks() const;
 
-    // Recognition marks the passes leave on the record.
-    bool IsSideA() const { return sideA_; }
-    bool IsSideB() const { return sideB_; }
-    bool IsThicknessMark() const { return thickness_; }
-    bool IsMarked() const { return mark_; }
-    void SetSideA() { sideA_ = true; }
-    void SetSideB() { sideB_ = true; }
-    void SetThicknessMark() { thickness_ = true; }
+    void SetSideMarkA() { sideMarkA_ = true; }
+    bool IsSideA() const { return sideMarkA_; }
+    void ClearSideMarkA() { sideMarkA_ = false; }
+    void SetSideMarkB() { sideMarkB_ = true; }
+    bool IsSideB() const { return sideMarkB_; }
+    void ClearSideMarkB() { sideMarkB_ = false; }
     void SetMark() { mark_ = true; }
-    // Every recognition mark cleared: the record starts unanalysed.
-    void ClearRecognitionMarks() { sideA_ = sideB_ = thickness_ = mark_ = false; }
-    bool IsUnanalyzed() const { return !(sideA_ || sideB_ || thickness_ || mark_); }
+    bool IsMarked() const { return mark_; }
+    void ClearMark() { mark_ = false; }
+    void SetThicknessMark() { thicknessMark_ = true; }
+    bool IsThicknessMark() const { return thicknessMark_; }
+    void ClearThicknessMark() { thicknessMark_ = false; }
+    void SetMark2() { mark2_ = true; }
+    bool IsMarked2() const { return mark2_; }
+    void ClearMark2() { mark2_ = false; }
+    void SetConvertMark() { convertMark_ = true; }
+    bool IsConvertMarked() const { return convertMark_; }
+    // The thickness pass sets a face aside: its other marks go.
+    void SetExcludedMark();
+    bool IsSide() const { return sideMarkA_ || sideMarkB_; }
+    // No shape-type record and no mark (the conversion mark does not count).
+    bool IsUnanalyzed() const;
+
+    void SetShell(CNox_Shell* shell) {
+        ownerShell_ = shell;
+        hasOwnerShell_ = true;
+    }
+    CNox_Shell* GetShell() const { return hasOwnerShell_ ? ownerShell_ : nullptr; }
+    bool HasShell() const { return hasOwnerShell_; }
+    void ClearShell() {
+        ownerShell_ = nullptr;
+        hasOwnerShell_ = false;
+    }
+    // Leaves the shell it is in, then joins the given one.
+    void MoveToShell(CNox_Shell* shell);
+
+    void SetState() { state_ = true; }
+    bool GetState() const { return state_; }
+    void SetPartner(CNox_Loop* partner) { partner_ = partner; }
+    CNox_Loop* GetPartner() const { return partner_; }
+
+    // Codes of the face's record for the forming passes (0 without a record) and the sheet passes (14 without).
+    std::int32_t GetFormingCode() const;
+    std::int32_t GetSheetCode() const;
+    // Both faces have records with equal numbers, and equal names for the press formings.
+    static bool IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b);
 
 private:
     CNox_BaseBody* baseBody_;
-    QelEntity entity_;
-    bool sideA_ = false;
-    bool sideB_ = false;
-    bool thickness_ = false;
+    QelEntity faceEntity_;
+    CNox_Shell* ownerShell_ = nullptr;
+    CNox_Loop* partner_ = nullptr;
+    bool hasOwnerShell_ = false;
+    bool state_ = false;
+    bool sideMarkA_ = false;
+    bool sideMarkB_ = false;
     bool mark_ = false;
+    bool thicknessMark_ = false;
+    bool mark2_ = false;
+    bool convertMark_ = false;
+    bool excludedMark_ = false;
 };

@@ -59,10 +59,7 @@ void CNox_SheetMetalEntity::WriteShapeType(std::int32_t groupNumber) {
 bool CNox_Chamfer::WriteChamferAttributes() const {
     static_assert(sizeof(zsf_chamfer_data) == kChamferDataSize, "the attribute is the record as stored");
     for (std::size_t i = 0; i < chamferData.size() && i < chamferFaces.size(); ++i) {
-        if (!chamferFaces[i]
-                 ->GetFaceEntity()
-                 .SetAttribute(nox::kAttrChamferData, kChamferDataSize, &chamferData[i])
-                 .Ok()) {
+        if (!chamferFaces[i]->GetEntity().SetAttribute(nox::kAttrChamferData, kChamferDataSize, &chamferData[i]).Ok()) {
             return false;
         }
     }

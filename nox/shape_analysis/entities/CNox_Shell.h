@@ -5,13 +5,16 @@
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "platform/base/Export.h"
 
+#include <cstdint>
 #include <vector>
 
 class CNox_SheetMetalEntity;
 
 class ZRL_EXPORT CNox_Shell {
 public:
-    CNox_Shell(CNox_BaseBody* baseBody, const std::vector<CNox_Loop*>& loops) : baseBody_(baseBody), loops_(loops) {}
+    CNox_Shell() = default;
+    // The records join this shell; the shell takes the next sequence number of their base body.
+    explicit CNox_Shell(const std::vector<CNox_Loop*>& loops);
     virtual ~CNox_Shell() = default;
     CNox_Shell(const CNox_Shell&) = delete;
     CNox_Shell& operator=(const CNox_Shell&) = delete;
@@ -26,6 +29,18 @@ public:
     bool RemoveLoop(const CNox_Loop* loop);
     bool IsEmpty() const { return loops_.empty(); }
 
+    // Every record joins the shell; the shell is named by its first face and numbered; the base body's entity
+    // data leave the faces; no entity owns the shell yet. The list must not be empty.
+    void BindLoops();
+    std::int32_t GetNumber() const { return number_; }
+    const QelEntity& GetEntity() const { return entity_; }
+    // The base body's integer mark = the shell's number on every face.
+    bool MarkLoops() const;
+    // The base body's entity data leave every face.
+    bool UnmarkLoops() const;
+    // The first faces' records: equal types, detection and groups (and names for press formings).
+    static bool IsSameShapeType(const CNox_Shell& a, const CNox_Shell& b);
+
     CNox_SheetMetalEntity* GetOwnerEntity() const { return owner_; }
     void SetOwnerEntity(CNox_SheetMetalEntity* owner) { owner_ = owner; }
 
@@ -35,7 +50,8 @@ public:
     bool WriteShapeType(const zsf_shape_type& record) const;
 
 private:
-    CNox_BaseBody* baseBody_;
+    std::int32_t number_ = 0;
+    QelEntity entity_;
     std::vector<CNox_Loop*> loops_;
     CNox_SheetMetalEntity* owner_ = nullptr;
 };

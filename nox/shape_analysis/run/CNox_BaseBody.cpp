@@ -268,7 +268,7 @@ bool CNox_BaseBody::BuildFaceRecords(bool firstTime) {
                     record->ClearShapeType();
                 }
             }
-            record->ClearRecognitionMarks();
+            (void)record->ClearRecognitionMarks(); // the faces were just listed: all valid
             faceRecords[entity.GetTag()] = std::move(record);
         }
     }
@@ -460,7 +460,7 @@ bool CNox_BaseBody::BuildGroupSequenceMap() {
     };
     for (const auto& [tag, record] : faceRecords) {
         zsf_shape_type saved;
-        const QelEntity& face = record->GetFaceEntity();
+        const QelEntity& face = record->GetEntity();
         if (face.GetAttributeLength(nox::kAttrSavedShapeType) == nox::kShapeTypeBlockSize &&
             face.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &saved).Ok() &&
             (saved.kind == 4 || saved.kind == 5 || saved.kind == 6 || saved.kind == 8)) {

@@ -149,7 +149,7 @@ TEST_F(CNox_BaseBodyTest, EntitiesAreNumberedAndWrittenOut) {
     EXPECT_EQ(base.NextSequenceInGroup(40), 2);
 
     const auto shellOf = [&](const QelVector& direction) {
-        return new CNox_Shell(&base, {base.FindEntityRecord(FaceFacing(body, direction))});
+        return new CNox_Shell({base.FindEntityRecord(FaceFacing(body, direction))});
     };
     // Numbers 1, 2 and 4 taken: the next is 3.
     CNox_SheetMetalEntity* first = base.CreateSheetMetalEntity(0, {shellOf(QelVector(0, 0, 1))});
@@ -169,7 +169,7 @@ TEST_F(CNox_BaseBodyTest, EntitiesAreNumberedAndWrittenOut) {
     EXPECT_TRUE(base.GetChamfers(chamfers));
     EXPECT_EQ(chamfers.size(), 1u) << "no chamfer: the caller's list stays";
     CNox_Loop* chamferFace = base.FindEntityRecord(FaceFacing(body, QelVector(1, 0, 0)));
-    CNox_Chamfer* chamfer = base.CreateChamfer({new CNox_Shell(&base, {chamferFace})}, {chamferFace}, QelEdge());
+    CNox_Chamfer* chamfer = base.CreateChamfer({new CNox_Shell({chamferFace})}, {chamferFace}, QelEdge());
     zsf_chamfer_data data;
     data.distance1 = 0.001;
     chamfer->SetChamferData({data});

@@ -47,7 +47,7 @@ TEST_F(CNox_SheetMetalEntityTest, WritingKeepsTheMarkOfHandTypedFaces) {
             old.subKind = c.detect;
             Loop(1)->SetShapeType(old);
         }
-        CNox_SheetMetalEntity entity(nullptr, {new CNox_Shell(nullptr, {Loop(0)}), new CNox_Shell(nullptr, {Loop(1)})});
+        CNox_SheetMetalEntity entity(nullptr, {new CNox_Shell({Loop(0)}), new CNox_Shell({Loop(1)})});
         entity.SetKind(3);
         entity.WriteShapeType(12);
         zsf_shape_type first;
@@ -74,9 +74,9 @@ TEST_F(CNox_SheetMetalEntityTest, ChamferDataGoesOnItsFaces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& loop : loops_) {
-            (void)loop->GetFaceEntity().DeleteAttribute(nox::kAttrChamferData);
+            (void)loop->GetEntity().DeleteAttribute(nox::kAttrChamferData);
         }
-        CNox_Chamfer chamfer(nullptr, {new CNox_Shell(nullptr, {Loop(0), Loop(1)})});
+        CNox_Chamfer chamfer(nullptr, {new CNox_Shell({Loop(0), Loop(1)})});
         chamfer.SetKind(7);
         std::vector<CNox_Loop*> faces(loops_.size());
         for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -93,7 +93,7 @@ TEST_F(CNox_SheetMetalEntityTest, ChamferDataGoesOnItsFaces) {
         std::size_t written = 0;
         for (std::size_t i = 0; i < loops_.size(); ++i) {
             zsf_chamfer_data read;
-            if (Loop(i)->GetFaceEntity().GetAttribute(nox::kAttrChamferData, 32, &read).Ok()) {
+            if (Loop(i)->GetEntity().GetAttribute(nox::kAttrChamferData, 32, &read).Ok()) {
                 ++written;
                 EXPECT_EQ(read.distance1, records[i].distance1);
             }
