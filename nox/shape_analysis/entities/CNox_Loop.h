@@ -7,6 +7,8 @@
 #include "nox/shape_analysis/entities/CNox_BackSideEntity.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelEntity.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelReturn.h"
 
 #include <cstdint>
 
@@ -83,6 +85,19 @@ public:
     void SetPartner(CNox_Loop* partner) { partner_ = partner; }
     CNox_Loop* GetPartner() const { return partner_; }
 
+    // Offset faces. A copy of the face moved by the distance along its normal, as a new sheet body in the face's
+    // body group, carrying "ORGID" (the face's tag) and "OFSTVL" (the distance's size). The modeller's answer is
+    // handed on; a record of a wire body answers a failure without a face.
+    QelReturn<QelFace> MakeOffsetFace(double distance);
+    bool HasOffsetFace() const { return hasOffsetFace_; }
+    QelFace GetOffsetFace() const { return offsetFace_; }
+    // The offset body leaves the model; true.
+    bool DeleteOffsetFace();
+    static void SetOriginalId(const QelEntity& source, const QelEntity& offset);
+    // The entity whose tag the offset's "ORGID" holds; a null entity without it.
+    static void GetOriginalId(QelEntity& out, const QelEntity& offset);
+    static bool SetOffsetValue(const QelEntity& entity, double value);
+
     // Codes of the face's record for the forming passes (0 without a record) and the sheet passes (14 without).
     std::int32_t GetFormingCode() const;
     std::int32_t GetSheetCode() const;
@@ -93,6 +108,8 @@ private:
     CNox_BaseBody* baseBody_;
     QelEntity faceEntity_;
     CNox_Shell* ownerShell_ = nullptr;
+    QelFace offsetFace_;
+    bool hasOffsetFace_ = false;
     CNox_Loop* partner_ = nullptr;
     bool hasOwnerShell_ = false;
     bool state_ = false;

@@ -83,6 +83,10 @@ CNox_BaseBody::~CNox_BaseBody() {
     chamfers.clear();
     entities.clear();
     formingEntities.clear();
+    // An offset face left by a pass that did not finish goes with the run.
+    for (const auto& [tag, record] : faceRecords) {
+        (void)record->DeleteOffsetFace(); // always true
+    }
     faceRecords.clear();
     if (copyOrgBodyGroup.IsValid() && QelModeler::Instance() != nullptr) {
         // Nothing more can be done about a group the modeller refuses to delete.

@@ -211,6 +211,30 @@ TEST_F(CNoxAnalyzeShapeModelTest, FailedRunsAreLoggedAndLeaveNoReferences) {
     }
 }
 
+TEST_F(CNoxAnalyzeShapeModelTest, ACancelledRunLeavesNoOffsetBodyBehind) {
+    const QelBody body = ImportFixture(zrl::testing::LBracket());
+    ProbedModel model(CurrentModel());
+    const QelFace base = FaceFacing(body, QelVector(0, 0, -1));
+    model.SetBaseFace(base, u"SPCC1.0");
+    const std::size_t before = CountBodiesAndGroups();
+    std::size_t during = 0;
+    model.passes = [&](CNoxAnalyzeShapeModel& running) {
+        CNox_Loop* record = running.GetCurrentNoxBaseBody()->FindEntityRecord(base);
+        ASSERT_NE(record, nullptr);
+        const QelReturn<QelFace> offset = record->MakeOffsetFace(-running.GetThickness());
+        ASSERT_TRUE(offset.Ok());
+        QelEntity original;
+        CNox_Loop::GetOriginalId(original, offset.Value());
+        EXPECT_EQ(original, base);
+        during = CountBodiesAndGroups();
+        throw CNoxMessage(u"IDS_NoxERRLOG_092", NoxLevelError, zrl::WStr());
+    };
+    EXPECT_FALSE(model.AnalyzeShape(true, true));
+    EXPECT_EQ(during, before + 1);
+    EXPECT_EQ(CountBodiesAndGroups(), before);
+    EXPECT_EQ(Logged().back(), "The command was cancelled.");
+}
+
 TEST_F(CNoxAnalyzeShapeModelTest, TubeRunOfTheStubDriverFailsLogged) {
     const QelBody body = ImportFixture(zrl::testing::FlatPlate());
     CNoxAnalyzeShapeModel model(CurrentModel());
