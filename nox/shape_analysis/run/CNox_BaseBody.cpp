@@ -6,6 +6,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
+#include "nox/shape_analysis/services/ZsPaperBodies.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCodes.h"
@@ -280,6 +281,17 @@ bool CNox_BaseBody::BuildFaceRecords(bool firstTime) {
 }
 
 bool CNox_BaseBody::CheckExtraBodies() {
+    if (model == nullptr || !model->GetBaseBodyGroup(baseBodyGroup)) {
+        return false;
+    }
+    std::vector<zs_paper_CylBodyRec> cylinders;
+    if (zs_paper_SortBodies(baseBodyGroup, cylinders) != 0) {
+        return false;
+    }
+    if (!cylinders.empty()) {
+        hasExtraBodies = true;
+        return true;
+    }
     QelList<QelBody> bodies;
     if (!baseBodyGroup.GetAllBodies(bodies).Ok()) {
         return false;
