@@ -4,6 +4,8 @@
 #include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/entities/CNox_Tapping.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
 #include "nox/shape_analysis/services/ZsPaperBodies.h"
@@ -119,6 +121,9 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
         if (!StoreBaseNormal()) {
             return false;
         }
+        if (!RemoveTappingBodies()) {
+            return false;
+        }
         if (!CNox_DuplicateBody().AtSetOrgDBLoopIDOfBody(baseBodyGroup)) {
             return false;
         }
@@ -142,6 +147,14 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
     } catch (...) {
         return false;
     }
+}
+
+bool CNox_BaseBody::RemoveTappingBodies() const {
+    // The tapping operations reach the base body group through the running analysis model.
+    if (CNoxAnalyzeShapeModel::Instance() != model) {
+        return true;
+    }
+    return CNox_Tapping().RemoveTappingBodies(model->GetModel());
 }
 
 bool CNox_BaseBody::CheckBaseBody() {

@@ -117,6 +117,7 @@ public:
 private:
     [[nodiscard]] bool CheckBaseBody();
     [[nodiscard]] bool StoreBaseNormal();
+    [[nodiscard]] bool RemoveTappingBodies() const;
     void ScanGroupNumbers();
     [[nodiscard]] bool BuildFaceRecords(bool firstTime);
     [[nodiscard]] bool CheckExtraBodies();

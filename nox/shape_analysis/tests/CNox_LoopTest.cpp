@@ -2,6 +2,7 @@
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
+#include "nox/shape_analysis/entities/CNox_Tapping.h"
 #include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
 #include "platform/qel/QelEdge.h"
 
@@ -144,6 +145,40 @@ TEST_F(CNox_LoopTest, RecordsCompareMarkAndMoveBetweenShells) {
     EXPECT_EQ(b.GetShell(), &second);
     EXPECT_TRUE(CNox_Shell::IsSameShapeType(first, first));
     EXPECT_FALSE(CNox_Shell::IsSameShapeType(first, second)) << "the second shell's first face has no record";
+}
+
+TEST_F(CNox_LoopTest, BoundariesContainedInASetOfRecords) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    const QelList<QelFace> faces = Faces(body);
+    CNox_Loop a(nullptr, faces[0]);
+    CNox_Loop b(nullptr, faces[1]);
+    CNox_Loop sameAsA(nullptr, faces[0]);
+    CNox_FormBoundOnLoopData data;
+    std::vector<CNox_Loop*> out{&b};
+    EXPECT_FALSE(data.GetSideLoops(1, out));
+    EXPECT_EQ(out, std::vector<CNox_Loop*>{&b});
+    data.SetSideLoops(1, {&a});
+    data.SetSideLoops(2, {&b});
+    ASSERT_TRUE(data.GetSideLoops(0, out));
+    EXPECT_EQ(out, std::vector<CNox_Loop*>{&b});
+    struct Case {
+        const char* name;
+        std::vector<CNox_Loop*> loops;
+        int contained;
+    };
+    const Case cases[] = {
+        {"both", {&b, &a}, 3},
+        {"side 1 through another record of its face", {&sameAsA}, 1},
+        {"side 0", {&b}, 2},
+        {"none", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(data.GetContainedSides(c.loops), c.contained);
+    }
+    CNox_FormBoundOnLoopData oneSided;
+    oneSided.SetSideLoops(1, {&a});
+    EXPECT_EQ(oneSided.GetContainedSides({&a, &b}), 1) << "an empty boundary never counts";
 }
 
 } // namespace
