@@ -50,6 +50,8 @@ bool ReadShapeTypeAttribute(const QelEntity& entity, zsf_shape_type& record) {
     record.group = GetI32(block + 8);
     record.seqnum = GetI32(block + 12);
     std::memcpy(record.name, block + 16, sizeof record.name);
+    // A block from a file may carry a name without its terminator.
+    record.name[sizeof record.name - 1] = '\0';
     return true;
 }
 

@@ -50,7 +50,7 @@ inline constexpr char kAttrEntitySeqnum[] = "NoxSMEntitySeqnum";
 inline constexpr int kShapeTypeBlockSize = 272;
 
 // The record as the attribute's 272 bytes, and back. Reading answers false (record unchanged) when the entity
-// carries no such block.
+// carries no such block; the name read is always terminated (its last byte zero).
 ZRL_EXPORT void WriteShapeTypeAttribute(const QelEntity& entity, const zsf_shape_type& record);
 [[nodiscard]] ZRL_EXPORT bool ReadShapeTypeAttribute(const QelEntity& entity, zsf_shape_type& record);
 

@@ -1,0 +1,155 @@
+#include "nox/shape_analysis/services/CNox_DuplicateBody.h"
+
+#include "nox/common/model/CNoxSMModel.h"
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
+
+#include "platform/text/Str.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kIdSize = 4;
+
+bool HasOriginalId(const QelEntity& entity) {
+    return entity.GetAttributeLength(nox::kAttrOriginalId) == kIdSize;
+}
+
+} // namespace
+
+bool CNox_DuplicateBody::AtSetOrgDBLoopID(const QelEntity& entity) const {
+    const std::int32_t id = entity.GetTag();
+    return entity.SetAttribute(nox::kAttrOriginalId, kIdSize, &id).Ok();
+}
+
+bool CNox_DuplicateBody::AtSetOrgDBEdgeID(const QelEntity& entity) const {
+    if (HasOriginalId(entity)) {
+        return true;
+    }
+    return AtSetOrgDBLoopID(entity);
+}
+
+bool CNox_DuplicateBody::AtSetOrgDBLoopIDOfBody(const QelBodyGroup& group) const {
+    QelList<QelBody> bodies;
+    if (!group.GetAllBodies(bodies).Ok()) {
+        return false;
+    }
+    bool stamped = true;
+    for (const QelBody& body : bodies) {
+        stamped = AtSetOrgDBLoopID(body) && stamped;
+        if (body.GetBodyType() == qel::kBodyWire) {
+            continue;
+        }
+        QelList<QelFace> faces;
+        QelList<QelEdge> edges;
+        if (!body.GetAllFaces(faces).Ok() || !body.GetAllEdges(edges).Ok()) {
+            stamped = false;
+            continue;
+        }
+        for (const QelFace& face : faces) {
+            stamped = AtSetOrgDBLoopID(face) && stamped;
+        }
+        for (const QelEdge& edge : edges) {
+            stamped = AtSetOrgDBEdgeID(edge) && stamped;
+        }
+    }
+    return stamped;
+}
+
+QelEntity CNox_DuplicateBody::AtGetOrgDBLoopID(const QelEntity& entity) const {
+    std::int32_t id = 0;
+    if (!HasOriginalId(entity) || !entity.GetAttribute(nox::kAttrOriginalId, kIdSize, &id).Ok() || id <= 0) {
+        return QelEntity();
+    }
+    return QelEntity(id);
+}
+
+void CNox_DuplicateBody::AtSetOrgDBBodyID(const QelBodyGroup& original, const QelBodyGroup& copy) const {
+    if (!HasOriginalId(copy)) {
+        const std::int32_t id = original.GetId();
+        (void)copy.SetAttribute(nox::kAttrOriginalId, kIdSize, &id); // attribute writes are not examined
+    }
+}
+
+QelBodyGroup CNox_DuplicateBody::AtGetOrgDBBodyID(const QelBodyGroup& copy) const {
+    std::int32_t id = 0;
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr || !HasOriginalId(copy) || !copy.GetAttribute(nox::kAttrOriginalId, kIdSize, &id).Ok() ||
+        id == 0) {
+        return QelBodyGroup();
+    }
+    QelList<QelBodyGroup> groups;
+    if (modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        for (const QelBodyGroup& group : groups) {
+            if (group.GetId() == id) {
+                return group;
+            }
+        }
+    }
+    return QelBodyGroup();
+}
+
+QelBodyGroup CNox_DuplicateBody::ChangeCurrentBaseBody(const QelBodyGroup& previous, const QelBodyGroup& next) const {
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr || !next.IsValid()) {
+        return QelBodyGroup();
+    }
+    QelList<QelBodyGroup> groups;
+    if (modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        for (const QelBodyGroup& group : groups) {
+            if (zrl::text::EqualNoCase(CNoxSMModel::GetBodyGroupName(group), nox::kBodyNameCurrent)) {
+                CNoxSMModel::SetBodyGroupName(group, zrl::WStr());
+                break;
+            }
+        }
+    }
+    CNoxSMModel::SetBodyGroupName(next, nox::kBodyNameCurrent);
+    if (CNoxSMModel::GetBodyGroupName(next) != nox::kBodyNameCurrent) {
+        return QelBodyGroup();
+    }
+    if (previous != next && previous.IsValid()) {
+        CNoxSMModel::SetBodyGroupName(previous, nox::kBodyNamePrevious);
+        if (CNoxSMModel::GetBodyGroupName(previous) != nox::kBodyNamePrevious) {
+            return QelBodyGroup();
+        }
+    }
+    return previous;
+}
+
+bool CNox_DuplicateBody::GetBaseBodyID(QelBodyGroup& out) const {
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelBodyGroup> groups;
+    if (modeler == nullptr || !modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        return false;
+    }
+    for (const QelBodyGroup& group : groups) {
+        QelList<QelFace> faces;
+        if (group.GetAllFaces(faces).Ok() && !faces.empty() && faces.front().IsValid()) {
+            out = group;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CNox_DuplicateBody::CreateEmptyDBBody(QelBodyGroup& out) const {
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr) {
+        return false;
+    }
+    const QelReturn<QelBodyGroup> group = modeler->GetCurrentModel().CreateBodyGroup();
+    if (!group.Ok()) {
+        return false;
+    }
+    out = group.Value();
+    return true;
+}
+
+bool CNox_DuplicateBody::CopyDBBaseBody(const QelBodyGroup& source, const QelBodyGroup& target) const {
+    QelList<QelBody> copies;
+    return source.DuplicateBody(QelBody(), target, copies).Ok() && target.IsValid();
+}
