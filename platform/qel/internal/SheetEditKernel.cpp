@@ -386,4 +386,105 @@ QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag) {
     return {};
 }
 
+namespace {
+
+// The face of the edge's first side when it is flat.
+const FaceRec* flatFaceOf(const EdgeRec& e) {
+    const FaceRec& face = FaceAt(LoopAt(CoEdgeAt(e.coedges.front()).loopTag).faceTag);
+    return geom::PlaneOf(FaceSurface(face.face), ContactTol()) ? &face : nullptr;
+}
+
+QelReturnStatus badArgument() {
+    return QelReturnStatus::Failure(qel::kErrorBadArgument);
+}
+
+} // namespace
+
+QelReturnStatus DeleteStick(Session& session, BodyRec& body, int edgeTag) {
+    const EdgeRec* e = EdgeOfBody(body, edgeTag);
+    if (e == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (e->coedges.size() != 2 || CoEdgeAt(e->coedges[0]).loopTag != CoEdgeAt(e->coedges[1]).loopTag ||
+        e->startVertex == 0 || e->endVertex == 0 || flatFaceOf(*e) == nullptr) {
+        return badArgument();
+    }
+    const std::size_t atStart = FindVertex(e->startVertex)->edges.size();
+    const std::size_t atEnd = FindVertex(e->endVertex)->edges.size();
+    if (!((atStart == 1 && atEnd > 1) || (atStart > 1 && atEnd == 1))) {
+        return badArgument();
+    }
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    reshape->Remove(e->edge);
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    Rebind(session, body, shape, reshape->History());
+    return {};
+}
+
+QelReturnStatus DeleteSlit(Session& session, BodyRec& body, int firstTag, int secondTag) {
+    const EdgeRec* a = EdgeOfBody(body, firstTag);
+    const EdgeRec* b = EdgeOfBody(body, secondTag);
+    if (a == nullptr || b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (a == b || a->coedges.size() != 1 || b->coedges.size() != 1 || a->startVertex == 0 || a->endVertex == 0 ||
+        b->startVertex == 0 || b->endVertex == 0) {
+        return badArgument();
+    }
+    const int loopTag = CoEdgeAt(a->coedges.front()).loopTag;
+    if (CoEdgeAt(b->coedges.front()).loopTag != loopTag || flatFaceOf(*a) == nullptr ||
+        LoopAt(loopTag).coedges.size() <= 3) {
+        return badArgument();
+    }
+    // The tip: the one vertex the two edges share, met by nothing else.
+    int tip = 0;
+    for (const int v : {a->startVertex, a->endVertex}) {
+        if (v == b->startVertex || v == b->endVertex) {
+            tip = tip == 0 ? v : -1;
+        }
+    }
+    if (tip <= 0 || FindVertex(tip)->edges.size() != 2) {
+        return badArgument();
+    }
+    const int footA = a->startVertex == tip ? a->endVertex : a->startVertex;
+    const int footB = b->startVertex == tip ? b->endVertex : b->startVertex;
+    const double tol = std::max(
+        ContactTol(), std::max(BRep_Tool::Tolerance(vertexShape(footA)), BRep_Tool::Tolerance(vertexShape(footB))));
+    const gp_Pnt pa = BRep_Tool::Pnt(vertexShape(footA));
+    if (pa.Distance(BRep_Tool::Pnt(vertexShape(footB))) > tol) {
+        return badArgument();
+    }
+    // Both run along one curve: the middle of each lies on the other.
+    const geom::Curve ca = EdgeCurve(a->edge), cb = EdgeCurve(b->edge);
+    if (ca.IsNull() || cb.IsNull() || !geom::IsOn(cb, geom::Value(ca, 0.5 * (ca.first + ca.last)), tol) ||
+        !geom::IsOn(ca, geom::Value(cb, 0.5 * (cb.first + cb.last)), tol)) {
+        return badArgument();
+    }
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    reshape->Remove(a->edge);
+    reshape->Remove(b->edge);
+    std::vector<TopoDS_Edge> moved;
+    if (footA != footB) {
+        // The edges at the second foot now end at the first.
+        for (const int other : FindVertex(footB)->edges) {
+            if (other == secondTag) {
+                continue;
+            }
+            const TopoDS_Edge edge = moveEnd(EdgeAt(other).edge, vertexShape(footB), vertexShape(footA), pa);
+            if (edge.IsNull()) {
+                return badArgument();
+            }
+            reshape->Replace(EdgeAt(other).edge, edge);
+            moved.push_back(edge);
+        }
+    }
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    for (const TopoDS_Edge& edge : moved) {
+        FixCurvesOnFaces(shape, edge);
+    }
+    BRepLib::UpdateTolerances(shape);
+    Rebind(session, body, shape, reshape->History());
+    return {};
+}
+
 } // namespace qel::internal::sheet

@@ -55,6 +55,14 @@ QelReturnStatus JoinEdges(Session& session, BodyRec& body, const std::vector<int
 // point.
 QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag);
 
+// Removes a stick edge of a flat face (both its sides in one loop) that has exactly one free end, with that end.
+QelReturnStatus DeleteStick(Session& session, BodyRec& body, int edgeTag);
+
+// Removes a zero-width spike of a flat face's loop: two consecutive open edges running out to a tip vertex and
+// back along one curve. The tip goes; when the spike's two feet are two vertices, the second gives way to the
+// first.
+QelReturnStatus DeleteSlit(Session& session, BodyRec& body, int firstTag, int secondTag);
+
 // The tolerance of a contact between kernel entities: the larger of the linear tolerance in force and the
 // kernel's least one.
 double ContactTol();

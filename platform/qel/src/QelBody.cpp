@@ -342,6 +342,18 @@ QelReturnStatus QelBody::DeleteEdge(int count, const MDLEntList& edges) const {
     return qel::DeleteEdge(*this, count, edges);
 }
 
+QelReturnStatus QelBody::MergeEdgeVertexList(const MDLEntList& edges) const {
+    return qel::MergeEdgeVertexList(*this, edges);
+}
+
+QelReturnStatus QelBody::DeleteSlitEdges(const QelEdgePair& pair) const {
+    return qel::DeleteSlitEdges(*this, pair);
+}
+
+QelReturnStatus QelBody::DeleteStickEdge(const QelEdge& edge) const {
+    return qel::DeleteStickEdge(*this, edge);
+}
+
 QelReturnStatus QelBody::SimplifyGeometry() const {
     return qel::SimplifyGeometry(*this);
 }

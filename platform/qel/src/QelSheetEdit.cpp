@@ -161,6 +161,48 @@ QelReturnStatus qel::MergeEdgeList(const QelBody& body, const MDLEntList& edges)
     });
 }
 
+QelReturnStatus qel::MergeEdgeVertexList(const QelBody& body, const MDLEntList& edges) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        std::vector<int> tags;
+        if (edges.empty() || !edgesOfBody(*b, edges, tags)) {
+            return fail(kErrorBadArgument);
+        }
+        Session& s = *CurrentSession();
+        for (const std::vector<int>& run : consecutiveRuns(tags)) {
+            if (run.size() > 1) {
+                if (const QelReturnStatus st = JoinEdges(s, *b, run, false); !st.Ok()) {
+                    return st;
+                }
+            }
+        }
+        return {};
+    });
+}
+
+QelReturnStatus qel::DeleteSlitEdges(const QelBody& body, const QelEdgePair& pair) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        return DeleteSlit(*CurrentSession(), *b, pair.first.GetTag(), pair.second.GetTag());
+    });
+}
+
+QelReturnStatus qel::DeleteStickEdge(const QelBody& body, const QelEdge& edge) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        return DeleteStick(*CurrentSession(), *b, edge.GetTag());
+    });
+}
+
 QelReturnStatus qel::DeleteEdge(const QelBody& body, int count, const MDLEntList& edges) {
     return Guarded([&]() -> QelReturnStatus {
         BodyRec* b = BodyOf(body.GetTag());
