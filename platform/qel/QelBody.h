@@ -98,6 +98,7 @@ public:
     QelReturnStatus MergeEdgeVertexList(const MDLEntList& edges) const;
     QelReturnStatus DeleteSlitEdges(const QelEdgePair& pair) const;
     QelReturnStatus DeleteStickEdge(const QelEdge& edge) const;
+    QelReturn<QelBody> CreateCutAtEdge(const QelList<QelEdge>& edges) const;
     QelReturnStatus SimplifyGeometry() const;
     QelReturnStatus Reverse() const;
     QelReturnStatus DeleteInnerLoopFromSheetBody(const QelLoop& loop) const;

@@ -354,6 +354,10 @@ QelReturnStatus QelBody::DeleteStickEdge(const QelEdge& edge) const {
     return qel::DeleteStickEdge(*this, edge);
 }
 
+QelReturn<QelBody> QelBody::CreateCutAtEdge(const QelList<QelEdge>& edges) const {
+    return qel::CreateCutAtEdge(*this, edges);
+}
+
 QelReturnStatus QelBody::SimplifyGeometry() const {
     return qel::SimplifyGeometry(*this);
 }

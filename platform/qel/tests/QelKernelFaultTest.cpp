@@ -299,6 +299,7 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
              return qel::DeleteSlitEdges(sheet, {sheetEdge, sheetEdge});
          }},
         {"qel::DeleteStickEdge", [&] { return qel::DeleteStickEdge(sheet, sheetEdge); }},
+        {"qel::CreateCutAtEdge", [&] { return StatusOf(qel::CreateCutAtEdge(sheet, {sheetEdge})); }},
         {"qel::SimplifyGeometry", [&] { return qel::SimplifyGeometry(sheet); }},
         {"qel::Reverse", [&] { return qel::Reverse(sheet); }},
         {"qel::DeleteInnerLoopFromSheetBody", [&] { return qel::DeleteInnerLoopFromSheetBody(holedSheet, hole); }},

@@ -2,10 +2,13 @@
 // faces and edges, and sheets built from curves. Tags and attributes of survivors are checked with each edit.
 #include "platform/qel/QelSheetEdit.h"
 
+#include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelModel.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/GeomTestSupport.h"
+#include "platform/qel/tests/QelTestSupport.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -19,6 +22,7 @@
 #include <gp_Pln.hxx>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -532,6 +536,124 @@ TEST_F(FlatWireEditTest, EdgeVertexListsJoinRunByRun) {
     EXPECT_NEAR(Made(bottom.GetLength()), 1.0, 1e-12);
     EXPECT_NEAR(Made(side.GetLength()), 1.0, 1e-12);
     EXPECT_TRUE(side.IsOnEdge({1, 0.5, 0}));
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel::testing;
+
+class CutAtEdgeTest : public SheetEditTest {};
+
+// Two squares sewn along x = 1, cut open there again: the cut runs from boundary to boundary, so both its ends
+// part into two vertices and the copy falls into its two squares; the source stays as it was.
+TEST_F(CutAtEdgeTest, ACutFromBoundaryToBoundaryPartsTheSheet) {
+    const QelBody sheet = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    const QelEdge shared = EdgeBetween(sheet, {1, 0, 0}, {1, 1, 0});
+    ASSERT_TRUE(qel::SewBodies({sheet, second}, {{shared, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+    const int mark = modeler->GenTempAttributeId();
+    const std::int32_t partner = 4711;
+    ASSERT_TRUE(shared.SetAttribute("PARTNER", 4, &partner).Ok());
+    ASSERT_TRUE(shared.SetTempAttribute(mark, 4, &partner).Ok());
+    ASSERT_TRUE(FacesOf(sheet).front().SetAttribute("FACE", 4, &partner).Ok());
+    ASSERT_EQ(EdgesOf(sheet).size(), 7u);
+    ASSERT_EQ(VerticesOf(sheet).size(), 6u);
+
+    const QelBody cut = Made(sheet.CreateCutAtEdge({shared}));
+    EXPECT_BODY_VALID(cut);
+    EXPECT_NE(cut, sheet);
+    EXPECT_EQ(EdgesOf(sheet).size(), 7u) << "the source is not changed";
+    EXPECT_FALSE(shared.IsLaminar());
+    EXPECT_EQ(FacesOf(cut).size(), 2u);
+    EXPECT_EQ(EdgesOf(cut).size(), 8u);
+    EXPECT_EQ(VerticesOf(cut).size(), 8u) << "both ends of the cut parted";
+    QelList<QelList<QelEdge>> chains;
+    ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
+    EXPECT_EQ(chains.size(), 2u) << "two squares, each open all round";
+    int made = 0;
+    for (const QelEdge& e : EdgesOf(cut)) {
+        const bool onCut = Near(Made(e.GetMidPos()), {1, 0.5, 0});
+        made += onCut ? 1 : 0;
+        EXPECT_EQ(e.IsAttributeExist("PARTNER"), onCut);
+        EXPECT_EQ(e.IsTempAttributeExist(mark), onCut);
+        EXPECT_TRUE(e.IsLaminar());
+    }
+    EXPECT_EQ(made, 2) << "both edges of the cut carry the edge's attributes";
+    int marked = 0;
+    for (const QelFace& f : FacesOf(cut))
+        marked += f.IsAttributeExist("FACE") ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+    EXPECT_NEAR(Area(cut), 2.0, 1e-12);
+}
+
+// A closed sheet cut at one edge: the faces stay joined round both its ends, so the cut is a slit of two edges
+// between the same two vertices. On the L-bracket the edge is one where a leg meets the bend (a cylinder).
+TEST_F(CutAtEdgeTest, ACutInsideAClosedSheetIsASlit) {
+    struct Case {
+        const char* name;
+        zrl::testing::FixtureSolid fixture;
+        bool alongBend; // cut an edge of a curved face
+    };
+    const std::vector<Case> cases = {{"plate", zrl::testing::FlatPlate(), false},
+                                     {"L-bracket", zrl::testing::LBracket(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(c.fixture);
+        ASSERT_TRUE(body.CreateSheetBody().Ok());
+        QelEdge edge;
+        for (const QelEdge& e : EdgesOf(body)) {
+            QelFace f1, f2;
+            ASSERT_TRUE(e.GetAdjFaces(f1, f2).Ok());
+            if (!edge.IsValid() && (!c.alongBend || f1.IsCylinder() || f2.IsCylinder()) && e.IsLine())
+                edge = e;
+        }
+        ASSERT_TRUE(edge.IsValid());
+        const std::size_t edges = EdgesOf(body).size(), vertices = VerticesOf(body).size();
+        const QelBody cut = Made(qel::CreateCutAtEdge(body, {edge}));
+        EXPECT_BODY_VALID(cut);
+        EXPECT_EQ(EdgesOf(cut).size(), edges + 1);
+        EXPECT_EQ(VerticesOf(cut).size(), vertices);
+        QelList<QelList<QelEdge>> chains;
+        ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
+        ASSERT_EQ(chains.size(), 1u);
+        EXPECT_EQ(chains.front().size(), 2u);
+        EXPECT_EQ(cut.GetBodyGroup(), body.GetBodyGroup());
+        int cylinders = 0;
+        for (const QelFace& f : FacesOf(cut))
+            cylinders += f.IsCylinder() ? 1 : 0;
+        EXPECT_EQ(cylinders, c.alongBend ? 2 : 0);
+    }
+}
+
+TEST_F(CutAtEdgeTest, BadInputIsRefusedAndMakesNothing) {
+    const QelBody solid = ImportFixture(zrl::testing::FlatPlate());
+    const QelBody sheet = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelModel model = modeler->GetCurrentModel();
+    QelList<QelBody> before;
+    ASSERT_TRUE(model.GetAllBodies(before).Ok());
+    struct Case {
+        const char* name;
+        QelBody body;
+        QelList<QelEdge> edges;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"an edge of a solid", solid, {EdgesOf(solid).front()}, qel::kErrorBadArgument},
+        {"an open edge", sheet, {EdgesOf(sheet).front()}, qel::kErrorBadArgument},
+        {"no edges", sheet, {}, qel::kErrorBadArgument},
+        {"a null edge", sheet, {QelEdge()}, qel::kErrorInvalidHandle},
+        {"an edge of another body", sheet, {EdgesOf(solid).front()}, qel::kErrorInvalidHandle},
+        {"a null body", QelBody(), {EdgesOf(sheet).front()}, qel::kErrorInvalidHandle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qel::CreateCutAtEdge(c.body, c.edges).GetQelErrorCode(), c.code);
+    }
+    QelList<QelBody> after;
+    ASSERT_TRUE(model.GetAllBodies(after).Ok());
+    EXPECT_EQ(after, before);
 }
 
 } // namespace
