@@ -18,6 +18,7 @@ class QelEdgeVertex;
 class QelFace;
 class QelLoop;
 class QelVertex;
+struct QelEdgePair;
 
 // One correspondence of a face-set offset (`QelBody::OffsetFaceSet`): the source entity, its image on the offset
 // body, a third entity (unused) and the kind (qel::kOffset...).
@@ -94,6 +95,10 @@ public:
     QelReturnStatus MergeVertexList(const MDLEntList& edges, bool allowKink) const;
     QelReturnStatus MergeEdgeList(const MDLEntList& edges) const;
     QelReturnStatus DeleteEdge(int count, const MDLEntList& edges) const;
+    QelReturnStatus MergeEdgeVertexList(const MDLEntList& edges) const;
+    QelReturnStatus DeleteSlitEdges(const QelEdgePair& pair) const;
+    QelReturnStatus DeleteStickEdge(const QelEdge& edge) const;
+    QelReturn<QelBody> CreateCutAtEdge(const QelList<QelEdge>& edges) const;
     QelReturnStatus SimplifyGeometry() const;
     QelReturnStatus Reverse() const;
     QelReturnStatus DeleteInnerLoopFromSheetBody(const QelLoop& loop) const;

@@ -51,6 +51,26 @@ ZRL_EXPORT QelReturnStatus MergeEdgeList(const QelBody& body, const MDLEntList& 
 // surface merges them; an open edge of a flat face is removed by extending its neighbours in the loop until they
 // meet. Fails at the first edge it cannot delete (the ones before stay deleted).
 ZRL_EXPORT QelReturnStatus DeleteEdge(const QelBody& body, int count, const MDLEntList& edges);
+// Joins each run of consecutive listed edges into one edge as `MergeG1Edges` does (one edge of a run survives,
+// carrying the attributes of the others). Fails for an empty list, an entry that is not an edge of the body, or a run
+// that cannot be joined (the runs before it stay joined); a single edge is left as it is.
+ZRL_EXPORT QelReturnStatus MergeEdgeVertexList(const QelBody& body, const MDLEntList& edges);
+// Removes a zero-width spike from a loop of a flat face: the two edges (consecutive open edges of one loop, in
+// either order) run from their feet, which lie on one another, to a shared tip and back along one curve. The
+// tip goes with them; two feet become one vertex, the first edge's, so the loop runs on through it.
+ZRL_EXPORT QelReturnStatus DeleteSlitEdges(const QelBody& body, const QelEdgePair& pair);
+// Removes a stick edge (`QelEdge::isStick`) of a flat face with exactly one free end: the edge and that end go,
+// the loop runs on past the other end.
+ZRL_EXPORT QelReturnStatus DeleteStickEdge(const QelBody& body, const QelEdge& edge);
+// A new body, in the sheet body's group, that is a copy of the body cut open along the edges (interior edges,
+// each between two faces): the copy of each edge stays with its first face and a second copy takes its place in
+// its second face, so the two run on one another as open edges. An end of a cut edge where the cut parts the
+// faces round it becomes one vertex for each fan of faces; where the faces stay joined (a slit's end), it stays
+// one. The pieces of a body cut in two stay in the one new body. Every entity of the new body carries copies of the
+// named and temporary attributes of what it was copied from (both edges of a cut those of the edge). The body
+// itself is not changed. Bad argument for a body that is not a sheet, no edges, or an edge that is not interior;
+// invalid handle for an edge that is not of the body.
+ZRL_EXPORT QelReturn<QelBody> CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges);
 
 // Every free-form edge curve that is straight becomes a line, every free-form face surface that is flat a plane.
 ZRL_EXPORT QelReturnStatus SimplifyGeometry(const QelBody& body);

@@ -176,6 +176,7 @@ void BM_AttributeSetGet(benchmark::State& state) {
 }
 
 void BM_DuplicateBody(benchmark::State& state) {
+    (void)scene(); // made first: the scene makes the model the groups belong to
     const QelModel model = QelModeler::Instance()->GetCurrentModel();
     const QelBodyGroup source = model.CreateBodyGroup().Value(), target = model.CreateBodyGroup().Value();
     if (!source.AddBody(scene().body).Ok()) {
@@ -228,6 +229,7 @@ void BM_IsOnFaceAgainstClassifier(benchmark::State& state) {
 
 // DuplicateBody against a kernel copy of the same shape.
 void BM_DuplicateBodyAgainstCopy(benchmark::State& state) {
+    (void)scene(); // made first: the scene makes the model the groups belong to
     const QelModel model = QelModeler::Instance()->GetCurrentModel();
     const QelBodyGroup source = model.CreateBodyGroup().Value(), target = model.CreateBodyGroup().Value();
     if (!source.AddBody(scene().body).Ok()) {

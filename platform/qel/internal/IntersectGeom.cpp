@@ -29,6 +29,8 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Span given to an unbounded curve that is not a line when nothing else bounds it (metres of parameter).
 constexpr double kFreeSpan = 1000.0;
+// How often that span may double to reach a bounded curve far out (to about 1e21 parameter units).
+constexpr int kMaxSpanDoublings = 60;
 constexpr int kSamples = 16;
 
 // What the special cases and the general one find before the ranges and the classification are applied:
@@ -211,6 +213,25 @@ Curve Clipped(const Curve& c, const Curve& other) {
                     hi = std::max(hi, t + margin);
                 }
             }
+        }
+    } else if (other.bounded) {
+        // A curve that is not a line may meet the other past the span: widen it until both ends lie beyond the
+        // other's box, each running away from it.
+        const Bnd_Box box = TightBox(other);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        const gp_Pnt centre(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.5 * (z0 + z1));
+        const double reach = 1.0 + std::sqrt(box.SquareExtent());
+        const auto beyond = [&](double t) {
+            gp_Pnt p;
+            gp_Vec along;
+            c.carrier->D1(t, p, along);
+            const gp_Vec away(centre, p);
+            return away.Magnitude() > reach && (t > 0.0 ? 1.0 : -1.0) * away.Dot(along) > 0.0;
+        };
+        for (int i = 0; i < kMaxSpanDoublings && (!beyond(lo) || !beyond(hi)); ++i) {
+            lo *= 2.0;
+            hi *= 2.0;
         }
     }
     return Bounded(c.carrier, std::max(lo, c.first), std::min(hi, c.last));

@@ -49,7 +49,7 @@ struct SurfaceData {
 
 // Registers the geometry as a new entity of the current model and answers its tag (0 when no modeller runs or
 // the geometry is null). `frameTag` 0 means the model frame; the placement is filled from the frame.
-int RegisterCurve(CurveData data);
+ZRL_EXPORT int RegisterCurve(CurveData data); // exported for the tests
 int RegisterSurface(SurfaceData data);
 // The record of a live curve or surface, or null. The pointer stays good until the entity is deleted.
 CurveData* FindCurve(int tag);
@@ -61,7 +61,7 @@ QelReturnStatus DeleteGeometry(int tag);
 // Frames and the mode flag.
 bool McMode();
 int ModelFrameTag();                // of the current model
-int CurrentFrameTag();              // of the current model
+ZRL_EXPORT int CurrentFrameTag();   // of the current model
 gp_Trsf FrameToModel(int frameTag); // identity for 0, the model frame or a tag that names no frame
 // The transform from caller coordinates to model coordinates: identity when the mode flag is on, else the
 // current frame's placement.

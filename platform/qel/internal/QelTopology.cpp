@@ -3,6 +3,7 @@
 
 #include "platform/qel/internal/QelShapeUtil.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -547,6 +548,145 @@ BodyRec* CreateBody(Session& s, ModelRec& model, const TopoDS_Shape& shape, int 
         body->groupTag = groupTag;
     }
     BindBody(s, *body, shape);
+    return body;
+}
+
+namespace {
+
+template <class R> R* cloneInto(Session& s, const Record& rec, int modelTag) {
+    return s.Add(std::make_unique<R>(static_cast<const R&>(rec)), rec.kind, modelTag);
+}
+
+} // namespace
+
+BodyRec* CloneBody(Session& s, const BodyRec& from, ModelRec& model, int groupTag) {
+    BRepBuilderAPI_Copy copier(from.shape, Standard_True, Standard_False);
+    TopTools_IndexedMapOfShape subShapes;
+    TopExp::MapShapes(from.shape, subShapes);
+    std::unordered_map<const void*, TopoDS_Shape> image;
+    image.reserve(static_cast<std::size_t>(subShapes.Extent()));
+    for (int i = 1; i <= subShapes.Extent(); ++i) {
+        image.emplace(subShapes(i).TShape().get(), copier.ModifiedShape(subShapes(i)));
+    }
+    const auto pointer = [&](const void* p) -> const void* {
+        const auto it = image.find(p);
+        return it == image.end() ? p : it->second.TShape().get();
+    };
+    const auto shapeOf = [&](const TopoDS_Shape& sh) {
+        const auto it = image.find(sh.TShape().get());
+        if (it == image.end()) {
+            return sh;
+        }
+        TopoDS_Shape copy = it->second;
+        copy.Location(sh.Location());
+        copy.Orientation(sh.Orientation());
+        return copy;
+    };
+    const auto rekey = [&](TopoKey key) {
+        key.a = pointer(key.a);
+        key.b = pointer(key.b);
+        return key;
+    };
+    BodyRec* body = s.Add(std::make_unique<BodyRec>(), qel::kEntityBody, model.tag);
+    model.bodies.push_back(body->tag);
+    if (GroupRec* g = s.Find<GroupRec>(groupTag, qel::kEntityBodyGroup)) {
+        g->bodies.push_back(body->tag);
+        body->groupTag = groupTag;
+    }
+    body->shape = copier.Shape();
+    body->named = from.named;
+    body->temp = from.temp;
+    // The records under new tags first, then their references to one another.
+    std::unordered_map<int, int> tagOf;
+    std::vector<TopoRec*> made;
+    for (const std::vector<int>* tags : {&from.faces, &from.loops, &from.coedges, &from.edges, &from.vertices}) {
+        for (const int tag : *tags) {
+            const Record* src = s.Find(tag);
+            TopoRec* rec = nullptr;
+            switch (src->kind) {
+            case qel::kEntityFace:
+                rec = cloneInto<FaceRec>(s, *src, model.tag);
+                break;
+            case qel::kEntityLoop:
+                rec = cloneInto<LoopRec>(s, *src, model.tag);
+                break;
+            case qel::kEntityCoEdge:
+                rec = cloneInto<CoEdgeRec>(s, *src, model.tag);
+                break;
+            case qel::kEntityEdge:
+                rec = cloneInto<EdgeRec>(s, *src, model.tag);
+                break;
+            default:
+                rec = cloneInto<VertexRec>(s, *src, model.tag);
+                break;
+            }
+            rec->bodyTag = body->tag;
+            rec->key = rekey(rec->key);
+            tagOf.emplace(tag, rec->tag);
+            made.push_back(rec);
+        }
+    }
+    const auto newTag = [&tagOf](int tag) {
+        const auto it = tagOf.find(tag);
+        return it == tagOf.end() ? 0 : it->second;
+    };
+    const auto newTags = [&newTag](std::vector<int>& tags) {
+        for (int& t : tags) {
+            t = newTag(t);
+        }
+    };
+    for (TopoRec* rec : made) {
+        switch (rec->kind) {
+        case qel::kEntityFace: {
+            auto* f = static_cast<FaceRec*>(rec);
+            f->face = TopoDS::Face(shapeOf(f->face));
+            newTags(f->loops);
+            f->surfaceTag = 0;
+            break;
+        }
+        case qel::kEntityLoop: {
+            auto* l = static_cast<LoopRec*>(rec);
+            l->wire = TopoDS::Wire(shapeOf(l->wire));
+            l->faceTag = newTag(l->faceTag);
+            newTags(l->coedges);
+            break;
+        }
+        case qel::kEntityCoEdge: {
+            auto* c = static_cast<CoEdgeRec*>(rec);
+            c->edge = TopoDS::Edge(shapeOf(c->edge));
+            c->loopTag = newTag(c->loopTag);
+            c->edgeTag = newTag(c->edgeTag);
+            c->curveTag = 0;
+            break;
+        }
+        case qel::kEntityEdge: {
+            auto* e = static_cast<EdgeRec*>(rec);
+            e->edge = TopoDS::Edge(shapeOf(e->edge));
+            newTags(e->coedges);
+            e->startVertex = newTag(e->startVertex);
+            e->endVertex = newTag(e->endVertex);
+            e->curveTag = 0;
+            break;
+        }
+        default: {
+            auto* v = static_cast<VertexRec*>(rec);
+            v->vertex = TopoDS::Vertex(shapeOf(v->vertex));
+            newTags(v->edges);
+            break;
+        }
+        }
+    }
+    body->faces = from.faces;
+    body->loops = from.loops;
+    body->coedges = from.coedges;
+    body->edges = from.edges;
+    body->vertices = from.vertices;
+    for (std::vector<int>* tags : {&body->faces, &body->loops, &body->coedges, &body->edges, &body->vertices}) {
+        newTags(*tags);
+    }
+    for (const auto& [key, tag] : from.keys) {
+        body->keys.emplace(rekey(key), newTag(tag));
+    }
     return body;
 }
 

@@ -27,6 +27,11 @@ void BindBody(Session& session, BodyRec& body, const TopoDS_Shape& shape, const 
 // A new body record of the model holding the shape (model coordinates), in the group when one is given.
 BodyRec* CreateBody(Session& session, ModelRec& model, const TopoDS_Shape& shape, int groupTag = 0);
 
+// A new body record of the model (in the group when one is given) holding a kernel copy of `from`'s shape, its
+// topology records copies of `from`'s under new tags, in the same order, with their named and temporary
+// attributes: the body's topology is taken over rather than worked out again.
+BodyRec* CloneBody(Session& session, const BodyRec& from, ModelRec& model, int groupTag = 0);
+
 // Fills a list of handles from tags.
 template <class Handle> void AssignTags(const std::vector<int>& tags, std::vector<Handle>& out) {
     out.clear();

@@ -12,6 +12,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
@@ -24,6 +25,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -384,6 +388,294 @@ QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag) {
     BRepLib::UpdateTolerances(shape);
     Rebind(session, body, shape, reshape->History());
     return {};
+}
+
+namespace {
+
+// The face of the edge's first side when it is flat.
+const FaceRec* flatFaceOf(const EdgeRec& e) {
+    const FaceRec& face = FaceAt(LoopAt(CoEdgeAt(e.coedges.front()).loopTag).faceTag);
+    return geom::PlaneOf(FaceSurface(face.face), ContactTol()) ? &face : nullptr;
+}
+
+QelReturnStatus badArgument() {
+    return QelReturnStatus::Failure(qel::kErrorBadArgument);
+}
+
+} // namespace
+
+QelReturnStatus DeleteStick(Session& session, BodyRec& body, int edgeTag) {
+    const EdgeRec* e = EdgeOfBody(body, edgeTag);
+    if (e == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (e->coedges.size() != 2 || CoEdgeAt(e->coedges[0]).loopTag != CoEdgeAt(e->coedges[1]).loopTag ||
+        e->startVertex == 0 || e->endVertex == 0 || flatFaceOf(*e) == nullptr) {
+        return badArgument();
+    }
+    const std::size_t atStart = FindVertex(e->startVertex)->edges.size();
+    const std::size_t atEnd = FindVertex(e->endVertex)->edges.size();
+    if (!((atStart == 1 && atEnd > 1) || (atStart > 1 && atEnd == 1))) {
+        return badArgument();
+    }
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    reshape->Remove(e->edge);
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    Rebind(session, body, shape, reshape->History());
+    return {};
+}
+
+QelReturnStatus DeleteSlit(Session& session, BodyRec& body, int firstTag, int secondTag) {
+    const EdgeRec* a = EdgeOfBody(body, firstTag);
+    const EdgeRec* b = EdgeOfBody(body, secondTag);
+    if (a == nullptr || b == nullptr) {
+        return QelReturnStatus::Failure(qel::kErrorInvalidHandle);
+    }
+    if (a == b || a->coedges.size() != 1 || b->coedges.size() != 1 || a->startVertex == 0 || a->endVertex == 0 ||
+        b->startVertex == 0 || b->endVertex == 0) {
+        return badArgument();
+    }
+    const int loopTag = CoEdgeAt(a->coedges.front()).loopTag;
+    if (CoEdgeAt(b->coedges.front()).loopTag != loopTag || flatFaceOf(*a) == nullptr ||
+        LoopAt(loopTag).coedges.size() <= 3) {
+        return badArgument();
+    }
+    // The tip: the one vertex the two edges share, met by nothing else.
+    int tip = 0;
+    for (const int v : {a->startVertex, a->endVertex}) {
+        if (v == b->startVertex || v == b->endVertex) {
+            tip = tip == 0 ? v : -1;
+        }
+    }
+    if (tip <= 0 || FindVertex(tip)->edges.size() != 2) {
+        return badArgument();
+    }
+    const int footA = a->startVertex == tip ? a->endVertex : a->startVertex;
+    const int footB = b->startVertex == tip ? b->endVertex : b->startVertex;
+    const double tol = std::max(
+        ContactTol(), std::max(BRep_Tool::Tolerance(vertexShape(footA)), BRep_Tool::Tolerance(vertexShape(footB))));
+    const gp_Pnt pa = BRep_Tool::Pnt(vertexShape(footA));
+    if (pa.Distance(BRep_Tool::Pnt(vertexShape(footB))) > tol) {
+        return badArgument();
+    }
+    // Both run along one curve: the middle of each lies on the other.
+    const geom::Curve ca = EdgeCurve(a->edge), cb = EdgeCurve(b->edge);
+    if (ca.IsNull() || cb.IsNull() || !geom::IsOn(cb, geom::Value(ca, 0.5 * (ca.first + ca.last)), tol) ||
+        !geom::IsOn(ca, geom::Value(cb, 0.5 * (cb.first + cb.last)), tol)) {
+        return badArgument();
+    }
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    reshape->Remove(a->edge);
+    reshape->Remove(b->edge);
+    std::vector<TopoDS_Edge> moved;
+    if (footA != footB) {
+        // The edges at the second foot now end at the first.
+        for (const int other : FindVertex(footB)->edges) {
+            if (other == secondTag) {
+                continue;
+            }
+            const TopoDS_Edge edge = moveEnd(EdgeAt(other).edge, vertexShape(footB), vertexShape(footA), pa);
+            if (edge.IsNull()) {
+                return badArgument();
+            }
+            reshape->Replace(EdgeAt(other).edge, edge);
+            moved.push_back(edge);
+        }
+    }
+    const TopoDS_Shape shape = reshape->Apply(body.shape);
+    for (const TopoDS_Edge& edge : moved) {
+        FixCurvesOnFaces(shape, edge);
+    }
+    BRepLib::UpdateTolerances(shape);
+    Rebind(session, body, shape, reshape->History());
+    return {};
+}
+
+namespace {
+
+// The distinct faces among the ancestors.
+std::vector<TopoDS_Face> distinctFaces(const TopTools_ListOfShape& ancestors) {
+    std::vector<TopoDS_Face> faces;
+    for (const TopoDS_Shape& f : ancestors) {
+        if (std::none_of(faces.begin(), faces.end(), [&f](const TopoDS_Face& g) { return g.IsSame(f); })) {
+            faces.push_back(TopoDS::Face(f));
+        }
+    }
+    return faces;
+}
+
+// The fans of faces round a vertex: faces joined across edges at the vertex that stay shared (not cut).
+std::vector<std::vector<const void*>> fansAt(const TopoDS_Shape& vertex,
+                                             const TopTools_IndexedDataMapOfShapeListOfShape& edgesOfVertex,
+                                             const TopTools_IndexedDataMapOfShapeListOfShape& facesOfEdge,
+                                             const std::set<const void*>& cut) {
+    std::map<const void*, const void*> parent;
+    const std::function<const void*(const void*)> root = [&](const void* f) {
+        while (parent[f] != f) {
+            f = parent[f];
+        }
+        return f;
+    };
+    for (const TopoDS_Shape& edge : edgesOfVertex.FindFromKey(vertex)) {
+        const std::vector<TopoDS_Face> faces = distinctFaces(facesOfEdge.FindFromKey(edge));
+        for (const TopoDS_Face& f : faces) {
+            parent.emplace(keyOf(f), keyOf(f));
+        }
+        if (cut.count(keyOf(edge)) == 0) {
+            for (std::size_t i = 1; i < faces.size(); ++i) {
+                parent[root(keyOf(faces[i]))] = root(keyOf(faces[0]));
+            }
+        }
+    }
+    std::map<const void*, std::vector<const void*>> fans;
+    for (const auto& entry : parent) {
+        fans[root(entry.first)].push_back(entry.first);
+    }
+    std::vector<std::vector<const void*>> out;
+    for (auto& entry : fans) {
+        out.push_back(std::move(entry.second));
+    }
+    return out;
+}
+
+} // namespace
+
+QelReturn<int> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags) {
+    ModelRec* model = FindModel(body.modelTag);
+    if (model == nullptr) {
+        return QelReturn<int>(QelReturnStatus::Failure(qel::kErrorInvalidHandle));
+    }
+    std::unordered_map<const void*, const void*> copyOf;
+    const TopoDS_Shape copy = CopyShape(body.shape, copyOf);
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge, edgesOfVertex;
+    TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
+    TopExp::MapShapesAndAncestors(copy, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertex);
+    std::map<const void*, TopoDS_Shape> shapeOf; // copy TShape -> the copy's entity as it sits in the body
+    for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        for (TopExp_Explorer ex(copy, kind); ex.More(); ex.Next()) {
+            shapeOf.emplace(keyOf(ex.Current()), ex.Current());
+        }
+    }
+    // The cut edges of the copy and the face that gets the edge's copy.
+    std::set<const void*> cut;
+    std::map<const void*, const void*> secondFace;
+    for (const int tag : edgeTags) {
+        const EdgeRec& e = EdgeAt(tag);
+        const void* x = copyOf.at(keyOf(e.edge));
+        const int faceB = LoopAt(CoEdgeAt(e.coedges[1]).loopTag).faceTag;
+        cut.insert(x);
+        secondFace[x] = copyOf.at(keyOf(FaceAt(faceB).face));
+    }
+    // New vertices for the fans after the first at each end of a cut edge.
+    std::map<std::pair<const void*, const void*>, TopoDS_Vertex> vertexOfFan; // (vertex, face) -> its vertex
+    std::set<const void*> rebuild;
+    for (const auto& entry : secondFace) {
+        rebuild.insert(entry.second);
+    }
+    std::multimap<const void*, TopoDS_Shape> extra; // copy TShape -> further images carrying its attributes
+    for (const void* x : cut) {
+        for (TopoDS_Iterator it(shapeOf.at(x)); it.More(); it.Next()) {
+            const TopoDS_Shape& v = it.Value();
+            if (vertexOfFan.count({keyOf(v), nullptr}) != 0) {
+                continue;
+            }
+            vertexOfFan[{keyOf(v), nullptr}] = TopoDS_Vertex(); // handled
+            const std::vector<std::vector<const void*>> fans = fansAt(v, edgesOfVertex, facesOfEdge, cut);
+            for (std::size_t k = 1; k < fans.size(); ++k) {
+                const TopoDS_Vertex fresh = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(TopoDS::Vertex(v))).Vertex();
+                extra.emplace(keyOf(v), fresh);
+                for (const void* f : fans[k]) {
+                    vertexOfFan[{keyOf(v), f}] = fresh;
+                    rebuild.insert(f);
+                }
+            }
+        }
+    }
+    const auto vertexFor = [&](const TopoDS_Shape& v, const void* face) -> TopoDS_Shape {
+        const auto it = vertexOfFan.find({keyOf(v), face});
+        return it == vertexOfFan.end() ? v : TopoDS_Shape(it->second.Oriented(v.Orientation()));
+    };
+    BRep_Builder builder;
+    // The version of an edge (as it sits in the body, forward) in a face: its copy on the second side of a cut,
+    // new vertices where the face's fan has them.
+    std::map<std::pair<const void*, const void*>, TopoDS_Edge> versions;
+    std::map<const void*, TopoDS_Shape> replaced;
+    const auto versionIn = [&](const TopoDS_Edge& x, const void* face) -> TopoDS_Edge {
+        const bool copySide = cut.count(keyOf(x)) != 0 && secondFace.at(keyOf(x)) == face;
+        const TopoDS_Edge forward = TopoDS::Edge(x.Oriented(TopAbs_FORWARD));
+        bool moved = false;
+        for (TopoDS_Iterator it(forward, Standard_False, Standard_False); it.More(); it.Next()) {
+            moved = moved || !vertexFor(it.Value(), face).IsSame(it.Value());
+        }
+        if (!copySide && !moved) {
+            return forward;
+        }
+        const std::pair<const void*, const void*> key(keyOf(x), cut.count(keyOf(x)) != 0 ? face : nullptr);
+        if (const auto it = versions.find(key); it != versions.end()) {
+            return it->second;
+        }
+        TopoDS_Edge made = TopoDS::Edge(forward.EmptyCopied());
+        const TopLoc_Location back = forward.Location().Inverted();
+        for (TopoDS_Iterator it(forward, Standard_False, Standard_False); it.More(); it.Next()) {
+            const TopoDS_Vertex v = TopoDS::Vertex(it.Value());
+            const TopoDS_Vertex w = TopoDS::Vertex(vertexFor(v.Moved(forward.Location()), face));
+            const double t = BRep_Tool::Parameter(TopoDS::Vertex(v.Moved(forward.Location())), forward);
+            builder.Add(made, w.Moved(back));
+            builder.UpdateVertex(TopoDS::Vertex(w.Oriented(v.Orientation())), t, made, BRep_Tool::Tolerance(v));
+        }
+        versions[key] = made;
+        if (copySide) {
+            extra.emplace(keyOf(x), made);
+        } else {
+            replaced[keyOf(x)] = made;
+        }
+        return made;
+    };
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape();
+    for (const void* f : rebuild) {
+        const TopoDS_Face face = TopoDS::Face(shapeOf.at(f));
+        TopLoc_Location at;
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, at);
+        TopoDS_Face made;
+        builder.MakeFace(made, surface, at, BRep_Tool::Tolerance(face));
+        for (TopExp_Explorer wx(face.Oriented(TopAbs_FORWARD), TopAbs_WIRE); wx.More(); wx.Next()) {
+            TopoDS_Wire wire;
+            builder.MakeWire(wire);
+            for (TopExp_Explorer ex(wx.Current(), TopAbs_EDGE); ex.More(); ex.Next()) {
+                const TopoDS_Edge x = TopoDS::Edge(ex.Current());
+                builder.Add(wire, versionIn(x, f).Oriented(x.Orientation()));
+            }
+            wire.Closed(wx.Current().Closed());
+            builder.Add(made, wire);
+            replaced[keyOf(wx.Current())] = wire;
+        }
+        made.Orientation(face.Orientation());
+        reshape->Replace(face, made);
+        replaced[f] = made;
+    }
+    const TopoDS_Shape shape = reshape->Apply(copy);
+    for (const auto& entry : versions) {
+        FixCurvesOnFaces(shape, entry.second);
+    }
+    BRepLib::UpdateTolerances(shape);
+    BodyRec* result = CreateBody(session, *model, shape, body.groupTag);
+    result->named = body.named;
+    result->temp = body.temp;
+    // Attributes: each entity's to its image in the result, then to the further images.
+    std::unordered_map<const void*, const void*> finalOf;
+    for (const auto& [source, copied] : copyOf) {
+        const auto r = replaced.find(copied);
+        finalOf[source] = r != replaced.end() ? keyOf(r->second) : copied;
+    }
+    CopyAttributes(session, body, *result, finalOf, true);
+    std::unordered_map<const void*, const void*> copiedFrom;
+    for (const auto& [source, copied] : copyOf) {
+        copiedFrom[copied] = source;
+    }
+    for (const auto& [copied, image] : extra) {
+        CopyAttributes(session, body, *result, {{copiedFrom.at(copied), keyOf(image)}}, true);
+    }
+    return QelReturn<int>(result->tag);
 }
 
 } // namespace qel::internal::sheet

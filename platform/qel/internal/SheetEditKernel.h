@@ -55,6 +55,20 @@ QelReturnStatus JoinEdges(Session& session, BodyRec& body, const std::vector<int
 // point.
 QelReturnStatus DeleteOpenEdge(Session& session, BodyRec& body, int edgeTag);
 
+// Removes a stick edge of a flat face (both its sides in one loop) that has exactly one free end, with that end.
+QelReturnStatus DeleteStick(Session& session, BodyRec& body, int edgeTag);
+
+// Removes a zero-width spike of a flat face's loop: two consecutive open edges running out to a tip vertex and
+// back along one curve. The tip goes; when the spike's two feet are two vertices, the second gives way to the
+// first.
+QelReturnStatus DeleteSlit(Session& session, BodyRec& body, int firstTag, int secondTag);
+
+// A copy of the sheet body, in its group, cut open along the edges (interior edges between two faces of the
+// body): each edge stays in its first face and a copy of it takes its place in the second; an end of a cut edge
+// where the cut parts the faces round it becomes one vertex per fan of faces. Entities of the copy carry copies of
+// the attributes (temporary ones too) of what they were copied from, both sides of a cut edge those of the edge.
+QelReturn<int> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags);
+
 // The tolerance of a contact between kernel entities: the larger of the linear tolerance in force and the
 // kernel's least one.
 double ContactTol();

@@ -342,6 +342,22 @@ QelReturnStatus QelBody::DeleteEdge(int count, const MDLEntList& edges) const {
     return qel::DeleteEdge(*this, count, edges);
 }
 
+QelReturnStatus QelBody::MergeEdgeVertexList(const MDLEntList& edges) const {
+    return qel::MergeEdgeVertexList(*this, edges);
+}
+
+QelReturnStatus QelBody::DeleteSlitEdges(const QelEdgePair& pair) const {
+    return qel::DeleteSlitEdges(*this, pair);
+}
+
+QelReturnStatus QelBody::DeleteStickEdge(const QelEdge& edge) const {
+    return qel::DeleteStickEdge(*this, edge);
+}
+
+QelReturn<QelBody> QelBody::CreateCutAtEdge(const QelList<QelEdge>& edges) const {
+    return qel::CreateCutAtEdge(*this, edges);
+}
+
 QelReturnStatus QelBody::SimplifyGeometry() const {
     return qel::SimplifyGeometry(*this);
 }

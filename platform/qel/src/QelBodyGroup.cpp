@@ -157,13 +157,8 @@ QelReturnStatus QelBodyGroup::DuplicateBody(const QelBody& body, const QelBodyGr
         Session& s = *CurrentSession();
         copies.clear();
         for (const int src : sources) {
-            const BodyRec* from = FindBody(src);
-            std::unordered_map<const void*, const void*> copyOf;
-            const TopoDS_Shape copied = CopyShape(from->shape, copyOf);
-            BodyRec* to = CreateBody(s, *m, copied, t->tag);
-            to->named = from->named;
-            to->temp = from->temp;
-            CopyAttributes(s, *from, *to, copyOf, true);
+            // The copy takes the source's topology over instead of working it out again.
+            const BodyRec* to = CloneBody(s, *FindBody(src), *m, t->tag);
             copies.emplace_back(to->tag);
         }
         return {};

@@ -161,6 +161,82 @@ QelReturnStatus qel::MergeEdgeList(const QelBody& body, const MDLEntList& edges)
     });
 }
 
+QelReturnStatus qel::MergeEdgeVertexList(const QelBody& body, const MDLEntList& edges) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        std::vector<int> tags;
+        if (edges.empty() || !edgesOfBody(*b, edges, tags)) {
+            return fail(kErrorBadArgument);
+        }
+        Session& s = *CurrentSession();
+        for (const std::vector<int>& run : consecutiveRuns(tags)) {
+            if (run.size() > 1) {
+                if (const QelReturnStatus st = JoinEdges(s, *b, run, false); !st.Ok()) {
+                    return st;
+                }
+            }
+        }
+        return {};
+    });
+}
+
+QelReturnStatus qel::DeleteSlitEdges(const QelBody& body, const QelEdgePair& pair) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        return DeleteSlit(*CurrentSession(), *b, pair.first.GetTag(), pair.second.GetTag());
+    });
+}
+
+QelReturnStatus qel::DeleteStickEdge(const QelBody& body, const QelEdge& edge) {
+    return Guarded([&]() -> QelReturnStatus {
+        BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        return DeleteStick(*CurrentSession(), *b, edge.GetTag());
+    });
+}
+
+QelReturn<QelBody> qel::CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges) {
+    QelBody made;
+    const QelReturnStatus st = Guarded([&]() -> QelReturnStatus {
+        const BodyRec* b = BodyOf(body.GetTag());
+        if (b == nullptr) {
+            return fail(kErrorInvalidHandle);
+        }
+        std::vector<int> tags;
+        for (const QelEdge& edge : edges) {
+            const EdgeRec* e = EdgeOfBody(*b, edge.GetTag());
+            if (e == nullptr) {
+                return fail(kErrorInvalidHandle);
+            }
+            if (e->coedges.size() != 2 ||
+                LoopAt(CoEdgeAt(e->coedges[0]).loopTag).faceTag == LoopAt(CoEdgeAt(e->coedges[1]).loopTag).faceTag) {
+                return fail(kErrorBadArgument);
+            }
+            if (std::find(tags.begin(), tags.end(), e->tag) == tags.end()) {
+                tags.push_back(e->tag);
+            }
+        }
+        if (tags.empty() || BodyTypeOf(b->shape) != kBodySheet) {
+            return fail(kErrorBadArgument);
+        }
+        const QelReturn<int> cut = CutAtEdges(*CurrentSession(), *b, tags);
+        if (!cut.Ok()) {
+            return cut.Status();
+        }
+        made = QelBody(cut.Value());
+        return {};
+    });
+    return st.Ok() ? QelReturn<QelBody>(made) : QelReturn<QelBody>(st);
+}
+
 QelReturnStatus qel::DeleteEdge(const QelBody& body, int count, const MDLEntList& edges) {
     return Guarded([&]() -> QelReturnStatus {
         BodyRec* b = BodyOf(body.GetTag());

@@ -5,7 +5,11 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelModel.h"
+#include "platform/qel/internal/QelEntityTable.h"
 #include "platform/qel/tests/QelTestSupport.h"
+
+#include <Geom_Parabola.hxx>
+#include <gp_Ax2.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +167,31 @@ TEST_F(QelCurveCurveTest, KindsAndPointsOfAnalyticCurves) {
         QelList<QelPosition> points;
         const QelReturn<int> kind = QelIntersect::CurveCurveIntersection(c.a, c.b, points);
         ExpectHits(kind, points, c.kind, c.points);
+    }
+}
+
+// An unbounded parabola (x = t^2 / 4F, y = t) meets segments near its vertex and far out along it, past the span
+// an unbounded curve is first given.
+TEST_F(QelCurveCurveTest, UnboundedCurvesThatAreNotLinesAreFollowedToFarHits) {
+    constexpr double kFocal = 1e4;
+    qel::internal::CurveData d;
+    d.curve = new Geom_Parabola(gp_Ax2(gp::Origin(), gp::DZ(), gp::DX()), kFocal);
+    d.first = -Precision::Infinite();
+    d.last = Precision::Infinite();
+    d.bounded = false;
+    d.frameTag = qel::internal::CurrentFrameTag();
+    const QelCurve parabola(qel::internal::RegisterCurve(d));
+    ASSERT_TRUE(parabola.IsValid());
+    for (const double t : {10.0, 2000.0, -5000.0}) {
+        SCOPED_TRACE(t);
+        const double x = t * t / (4 * kFocal);
+        QelList<QelPosition> points;
+        const QelReturn<int> kind = QelIntersect::CurveCurveIntersection(
+            parabola, Segment(QelPosition(x, t - 10, 0), QelPosition(x, t + 10, 0)), points);
+        ASSERT_TRUE(kind.Ok());
+        EXPECT_EQ(kind.Value(), qel::kIntersectCross);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_TRUE(Near(points.front(), QelPosition(x, t, 0), 1e-6));
     }
 }
 

@@ -293,6 +293,13 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"qel::MergeVertexList", [&] { return qel::MergeVertexList(sheet, {sheetEdge.GetTag()}, true); }},
         {"qel::MergeEdgeList", [&] { return qel::MergeEdgeList(sheet, {sheetEdge.GetTag()}); }},
         {"qel::DeleteEdge", [&] { return qel::DeleteEdge(sheet, 1, {sheetEdge.GetTag()}); }},
+        {"qel::MergeEdgeVertexList", [&] { return qel::MergeEdgeVertexList(sheet, {sheetEdge.GetTag()}); }},
+        {"qel::DeleteSlitEdges",
+         [&] {
+             return qel::DeleteSlitEdges(sheet, {sheetEdge, sheetEdge});
+         }},
+        {"qel::DeleteStickEdge", [&] { return qel::DeleteStickEdge(sheet, sheetEdge); }},
+        {"qel::CreateCutAtEdge", [&] { return StatusOf(qel::CreateCutAtEdge(sheet, {sheetEdge})); }},
         {"qel::SimplifyGeometry", [&] { return qel::SimplifyGeometry(sheet); }},
         {"qel::Reverse", [&] { return qel::Reverse(sheet); }},
         {"qel::DeleteInnerLoopFromSheetBody", [&] { return qel::DeleteInnerLoopFromSheetBody(holedSheet, hole); }},

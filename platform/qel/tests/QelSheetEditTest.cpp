@@ -2,17 +2,27 @@
 // faces and edges, and sheets built from curves. Tags and attributes of survivors are checked with each edit.
 #include "platform/qel/QelSheetEdit.h"
 
+#include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelModel.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelVertex.h"
 #include "platform/qel/tests/GeomTestSupport.h"
+#include "platform/qel/tests/QelTestSupport.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp.hxx>
+#include <gp_Pln.hxx>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -378,6 +388,272 @@ TEST_F(SheetEditTest, SheetsAndWiresFromCurves) {
         EXPECT_TRUE(Near(e, {0, 1, 0}));
         EXPECT_NEAR(Made(quarter.GetLength()), kPi / 2, 1e-9);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel::testing;
+
+class FlatWireEditTest : public SheetEditTest {
+protected:
+    // The unit square with a stick from (0.5, 0) to (0.5, 0.3) hanging into it: one edge met by the loop twice.
+    QelBody StickSheet() {
+        const gp_Pnt corner(0, 0, 0), mouth(0.5, 0, 0), bottom(0.5, 0.3, 0), right(1, 0, 0), far(1, 1, 0),
+            left(0, 1, 0);
+        const TopoDS_Edge stick = BRepBuilderAPI_MakeEdge(mouth, bottom);
+        const TopoDS_Vertex vm = TopExp::FirstVertex(stick);
+        BRep_Builder builder;
+        TopoDS_Wire outline;
+        builder.MakeWire(outline);
+        const TopoDS_Vertex vc = BRepBuilderAPI_MakeVertex(corner), vr = BRepBuilderAPI_MakeVertex(right),
+                            vf = BRepBuilderAPI_MakeVertex(far), vl = BRepBuilderAPI_MakeVertex(left);
+        for (const TopoDS_Shape& edge : {TopoDS_Shape(BRepBuilderAPI_MakeEdge(vc, vm).Edge()), TopoDS_Shape(stick),
+                                         stick.Reversed(), TopoDS_Shape(BRepBuilderAPI_MakeEdge(vm, vr).Edge()),
+                                         TopoDS_Shape(BRepBuilderAPI_MakeEdge(vr, vf).Edge()),
+                                         TopoDS_Shape(BRepBuilderAPI_MakeEdge(vf, vl).Edge()),
+                                         TopoDS_Shape(BRepBuilderAPI_MakeEdge(vl, vc).Edge())})
+            builder.Add(outline, edge);
+        outline.Closed(true);
+        const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), outline, true).Face();
+        return Made(qel::ImportShape(modeler->GetCurrentModel(), face));
+    }
+};
+
+TEST_F(FlatWireEditTest, AStickWithOneFreeEndGoesWithThatEnd) {
+    const QelBody body = StickSheet();
+    const QelEdge stick = EdgeBetween(body, {0.5, 0, 0}, {0.5, 0.3, 0});
+    const QelEdge side = EdgeBetween(body, {0.5, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(stick.IsValid() && side.IsValid());
+    EXPECT_TRUE(stick.isStick());
+    EXPECT_FALSE(side.isStick());
+    const int one = 1;
+    ASSERT_TRUE(side.SetAttribute("SIDE", 4, &one).Ok());
+    ASSERT_EQ(EdgesOf(body).size(), 6u);
+
+    // Bad input changes nothing.
+    EXPECT_EQ(qel::DeleteStickEdge(body, side).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(qel::DeleteStickEdge(body, QelEdge()).GetQelErrorCode(), qel::kErrorInvalidHandle);
+    const QelBody other = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    EXPECT_EQ(qel::DeleteStickEdge(other, stick).GetQelErrorCode(), qel::kErrorInvalidHandle);
+    EXPECT_EQ(EdgesOf(body).size(), 6u);
+
+    ASSERT_TRUE(body.DeleteStickEdge(stick).Ok());
+    EXPECT_BODY_VALID(body);
+    EXPECT_FALSE(stick.IsValid());
+    EXPECT_EQ(EdgesOf(body).size(), 5u);
+    EXPECT_EQ(VerticesOf(body).size(), 5u) << "the free end went with the stick";
+    EXPECT_TRUE(side.IsValid());
+    EXPECT_TRUE(side.IsAttributeExist("SIDE"));
+    EXPECT_NEAR(Area(body), 1.0, 1e-12);
+    for (const QelEdge& e : EdgesOf(body))
+        EXPECT_FALSE(e.isStick());
+}
+
+TEST_F(FlatWireEditTest, ASlitOfTwoEdgesGoesAndItsFeetBecomeOneVertex) {
+    const QelPosition mouth(0.5, 0, 0), tip(0.5, 0.3, 0);
+    struct Case {
+        const char* name;
+        bool swapped; // the pair given against loop order
+    };
+    for (const Case& c : {Case{"in loop order", false}, Case{"against loop order", true}}) {
+        SCOPED_TRACE(c.name);
+        // The feet of the spike are two vertices on one point.
+        const QelBody body = KernelPolygon({{0, 0, 0}, mouth, tip, mouth, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        QelList<QelEdge> legs;
+        for (const QelEdge& e : EdgesOf(body)) {
+            if (Near(Made(e.GetStartPos()), tip) || Near(Made(e.GetEndPos()), tip))
+                legs.push_back(e);
+        }
+        ASSERT_EQ(legs.size(), 2u);
+        const QelEdge before = EdgeBetween(body, {0, 0, 0}, mouth), after = EdgeBetween(body, mouth, {1, 0, 0});
+        const int one = 1;
+        ASSERT_TRUE(after.SetAttribute("AFTER", 4, &one).Ok());
+        ASSERT_EQ(EdgesOf(body).size(), 7u);
+        ASSERT_EQ(VerticesOf(body).size(), 7u);
+
+        // Edges that do not form a spike are refused, nothing changed.
+        EXPECT_EQ(qel::DeleteSlitEdges(body, {before, after}).GetQelErrorCode(), qel::kErrorBadArgument);
+        EXPECT_EQ(qel::DeleteSlitEdges(body, {legs[0], legs[0]}).GetQelErrorCode(), qel::kErrorBadArgument);
+        EXPECT_EQ(qel::DeleteSlitEdges(body, {legs[0], QelEdge()}).GetQelErrorCode(), qel::kErrorInvalidHandle);
+        EXPECT_EQ(EdgesOf(body).size(), 7u);
+
+        const QelEdgePair pair = c.swapped ? QelEdgePair{legs[1], legs[0]} : QelEdgePair{legs[0], legs[1]};
+        ASSERT_TRUE(body.DeleteSlitEdges(pair).Ok());
+        EXPECT_BODY_VALID(body);
+        EXPECT_FALSE(legs[0].IsValid());
+        EXPECT_FALSE(legs[1].IsValid());
+        EXPECT_EQ(EdgesOf(body).size(), 5u);
+        EXPECT_EQ(VerticesOf(body).size(), 5u);
+        ASSERT_TRUE(before.IsValid() && after.IsValid());
+        EXPECT_TRUE(after.IsAttributeExist("AFTER"));
+        EXPECT_EQ(before.GetEndVertex(), after.GetStartVertex()) << "the loop runs on through one vertex";
+        EXPECT_NEAR(Area(body), 1.0, 1e-12);
+    }
+
+    // Legs that part (a notch, not a slit) are refused.
+    const QelBody notch = KernelPolygon({{0, 0, 0}, mouth, tip, {0.6, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelEdge in = EdgeBetween(notch, mouth, tip), out = EdgeBetween(notch, tip, {0.6, 0, 0});
+    EXPECT_EQ(qel::DeleteSlitEdges(notch, {in, out}).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(EdgesOf(notch).size(), 7u);
+}
+
+TEST_F(FlatWireEditTest, EdgeVertexListsJoinRunByRun) {
+    const QelBody body =
+        PolygonSheet({{0, 0, 0}, {0.3, 0, 0}, {0.6, 0, 0}, {1, 0, 0}, {1, 0.5, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelEdge a = EdgeBetween(body, {0, 0, 0}, {0.3, 0, 0}), b = EdgeBetween(body, {0.3, 0, 0}, {0.6, 0, 0}),
+                  c = EdgeBetween(body, {0.6, 0, 0}, {1, 0, 0}), d = EdgeBetween(body, {1, 0, 0}, {1, 0.5, 0}),
+                  e = EdgeBetween(body, {1, 0.5, 0}, {1, 1, 0}), top = EdgeBetween(body, {1, 1, 0}, {0, 1, 0});
+    const int one = 1;
+    ASSERT_TRUE(c.SetAttribute("LAST", 4, &one).Ok());
+
+    EXPECT_EQ(body.MergeEdgeVertexList({}).GetQelErrorCode(), qel::kErrorBadArgument);
+    const QelBody other = PolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    EXPECT_EQ(body.MergeEdgeVertexList({a.GetTag(), EdgesOf(other).front().GetTag()}).GetQelErrorCode(),
+              qel::kErrorBadArgument);
+    EXPECT_TRUE(body.MergeEdgeVertexList({top.GetTag()}).Ok()) << "one edge: nothing to join";
+    // A run across the corner cannot be joined: refused, nothing changed.
+    EXPECT_EQ(body.MergeEdgeVertexList({c.GetTag(), d.GetTag()}).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_EQ(EdgesOf(body).size(), 7u);
+
+    // Two runs in one list: three pieces on y = 0 and two on x = 1 (the list breaks between c and e).
+    ASSERT_TRUE(body.MergeEdgeVertexList({a.GetTag(), b.GetTag(), c.GetTag(), e.GetTag(), d.GetTag()}).Ok());
+    EXPECT_BODY_VALID(body);
+    EXPECT_EQ(EdgesOf(body).size(), 4u);
+    // One edge of each run survives, running where the run ran and carrying the attributes of the run.
+    const auto survivor = [](const QelList<QelEdge>& run) {
+        QelList<QelEdge> alive;
+        for (const QelEdge& x : run)
+            if (x.IsValid())
+                alive.push_back(x);
+        EXPECT_EQ(alive.size(), 1u);
+        return alive.empty() ? QelEdge() : alive.front();
+    };
+    const QelEdge bottom = survivor({a, b, c}), side = survivor({d, e});
+    EXPECT_EQ(bottom.GetType(), qel::kCurveLine);
+    EXPECT_TRUE(bottom.IsAttributeExist("LAST"));
+    EXPECT_NEAR(Made(bottom.GetLength()), 1.0, 1e-12);
+    EXPECT_NEAR(Made(side.GetLength()), 1.0, 1e-12);
+    EXPECT_TRUE(side.IsOnEdge({1, 0.5, 0}));
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel::testing;
+
+class CutAtEdgeTest : public SheetEditTest {};
+
+// Two squares sewn along x = 1, cut open there again: the cut runs from boundary to boundary, so both its ends
+// part into two vertices and the copy falls into its two squares; the source stays as it was.
+TEST_F(CutAtEdgeTest, ACutFromBoundaryToBoundaryPartsTheSheet) {
+    const QelBody sheet = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    const QelEdge shared = EdgeBetween(sheet, {1, 0, 0}, {1, 1, 0});
+    ASSERT_TRUE(qel::SewBodies({sheet, second}, {{shared, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+    const int mark = modeler->GenTempAttributeId();
+    const std::int32_t partner = 4711;
+    ASSERT_TRUE(shared.SetAttribute("PARTNER", 4, &partner).Ok());
+    ASSERT_TRUE(shared.SetTempAttribute(mark, 4, &partner).Ok());
+    ASSERT_TRUE(FacesOf(sheet).front().SetAttribute("FACE", 4, &partner).Ok());
+    ASSERT_EQ(EdgesOf(sheet).size(), 7u);
+    ASSERT_EQ(VerticesOf(sheet).size(), 6u);
+
+    const QelBody cut = Made(sheet.CreateCutAtEdge({shared}));
+    EXPECT_BODY_VALID(cut);
+    EXPECT_NE(cut, sheet);
+    EXPECT_EQ(EdgesOf(sheet).size(), 7u) << "the source is not changed";
+    EXPECT_FALSE(shared.IsLaminar());
+    EXPECT_EQ(FacesOf(cut).size(), 2u);
+    EXPECT_EQ(EdgesOf(cut).size(), 8u);
+    EXPECT_EQ(VerticesOf(cut).size(), 8u) << "both ends of the cut parted";
+    QelList<QelList<QelEdge>> chains;
+    ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
+    EXPECT_EQ(chains.size(), 2u) << "two squares, each open all round";
+    int made = 0;
+    for (const QelEdge& e : EdgesOf(cut)) {
+        const bool onCut = Near(Made(e.GetMidPos()), {1, 0.5, 0});
+        made += onCut ? 1 : 0;
+        EXPECT_EQ(e.IsAttributeExist("PARTNER"), onCut);
+        EXPECT_EQ(e.IsTempAttributeExist(mark), onCut);
+        EXPECT_TRUE(e.IsLaminar());
+    }
+    EXPECT_EQ(made, 2) << "both edges of the cut carry the edge's attributes";
+    int marked = 0;
+    for (const QelFace& f : FacesOf(cut))
+        marked += f.IsAttributeExist("FACE") ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+    EXPECT_NEAR(Area(cut), 2.0, 1e-12);
+}
+
+// A closed sheet cut at one edge: the faces stay joined round both its ends, so the cut is a slit of two edges
+// between the same two vertices. On the L-bracket the edge is one where a leg meets the bend (a cylinder).
+TEST_F(CutAtEdgeTest, ACutInsideAClosedSheetIsASlit) {
+    struct Case {
+        const char* name;
+        zrl::testing::FixtureSolid fixture;
+        bool alongBend; // cut an edge of a curved face
+    };
+    const std::vector<Case> cases = {{"plate", zrl::testing::FlatPlate(), false},
+                                     {"L-bracket", zrl::testing::LBracket(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(c.fixture);
+        ASSERT_TRUE(body.CreateSheetBody().Ok());
+        QelEdge edge;
+        for (const QelEdge& e : EdgesOf(body)) {
+            QelFace f1, f2;
+            ASSERT_TRUE(e.GetAdjFaces(f1, f2).Ok());
+            if (!edge.IsValid() && (!c.alongBend || f1.IsCylinder() || f2.IsCylinder()) && e.IsLine())
+                edge = e;
+        }
+        ASSERT_TRUE(edge.IsValid());
+        const std::size_t edges = EdgesOf(body).size(), vertices = VerticesOf(body).size();
+        const QelBody cut = Made(qel::CreateCutAtEdge(body, {edge}));
+        EXPECT_BODY_VALID(cut);
+        EXPECT_EQ(EdgesOf(cut).size(), edges + 1);
+        EXPECT_EQ(VerticesOf(cut).size(), vertices);
+        QelList<QelList<QelEdge>> chains;
+        ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
+        ASSERT_EQ(chains.size(), 1u);
+        EXPECT_EQ(chains.front().size(), 2u);
+        EXPECT_EQ(cut.GetBodyGroup(), body.GetBodyGroup());
+        int cylinders = 0;
+        for (const QelFace& f : FacesOf(cut))
+            cylinders += f.IsCylinder() ? 1 : 0;
+        EXPECT_EQ(cylinders, c.alongBend ? 2 : 0);
+    }
+}
+
+TEST_F(CutAtEdgeTest, BadInputIsRefusedAndMakesNothing) {
+    const QelBody solid = ImportFixture(zrl::testing::FlatPlate());
+    const QelBody sheet = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    const QelModel model = modeler->GetCurrentModel();
+    QelList<QelBody> before;
+    ASSERT_TRUE(model.GetAllBodies(before).Ok());
+    struct Case {
+        const char* name;
+        QelBody body;
+        QelList<QelEdge> edges;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"an edge of a solid", solid, {EdgesOf(solid).front()}, qel::kErrorBadArgument},
+        {"an open edge", sheet, {EdgesOf(sheet).front()}, qel::kErrorBadArgument},
+        {"no edges", sheet, {}, qel::kErrorBadArgument},
+        {"a null edge", sheet, {QelEdge()}, qel::kErrorInvalidHandle},
+        {"an edge of another body", sheet, {EdgesOf(solid).front()}, qel::kErrorInvalidHandle},
+        {"a null body", QelBody(), {EdgesOf(sheet).front()}, qel::kErrorInvalidHandle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qel::CreateCutAtEdge(c.body, c.edges).GetQelErrorCode(), c.code);
+    }
+    QelList<QelBody> after;
+    ASSERT_TRUE(model.GetAllBodies(after).Ok());
+    EXPECT_EQ(after, before);
 }
 
 } // namespace
