@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -17,6 +18,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
@@ -238,6 +240,20 @@ template <class F> double integrate(F f, double a, double b) {
     for (int i = 1; i < kIntervals; ++i)
         sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
     return sum * h / 3;
+}
+
+// The volume a radial drill of `holeRadius` takes out of one side of a tube wall: at height z in the drill it
+// meets the wall from sqrt(ri^2 - z^2) to sqrt(ro^2 - z^2) over a chord of 2 sqrt(a^2 - z^2). With z = a sin(s)
+// the integrand is smooth.
+double tubeWallDrilled(double outerRadius, double innerRadius, double holeRadius) {
+    const double a = holeRadius;
+    return integrate(
+        [&](double s) {
+            const double z = a * std::sin(s), c = a * std::cos(s);
+            return 2 * c * c *
+                   (std::sqrt(outerRadius * outerRadius - z * z) - std::sqrt(innerRadius * innerRadius - z * z));
+        },
+        -kPi / 2, kPi / 2);
 }
 
 } // namespace
@@ -500,6 +516,79 @@ FixtureSolid CountersinkBoss(const PlateParams& p) {
     f.holes = 1;
     f.boxMax[2] = t + bossHeight;
     return makeFixture(name, f, fuse(cut(box(0, 0, 0, p.length, p.width, t), {hole, sink}), {boss}));
+}
+
+FixtureSolid LBracketAsBSplines(const LBracketParams& p) {
+    const FixtureSolid plain = LBracket(p);
+    BRepBuilderAPI_NurbsConvert nurbs(plain.shape().shape, true);
+    if (!nurbs.IsDone())
+        throw std::logic_error("l-bracket-b-spline: the conversion failed");
+    FixtureFacts f = plain.facts();
+    f.otherFaces = f.totalFaces();
+    f.planarFaces = f.cylindricalFaces = f.conicalFaces = 0;
+    return makeFixture("l-bracket-b-spline", f, nurbs.Shape());
+}
+
+FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p) {
+    const std::string name = "round-tube-hole-through-seam";
+    constexpr double kHoleRadius = 0.003;
+    const double d = p.outerSize, w = p.wall;
+    require(w > 0.0 && 2 * w < d && p.length > 2 * kHoleRadius, name,
+            "wall must be positive and thinner than the radius, the tube longer than the hole");
+    require(kHoleRadius < d / 2 - w, name, "the hole must be narrower than the bore");
+    // Both walls with their seam on the +x side (u = 0), where the hole runs through them.
+    const gp_Pnt axisStart(d / 2, 0, d / 2);
+    const gp_Dir along(0, 1, 0), seamSide(1, 0, 0);
+    const TopoDS_Shape outer = BRepPrimAPI_MakeCylinder(gp_Ax2(axisStart, along, seamSide), d / 2, p.length).Shape();
+    const TopoDS_Shape inner = BRepPrimAPI_MakeCylinder(gp_Ax2(axisStart.Translated(gp_Vec(0, -w, 0)), along, seamSide),
+                                                        d / 2 - w, p.length + 2 * w)
+                                   .Shape();
+    const TopoDS_Shape drill = cylinder(gp_Pnt(d / 2, p.length / 2, d / 2), seamSide, kHoleRadius, d);
+    FixtureFacts f;
+    f.thickness = w;
+    f.width = p.length;
+    f.developedLength = kPi * (d - w);
+    f.volume = p.length * w * f.developedLength - tubeWallDrilled(d / 2, d / 2 - w, kHoleRadius);
+    f.planarFaces = 2;
+    f.cylindricalFaces = 3; // the walls and the hole's wall
+    f.holes = 1;
+    setBox(f, 0, 0, 0, d, p.length, d);
+    return makeFixture(name, f, cut(cut(outer, {inner}), {drill}));
+}
+
+FixtureSolid RoundTubeIndirectAxis(const TubeParams& p) {
+    // The tube mirrored in its own plane of symmetry x = d/2: the same solid, its cylinders on indirect frames.
+    const FixtureSolid plain = RoundTube(p);
+    gp_Trsf mirror;
+    mirror.SetMirror(gp_Ax2(gp_Pnt(p.outerSize / 2, 0, 0), gp_Dir(1, 0, 0)));
+    return makeFixture("round-tube-indirect-axis", plain.facts(),
+                       BRepBuilderAPI_Transform(plain.shape().shape, mirror, true).Shape());
+}
+
+FixtureSolid ThreeTouchingSheets(double size) {
+    const std::string name = "three-touching-sheets";
+    require(size > 0.0, name, "the sheets must have a size");
+    auto square = [&](double x0, double y0) {
+        return BRepBuilderAPI_MakeFace(gp_Pln(), x0, x0 + size, y0, y0 + size).Face();
+    };
+    TopoDS_Compound sheets;
+    BRep_Builder builder;
+    builder.MakeCompound(sheets);
+    for (const TopoDS_Face& face : {square(0, 0), square(size, 0), square(2 * size, size)})
+        builder.Add(sheets, face);
+    if (!BRepCheck_Analyzer(sheets).IsValid())
+        throw std::logic_error(name + ": the sheets are not valid");
+    FixtureFacts f;
+    f.width = size;
+    f.planarFaces = 3;
+    setBox(f, 0, 0, 0, 3 * size, 2 * size, 0);
+    auto held = std::make_shared<FixtureSolid::Shape>();
+    held->shape = sheets;
+    return FixtureSolid(name, f, std::move(held));
+}
+
+std::vector<FixtureSolid> FormFixtures() {
+    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam(), RoundTubeIndirectAxis()};
 }
 
 std::vector<FixtureSolid> AllFixtures() {
