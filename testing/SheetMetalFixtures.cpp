@@ -12,8 +12,13 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_Modification.hxx>
+#include <BRepTools_Modifier.hxx>
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -22,6 +27,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <cmath>
 #include <numbers>
@@ -255,6 +261,61 @@ double tubeWallDrilled(double outerRadius, double innerRadius, double holeRadius
         },
         -kPi / 2, kPi / 2);
 }
+
+// Turns the frame of every cylinder a face lies on about the cylinder's axis so that the face's u range is
+// centred on the seam (u = 0): the same faces, parametrised across the seam. The pcurves move along u with it.
+class CentreCylindersOnSeam : public BRepTools_Modification {
+public:
+    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface) & surface, TopLoc_Location& location,
+                                Standard_Real& tolerance, Standard_Boolean& reverseWires,
+                                Standard_Boolean& reverseFace) override {
+        const double shift = uShift(face);
+        if (shift == 0.0)
+            return Standard_False;
+        const Handle(Geom_CylindricalSurface) old =
+            Handle(Geom_CylindricalSurface)::DownCast(BRep_Tool::Surface(face, location));
+        gp_Ax3 frame = old->Position();
+        // A direct frame measures u counter-clockwise about its axis, an indirect one clockwise.
+        frame.Rotate(frame.Axis(), frame.Direct() ? shift : -shift);
+        surface = new Geom_CylindricalSurface(frame, old->Radius());
+        tolerance = BRep_Tool::Tolerance(face);
+        reverseWires = reverseFace = Standard_False;
+        return Standard_True;
+    }
+    Standard_Boolean NewCurve(const TopoDS_Edge&, Handle(Geom_Curve) &, TopLoc_Location&, Standard_Real&) override {
+        return Standard_False;
+    }
+    Standard_Boolean NewPoint(const TopoDS_Vertex&, gp_Pnt&, Standard_Real&) override { return Standard_False; }
+    Standard_Boolean NewCurve2d(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Edge&,
+                                const TopoDS_Face&, Handle(Geom2d_Curve) & curve, Standard_Real& tolerance) override {
+        const double shift = uShift(face);
+        if (shift == 0.0)
+            return Standard_False;
+        double first = 0, last = 0;
+        curve = Handle(Geom2d_Curve)::DownCast(BRep_Tool::CurveOnSurface(edge, face, first, last)->Copy());
+        curve->Translate(gp_Vec2d(-shift, 0));
+        tolerance = BRep_Tool::Tolerance(edge);
+        return Standard_True;
+    }
+    Standard_Boolean NewParameter(const TopoDS_Vertex&, const TopoDS_Edge&, Standard_Real&, Standard_Real&) override {
+        return Standard_False;
+    }
+    GeomAbs_Shape Continuity(const TopoDS_Edge& edge, const TopoDS_Face& f1, const TopoDS_Face& f2, const TopoDS_Edge&,
+                             const TopoDS_Face&, const TopoDS_Face&) override {
+        return BRep_Tool::Continuity(edge, f1, f2);
+    }
+
+private:
+    // The middle of the face's u range on a cylinder, 0 for other faces.
+    static double uShift(const TopoDS_Face& face) {
+        TopLoc_Location location;
+        if (Handle(Geom_CylindricalSurface)::DownCast(BRep_Tool::Surface(face, location)).IsNull())
+            return 0.0;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        return (u0 + u1) / 2;
+    }
+};
 
 } // namespace
 
@@ -587,8 +648,17 @@ FixtureSolid ThreeTouchingSheets(double size) {
     return FixtureSolid(name, f, std::move(held));
 }
 
+FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p) {
+    const FixtureSolid plain = BoxWithFlanges(p);
+    BRepTools_Modifier modifier(plain.shape().shape, new CentreCylindersOnSeam());
+    if (!modifier.IsDone())
+        throw std::logic_error("box-with-flanges-bends-across-seam: the bends could not be turned");
+    return makeFixture("box-with-flanges-bends-across-seam", plain.facts(),
+                       modifier.ModifiedShape(plain.shape().shape));
+}
+
 std::vector<FixtureSolid> FormFixtures() {
-    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam(), RoundTubeIndirectAxis()};
+    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam(), RoundTubeIndirectAxis(), BoxWithFlangesBendsAcrossSeam()};
 }
 
 std::vector<FixtureSolid> AllFixtures() {

@@ -146,14 +146,18 @@ ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
 //   Faces: 2 end rings, 3 cylinders (the walls, the hole). holes = 1.
 // - RoundTubeIndirectAxis ("round-tube-indirect-axis"): the round tube mirrored in its plane x = outerSize / 2,
 //   so the same solid with both walls on cylinders of indirect frames (surface normals pointing at the axis).
+// - BoxWithFlangesBendsAcrossSeam ("box-with-flanges-bends-across-seam"): the box with flanges whose bend
+//   cylinders have their frames turned about their axes so that every bend face's u range is centred on the seam
+//   (u from -angle / 2 to angle / 2). Facts as the box's.
 // - ThreeTouchingSheets ("three-touching-sheets"): not a solid, a compound of three square faces of `size` on
 //   z = 0: [0, s] x [0, s] and [s, 2s] x [0, s] share the line x = s, [2s, 3s] x [s, 2s] touches the second at
 //   the one point (2s, s). Faces: 3 planes; volume 0.
 ZRL_EXPORT FixtureSolid LBracketAsBSplines(const LBracketParams& p = {});
 ZRL_EXPORT FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid RoundTubeIndirectAxis(const TubeParams& p = {});
+ZRL_EXPORT FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p = {});
 ZRL_EXPORT FixtureSolid ThreeTouchingSheets(double size = 0.02);
-// The three solids above with their default parameters (not among AllFixtures: the B-spline bracket answers no
+// The four solids above with their default parameters (not among AllFixtures: the B-spline bracket answers no
 // bends by surface type, and the tests over AllFixtures count on the kernel's analytic faces).
 ZRL_EXPORT std::vector<FixtureSolid> FormFixtures();
 

@@ -93,7 +93,7 @@ void expectMatchesFacts(const FixtureSolid& fixture) {
         EXPECT_NEAR(m.boxMax[i], f.boxMax[i], kLength) << "axis " << i;
     }
     // A sheet: the volume is the mid-surface's area times the thickness, where the part is one strip.
-    if (f.holes == 0 && f.conicalFaces == 0 && fixture.name() != "box-with-flanges" &&
+    if (f.holes == 0 && f.conicalFaces == 0 && !fixture.name().starts_with("box-with-flanges") &&
         fixture.name() != "notched-plate") {
         EXPECT_NEAR(f.volume, f.width * f.thickness * f.developedLength, kVolumeRel * f.volume);
     }
@@ -111,7 +111,7 @@ TEST(SheetMetalFixtures, EveryFixtureMatchesItsFacts) {
 TEST(SheetMetalFixtures, FormsMatchTheirFactsAndSurviveStep) {
     const zrl::os::test::TempFolder dir("zrl-fixture-forms");
     std::vector<FixtureSolid> all = FormFixtures();
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     all.push_back(ThreeTouchingSheets());
     for (const FixtureSolid& fixture : all) {
         if (fixture.shape().shape.ShapeType() == TopAbs_SOLID)
@@ -151,6 +151,17 @@ TEST(SheetMetalFixtures, FormsMatchTheirFactsAndSurviveStep) {
             indirect += s.Cylinder().Position().Direct() ? 0 : 1;
     }
     EXPECT_EQ(indirect, 2);
+    int acrossSeam = 0;
+    for (TopExp_Explorer it(BoxWithFlangesBendsAcrossSeam().shape().shape, TopAbs_FACE); it.More(); it.Next()) {
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(TopoDS::Face(it.Current()), u0, u1, v0, v1);
+        if (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType() == GeomAbs_Cylinder) {
+            EXPECT_NEAR(u0, -kPi / 4, 1e-9);
+            EXPECT_NEAR(u1, kPi / 4, 1e-9);
+            ++acrossSeam;
+        }
+    }
+    EXPECT_EQ(acrossSeam, 8);
     // The first two sheets share an edge's line, the third meets the second at one corner only.
     const FixtureSolid sheets = ThreeTouchingSheets(0.02);
     std::vector<Measured> pieces;
