@@ -579,15 +579,19 @@ FixtureSolid CountersinkBoss(const PlateParams& p) {
     return makeFixture(name, f, fuse(cut(box(0, 0, 0, p.length, p.width, t), {hole, sink}), {boss}));
 }
 
-FixtureSolid LBracketAsBSplines(const LBracketParams& p) {
-    const FixtureSolid plain = LBracket(p);
-    BRepBuilderAPI_NurbsConvert nurbs(plain.shape().shape, true);
+FixtureSolid AsBSplines(const FixtureSolid& fixture) {
+    const std::string name = fixture.name() + "-b-spline";
+    BRepBuilderAPI_NurbsConvert nurbs(fixture.shape().shape, true);
     if (!nurbs.IsDone())
-        throw std::logic_error("l-bracket-b-spline: the conversion failed");
-    FixtureFacts f = plain.facts();
+        throw std::logic_error(name + ": the conversion failed");
+    FixtureFacts f = fixture.facts();
     f.otherFaces = f.totalFaces();
     f.planarFaces = f.cylindricalFaces = f.conicalFaces = 0;
-    return makeFixture("l-bracket-b-spline", f, nurbs.Shape());
+    return makeFixture(name, f, nurbs.Shape());
+}
+
+FixtureSolid LBracketAsBSplines(const LBracketParams& p) {
+    return AsBSplines(LBracket(p));
 }
 
 FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p) {
@@ -658,7 +662,7 @@ FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p) {
 }
 
 std::vector<FixtureSolid> FormFixtures() {
-    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam(), RoundTubeIndirectAxis(), BoxWithFlangesBendsAcrossSeam()};
+    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam()};
 }
 
 std::vector<FixtureSolid> AllFixtures() {
@@ -674,7 +678,9 @@ std::vector<FixtureSolid> AllFixtures() {
             SharpL(),
             SharpL({}, true),
             NotchedPlate(),
-            CountersinkBoss()};
+            CountersinkBoss(),
+            RoundTubeIndirectAxis(),
+            BoxWithFlangesBendsAcrossSeam()};
 }
 
 } // namespace zrl::testing

@@ -152,18 +152,22 @@ ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
 // - ThreeTouchingSheets ("three-touching-sheets"): not a solid, a compound of three square faces of `size` on
 //   z = 0: [0, s] x [0, s] and [s, 2s] x [0, s] share the line x = s, [2s, 3s] x [s, 2s] touches the second at
 //   the one point (2s, s). Faces: 3 planes; volume 0.
+// Any fixture with every face and edge converted to B-splines, named "<name>-b-spline", its faces counted as other.
+ZRL_EXPORT FixtureSolid AsBSplines(const FixtureSolid& fixture);
 ZRL_EXPORT FixtureSolid LBracketAsBSplines(const LBracketParams& p = {});
 ZRL_EXPORT FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid RoundTubeIndirectAxis(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p = {});
 ZRL_EXPORT FixtureSolid ThreeTouchingSheets(double size = 0.02);
-// The four solids above with their default parameters (not among AllFixtures: the B-spline bracket answers no
-// bends by surface type, and the tests over AllFixtures count on the kernel's analytic faces).
+// The B-spline bracket and the tube drilled through its seam with their default parameters: not among AllFixtures,
+// whose tests count on the kernel's analytic faces (the bracket has none) and on every face of a fixture converted
+// to B-splines coming back analytic on import (the drilled tube's walls do not yet).
 ZRL_EXPORT std::vector<FixtureSolid> FormFixtures();
 
 // Every fixture with its default parameters, by name: "flat-plate", "l-bracket", "u-channel",
 // "z-joggle", "box-with-flanges", "plate-with-holes", "l-bracket-hole-across-bend", "round-tube",
-// "square-tube", "sharp-l", "sharp-l-both-corners", "notched-plate", "countersink-boss".
+// "square-tube", "sharp-l", "sharp-l-both-corners", "notched-plate", "countersink-boss", "round-tube-indirect-axis",
+// "box-with-flanges-bends-across-seam".
 ZRL_EXPORT std::vector<FixtureSolid> AllFixtures();
 
 } // namespace zrl::testing

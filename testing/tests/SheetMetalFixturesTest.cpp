@@ -101,7 +101,7 @@ void expectMatchesFacts(const FixtureSolid& fixture) {
 
 TEST(SheetMetalFixtures, EveryFixtureMatchesItsFacts) {
     const std::vector<FixtureSolid> all = AllFixtures();
-    ASSERT_EQ(all.size(), 13u);
+    ASSERT_EQ(all.size(), 15u);
     for (const FixtureSolid& fixture : all)
         expectMatchesFacts(fixture);
 }
@@ -111,8 +111,9 @@ TEST(SheetMetalFixtures, EveryFixtureMatchesItsFacts) {
 TEST(SheetMetalFixtures, FormsMatchTheirFactsAndSurviveStep) {
     const zrl::os::test::TempFolder dir("zrl-fixture-forms");
     std::vector<FixtureSolid> all = FormFixtures();
-    ASSERT_EQ(all.size(), 4u);
-    all.push_back(ThreeTouchingSheets());
+    ASSERT_EQ(all.size(), 2u);
+    for (const FixtureSolid& more : {RoundTubeIndirectAxis(), BoxWithFlangesBendsAcrossSeam(), ThreeTouchingSheets()})
+        all.push_back(more);
     for (const FixtureSolid& fixture : all) {
         if (fixture.shape().shape.ShapeType() == TopAbs_SOLID)
             expectMatchesFacts(fixture);
