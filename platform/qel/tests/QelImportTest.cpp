@@ -180,36 +180,45 @@ TEST_F(ImportTest, BezierEdgesAnswerTheirType) {
 
 namespace {
 
-// A round tube with a radial hole of 6 mm through the wall's seam: on each wall the hole is one closed inner loop
-// whose parent is the wall's first winding loop, next to the two rings that wind round.
+// A round tube with a radial hole of 6 mm through the wall's seam, as built and read back from STEP: on each wall the
+// hole is one closed inner loop whose parent is the wall's first winding loop, next to the two rings that wind round.
 TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
     const zrl::testing::TubeParams tube;
     const double kInner = tube.outerSize / 2 - tube.wall, kLength = tube.length;
-    const QelBody body = ImportFixture(zrl::testing::RoundTubeHoleThroughSeam(tube));
-    EXPECT_BODY_VALID(body);
-    int walls = 0;
-    for (const QelFace& f : FacesOf(body)) {
-        if (!f.IsCylinder() || Made(f.GetArea()) < M_PI * kInner * kLength)
-            continue; // the hole's wall
-        ++walls;
-        SCOPED_TRACE("wall " + std::to_string(walls));
-        QelList<QelLoop> loops;
-        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
-        std::map<int, int> types;
-        QelLoop hole;
-        for (const QelLoop& l : loops) {
-            ++types[l.GetType()];
-            if (l.GetType() == qel::kLoopInner)
-                hole = l;
+    const zrl::testing::FixtureSolid fixture = zrl::testing::RoundTubeHoleThroughSeam(tube);
+    const fs::path step = folder_ / (fixture.name() + ".step");
+    ASSERT_TRUE(fixture.writeStep(step));
+    TopoDS_Shape read;
+    std::string why;
+    ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
+    for (const TopoDS_Shape& shape : {fixture.shape().shape, read}) {
+        SCOPED_TRACE(shape.IsSame(read) ? "STEP" : "as built");
+        const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), shape));
+        EXPECT_BODY_VALID(body);
+        int walls = 0;
+        for (const QelFace& f : FacesOf(body)) {
+            if (!f.IsCylinder() || Made(f.GetArea()) < M_PI * kInner * kLength)
+                continue; // the hole's wall
+            ++walls;
+            SCOPED_TRACE("wall " + std::to_string(walls));
+            QelList<QelLoop> loops;
+            ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+            std::map<int, int> types;
+            QelLoop hole;
+            for (const QelLoop& l : loops) {
+                ++types[l.GetType()];
+                if (l.GetType() == qel::kLoopInner)
+                    hole = l;
+            }
+            EXPECT_EQ(types,
+                      (std::map<int, int>{{qel::kLoopInner, 1}, {qel::kLoopWinding, 1}, {qel::kLoopWindingSecond, 1}}));
+            ASSERT_TRUE(hole.IsValid());
+            EXPECT_EQ(hole.IsOpenLoop(), 0);
+            EXPECT_TRUE(hole.IsInner());
+            EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
         }
-        EXPECT_EQ(types,
-                  (std::map<int, int>{{qel::kLoopInner, 1}, {qel::kLoopWinding, 1}, {qel::kLoopWindingSecond, 1}}));
-        ASSERT_TRUE(hole.IsValid());
-        EXPECT_EQ(hole.IsOpenLoop(), 0);
-        EXPECT_TRUE(hole.IsInner());
-        EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
+        EXPECT_EQ(walls, 2);
     }
-    EXPECT_EQ(walls, 2);
 }
 
 } // namespace
