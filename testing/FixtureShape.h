@@ -9,7 +9,7 @@
 namespace zrl::testing {
 
 struct FixtureSolid::Shape {
-    TopoDS_Shape shape; // one valid, closed solid, lengths in metres
+    TopoDS_Shape shape; // one valid, closed solid (the touching sheets: a compound of faces), lengths in metres
 };
 
 // Writes any shape (metres) as a STEP (AP214) file in millimetres, as `FixtureSolid::writeStep` does.

@@ -5,21 +5,29 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_Modification.hxx>
+#include <BRepTools_Modifier.hxx>
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <cmath>
 #include <numbers>
@@ -239,6 +247,75 @@ template <class F> double integrate(F f, double a, double b) {
         sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
     return sum * h / 3;
 }
+
+// The volume a radial drill of `holeRadius` takes out of one side of a tube wall: at height z in the drill it
+// meets the wall from sqrt(ri^2 - z^2) to sqrt(ro^2 - z^2) over a chord of 2 sqrt(a^2 - z^2). With z = a sin(s)
+// the integrand is smooth.
+double tubeWallDrilled(double outerRadius, double innerRadius, double holeRadius) {
+    const double a = holeRadius;
+    return integrate(
+        [&](double s) {
+            const double z = a * std::sin(s), c = a * std::cos(s);
+            return 2 * c * c *
+                   (std::sqrt(outerRadius * outerRadius - z * z) - std::sqrt(innerRadius * innerRadius - z * z));
+        },
+        -kPi / 2, kPi / 2);
+}
+
+// Turns the frame of every cylinder a face lies on about the cylinder's axis so that the face's u range is
+// centred on the seam (u = 0): the same faces, parametrised across the seam. The pcurves move along u with it.
+class CentreCylindersOnSeam : public BRepTools_Modification {
+public:
+    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface) & surface, TopLoc_Location& location,
+                                Standard_Real& tolerance, Standard_Boolean& reverseWires,
+                                Standard_Boolean& reverseFace) override {
+        const double shift = uShift(face);
+        if (shift == 0.0)
+            return Standard_False;
+        const Handle(Geom_CylindricalSurface) old =
+            Handle(Geom_CylindricalSurface)::DownCast(BRep_Tool::Surface(face, location));
+        gp_Ax3 frame = old->Position();
+        // A direct frame measures u counter-clockwise about its axis, an indirect one clockwise.
+        frame.Rotate(frame.Axis(), frame.Direct() ? shift : -shift);
+        surface = new Geom_CylindricalSurface(frame, old->Radius());
+        tolerance = BRep_Tool::Tolerance(face);
+        reverseWires = reverseFace = Standard_False;
+        return Standard_True;
+    }
+    Standard_Boolean NewCurve(const TopoDS_Edge&, Handle(Geom_Curve) &, TopLoc_Location&, Standard_Real&) override {
+        return Standard_False;
+    }
+    Standard_Boolean NewPoint(const TopoDS_Vertex&, gp_Pnt&, Standard_Real&) override { return Standard_False; }
+    Standard_Boolean NewCurve2d(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Edge&,
+                                const TopoDS_Face&, Handle(Geom2d_Curve) & curve, Standard_Real& tolerance) override {
+        const double shift = uShift(face);
+        if (shift == 0.0)
+            return Standard_False;
+        double first = 0, last = 0;
+        curve = Handle(Geom2d_Curve)::DownCast(BRep_Tool::CurveOnSurface(edge, face, first, last)->Copy());
+        curve->Translate(gp_Vec2d(-shift, 0));
+        tolerance = BRep_Tool::Tolerance(edge);
+        return Standard_True;
+    }
+    Standard_Boolean NewParameter(const TopoDS_Vertex&, const TopoDS_Edge&, Standard_Real&, Standard_Real&) override {
+        return Standard_False;
+    }
+    GeomAbs_Shape Continuity(const TopoDS_Edge& edge, const TopoDS_Face& f1, const TopoDS_Face& f2, const TopoDS_Edge&,
+                             const TopoDS_Face&, const TopoDS_Face&) override {
+        return BRep_Tool::Continuity(edge, f1, f2);
+    }
+
+private:
+    // The middle of the face's u range on a cylinder, 0 for other faces.
+    static double uShift(const TopoDS_Face& face) {
+        TopLoc_Location location;
+        if (Handle(Geom_CylindricalSurface)::DownCast(BRep_Tool::Surface(face, location)).IsNull())
+            return 0.0;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        return (u0 + u1) / 2;
+    }
+};
 
 } // namespace
 
@@ -502,6 +579,92 @@ FixtureSolid CountersinkBoss(const PlateParams& p) {
     return makeFixture(name, f, fuse(cut(box(0, 0, 0, p.length, p.width, t), {hole, sink}), {boss}));
 }
 
+FixtureSolid AsBSplines(const FixtureSolid& fixture) {
+    const std::string name = fixture.name() + "-b-spline";
+    BRepBuilderAPI_NurbsConvert nurbs(fixture.shape().shape, true);
+    if (!nurbs.IsDone())
+        throw std::logic_error(name + ": the conversion failed");
+    FixtureFacts f = fixture.facts();
+    f.otherFaces = f.totalFaces();
+    f.planarFaces = f.cylindricalFaces = f.conicalFaces = 0;
+    return makeFixture(name, f, nurbs.Shape());
+}
+
+FixtureSolid LBracketAsBSplines(const LBracketParams& p) {
+    return AsBSplines(LBracket(p));
+}
+
+FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p) {
+    const std::string name = "round-tube-hole-through-seam";
+    constexpr double kHoleRadius = 0.003;
+    const double d = p.outerSize, w = p.wall;
+    require(w > 0.0 && 2 * w < d && p.length > 2 * kHoleRadius, name,
+            "wall must be positive and thinner than the radius, the tube longer than the hole");
+    require(kHoleRadius < d / 2 - w, name, "the hole must be narrower than the bore");
+    // Both walls with their seam on the +x side (u = 0), where the hole runs through them.
+    const gp_Pnt axisStart(d / 2, 0, d / 2);
+    const gp_Dir along(0, 1, 0), seamSide(1, 0, 0);
+    const TopoDS_Shape outer = BRepPrimAPI_MakeCylinder(gp_Ax2(axisStart, along, seamSide), d / 2, p.length).Shape();
+    const TopoDS_Shape inner = BRepPrimAPI_MakeCylinder(gp_Ax2(axisStart.Translated(gp_Vec(0, -w, 0)), along, seamSide),
+                                                        d / 2 - w, p.length + 2 * w)
+                                   .Shape();
+    const TopoDS_Shape drill = cylinder(gp_Pnt(d / 2, p.length / 2, d / 2), seamSide, kHoleRadius, d);
+    FixtureFacts f;
+    f.thickness = w;
+    f.width = p.length;
+    f.developedLength = kPi * (d - w);
+    f.volume = p.length * w * f.developedLength - tubeWallDrilled(d / 2, d / 2 - w, kHoleRadius);
+    f.planarFaces = 2;
+    f.cylindricalFaces = 3; // the walls and the hole's wall
+    f.holes = 1;
+    setBox(f, 0, 0, 0, d, p.length, d);
+    return makeFixture(name, f, cut(cut(outer, {inner}), {drill}));
+}
+
+FixtureSolid RoundTubeIndirectAxis(const TubeParams& p) {
+    // The tube mirrored in its own plane of symmetry x = d/2: the same solid, its cylinders on indirect frames.
+    const FixtureSolid plain = RoundTube(p);
+    gp_Trsf mirror;
+    mirror.SetMirror(gp_Ax2(gp_Pnt(p.outerSize / 2, 0, 0), gp_Dir(1, 0, 0)));
+    return makeFixture("round-tube-indirect-axis", plain.facts(),
+                       BRepBuilderAPI_Transform(plain.shape().shape, mirror, true).Shape());
+}
+
+FixtureSolid ThreeTouchingSheets(double size) {
+    const std::string name = "three-touching-sheets";
+    require(size > 0.0, name, "the sheets must have a size");
+    auto square = [&](double x0, double y0) {
+        return BRepBuilderAPI_MakeFace(gp_Pln(), x0, x0 + size, y0, y0 + size).Face();
+    };
+    TopoDS_Compound sheets;
+    BRep_Builder builder;
+    builder.MakeCompound(sheets);
+    for (const TopoDS_Face& face : {square(0, 0), square(size, 0), square(2 * size, size)})
+        builder.Add(sheets, face);
+    if (!BRepCheck_Analyzer(sheets).IsValid())
+        throw std::logic_error(name + ": the sheets are not valid");
+    FixtureFacts f;
+    f.width = size;
+    f.planarFaces = 3;
+    setBox(f, 0, 0, 0, 3 * size, 2 * size, 0);
+    auto held = std::make_shared<FixtureSolid::Shape>();
+    held->shape = sheets;
+    return FixtureSolid(name, f, std::move(held));
+}
+
+FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p) {
+    const FixtureSolid plain = BoxWithFlanges(p);
+    BRepTools_Modifier modifier(plain.shape().shape, new CentreCylindersOnSeam());
+    if (!modifier.IsDone())
+        throw std::logic_error("box-with-flanges-bends-across-seam: the bends could not be turned");
+    return makeFixture("box-with-flanges-bends-across-seam", plain.facts(),
+                       modifier.ModifiedShape(plain.shape().shape));
+}
+
+std::vector<FixtureSolid> FormFixtures() {
+    return {LBracketAsBSplines(), RoundTubeHoleThroughSeam()};
+}
+
 std::vector<FixtureSolid> AllFixtures() {
     return {FlatPlate(),
             LBracket(),
@@ -515,7 +678,9 @@ std::vector<FixtureSolid> AllFixtures() {
             SharpL(),
             SharpL({}, true),
             NotchedPlate(),
-            CountersinkBoss()};
+            CountersinkBoss(),
+            RoundTubeIndirectAxis(),
+            BoxWithFlangesBendsAcrossSeam()};
 }
 
 } // namespace zrl::testing

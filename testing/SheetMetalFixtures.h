@@ -138,9 +138,36 @@ ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});
 //   calls such a solid invalid, so it is not among AllFixtures. Faces: 8 planes. holes = 0.
 ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
 
+// Forms of the fixtures that the kernel represents differently, each a valid solid but for the sheets:
+// - LBracketAsBSplines ("l-bracket-b-spline"): the L-bracket with every face and edge converted to B-splines.
+//   Facts as the L-bracket's, its 10 faces counted as other.
+// - RoundTubeHoleThroughSeam ("round-tube-hole-through-seam"): the round tube whose walls have their seam on the
+//   +x side (x = outerSize), drilled there by a radial hole of 6 mm at y = length / 2 through that one side.
+//   Faces: 2 end rings, 3 cylinders (the walls, the hole). holes = 1.
+// - RoundTubeIndirectAxis ("round-tube-indirect-axis"): the round tube mirrored in its plane x = outerSize / 2,
+//   so the same solid with both walls on cylinders of indirect frames (surface normals pointing at the axis).
+// - BoxWithFlangesBendsAcrossSeam ("box-with-flanges-bends-across-seam"): the box with flanges whose bend
+//   cylinders have their frames turned about their axes so that every bend face's u range is centred on the seam
+//   (u from -angle / 2 to angle / 2). Facts as the box's.
+// - ThreeTouchingSheets ("three-touching-sheets"): not a solid, a compound of three square faces of `size` on
+//   z = 0: [0, s] x [0, s] and [s, 2s] x [0, s] share the line x = s, [2s, 3s] x [s, 2s] touches the second at
+//   the one point (2s, s). Faces: 3 planes; volume 0.
+// Any fixture with every face and edge converted to B-splines, named "<name>-b-spline", its faces counted as other.
+ZRL_EXPORT FixtureSolid AsBSplines(const FixtureSolid& fixture);
+ZRL_EXPORT FixtureSolid LBracketAsBSplines(const LBracketParams& p = {});
+ZRL_EXPORT FixtureSolid RoundTubeHoleThroughSeam(const TubeParams& p = {});
+ZRL_EXPORT FixtureSolid RoundTubeIndirectAxis(const TubeParams& p = {});
+ZRL_EXPORT FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p = {});
+ZRL_EXPORT FixtureSolid ThreeTouchingSheets(double size = 0.02);
+// The B-spline bracket and the tube drilled through its seam with their default parameters: not among AllFixtures,
+// whose tests count on the kernel's analytic faces (the bracket has none) and on every face of a fixture converted
+// to B-splines coming back analytic on import (the drilled tube's walls do not yet).
+ZRL_EXPORT std::vector<FixtureSolid> FormFixtures();
+
 // Every fixture with its default parameters, by name: "flat-plate", "l-bracket", "u-channel",
 // "z-joggle", "box-with-flanges", "plate-with-holes", "l-bracket-hole-across-bend", "round-tube",
-// "square-tube", "sharp-l", "sharp-l-both-corners", "notched-plate", "countersink-boss".
+// "square-tube", "sharp-l", "sharp-l-both-corners", "notched-plate", "countersink-boss", "round-tube-indirect-axis",
+// "box-with-flanges-bends-across-seam".
 ZRL_EXPORT std::vector<FixtureSolid> AllFixtures();
 
 } // namespace zrl::testing

@@ -20,6 +20,7 @@ class QelEdgeVertex;
 class QelLoop;
 class QelSurface;
 class QelVertex;
+struct OffsetEntity;
 
 class ZRL_EXPORT QelFace : public QelEntity {
 public:
@@ -80,6 +81,11 @@ public:
     // (a cylinder, cone, sphere or torus whose radius would fall to the tolerance or below). The flag is
     // accepted and not used.
     QelReturnStatus Offset(double distance, QelBody& offsetBody, bool flag = false) const;
+    // The same with the correspondences of `QelBody::OffsetFaceSet` for the one face: the face table holds (this
+    // face, its image, kind 273), the edge table (edge of this face, its image, kind 0). A result the tables
+    // cannot account for answers code 64 with the body made.
+    QelReturnStatus Offset(double distance, QelBody& offsetBody, QelList<OffsetEntity>& faceTable,
+                           QelList<OffsetEntity>& edgeTable, bool flag = false) const;
     // A new sheet body holding a copy of this face with its named attributes, free in the model.
     QelReturnStatus CopyFace(QelBody& copy) const;
 

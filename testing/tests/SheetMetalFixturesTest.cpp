@@ -93,7 +93,7 @@ void expectMatchesFacts(const FixtureSolid& fixture) {
         EXPECT_NEAR(m.boxMax[i], f.boxMax[i], kLength) << "axis " << i;
     }
     // A sheet: the volume is the mid-surface's area times the thickness, where the part is one strip.
-    if (f.holes == 0 && f.conicalFaces == 0 && fixture.name() != "box-with-flanges" &&
+    if (f.holes == 0 && f.conicalFaces == 0 && !fixture.name().starts_with("box-with-flanges") &&
         fixture.name() != "notched-plate") {
         EXPECT_NEAR(f.volume, f.width * f.thickness * f.developedLength, kVolumeRel * f.volume);
     }
@@ -101,9 +101,79 @@ void expectMatchesFacts(const FixtureSolid& fixture) {
 
 TEST(SheetMetalFixtures, EveryFixtureMatchesItsFacts) {
     const std::vector<FixtureSolid> all = AllFixtures();
-    ASSERT_EQ(all.size(), 13u);
+    ASSERT_EQ(all.size(), 15u);
     for (const FixtureSolid& fixture : all)
         expectMatchesFacts(fixture);
+}
+
+// The other forms: each matches its facts as built and read back from a STEP file, and has the feature it is there
+// for (the walls' seam where the hole is, the indirect frames, the sheets touching where the facts say).
+TEST(SheetMetalFixtures, FormsMatchTheirFactsAndSurviveStep) {
+    const zrl::os::test::TempFolder dir("zrl-fixture-forms");
+    std::vector<FixtureSolid> all = FormFixtures();
+    ASSERT_EQ(all.size(), 2u);
+    for (const FixtureSolid& more : {RoundTubeIndirectAxis(), BoxWithFlangesBendsAcrossSeam(), ThreeTouchingSheets()})
+        all.push_back(more);
+    for (const FixtureSolid& fixture : all) {
+        if (fixture.shape().shape.ShapeType() == TopAbs_SOLID)
+            expectMatchesFacts(fixture);
+        SCOPED_TRACE(fixture.name());
+        const std::filesystem::path step = dir / (fixture.name() + ".step");
+        ASSERT_TRUE(fixture.writeStep(step));
+        zrl::RunOnceUnchecked([] { STEPControl_Controller::Init(); });
+        STEPControl_Reader reader;
+        ASSERT_EQ(reader.ReadFile(step.c_str()), IFSelect_RetDone);
+        reader.SetSystemLengthUnit(1000.0);
+        reader.TransferRoots();
+        const TopoDS_Shape back = reader.OneShape();
+        EXPECT_TRUE(BRepCheck_Analyzer(back).IsValid());
+        const Measured m = measure(back), built = measure(fixture.shape().shape);
+        EXPECT_NEAR(m.volume, fixture.facts().volume, 1e-7 * fixture.facts().volume);
+        EXPECT_EQ(m.planar, built.planar);
+        EXPECT_EQ(m.cylindrical, built.cylindrical);
+        EXPECT_EQ(m.planar + m.cylindrical + m.conical + m.other, fixture.facts().totalFaces());
+    }
+
+    const TubeParams tube;
+    int walls = 0;
+    for (TopExp_Explorer it(RoundTubeHoleThroughSeam().shape().shape, TopAbs_FACE); it.More(); it.Next()) {
+        const BRepAdaptor_Surface s(TopoDS::Face(it.Current()));
+        if (s.GetType() != GeomAbs_Cylinder || s.Cylinder().Radius() < tube.outerSize / 2 - tube.wall - kLength)
+            continue;
+        ++walls;
+        // The seam (u = 0) on the +x side, and the wall's u range cut by the hole's two sides of it.
+        EXPECT_NEAR(s.Cylinder().XAxis().Direction().X(), 1.0, 1e-12);
+    }
+    EXPECT_EQ(walls, 2);
+    int indirect = 0;
+    for (TopExp_Explorer it(RoundTubeIndirectAxis().shape().shape, TopAbs_FACE); it.More(); it.Next()) {
+        const BRepAdaptor_Surface s(TopoDS::Face(it.Current()));
+        if (s.GetType() == GeomAbs_Cylinder)
+            indirect += s.Cylinder().Position().Direct() ? 0 : 1;
+    }
+    EXPECT_EQ(indirect, 2);
+    int acrossSeam = 0;
+    for (TopExp_Explorer it(BoxWithFlangesBendsAcrossSeam().shape().shape, TopAbs_FACE); it.More(); it.Next()) {
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(TopoDS::Face(it.Current()), u0, u1, v0, v1);
+        if (BRepAdaptor_Surface(TopoDS::Face(it.Current())).GetType() == GeomAbs_Cylinder) {
+            EXPECT_NEAR(u0, -kPi / 4, 1e-9);
+            EXPECT_NEAR(u1, kPi / 4, 1e-9);
+            ++acrossSeam;
+        }
+    }
+    EXPECT_EQ(acrossSeam, 8);
+    // The first two sheets share an edge's line, the third meets the second at one corner only.
+    const FixtureSolid sheets = ThreeTouchingSheets(0.02);
+    std::vector<Measured> pieces;
+    for (TopExp_Explorer it(sheets.shape().shape, TopAbs_FACE); it.More(); it.Next())
+        pieces.push_back(measure(it.Current()));
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_NEAR(pieces[0].boxMax[0], pieces[1].boxMin[0], kLength);
+    EXPECT_NEAR(pieces[1].boxMax[0], pieces[2].boxMin[0], kLength);
+    EXPECT_NEAR(pieces[1].boxMax[1], pieces[2].boxMin[1], kLength);
+    EXPECT_THROW(ThreeTouchingSheets(0.0), std::invalid_argument);
+    EXPECT_THROW(RoundTubeHoleThroughSeam({.outerSize = 0.008, .wall = 0.001}), std::invalid_argument);
 }
 
 // The facts of the default fixtures, worked out by hand (millimetres and mm^3 here), so that a

@@ -41,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace qel::internal;
 
@@ -419,25 +420,25 @@ QelReturn<int> QelFace::IsOnFace(const QelPosition& position) const {
     });
 }
 
-QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool /*flag*/) const {
+QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, bool flag) const {
+    QelList<OffsetEntity> faceTable, edgeTable;
+    return Offset(distance, offsetBody, faceTable, edgeTable, flag);
+}
+
+QelReturnStatus QelFace::Offset(double distance, QelBody& offsetBody, QelList<OffsetEntity>& faceTable,
+                                QelList<OffsetEntity>& edgeTable, bool flag) const {
     return Guarded([&]() -> QelReturnStatus {
-        const FaceRec* f = faceOf(*this);
-        const BodyRec* body = bodyOf(f);
+        const BodyRec* body = bodyOf(faceOf(*this));
         if (body == nullptr) {
             return invalid();
         }
-        if (offsetCollapses(f->face, distance)) {
-            return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
+        QelList<QelList<QelFace>> groups;
+        QelReturn<QelBody> made = QelBody(body->tag).OffsetFaceSet({*this}, distance, 0, LinearTolerance(), groups,
+                                                                   faceTable, edgeTable, flag);
+        if (made.Ok() || made.GetQelErrorCode() == qel::kErrorPartialSuccess) {
+            offsetBody = made.Value();
         }
-        BRepOffset_MakeSimpleOffset maker(f->face, distance);
-        maker.SetBuildSolidFlag(false);
-        maker.Perform();
-        if (!maker.IsDone() || maker.GetResultShape().IsNull()) {
-            return QelReturnStatus::Failure(qel::kErrorOffsetImpossible);
-        }
-        ModelRec& model = *FindModel(body->modelTag);
-        offsetBody = QelBody(CreateBody(*CurrentSession(), model, maker.GetResultShape(), body->groupTag)->tag);
-        return {};
+        return made.Status();
     });
 }
 
@@ -574,6 +575,13 @@ QelReturn<QelBody> QelBody::OffsetFaceSet(const QelList<QelFace>& faces, double 
                 }
             }
         }
+        // The smooth offset answers an edge's image both as generated and as modified: one record per pair.
+        std::set<std::pair<int, int>> edgeImages;
+        const auto addEdgeImage = [&](int e, int tag) {
+            if (edgeImages.insert({e, tag}).second) {
+                edgeTable.push_back({QelEdge(e), QelEdge(tag), QelEntity(), qel::kOffsetEdgeImage});
+            }
+        };
         for (const int e : sourceEdges) {
             const TopoDS_Edge& edge = EdgeAt(e).edge;
             for (const TopoDS_Shape& image : generated(edge)) {
@@ -582,12 +590,12 @@ QelReturn<QelBody> QelBody::OffsetFaceSet(const QelList<QelFace>& faces, double 
                     faceTable.push_back({QelEdge(e), QelFace(tag), QelEntity(), qel::kOffsetEdgeStrip});
                     accounted.insert(tag);
                 } else if (tag != 0 && image.ShapeType() == TopAbs_EDGE) {
-                    edgeTable.push_back({QelEdge(e), QelEdge(tag), QelEntity(), qel::kOffsetEdgeImage});
+                    addEdgeImage(e, tag);
                 }
             }
             for (const TopoDS_Shape& image : modified(edge)) {
                 if (const int tag = tagOfImage(image); tag != 0 && image.ShapeType() == TopAbs_EDGE) {
-                    edgeTable.push_back({QelEdge(e), QelEdge(tag), QelEntity(), qel::kOffsetEdgeImage});
+                    addEdgeImage(e, tag);
                 }
             }
         }

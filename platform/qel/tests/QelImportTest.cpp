@@ -10,19 +10,13 @@
 
 #include "platform/os/tests/OsTestSupport.h"
 
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Geom_BezierCurve.hxx>
-#include <Geom_CylindricalSurface.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopoDS_Wire.hxx>
-#include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
 
 #include <cmath>
 #include <map>
@@ -83,8 +77,6 @@ TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
     for (const zrl::testing::FixtureSolid& fixture : zrl::testing::AllFixtures()) {
         SCOPED_TRACE(fixture.name());
         const TopoDS_Shape built = fixture.shape().shape;
-        BRepBuilderAPI_NurbsConvert nurbs(built, true);
-        ASSERT_TRUE(nurbs.IsDone());
         const fs::path step = folder_ / (fixture.name() + ".step");
         ASSERT_TRUE(fixture.writeStep(step));
         TopoDS_Shape read;
@@ -92,7 +84,7 @@ TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
         ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
         const zrl::testing::FixtureFacts& facts = fixture.facts();
         const std::pair<const char*, TopoDS_Shape> forms[] = {
-            {"as built", built}, {"STEP", read}, {"B-spline", nurbs.Shape()}};
+            {"as built", built}, {"STEP", read}, {"B-spline", zrl::testing::AsBSplines(fixture).shape().shape}};
         for (const auto& [form, shape] : forms) {
             SCOPED_TRACE(form);
             // The bend of this fixture with a hole across it does not convert yet: its pcurves projected onto the
@@ -114,33 +106,44 @@ TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
 
 namespace {
 
-// A quarter of a cylinder whose u range, [7 pi / 4, 9 pi / 4], crosses the surface's seam: points on it at 0, 10
-// and 30 degrees are inside, at 45 degrees on the boundary, further round outside.
+// The bends of the box whose u ranges are centred on the seam, [-pi / 4, pi / 4]: points on them at 0, 10 and 30
+// degrees either side of the seam are inside, at 45 degrees on the boundary, further round and off the surface
+// outside.
 TEST_F(ImportTest, PointsOnACylinderFaceAcrossTheSeam) {
-    constexpr double kRadius = 0.02, kHeight = 0.05;
-    const Handle(Geom_CylindricalSurface) surface = new Geom_CylindricalSurface(gp_Ax3(), kRadius);
-    BRepBuilderAPI_MakeFace maker(surface, 7.0 * M_PI / 4.0, 9.0 * M_PI / 4.0, 0.0, kHeight, 1e-7);
-    ASSERT_TRUE(maker.IsDone());
-    const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), maker.Face()));
-    const QelList<QelFace> faces = FacesOf(body);
-    ASSERT_EQ(faces.size(), 1u);
+    const QelBody body = ImportFixture(zrl::testing::BoxWithFlangesBendsAcrossSeam());
     struct Case {
         double degrees;
-        double radius;
+        double off; // out along the normal, metres
         int expected;
     };
     const Case cases[] = {
-        {0, kRadius, kContainInside},    {10, kRadius, kContainInside},      {30, kRadius, kContainInside},
-        {-30, kRadius, kContainInside},  {45, kRadius, kContainBoundary},    {60, kRadius, kContainOutside},
-        {180, kRadius, kContainOutside}, {10, 2 * kRadius, kContainOutside},
+        {0, 0, kContainInside},   {10, 0, kContainInside},   {30, 0, kContainInside},
+        {-30, 0, kContainInside}, {45, 0, kContainBoundary}, {-45, 0, kContainBoundary},
+        {60, 0, kContainOutside}, {180, 0, kContainOutside}, {10, 0.002, kContainOutside},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.degrees);
-        const double a = c.degrees * M_PI / 180.0;
-        const QelReturn<int> on = faces.front().IsOnFace({c.radius * std::cos(a), c.radius * std::sin(a), kHeight / 2});
-        ASSERT_TRUE(on.Ok());
-        EXPECT_EQ(on.Value(), c.expected);
+    int bends = 0;
+    for (const QelFace& face : FacesOf(body)) {
+        if (!face.IsCylinder())
+            continue;
+        ++bends;
+        SCOPED_TRACE("face " + std::to_string(face.GetTag()));
+        FRParBox uv;
+        ASSERT_TRUE(face.GetUVBounds(uv).Ok());
+        ASSERT_NEAR(uv.u.low, -M_PI / 4, 1e-9);
+        ASSERT_NEAR(uv.u.high, M_PI / 4, 1e-9);
+        const QelSurface surface = Made(face.GetSurface());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.degrees);
+            QelPosition at;
+            QelUnitVector normal;
+            ASSERT_TRUE(surface.EvalAtUVParam(c.degrees * M_PI / 180.0, (uv.v.low + uv.v.high) / 2, at, normal).Ok());
+            const QelReturn<int> on =
+                face.IsOnFace({at.x + c.off * normal.x, at.y + c.off * normal.y, at.z + c.off * normal.z});
+            ASSERT_TRUE(on.Ok());
+            EXPECT_EQ(on.Value(), c.expected);
+        }
     }
+    EXPECT_EQ(bends, 8);
 }
 
 } // namespace
@@ -177,72 +180,78 @@ TEST_F(ImportTest, BezierEdgesAnswerTheirType) {
 
 namespace {
 
-// A round tube with a radial hole of 6 mm through the wall's seam: on each wall the hole is one closed inner loop
-// whose parent is the wall's first winding loop, next to the two rings that wind round.
+// A round tube with a radial hole of 6 mm through the wall's seam, as built and read back from STEP: on each wall the
+// hole is one closed inner loop whose parent is the wall's first winding loop, next to the two rings that wind round.
 TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
-    constexpr double kOuter = 0.015, kInner = 0.013, kLength = 0.1, kHole = 0.003;
-    const TopoDS_Shape outer = BRepPrimAPI_MakeCylinder(kOuter, kLength).Shape();
-    const TopoDS_Shape inner = BRepPrimAPI_MakeCylinder(kInner, kLength).Shape();
-    const TopoDS_Shape tube = BRepAlgoAPI_Cut(outer, inner).Shape();
-    // The seam of both walls lies on the +x side (u = 0): the hole runs along x through it.
-    const TopoDS_Shape drill =
-        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, kLength / 2), gp_Dir(1, 0, 0)), kHole, 2 * kOuter).Shape();
-    const TopoDS_Shape holed = BRepAlgoAPI_Cut(tube, drill).Shape();
-    const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), holed));
-    EXPECT_BODY_VALID(body);
-    int walls = 0;
-    for (const QelFace& f : FacesOf(body)) {
-        if (!f.IsCylinder() || Made(f.GetArea()) < M_PI * kInner * kLength)
-            continue; // the hole's wall
-        ++walls;
-        SCOPED_TRACE("wall " + std::to_string(walls));
-        QelList<QelLoop> loops;
-        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
-        std::map<int, int> types;
-        QelLoop hole;
-        for (const QelLoop& l : loops) {
-            ++types[l.GetType()];
-            if (l.GetType() == qel::kLoopInner)
-                hole = l;
+    const zrl::testing::TubeParams tube;
+    const double kInner = tube.outerSize / 2 - tube.wall, kLength = tube.length;
+    const zrl::testing::FixtureSolid fixture = zrl::testing::RoundTubeHoleThroughSeam(tube);
+    const fs::path step = folder_ / (fixture.name() + ".step");
+    ASSERT_TRUE(fixture.writeStep(step));
+    TopoDS_Shape read;
+    std::string why;
+    ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
+    for (const TopoDS_Shape& shape : {fixture.shape().shape, read}) {
+        SCOPED_TRACE(shape.IsSame(read) ? "STEP" : "as built");
+        const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), shape));
+        EXPECT_BODY_VALID(body);
+        int walls = 0;
+        for (const QelFace& f : FacesOf(body)) {
+            if (!f.IsCylinder() || Made(f.GetArea()) < M_PI * kInner * kLength)
+                continue; // the hole's wall
+            ++walls;
+            SCOPED_TRACE("wall " + std::to_string(walls));
+            QelList<QelLoop> loops;
+            ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+            std::map<int, int> types;
+            QelLoop hole;
+            for (const QelLoop& l : loops) {
+                ++types[l.GetType()];
+                if (l.GetType() == qel::kLoopInner)
+                    hole = l;
+            }
+            EXPECT_EQ(types,
+                      (std::map<int, int>{{qel::kLoopInner, 1}, {qel::kLoopWinding, 1}, {qel::kLoopWindingSecond, 1}}));
+            ASSERT_TRUE(hole.IsValid());
+            EXPECT_EQ(hole.IsOpenLoop(), 0);
+            EXPECT_TRUE(hole.IsInner());
+            EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
         }
-        EXPECT_EQ(types,
-                  (std::map<int, int>{{qel::kLoopInner, 1}, {qel::kLoopWinding, 1}, {qel::kLoopWindingSecond, 1}}));
-        ASSERT_TRUE(hole.IsValid());
-        EXPECT_EQ(hole.IsOpenLoop(), 0);
-        EXPECT_TRUE(hole.IsInner());
-        EXPECT_EQ(hole.GetPLoop().GetType(), qel::kLoopWinding);
+        EXPECT_EQ(walls, 2);
     }
-    EXPECT_EQ(walls, 2);
 }
 
 } // namespace
 
 namespace {
 
-// A cylinder whose frame is indirect has its surface normal pointing at the axis. A face on it whose material
-// lies outside (its normal pointing away from the axis) runs against its surface: GetSense is false, and the face
-// normal is the reverse of the surface's. With the direct frame the same face agrees with its surface.
+// A cylinder whose frame is indirect has its surface normal pointing at the axis. The tube's outer wall, whose
+// normal points away from the axis, runs against such a surface (GetSense false) and its inner wall with it; on
+// the tube with direct frames it is the other way round. The face normals are the same on both tubes.
 TEST_F(ImportTest, SenseOfACylinderFaceWithAnIndirectAxis) {
-    constexpr double kRadius = 0.01, kHeight = 0.02;
+    const zrl::testing::TubeParams tube;
+    const double outerRadius = tube.outerSize / 2, mid = tube.outerSize / 2;
     for (const bool indirect : {false, true}) {
         SCOPED_TRACE(indirect ? "indirect" : "direct");
-        gp_Ax3 frame(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
-        if (indirect)
-            frame.YReverse();
-        ASSERT_EQ(frame.Direct(), !indirect);
-        const Handle(Geom_CylindricalSurface) surface = new Geom_CylindricalSurface(frame, kRadius);
-        TopoDS_Face face = BRepBuilderAPI_MakeFace(surface, 0.0, M_PI, 0.0, kHeight, 1e-7).Face();
-        // Material outside: the face normal points away from the axis.
-        if (indirect)
-            face.Reverse();
-        const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), face));
-        const QelList<QelFace> faces = FacesOf(body);
-        ASSERT_EQ(faces.size(), 1u);
-        EXPECT_EQ(faces.front().GetSense(), !indirect);
-        const QelPosition onFace(0, kRadius, kHeight / 2);
-        const QelUnitVector n = Made(faces.front().GetNormal(onFace));
-        EXPECT_GT(n.y, 0.99) << "the face normal points away from the axis";
-        EXPECT_EQ(faces.front().GetType(), kSurfaceCylinder);
+        const QelBody body =
+            ImportFixture(indirect ? zrl::testing::RoundTubeIndirectAxis(tube) : zrl::testing::RoundTube(tube));
+        int walls = 0;
+        for (const QelFace& face : FacesOf(body)) {
+            if (face.GetType() != kSurfaceCylinder)
+                continue;
+            ++walls;
+            QelPosition centre;
+            QelUnitVector axis, reference;
+            double radius = 0;
+            ASSERT_TRUE(Made(face.GetSurface()).GetCylindricalParams(centre, radius, axis, reference).Ok());
+            const bool outer = radius > outerRadius - tube.wall / 2;
+            SCOPED_TRACE(outer ? "outer wall" : "inner wall");
+            EXPECT_EQ(face.GetSense(), outer != indirect);
+            // At the top of the wall the face normal points up on the outer wall, down at the axis on the inner.
+            const QelUnitVector n = Made(face.GetNormal({mid, tube.length / 2, mid + radius}));
+            EXPECT_NEAR(n.z, outer ? 1.0 : -1.0, 1e-9);
+        }
+        EXPECT_EQ(walls, 2);
     }
 }
 

@@ -233,6 +233,11 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
         {"QelFace::GetShortestDistance", [&] { return StatusOf(flat.GetShortestDistance(at)); }},
         {"QelFace::IsOnFace", [&] { return StatusOf(flat.IsOnFace(at)); }},
         {"QelFace::Offset", [&] { return flat.Offset(0.001, made); }},
+        {"QelFace::Offset with tables",
+         [&] {
+             QelList<OffsetEntity> faceTable, edgeTable;
+             return flat.Offset(0.001, made, faceTable, edgeTable);
+         }},
         {"QelFace::CopyFace", [&] { return flat.CopyFace(made); }},
         {"QelFace::ImprintCurvesOnFaces",
          [&] { return sheetFace.ImprintCurvesOnFaces({segment}, {whole}, newEdges, newFaces); }},

@@ -184,4 +184,77 @@ TEST_F(OffsetTest, RefusalsChangeNothing) {
               qel::kErrorInvalidHandle);
 }
 
+// One face offset with its tables: the face's one image (kind 273) is the offset body's face, every edge of the face
+// has exactly one image edge on that body; the outer bend moved in by t/2 lands on the mid-surface radius.
+TEST_F(OffsetTest, AFaceOffsetAnswersBothTables) {
+    const zrl::testing::LBracketParams p;
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket(p));
+    QelFace outerBend, plane;
+    for (const QelFace& f : FacesOf(bracket)) {
+        QelPosition c;
+        double radius = 0;
+        QelUnitVector a, b;
+        if (f.IsCylinder() && Made(f.GetSurface()).GetCylindricalParams(c, radius, a, b).Ok() &&
+            radius > p.innerRadius + p.thickness / 2)
+            outerBend = f;
+        else if (f.IsPlane() && !plane.IsValid())
+            plane = f;
+    }
+    ASSERT_TRUE(outerBend.IsValid() && plane.IsValid());
+    for (const QelFace& source : {plane, outerBend}) {
+        SCOPED_TRACE(source.IsPlane() ? "plane" : "outer bend");
+        QelBody offset;
+        QelList<OffsetEntity> faceTable, edgeTable;
+        ASSERT_TRUE(source.Offset(-p.thickness / 2, offset, faceTable, edgeTable).Ok());
+        EXPECT_BODY_VALID(offset);
+        const QelList<QelFace> made = FacesOf(offset);
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_EQ(faceTable.size(), 1u);
+        EXPECT_EQ(faceTable.front().kind, qel::kOffsetFaceImage);
+        EXPECT_EQ(faceTable.front().first.GetTag(), source.GetTag());
+        EXPECT_EQ(faceTable.front().second.GetTag(), made.front().GetTag());
+
+        QelList<QelEdge> sourceEdges, madeEdges;
+        ASSERT_TRUE(source.GetAllEdges(sourceEdges).Ok());
+        ASSERT_TRUE(offset.GetAllEdges(madeEdges).Ok());
+        std::multiset<int> imaged;
+        std::set<int> images;
+        for (const OffsetEntity& r : edgeTable) {
+            EXPECT_EQ(r.kind, qel::kOffsetEdgeImage);
+            imaged.insert(r.first.GetTag());
+            images.insert(r.second.GetTag());
+        }
+        std::multiset<int> expected;
+        for (const QelEdge& e : sourceEdges)
+            expected.insert(e.GetTag());
+        EXPECT_EQ(imaged, expected) << "one record per edge of the face";
+        std::set<int> all;
+        for (const QelEdge& e : madeEdges)
+            all.insert(e.GetTag());
+        EXPECT_EQ(images, all);
+        if (source.IsCylinder()) {
+            QelPosition c;
+            double radius = 0;
+            QelUnitVector a, b;
+            ASSERT_TRUE(Made(made.front().GetSurface()).GetCylindricalParams(c, radius, a, b).Ok());
+            EXPECT_NEAR(radius, p.innerRadius + p.thickness / 2, kOffsetTol);
+        }
+    }
+
+    // Refusals leave the tables and the model as they were.
+    QelList<QelBody> before;
+    ASSERT_TRUE(modeler->GetCurrentModel().GetAllBodies(before).Ok());
+    QelList<OffsetEntity> faceTable{{plane, plane, QelEntity(), 7}}, edgeTable;
+    QelBody none;
+    EXPECT_EQ(outerBend.Offset(-(p.innerRadius + p.thickness), none, faceTable, edgeTable).GetQelErrorCode(),
+              qel::kErrorOffsetImpossible);
+    EXPECT_EQ(QelFace().Offset(0.001, none, faceTable, edgeTable).GetQelErrorCode(), qel::kErrorInvalidHandle);
+    EXPECT_FALSE(none.IsValid());
+    ASSERT_EQ(faceTable.size(), 1u);
+    EXPECT_EQ(faceTable.front().kind, 7);
+    QelList<QelBody> after;
+    ASSERT_TRUE(modeler->GetCurrentModel().GetAllBodies(after).Ok());
+    EXPECT_EQ(after, before);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
@@ -125,6 +126,30 @@ TEST_F(SheetEditTest, PairsThatDoNotLieOnOneAnotherArePassedOverWithCode64OrFail
     EXPECT_FALSE(qel::SewBodies({first, third}, {{EdgeBetween(first, {0, 1, 0}, {1, 1, 0}),
                                                   EdgeBetween(third, {0, 1, 0}, {0.5, 1, 0})}})
                      .Ok());
+}
+
+// The three touching sheets, each a body: the pair along the shared line is sewn, the pair that meets only at a
+// corner is passed over with code 64.
+TEST_F(SheetEditTest, OfThreeTouchingSheetsOnlyThePairAlongALineIsSewn) {
+    constexpr double s = 0.02;
+    const zrl::testing::FixtureSolid fixture = zrl::testing::ThreeTouchingSheets(s);
+    QelList<QelBody> sheets;
+    for (TopExp_Explorer it(fixture.shape().shape, TopAbs_FACE); it.More(); it.Next())
+        sheets.push_back(Made(qel::ImportShape(modeler->GetCurrentModel(), it.Current())));
+    ASSERT_EQ(sheets.size(), 3u);
+    const QelEdge shared = EdgeBetween(sheets[0], {s, 0, 0}, {s, s, 0});
+    const QelEdge sharedToo = EdgeBetween(sheets[1], {s, 0, 0}, {s, s, 0});
+    const QelEdge cornerSide = EdgeBetween(sheets[1], {2 * s, 0, 0}, {2 * s, s, 0});
+    const QelEdge otherCornerSide = EdgeBetween(sheets[2], {2 * s, s, 0}, {2 * s, 2 * s, 0});
+    ASSERT_TRUE(shared.IsValid() && sharedToo.IsValid() && cornerSide.IsValid() && otherCornerSide.IsValid());
+    const QelReturn<QelBody> sewn =
+        qel::SewBodies({sheets[0], sheets[1], sheets[2]}, {{shared, sharedToo}, {cornerSide, otherCornerSide}});
+    EXPECT_EQ(sewn.GetQelErrorCode(), qel::kErrorPartialSuccess);
+    EXPECT_EQ(sewn.Value(), sheets[0]);
+    EXPECT_BODY_VALID(sheets[0]);
+    EXPECT_EQ(FacesOf(sheets[0]).size(), 2u);
+    EXPECT_FALSE(shared.IsLaminar());
+    EXPECT_TRUE(cornerSide.IsLaminar());
 }
 
 TEST_F(SheetEditTest, JoiningEdgesFollowsTheirCarrierOrMakesOneBCurve) {
