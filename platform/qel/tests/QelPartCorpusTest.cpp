@@ -109,8 +109,9 @@ TEST_F(PartCorpusTest, EveryRowLoadsWithItsFacts) {
     }
 }
 
-// Thickness, bend count and flat size are facts of the shape analysis and the unfolder, which are not built yet:
-// the rows that state them are counted and the test reports itself skipped, never passed.
+// Bend count and flat size are facts of the shape analysis's passes and of the unfolder: until those exist the
+// rows that state them are counted and the test reports itself skipped, never passed. The thickness column is
+// checked by the CAD host's tests against the part summary's measured sheet thickness.
 TEST(PartCorpusEngineTest, ThicknessBendsAndFlatSizeWaitForTheEngines) {
     const PartCorpus corpus = ReadCorpus();
     ASSERT_TRUE(corpus.faults.empty()) << corpus.faults.front();
@@ -120,9 +121,9 @@ TEST(PartCorpusEngineTest, ThicknessBendsAndFlatSizeWaitForTheEngines) {
         bends += row.bends.has_value() ? 1 : 0;
         flat += row.flatLength.has_value() ? 1 : 0;
     }
-    GTEST_SKIP() << "not checked until the shape analysis and the unfolder exist: thickness (" << thickness
-                 << " rows), bend count (" << bends << " rows), flat size (" << flat << " rows) of "
-                 << corpus.rows.size();
+    GTEST_SKIP() << "not checked until the analysis passes and the unfolder exist (thickness of " << thickness
+                 << " rows is checked by PartCorpusThicknessTest): bend count (" << bends << " rows), flat size ("
+                 << flat << " rows) of " << corpus.rows.size();
 }
 
 } // namespace
