@@ -2,7 +2,6 @@
 // the model core holds: the body groups with their faces by surface type, and the bend-deduction table of the
 // material, loaded from the material database that `zorlent setup` created. Without `--material` the material
 // is steel of the part's own thickness when the database has it ("SPCC2.0" for a 2 mm part), else "SPCC1.0".
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
@@ -21,6 +20,7 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/qel/QelOcct.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
@@ -106,19 +106,20 @@ std::string Fixed(double value, int decimals) {
 }
 
 // Steel of the part's thickness ("SPCC2.0" for 2 mm) when the material database has it, else the default.
-std::string MaterialOfThickness(const std::string& file, std::ostream& err) {
-    const cadhost::PartSummary summary = cadhost::ReadPartSummary(file);
-    if (!summary.ok() || summary.sheetThickness <= 0.0)
+std::string MaterialOfThickness(const QelBody& body, std::ostream& err) {
+    constexpr double kMillimetresPerMetre = 1000.0;
+    const double sheetThickness = cadhost::SheetThicknessOf(qel::ShapeOf(body)) * kMillimetresPerMetre;
+    if (sheetThickness <= 0.0)
         return kDefaultMaterial;
     char name[64];
-    std::snprintf(name, sizeof name, "%s%.1f", kDefaultMaterialClass, summary.sheetThickness);
+    std::snprintf(name, sizeof name, "%s%.1f", kDefaultMaterialClass, sheetThickness);
     char rawName[kBdNameBytes] = {};
     int materialClass = 0;
     double thickness = 0.0;
     if (zjx_getmaterialinf(name, rawName, materialClass, thickness) == 0)
         return name;
     err << "zorlent model: the material database has no " << name << " for the part's thickness "
-        << Fixed(summary.sheetThickness, 3) << " mm; the bend table is that of " << kDefaultMaterial << "\n";
+        << Fixed(sheetThickness, 3) << " mm; the bend table is that of " << kDefaultMaterial << "\n";
     return kDefaultMaterial;
 }
 
@@ -225,11 +226,6 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "zorlent model: " << file << " cannot be read as a solid (not a STEP file, or a damaged one)\n";
         return kExitUsage;
     }
-    if (std::none_of(bodies.begin(), bodies.end(),
-                     [](const QelBody& b) { return b.GetBodyType() == qel::kBodySolid; })) {
-        err << "zorlent model: " << file << " holds no solid, only open shells, faces or edges\n";
-        return kExitUsage;
-    }
     for (const QelBody& body : bodies) {
         if (body.GetBodyType() != qel::kBodySolid) {
             err << "zorlent model: " << file
@@ -238,7 +234,7 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
     if (material.empty())
-        material = MaterialOfThickness(file, err);
+        material = MaterialOfThickness(bodies.front(), err);
 
     bool ok = true;
     {

@@ -72,15 +72,47 @@ void countFaces(const TopoDS_Shape& shape, PartSummary& s) {
     }
 }
 
+int countEdges(const TopoDS_Shape& shape) {
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    int count = 0;
+    for (int i = 1; i <= edges.Extent(); ++i)
+        count += BRep_Tool::Degenerated(TopoDS::Edge(edges(i))) ? 0 : 1;
+    return count;
+}
+
+void measure(const TopoDS_Shape& shape, PartSummary& s) {
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(shape, box, false, false);
+    s.hasBox = !box.IsVoid();
+    if (s.hasBox)
+        box.Get(s.boxMin[0], s.boxMin[1], s.boxMin[2], s.boxMax[0], s.boxMax[1], s.boxMax[2]);
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props, kVolumePrecision, true);
+    s.volume = props.Mass();
+}
+
+PartSummary failed(std::string error) {
+    PartSummary s;
+    s.error = std::move(error);
+    return s;
+}
+
+} // namespace
+
+namespace {
+
 // Two planar faces are opposite when their outward normals point against each other within this cosine; two
 // cylinder axes are parallel within it.
 constexpr double kOppositeCosine = 1.0 - 1e-9;
-// Distances below this (mm) are the same plane or axis, not a sheet.
+// Distances below this (in the shape's units) are the same plane or axis, not a sheet.
 constexpr double kSamePlaneDistance = 1e-6;
 
 // The wall of the sheet (mm): the smallest distance between two opposite planar faces or between two coaxial
 // cylinders of different radii (a bend, a tube); 0 when there is no such pair.
-double sheetThickness(const TopoDS_Shape& shape) {
+} // namespace
+
+double SheetThicknessOf(const TopoDS_Shape& shape) {
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
     std::vector<gp_Pln> planes;
@@ -123,34 +155,6 @@ double sheetThickness(const TopoDS_Shape& shape) {
     return best;
 }
 
-int countEdges(const TopoDS_Shape& shape) {
-    TopTools_IndexedMapOfShape edges;
-    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-    int count = 0;
-    for (int i = 1; i <= edges.Extent(); ++i)
-        count += BRep_Tool::Degenerated(TopoDS::Edge(edges(i))) ? 0 : 1;
-    return count;
-}
-
-void measure(const TopoDS_Shape& shape, PartSummary& s) {
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(shape, box, false, false);
-    s.hasBox = !box.IsVoid();
-    if (s.hasBox)
-        box.Get(s.boxMin[0], s.boxMin[1], s.boxMin[2], s.boxMax[0], s.boxMax[1], s.boxMax[2]);
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props, kVolumePrecision, true);
-    s.volume = props.Mass();
-}
-
-PartSummary failed(std::string error) {
-    PartSummary s;
-    s.error = std::move(error);
-    return s;
-}
-
-} // namespace
-
 PartSummary SummarizePart(const PartDocument& part) {
     PartSummary s;
     std::string reason;
@@ -168,7 +172,7 @@ PartSummary SummarizePart(const PartDocument& part) {
             s.shells = countOf(shape, TopAbs_SHELL);
             countFaces(shape, s);
             s.edges = countEdges(shape);
-            s.sheetThickness = sheetThickness(shape);
+            s.sheetThickness = SheetThicknessOf(shape);
             measure(shape, s);
         },
         reason);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+
+#include <TopoDS_Shape.hxx>
 #include <string>
 
 #include "platform/base/Export.h"
@@ -39,6 +41,9 @@ class PartDocument;
 // Opens a STEP file into a part document, or reads a saved part document, and summarises its bodies; `error`
 // tells a missing, unreadable or empty file. The STEP reader's own messages print nowhere.
 ZRL_EXPORT PartSummary ReadPartSummary(const std::filesystem::path& file);
+// The wall of a sheet-metal shape, in the shape's units: the smallest distance between two opposite planar faces
+// or between two coaxial cylinders of different radii (a bend, a tube); 0 when there is no such pair.
+ZRL_EXPORT double SheetThicknessOf(const TopoDS_Shape& shape);
 // The summary of the bodies of an open part document; `error` tells geometry the kernel could not measure.
 ZRL_EXPORT PartSummary SummarizePart(const PartDocument& part);
 
