@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "platform/cadhost/KernelMessages.h"
 #include "platform/qel/QelOcct.h"
 
 namespace zrl::cadhost {
@@ -33,7 +32,6 @@ StepBodies ReadStepBodies(const std::filesystem::path& file) {
         result.error = "cannot read " + file.string() + ": permission denied";
         return result;
     }
-    const KernelMessageScope quiet(false);
     TopoDS_Shape shape;
     std::string why;
     // The wrapper's reader refuses a damaged file before the kernel's reader meets it and turns a fault inside

@@ -9,6 +9,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <Message_PrinterOStream.hxx>
 #include <OSD.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -163,22 +165,28 @@ private:
 };
 
 // The kernel's translators report progress and parse errors on the default messenger; the reader's answer says
-// what went wrong, so the messenger prints nothing while a file is read.
+// what went wrong, so nothing of it reaches standard output, where a command writes its results, while a file is
+// read. A printer a caller installed elsewhere (standard error for a verbose run) keeps printing.
 class QuietKernelMessages {
 public:
-    QuietKernelMessages() : printers_(Message::DefaultMessenger()->Printers()) {
-        for (const Handle(Message_Printer) & printer : printers_)
+    QuietKernelMessages() {
+        for (const Handle(Message_Printer) & printer : Message::DefaultMessenger()->Printers()) {
+            const auto* stream = dynamic_cast<const Message_PrinterOStream*>(printer.get());
+            if (stream != nullptr && &stream->GetStream() == &std::cout)
+                removed_.Append(printer);
+        }
+        for (const Handle(Message_Printer) & printer : removed_)
             Message::DefaultMessenger()->RemovePrinter(printer);
     }
     ~QuietKernelMessages() {
-        for (const Handle(Message_Printer) & printer : printers_)
+        for (const Handle(Message_Printer) & printer : removed_)
             Message::DefaultMessenger()->AddPrinter(printer);
     }
     QuietKernelMessages(const QuietKernelMessages&) = delete;
     QuietKernelMessages& operator=(const QuietKernelMessages&) = delete;
 
 private:
-    const Message_SequenceOfPrinters printers_;
+    Message_SequenceOfPrinters removed_;
 };
 
 // The transfer proper. OCC_CATCH_SIGNALS turns a fault inside the kernel into a Standard_Failure thrown here.
