@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
@@ -21,6 +19,7 @@
 #include "platform/cadhost/testkit/TestParts.h"
 #include "platform/cadhost/topology/Body.h"
 #include "platform/hostlib/ApplicationManager.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/Utf.h"
 
 // Opens the protected definitions for checks.
@@ -52,11 +51,9 @@ protected:
         CSmFeatureHubApp::Instance().ExitModule();
         CSmAttributeDef::ResetForUnload();
     }
-    std::filesystem::path temp(const std::string& name) const {
-        return std::filesystem::temp_directory_path() /
-               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()) + "-" + name);
-    }
+    std::filesystem::path temp(const std::string& name) const { return folder_ / name; }
+
+    const zrl::os::test::TempFolder folder_{"attribute-store"};
 
     zrl::cadhost::Application app_;
     zrl::hostlib::ApplicationManager manager_{&app_};

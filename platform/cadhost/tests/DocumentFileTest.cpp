@@ -6,6 +6,7 @@
 #include <bit>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 
 #include "platform/cadhost/PartSummary.h"
 #include "platform/cadhost/application/Application.h"
@@ -16,8 +17,8 @@
 #include "platform/cadhost/testkit/RoundTrip.h"
 #include "platform/cadhost/testkit/TestParts.h"
 #include "platform/cadhost/topology/Body.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/text/Utf.h"
-#include <unistd.h>
 
 namespace zrl::cadhost {
 namespace {
@@ -88,15 +89,6 @@ std::pair<std::size_t, std::size_t> shapeBytes(const std::string& bytes) {
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("cadhost-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // Fills a part with what a system run leaves in it: attributes on a face, an edge, a body, a sketch and
     // the document, per-configuration values with bit patterns, a stream, names, appearance, properties.
     void populate(Application& app, const PartDocumentPtr& part) {
@@ -150,7 +142,8 @@ protected:
         ASSERT_TRUE(part->deleteSelection(3).value);
     }
 
-    std::filesystem::path dir_;
+    const zrl::os::test::TempFolder folder_{"cadhost-file"};
+    const std::filesystem::path& dir_ = folder_.Path();
 };
 
 TEST_F(DocumentFileTest, EveryFixtureRoundTrips) {

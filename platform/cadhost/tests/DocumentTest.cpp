@@ -2,8 +2,6 @@
 // configurations, selection and deletion, events and the call journal, documents of the application.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 
 #include "platform/cadhost/application/Application.h"
@@ -11,6 +9,7 @@
 #include "platform/cadhost/features/Feature.h"
 #include "platform/cadhost/testkit/TestParts.h"
 #include "platform/cadhost/topology/Body.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 namespace zrl::cadhost {
 namespace {
@@ -257,9 +256,8 @@ TEST(ApplicationTest, DocumentsActivateByTitleWithOrWithoutExtension) {
 
 TEST(ApplicationTest, StepPartsOpenIntoPartDocuments) {
     Application app;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cadhost-step-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const zrl::os::test::TempFolder folder("cadhost-step");
+    const std::filesystem::path& dir = folder.Path();
     const auto fixture = zrl::testing::UChannel();
     const std::filesystem::path file = testkit::StepFile(fixture, dir);
     ASSERT_FALSE(file.empty());
@@ -271,7 +269,6 @@ TEST(ApplicationTest, StepPartsOpenIntoPartDocuments) {
     EXPECT_NEAR(box[3], fixture.facts().boxMax[0], 1e-6); // metres, whatever the file's unit
     EXPECT_EQ(part.value->title(), u"u-channel");
     EXPECT_EQ(app.importStep(dir / "missing.step").status, kUnreadable);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 // and the order in which document hooks run around loading and saving.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "platform/cadhost/application/Application.h"
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/testkit/TestParts.h"
 #include "platform/hostlib/ApplicationManager.h"
+#include "platform/os/tests/OsTestSupport.h"
 
 namespace zrl::hostlib {
 namespace {
@@ -80,8 +79,8 @@ TEST(ApplicationManagerTest, HooksRunAroundLoadingAndSavingEvenWhenEventsAreHeld
     manager.SetDocumentHooks(hooks);
 
     const cadhost::PartDocumentPtr part = cadhost::testkit::PartFrom(app, zrl::testing::FlatPlate());
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("hostlib-hooks-" + std::to_string(::getpid()) + ".part");
+    const zrl::os::test::TempFolder folder("hostlib-hooks");
+    const std::filesystem::path file = folder / "hooks.part";
     {
         const IgnoreEvent all(kIgnoreAll);
         ASSERT_TRUE(part->saveAs(file).value);
@@ -91,7 +90,6 @@ TEST(ApplicationManagerTest, HooksRunAroundLoadingAndSavingEvenWhenEventsAreHeld
     ASSERT_TRUE(app.activeDocument()->clearSelection().value);
     const std::vector<std::string> expected = {"save", "savePost", "close", "load 1", "notify 1"};
     EXPECT_EQ(calls, expected);
-    std::filesystem::remove(file);
 }
 
 } // namespace
