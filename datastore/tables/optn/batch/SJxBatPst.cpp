@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxBatPst::Table() {
 SJxBatPst::SJxBatPst() : SJxOptionRow(Table()) {}
 SJxBatPst::~SJxBatPst() = default;
 
-LONG32 SJxBatPst::AddRecord(const tagSJxBatPst& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_BATPST_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

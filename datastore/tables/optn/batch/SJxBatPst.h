@@ -52,9 +52,6 @@ public:
     SJxBatPst();
     ~SJxBatPst() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxBatPst& record);
-
     ZRL_BATPST_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();

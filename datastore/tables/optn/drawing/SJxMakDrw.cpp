@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxMakDrw::Table() {
 SJxMakDrw::SJxMakDrw() : SJxOptionRow(Table()) {}
 SJxMakDrw::~SJxMakDrw() = default;
 
-LONG32 SJxMakDrw::AddRecord(const tagSJxMakDrw& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_MAKDRW_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

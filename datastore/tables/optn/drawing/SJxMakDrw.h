@@ -88,9 +88,6 @@ public:
     SJxMakDrw();
     ~SJxMakDrw() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxMakDrw& record);
-
     ZRL_MAKDRW_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();

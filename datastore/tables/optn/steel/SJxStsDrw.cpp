@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxStsDrw::Table() {
 SJxStsDrw::SJxStsDrw() : SJxOptionRow(Table()) {}
 SJxStsDrw::~SJxStsDrw() = default;
 
-LONG32 SJxStsDrw::AddRecord(const tagSJxStsDrw& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_STSDRW_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

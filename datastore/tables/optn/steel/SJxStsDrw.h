@@ -29,9 +29,6 @@ public:
     SJxStsDrw();
     ~SJxStsDrw() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxStsDrw& record);
-
     ZRL_STSDRW_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();

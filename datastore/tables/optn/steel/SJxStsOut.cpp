@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxStsOut::Table() {
 SJxStsOut::SJxStsOut() : SJxOptionRow(Table()) {}
 SJxStsOut::~SJxStsOut() = default;
 
-LONG32 SJxStsOut::AddRecord(const tagSJxStsOut& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_STSOUT_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

@@ -24,9 +24,6 @@ public:
     SJxStsOut();
     ~SJxStsOut() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxStsOut& record);
-
     ZRL_STSOUT_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();

@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxStsSbk::Table() {
 SJxStsSbk::SJxStsSbk() : SJxOptionRow(Table()) {}
 SJxStsSbk::~SJxStsSbk() = default;
 
-LONG32 SJxStsSbk::AddRecord(const tagSJxStsSbk& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_STSSBK_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

@@ -20,9 +20,6 @@ public:
     SJxStsSbk();
     ~SJxStsSbk() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxStsSbk& record);
-
     ZRL_STSSBK_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();

@@ -15,10 +15,6 @@ const zrl::db::TableDef& SJxStsSys::Table() {
 SJxStsSys::SJxStsSys() : SJxOptionRow(Table()) {}
 SJxStsSys::~SJxStsSys() = default;
 
-LONG32 SJxStsSys::AddRecord(const tagSJxStsSys& record) {
-    return AddFromRecord(record);
-}
-
 ZRL_STSSYS_COLUMNS(ZRL_COLUMN_DEFINE)
 
 namespace {

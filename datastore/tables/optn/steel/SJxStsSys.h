@@ -28,9 +28,6 @@ public:
     SJxStsSys();
     ~SJxStsSys() override;
 
-    // Appends a row of the record's values; the caller commits.
-    LONG32 AddRecord(const tagSJxStsSys& record);
-
     ZRL_STSSYS_COLUMNS(ZRL_COLUMN_DECLARE)
 
     static const zrl::db::TableDef& Table();
