@@ -1,8 +1,13 @@
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 
+#include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelCodes.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelLoop.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -20,6 +25,28 @@ bool IsPressNamedType(std::int32_t type) {
 }
 
 } // namespace
+
+CNox_Loop::~CNox_Loop() {
+    // Each instance detaches itself from this list when it goes; one that did not is dropped from it anyway.
+    while (!instances_.empty()) {
+        CNox_InstanceLoop* instance = instances_.front();
+        instance->ForgetSource();
+        instances_.erase(instances_.begin());
+        delete instance;
+    }
+    ClearShell();
+}
+
+bool CNox_Loop::RemoveInstance(const CNox_InstanceLoop* instance) {
+    const auto found = std::find_if(instances_.begin(), instances_.end(), [&](const CNox_InstanceLoop* listed) {
+        return CNox_InstanceLoop::IsSameInstance(*listed, *instance);
+    });
+    if (found == instances_.end()) {
+        return false;
+    }
+    instances_.erase(found);
+    return true;
+}
 
 void CNox_Loop::SetEntity(const QelEntity& entity) {
     QelEntity current;
@@ -180,4 +207,34 @@ bool CNox_Loop::IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b) {
         return false;
     }
     return !IsPressNamedType(first.kind) || std::strncmp(first.name, second.name, sizeof first.name) == 0;
+}
+
+bool CNox_Loop::GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const {
+    if (faceEntity_.GetEntityType() != qel::kEntityFace) {
+        return true;
+    }
+    const QelFace face(faceEntity_);
+    QelList<QelLoop> loops;
+    if (!face.IsValid() || !face.GetAllLoops(loops).Ok()) {
+        return false;
+    }
+    for (const QelLoop& loop : loops) {
+        QelList<QelEdge> edges;
+        if (!loop.IsExternal() || !loop.GetAllEdges(edges).Ok()) {
+            continue;
+        }
+        for (const QelEdge& edge : edges) {
+            QelList<QelFace> across;
+            (void)edge.GetAdjFaces(across); // an edge whose faces cannot be had has no neighbour
+            for (const QelFace& other : across) {
+                if (other == face || !other.IsValid() || baseBody_ == nullptr) {
+                    continue;
+                }
+                if (CNox_Loop* record = baseBody_->FindEntityRecord(other)) {
+                    out.push_back(record);
+                }
+            }
+        }
+    }
+    return true;
 }

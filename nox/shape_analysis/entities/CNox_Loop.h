@@ -11,8 +11,10 @@
 #include "platform/qel/QelReturn.h"
 
 #include <cstdint>
+#include <vector>
 
 class CNox_BaseBody;
+class CNox_InstanceLoop;
 class CNox_Shell;
 
 namespace nox {
@@ -22,7 +24,8 @@ inline constexpr char kAttrSavedShapeType[] = "SHPMNTE";
 class ZRL_EXPORT CNox_Loop : public CNox_BackSideEntity {
 public:
     CNox_Loop(CNox_BaseBody* baseBody, const QelEntity& face) : baseBody_(baseBody), faceEntity_(face) {}
-    ~CNox_Loop() override = default;
+    // Deletes the instance records still listed.
+    ~CNox_Loop() override;
     CNox_Loop(const CNox_Loop&) = delete;
     CNox_Loop& operator=(const CNox_Loop&) = delete;
 
@@ -33,6 +36,17 @@ public:
     QelEntity GetEntity() const { return faceEntity_; }
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
     static bool IsSameEntity(const CNox_Loop& a, const CNox_Loop& b) { return a.faceEntity_ == b.faceEntity_; }
+
+    // Appends the records of the faces across the edges of the face's external loops, once per edge (a face
+    // across two edges twice). True without output for a record of no face; false for a face no longer valid.
+    bool GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const;
+
+    // Instance records: second records of the same face, made for a second shell.
+    bool IsInstance() const { return isInstance_; }
+    void AddInstance(CNox_InstanceLoop* instance) { instances_.push_back(instance); }
+    // The first listed instance with the same sequence number leaves the list; false when none.
+    bool RemoveInstance(const CNox_InstanceLoop* instance);
+    bool HasInstances() const { return !instances_.empty(); }
 
     // The face's "NoxSHAPETYPE" record (zero-filled first); false when it has none.
     [[nodiscard]] bool GetShapeType(zsf_shape_type& record) const;
@@ -104,7 +118,11 @@ public:
     // Both faces have records with equal numbers, and equal names for the press formings.
     static bool IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b);
 
+protected:
+    bool isInstance_ = false;
+
 private:
+    std::vector<CNox_InstanceLoop*> instances_;
     CNox_BaseBody* baseBody_;
     QelEntity faceEntity_;
     CNox_Shell* ownerShell_ = nullptr;
