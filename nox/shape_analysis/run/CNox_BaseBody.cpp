@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kMarkSize = 4;
+constexpr std::int32_t kProjectionHoleKind = 12;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
 // The group and member a frame of a forming belongs to (two int32).
@@ -438,7 +439,12 @@ CNox_SheetMetalEntity* CNox_BaseBody::CreateSheetMetalEntity(std::int32_t kind,
     while (entities.count(number) != 0) {
         ++number;
     }
-    auto entity = std::make_unique<CNox_SheetMetalEntity>(this, shells);
+    std::unique_ptr<CNox_SheetMetalEntity> entity;
+    if (kind == kProjectionHoleKind) {
+        entity = std::make_unique<CNox_ProjectionHoleEntity>(this, shells);
+    } else {
+        entity = std::make_unique<CNox_SheetMetalEntity>(this, shells);
+    }
     entity->SetKind(kind);
     entity->SetNumber(number);
     CNox_SheetMetalEntity* made = entity.get();

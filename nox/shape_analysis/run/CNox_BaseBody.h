@@ -91,7 +91,8 @@ public:
     void SetThickness(double value);
     bool IsThicknessMeasured() const { return thicknessMeasured; }
     bool HasExtraBodies() const { return hasExtraBodies; }
-    std::int32_t NextSequenceNumber() { return ++sequenceCounter; }
+    // 0, 1, 2, ... over the run.
+    std::int32_t NextSequenceNumber() { return sequenceCounter++; }
     std::int32_t GetLastFormingNumber() const { return lastFormingNumber; }
     std::int32_t GetLastType9Number() const { return lastType9Number; }
 
