@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kMarkSize = 4;
 constexpr std::int32_t kProjectionHoleKind = 12;
+constexpr std::int32_t kPlainFormingKind = 1;
+constexpr std::int32_t kConvertedFormingKind = 6;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
 // The group and member a frame of a forming belongs to (two int32).
@@ -530,6 +532,12 @@ std::int32_t CNox_BaseBody::NextSequenceInGroup(std::int32_t group) {
 void CNox_BaseBody::WriteEntityAttributes() {
     for (const auto& [number, entity] : entities) {
         entity->WriteShapeType(NextFreeFormingNumber());
+    }
+    for (const auto& [number, forming] : formingEntities) {
+        if (forming->GetFormingKind() != kConvertedFormingKind && forming->GetFormingKind() != kPlainFormingKind) {
+            (void)forming->SetFormingKind(kPlainFormingKind); // always true
+        }
+        forming->WriteShapeType(number);
     }
     ++lastType9Number;
     for (const auto& chamfer : chamfers) {

@@ -193,7 +193,8 @@ public:
     bool BuildGroupSequenceMap();
     std::int32_t NextSequenceInGroup(std::int32_t group);
     // The final write-out: every entity's records on its faces (group numbers drawn from the forming numbers),
-    // then the chamfers' data and records (group numbers counted from `lastType9Number`).
+    // the formings' records by their numbers (a forming of a kind other than 6 written as kind 1), then the
+    // chamfers' data and records (group numbers counted from `lastType9Number`).
     void WriteEntityAttributes();
 
     // The forming-analysis type of a face ("NoxFormAnalysisType"): 8 when it has none.

@@ -179,6 +179,15 @@ TEST_F(CNox_FormingEntityTest, MergingFormings) {
     ASSERT_TRUE(base->GetFormingEntities(formings));
     EXPECT_EQ(formings.size(), 4u) << "the emptied one went, the two names stayed apart";
     EXPECT_EQ(std::count(formings.begin(), formings.end(), b), 0);
+
+    // Written out under their numbers; a kind other than 1 and 6 is written as kind 1.
+    base->WriteEntityAttributes();
+    EXPECT_EQ(c->GetFormingKind(), 1);
+    const zsf_shape_type written = ShapeTypeOn(faces[3]);
+    EXPECT_EQ(written.kind, 4);
+    EXPECT_EQ(written.subKind, 0);
+    EXPECT_EQ(written.group, c->GetNumber());
+    EXPECT_EQ(ShapeTypeOn(faces[2]).seqnum, 3) << "third shell of the merged forming";
 }
 
 TEST_F(CNox_FormingEntityTest, InstanceShellsCopyAndTakeOverSourceRecords) {
