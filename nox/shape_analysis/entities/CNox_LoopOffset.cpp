@@ -2,7 +2,9 @@
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCodes.h"
 
 #include <cmath>
@@ -36,6 +38,10 @@ QelReturn<QelFace> CNox_Loop::MakeOffsetFace(double distance) {
     offsetFace_ = face.Value();
     // Exact edges where the offset left tolerant ones; a body that keeps them is still usable.
     (void)zjx_RestTolerantOfLaminarEdges(offsetBody);
+    QelBodyGroup group;
+    if (baseBody_ != nullptr && baseBody_->GetBaseBodyGroup(group) && group.IsValid()) {
+        (void)group.AddBody(offsetBody); // a body of the current model joins; a member stays one
+    }
     return QelReturn<QelFace>(status, face.Value());
 }
 
