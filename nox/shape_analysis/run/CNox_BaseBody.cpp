@@ -8,6 +8,7 @@
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
+#include "nox/shape_analysis/services/ZjxThicknessFromFace.h"
 #include "nox/shape_analysis/services/ZsPaperBodies.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
@@ -115,9 +116,7 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
             return false;
         }
         if (measureThickness) {
-            if (!MeasureThickness()) {
-                LogFailure(model, u"IDS_NoxERRLOG_042");
-            }
+            (void)MeasureThickness(); // a face with nothing across is logged by the measurement; no thickness then
         } else {
             model->InitAutoMeasuredThicknessValue();
         }
@@ -191,49 +190,16 @@ bool CNox_BaseBody::CheckBaseBody() {
     return reached.size() == faces.size();
 }
 
-bool CNox_BaseBody::MeasureThickness() {
-    const QelReturn<QelUnitVector> normal = baseFace.GetPlanarNormal();
-    const QelReturn<QelPosition> centre = baseFace.GetCenter();
-    if (!normal.Ok() || !centre.Ok()) {
-        return false;
+double CNox_BaseBody::MeasureThickness() {
+    double measured = 0.0;
+    if (zjx_thk_MeasureFromFace(baseFace, measured) != 0) {
+        return 0.0;
     }
-    const QelVector n = normal.Value();
-    // A point inside the face: the middle of its parameter box may lie in a hole.
-    QelPosition p;
-    double off = 0.0;
-    if (!baseFace.GetClosestPointOn(centre.Value(), p, off).Ok()) {
-        return false;
-    }
-    QelList<QelFace> faces;
-    if (!baseFace.GetBody().GetAllFaces(faces).Ok()) {
-        return false;
-    }
-    double best = std::numeric_limits<double>::max();
-    for (const QelFace& face : faces) {
-        const QelReturn<QelUnitVector> other = face.GetPlanarNormal();
-        if (face == baseFace || !other.Ok() || n.IsParallel(other.Value()) != -1) {
-            continue;
-        }
-        const QelReturn<QelPosition> q = face.GetCenter();
-        if (!q.Ok()) {
-            continue;
-        }
-        const double distance = (p - q.Value()).Dot(n);
-        if (distance <= FR_KERN_RESABS || distance >= best) {
-            continue;
-        }
-        const QelReturn<int> where = face.IsOnFace(p - n * distance);
-        if (where.Ok() && where.Value() != qel::kContainOutside) {
-            best = distance;
-        }
-    }
-    if (best == std::numeric_limits<double>::max()) {
-        return false;
-    }
-    thickness = best;
+    thickness = measured;
     thicknessMeasured = true;
-    model->SetAutoMeasuredThicknessValue(best);
-    return true;
+    model->InitAutoMeasuredThicknessValue();
+    model->SetAutoMeasuredThicknessValue(measured);
+    return measured;
 }
 
 void CNox_BaseBody::SetThickness(double value) {

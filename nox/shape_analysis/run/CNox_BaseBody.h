@@ -96,9 +96,9 @@ public:
     std::int32_t GetLastFormingNumber() const { return lastFormingNumber; }
     std::int32_t GetLastType9Number() const { return lastType9Number; }
 
-    // The thickness from the base face to the nearest opposite face; on success stored (and on the model as its
-    // measured thickness).
-    [[nodiscard]] bool MeasureThickness();
+    // The thickness from the base face to the nearest face across the sheet; on success stored (and on the model
+    // as its measured thickness) and answered, else 0 with nothing changed.
+    double MeasureThickness();
 
     // Temporary attributes on entities. A body entity stands for its faces (a wire body for itself).
     bool SetTempAttribute(const QelEntity& entity, int id, int size, const void* data) const;
