@@ -40,7 +40,7 @@ const char* PressNameOfType(std::int32_t type) {
 
 CNox_FormingEntity::CNox_FormingEntity(CNox_BaseBody* baseBody, const std::vector<CNox_Shell*>& shells)
     : CNox_SheetMetalEntity(baseBody, shells) {
-    isFormingEntity_ = true;
+    isFormingEntity = true;
 }
 
 CNox_FormingEntity::~CNox_FormingEntity() {

@@ -13,7 +13,7 @@ CNox_InstanceLoop::CNox_InstanceLoop(CNox_Loop* source)
     if (QelModeler* modeler = QelModeler::Instance()) {
         tempAttributeId_ = modeler->GenTempAttributeId();
     }
-    isInstance_ = true;
+    isInstance = true;
 }
 
 CNox_InstanceLoop::~CNox_InstanceLoop() {

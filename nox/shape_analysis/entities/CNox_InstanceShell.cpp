@@ -35,7 +35,7 @@ void CNox_InstanceShell::Build(const std::vector<CNox_Loop*>& loops) {
         loops_.push_back(instance);
     }
     BindLoops();
-    isInstanceShell_ = true;
+    isInstanceShell = true;
     sourceShell_ = nullptr;
     (void)UnmarkLoops(); // answers whether every face was reached
 }
@@ -83,7 +83,7 @@ CNox_Shell* CNox_InstanceShell::Materialize() {
         }
         delete record;
     }
-    isInstanceShell_ = false;
+    isInstanceShell = false;
     (void)DetachFromSource(); // always true
     sourceShell_ = nullptr;
     loops_ = records;

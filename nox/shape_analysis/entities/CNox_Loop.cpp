@@ -58,16 +58,16 @@ void CNox_Loop::SetEntity(const QelEntity& entity) {
 
 bool CNox_Loop::GetShapeType(zsf_shape_type& record) const {
     record = zsf_shape_type{};
-    return nox::ReadShapeTypeAttribute(faceEntity_, record);
+    return nox::ReadShapeTypeAttribute(faceEntity, record);
 }
 
 void CNox_Loop::SetShapeType(const zsf_shape_type& record) const {
-    nox::WriteShapeTypeAttribute(faceEntity_, record);
+    nox::WriteShapeTypeAttribute(faceEntity, record);
 }
 
 bool CNox_Loop::ClearShapeType() const {
-    if (faceEntity_.IsAttributeExist(nox::kAttrShapeType)) {
-        (void)faceEntity_.DeleteAttribute(nox::kAttrShapeType); // present; a refusal leaves it
+    if (faceEntity.IsAttributeExist(nox::kAttrShapeType)) {
+        (void)faceEntity.DeleteAttribute(nox::kAttrShapeType); // present; a refusal leaves it
     }
     return true;
 }
@@ -79,15 +79,15 @@ void CNox_Loop::SaveShapeType(const zsf_shape_type& record) const {
     zsf_shape_type copy;
     nox::CopyShapeType(copy, record);
     // A failed write leaves the face without the saved copy, which the forming passes read as none.
-    (void)faceEntity_.SetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &copy);
+    (void)faceEntity.SetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &copy);
 }
 
 bool CNox_Loop::GetSavedShapeType(zsf_shape_type& record) const {
-    if (faceEntity_.GetAttributeLength(nox::kAttrSavedShapeType) != nox::kShapeTypeBlockSize) {
+    if (faceEntity.GetAttributeLength(nox::kAttrSavedShapeType) != nox::kShapeTypeBlockSize) {
         return false;
     }
     record = zsf_shape_type{};
-    if (!faceEntity_.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &record).Ok()) {
+    if (!faceEntity.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &record).Ok()) {
         return false;
     }
     record.name[sizeof record.name - 1] = '\0';
@@ -95,33 +95,33 @@ bool CNox_Loop::GetSavedShapeType(zsf_shape_type& record) const {
 }
 
 bool CNox_Loop::ClearRecognitionMarks() const {
-    if (faceEntity_.GetEntityType() != qel::kEntityFace) {
+    if (faceEntity.GetEntityType() != qel::kEntityFace) {
         return true;
     }
-    if (!faceEntity_.IsValid()) {
+    if (!faceEntity.IsValid()) {
         return false;
     }
     for (const char* name : kRecognitionRecords) {
-        if (faceEntity_.IsAttributeExist(name)) {
-            (void)faceEntity_.DeleteAttribute(name); // present; a refusal leaves it
+        if (faceEntity.IsAttributeExist(name)) {
+            (void)faceEntity.DeleteAttribute(name); // present; a refusal leaves it
         }
     }
     return true;
 }
 
 void CNox_Loop::SetExcludedMark() {
-    thicknessMark_ = sideMarkA_ = mark2_ = mark_ = sideMarkB_ = false;
-    excludedMark_ = true;
+    thicknessMark = sideMarkA = mark2 = mark_ = sideMarkB = false;
+    excludedMark = true;
 }
 
 bool CNox_Loop::IsUnanalyzed() const {
-    return !faceEntity_.IsAttributeExist(nox::kAttrShapeType) &&
-           !(sideMarkB_ || sideMarkA_ || thicknessMark_ || mark_ || excludedMark_ || mark2_);
+    return !faceEntity.IsAttributeExist(nox::kAttrShapeType) &&
+           !(sideMarkB || sideMarkA || thicknessMark || mark_ || excludedMark || mark2);
 }
 
 void CNox_Loop::MoveToShell(CNox_Shell* shell) {
-    if (hasOwnerShell_ && ownerShell_ != nullptr) {
-        (void)ownerShell_->RemoveLoop(this); // a record the shell no longer lists has nothing to leave
+    if (hasOwnerShell && ownerShell != nullptr) {
+        (void)ownerShell->RemoveLoop(this); // a record the shell no longer lists has nothing to leave
     }
     SetShell(shell);
 }
@@ -210,10 +210,10 @@ bool CNox_Loop::IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b) {
 }
 
 bool CNox_Loop::GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const {
-    if (faceEntity_.GetEntityType() != qel::kEntityFace) {
+    if (faceEntity.GetEntityType() != qel::kEntityFace) {
         return true;
     }
-    const QelFace face(faceEntity_);
+    const QelFace face(faceEntity);
     QelList<QelLoop> loops;
     if (!face.IsValid() || !face.GetAllLoops(loops).Ok()) {
         return false;

@@ -31,7 +31,7 @@ public:
     }
     virtual void SetKind(std::int32_t value) { kind_ = value; }
     std::int32_t GetKind() const { return kind_; }
-    bool IsFormingEntity() const { return isFormingEntity_; }
+    bool IsFormingEntity() const { return isFormingEntity; }
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
 
     const std::vector<CNox_Shell*>& GetShells() const { return shells_; }
@@ -68,7 +68,7 @@ public:
     virtual void WriteShapeType(std::int32_t groupNumber);
 
 protected:
-    bool isFormingEntity_ = false;
+    bool isFormingEntity = false;
 
 private:
     CNox_BaseBody* baseBody_;

@@ -34,7 +34,7 @@ void CNox_Shell::BindLoops() {
         number_ = body->NextSequenceNumber();
     }
     (void)UnmarkLoops(); // answers whether every face was reached; nothing more to do here
-    owner_ = nullptr;
+    ownerEntity = nullptr;
 }
 
 bool CNox_Shell::MarkLoops() const {
@@ -71,8 +71,8 @@ bool CNox_Shell::IsSameShapeType(const CNox_Shell& a, const CNox_Shell& b) {
 CNox_Shell::~CNox_Shell() {
     loops_.clear();
     std::size_t skipped = 0;
-    while (skipped < instanceShells_.size()) {
-        CNox_InstanceShell* instance = instanceShells_[skipped];
+    while (skipped < instanceShells.size()) {
+        CNox_InstanceShell* instance = instanceShells[skipped];
         CNox_SheetMetalEntity* owner = instance->GetOwnerEntity();
         if (owner == nullptr) {
             ++skipped;
@@ -81,13 +81,13 @@ CNox_Shell::~CNox_Shell() {
         (void)owner->RemoveShell(instance); // always true
         // The owner deletes the shell it lists for that face, which need not be this instance: it must not
         // stay first in the list either way.
-        if (skipped < instanceShells_.size() && instanceShells_[skipped] == instance) {
-            instanceShells_.erase(instanceShells_.begin() + static_cast<std::ptrdiff_t>(skipped));
+        if (skipped < instanceShells.size() && instanceShells[skipped] == instance) {
+            instanceShells.erase(instanceShells.begin() + static_cast<std::ptrdiff_t>(skipped));
             instance->ForgetSourceShell();
         }
     }
     // The instances left outlive this shell: they must not reach back to it.
-    for (CNox_InstanceShell* instance : instanceShells_) {
+    for (CNox_InstanceShell* instance : instanceShells) {
         instance->ForgetSourceShell();
     }
 }
@@ -142,34 +142,34 @@ bool CNox_Shell::ClearShapeTypes() const {
 }
 
 bool CNox_Shell::AddInstance(CNox_InstanceShell* instance) {
-    const bool listed = std::any_of(instanceShells_.begin(), instanceShells_.end(),
+    const bool listed = std::any_of(instanceShells.begin(), instanceShells.end(),
                                     [&](const CNox_InstanceShell* other) { return IsSameNumber(*other, *instance); });
     if (!listed) {
-        instanceShells_.push_back(instance);
+        instanceShells.push_back(instance);
     }
     return true;
 }
 
 bool CNox_Shell::RemoveInstance(const CNox_InstanceShell* instance) {
-    const auto found = std::find_if(instanceShells_.begin(), instanceShells_.end(),
+    const auto found = std::find_if(instanceShells.begin(), instanceShells.end(),
                                     [&](const CNox_InstanceShell* other) { return IsSameNumber(*other, *instance); });
-    if (found == instanceShells_.end()) {
+    if (found == instanceShells.end()) {
         return false;
     }
-    instanceShells_.erase(found);
+    instanceShells.erase(found);
     return true;
 }
 
 bool CNox_Shell::MaterializeInstances(std::vector<CNox_Shell*>& out) {
-    if (instanceShells_.empty()) {
+    if (instanceShells.empty()) {
         return false;
     }
-    while (!instanceShells_.empty()) {
-        CNox_InstanceShell* instance = instanceShells_.front();
+    while (!instanceShells.empty()) {
+        CNox_InstanceShell* instance = instanceShells.front();
         out.push_back(instance->Materialize());
         // Materialising detaches the instance; one that stayed listed must not be taken again.
-        if (!instanceShells_.empty() && instanceShells_.front() == instance) {
-            instanceShells_.erase(instanceShells_.begin());
+        if (!instanceShells.empty() && instanceShells.front() == instance) {
+            instanceShells.erase(instanceShells.begin());
         }
     }
     return true;

@@ -56,17 +56,17 @@ public:
     // The first faces' records: equal types, detection and groups (and names for press formings).
     static bool IsSameShapeType(const CNox_Shell& a, const CNox_Shell& b);
 
-    CNox_SheetMetalEntity* GetOwnerEntity() const { return owner_; }
+    CNox_SheetMetalEntity* GetOwnerEntity() const { return ownerEntity; }
     bool SetOwnerEntity(CNox_SheetMetalEntity* owner) {
-        owner_ = owner;
+        ownerEntity = owner;
         return true;
     }
-    bool IsInstanceShell() const { return isInstanceShell_; }
+    bool IsInstanceShell() const { return isInstanceShell; }
     static bool IsSameEntity(const CNox_Shell& a, const CNox_Shell& b) { return a.entity_ == b.entity_; }
     static bool IsSameNumber(const CNox_Shell& a, const CNox_Shell& b) { return a.number_ == b.number_; }
 
     // Instance shells made from this shell, at most one per shell number.
-    bool HasInstances() const { return !instanceShells_.empty(); }
+    bool HasInstances() const { return !instanceShells.empty(); }
     // Appends unless one of the same number is listed; true.
     bool AddInstance(CNox_InstanceShell* instance);
     // The first listed instance of the same number leaves the list; false when none.
@@ -82,11 +82,11 @@ public:
 
 protected:
     std::vector<CNox_Loop*> loops_;
-    bool isInstanceShell_ = false;
+    bool isInstanceShell = false;
 
 private:
-    std::vector<CNox_InstanceShell*> instanceShells_;
+    std::vector<CNox_InstanceShell*> instanceShells;
     std::int32_t number_ = 0;
     QelEntity entity_;
-    CNox_SheetMetalEntity* owner_ = nullptr;
+    CNox_SheetMetalEntity* ownerEntity = nullptr;
 };
