@@ -75,6 +75,16 @@ bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
     return true;
 }
 
+// The preparation of the base body group for the learned formings: faces of learned formings (records with a
+// negative member number) are separated and their records written back on the base body. Stands in for the
+// learned-forming routines, which replace it: until they come there is nothing to separate and every base body
+// may be analysed (0; -1 would stop the set-up).
+int zjx_PrepareBaseBodyGroup(const QelBodyGroup& group, int flag) {
+    (void)group;
+    (void)flag;
+    return 0;
+}
+
 void LogFailure(CNoxSMModel* model, const char16_t* key) {
     CNoxMessage message(key, NoxLevelFatal, zrl::WStr());
     model->SetErrLog(message, false, NoxDlgStyleOk);
@@ -84,7 +94,8 @@ void LogFailure(CNoxSMModel* model, const char16_t* key) {
 
 CNox_BaseBody::CNox_BaseBody(CNoxSMModel* owner)
     : markAttributeId(DrawTempAttributeId()), entityAttributeId(DrawTempAttributeId()),
-      spareAttributeId(DrawTempAttributeId()), model(owner) {}
+      spareAttributeId(DrawTempAttributeId()), model(owner),
+      modellerMode(QelModeler::Instance() != nullptr && QelModeler::Instance()->GetMcMode()) {}
 
 CNox_BaseBody::~CNox_BaseBody() {
     chamfers.clear();
@@ -141,6 +152,9 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
             }
         }
         ScanGroupNumbers();
+        if (zjx_PrepareBaseBodyGroup(baseBodyGroup, 1) != 0) {
+            return false;
+        }
         if (!BuildFaceRecords(firstTime)) {
             return false;
         }
@@ -512,4 +526,15 @@ void CNox_BaseBody::WriteEntityAttributes() {
         chamfer->WriteShapeType(lastType9Number);
         ++lastType9Number;
     }
+}
+
+QelBodyGroup CNox_BaseBody::FindBodyGroupById(std::int32_t id) const {
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelBodyGroup> groups;
+    if (modeler == nullptr || !modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        return QelBodyGroup();
+    }
+    const auto found =
+        std::find_if(groups.begin(), groups.end(), [id](const QelBodyGroup& group) { return group.GetId() == id; });
+    return found != groups.end() ? *found : QelBodyGroup();
 }

@@ -142,6 +142,8 @@ public:
         QelPosition position;
     };
     const std::vector<FormingPosition>& GetFormingPositions() const { return formingPositions; }
+    // The first body group of the current model with the id; null when none.
+    QelBodyGroup FindBodyGroupById(std::int32_t id) const;
 
     // Face sets. One shell per connected set of the faces of the records (false for none, or when no copy can be
     // made).
@@ -222,6 +224,8 @@ private:
     [[nodiscard]] bool CheckExtraBodies();
 
     CNoxSMModel* model;
+    // The modeller's mode flag when the base body was made.
+    bool modellerMode;
     QelBodyGroup baseBodyGroup;
     QelBodyGroup copyOrgBodyGroup;
     QelFace baseFace;

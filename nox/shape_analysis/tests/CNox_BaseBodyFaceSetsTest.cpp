@@ -117,6 +117,8 @@ TEST_F(CNox_BaseBodyFaceSetsTest, FaceRecordsFallIntoOneShellPerConnectedSet) {
 TEST_F(CNox_BaseBodyFaceSetsTest, ACopyMapsBackToItsRecordsBodiesAndFaces) {
     const QelBodyGroup copy = base->CreateDBBodyOfFaceRecords(Records({kTop, kBottom}));
     ASSERT_TRUE(copy.IsValid());
+    EXPECT_EQ(base->FindBodyGroupById(copy.GetId()), copy);
+    EXPECT_FALSE(base->FindBodyGroupById(-1).IsValid());
     std::vector<CNox_Loop*> records;
     EXPECT_TRUE(base->GetFaceRecordsOfGroup(copy, records));
     std::sort(records.begin(), records.end());
