@@ -2,9 +2,13 @@
 
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
+#include "nox/shape_analysis/entities/CNox_Tapping.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
+#include "nox/shape_analysis/services/ZsPaperBodies.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
 
 #include <algorithm>
 #include <cstring>
@@ -131,6 +135,50 @@ unsigned char CNox_FormingEntity::IsUnregisteredForm() {
     unsigned char unregistered = 0;
     (void)GetPressFlags(press, unregistered); // always true
     return unregistered;
+}
+
+bool CNox_FormingEntity::CheckTapping() {
+    QelBodyGroup copy;
+    BuildBodyGroup(copy);
+    const auto dropCopy = [&copy] {
+        if (copy.IsValid() && QelModeler::Instance() != nullptr) {
+            // A copy the model refuses to delete stays; nothing more can be done about it.
+            (void)QelModeler::Instance()->GetCurrentModel().DeleteBodyGroup(copy);
+        }
+    };
+    std::vector<zs_paper_CylBodyRec> cylinders;
+    QelList<QelBody> wires;
+    if (zs_paper_SortBodies(copy, cylinders) != 0 || zs_paper_GetMarkedBodies(copy, wires) != 0) {
+        dropCopy();
+        return false;
+    }
+    std::vector<QelList<QelEdge>> edgeLists;
+    for (const zs_paper_CylBodyRec& cylinder : cylinders) {
+        for (std::size_t i = 0; i < cylinder.edgeLists.size() && i < 2; ++i) {
+            edgeLists.push_back(cylinder.edgeLists[i]);
+        }
+    }
+    for (const QelBody& wire : wires) {
+        QelList<QelEdge> edges;
+        (void)wire.GetAllEdges(edges); // a wire whose edges cannot be had gives an empty list, which matches nothing
+        edgeLists.push_back(edges);
+    }
+    unsigned char found = 0;
+    QelBodyGroup base;
+    if (!edgeLists.empty() && GetBaseBody() != nullptr) {
+        (void)GetBaseBody()->GetBaseBodyGroup(base); // always true
+        const CNox_Tapping tapping;
+        for (const QelList<QelEdge>& edges : edgeLists) {
+            QelLoop loop;
+            if (tapping.MakeLoop(edges, base, loop)) {
+                found = 1;
+                break;
+            }
+        }
+    }
+    SetTapping(found);
+    dropCopy();
+    return true;
 }
 
 void CNox_FormingEntity::GetFrameOfShell(QelFrame& out, const CNox_Shell* shell) const {

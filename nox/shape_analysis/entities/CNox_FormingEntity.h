@@ -61,6 +61,10 @@ public:
     }
     unsigned char GetTapping() const { return tappingChecked != 0 ? tappingFound : 0; }
     unsigned char IsTappingChecked() const { return tappingChecked; }
+    // Whether a thread of the forming (an open cylinder or a wire circle of its body copy) stands in a hole of
+    // the base body group; the answer is kept (`SetTapping`). False, nothing kept, when the copy's bodies cannot
+    // be sorted. The copy leaves the model in every case.
+    bool CheckTapping();
     void SetAutoRecognized(unsigned char value) { autoRecognized = value; }
     unsigned char IsAutoRecognized() const { return autoRecognized; }
     void SetAutoRecordNumber(std::int32_t value) { autoRecordNumber = value; }
