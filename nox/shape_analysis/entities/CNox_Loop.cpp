@@ -2,10 +2,7 @@
 
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
-#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelCodes.h"
-#include "platform/qel/QelEdge.h"
-#include "platform/qel/QelLoop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -207,34 +204,4 @@ bool CNox_Loop::IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b) {
         return false;
     }
     return !IsPressNamedType(first.kind) || std::strncmp(first.name, second.name, sizeof first.name) == 0;
-}
-
-bool CNox_Loop::GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const {
-    if (faceEntity.GetEntityType() != qel::kEntityFace) {
-        return true;
-    }
-    const QelFace face(faceEntity);
-    QelList<QelLoop> loops;
-    if (!face.IsValid() || !face.GetAllLoops(loops).Ok()) {
-        return false;
-    }
-    for (const QelLoop& loop : loops) {
-        QelList<QelEdge> edges;
-        if (!loop.IsExternal() || !loop.GetAllEdges(edges).Ok()) {
-            continue;
-        }
-        for (const QelEdge& edge : edges) {
-            QelList<QelFace> across;
-            (void)edge.GetAdjFaces(across); // an edge whose faces cannot be had has no neighbour
-            for (const QelFace& other : across) {
-                if (other == face || !other.IsValid() || baseBody_ == nullptr) {
-                    continue;
-                }
-                if (CNox_Loop* record = baseBody_->FindEntityRecord(other)) {
-                    out.push_back(record);
-                }
-            }
-        }
-    }
-    return true;
 }

@@ -9,8 +9,10 @@
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelReturn.h"
+#include "platform/qel/QelVector.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CNox_BaseBody;
@@ -37,9 +39,20 @@ public:
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
     static bool IsSameEntity(const CNox_Loop& a, const CNox_Loop& b) { return a.faceEntity == b.faceEntity; }
 
+    // Adjacency across the face's edges; a neighbour without a record is left out. An edge of this face that the
+    // other record's face borders (every edge, then the edges of the holes; only the external edges); false when
+    // none does or the edges cannot be had.
+    bool FindCommonEdge(const CNox_Loop* other, QelEdge& edge) const;
+    bool FindCommonExternalEdge(const CNox_Loop* other, QelEdge& edge) const;
     // Appends the records of the faces across the edges of the face's external loops, once per edge (a face
     // across two edges twice). True without output for a record of no face; false for a face no longer valid.
     bool GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const;
+    // The same across the edges of the holes; false when the holes or their edges cannot be had.
+    bool GetAdjacentFacesInner(std::vector<CNox_Loop*>& out) const;
+    // One (edge, record) per neighbour, with the first edge met; false for no face or a face no longer valid.
+    bool GetAdjacentFaces(std::vector<std::pair<QelEdge, CNox_Loop*>>& out) const;
+    // The face's centre; false for a record of no face.
+    bool GetCenter(QelPosition& out) const;
 
     // Instance records: second records of the same face, made for a second shell.
     bool IsInstance() const { return isInstance; }

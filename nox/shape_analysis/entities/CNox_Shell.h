@@ -4,6 +4,7 @@
 
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "platform/base/Export.h"
+#include "platform/qel/QelBox.h"
 #include "platform/qel/QelVector.h"
 
 #include <cstdint>
@@ -41,6 +42,11 @@ public:
     CNox_Loop* GetFirstPartner() const;
     // The mean of the box centres of the faces (wire bodies) of the records; false when there is none.
     bool GetCenter(QelPosition& out) const;
+    // The union of the boxes of the faces (wire bodies); false, box unchanged, when a box cannot be had.
+    bool GetBox(QelBox& box) const;
+    // Appends the owner shells of the records across the external edges of the faces, each shell number once;
+    // records of this shell and records without a shell are passed over. True.
+    bool GetAdjacentShells(std::vector<CNox_Shell*>& out) const;
     // The shape-type records of the faces of the records that are no instances go; true.
     bool ClearShapeTypes() const;
 
