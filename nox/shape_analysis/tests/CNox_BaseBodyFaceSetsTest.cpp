@@ -297,6 +297,23 @@ TEST_F(CNox_BaseBodyFaceSetsTest, ProjectionHolesAndEntitiesOfFaceRecords) {
     EXPECT_EQ(ShapeTypeOn(Face(kTop)).kind, 1);
 }
 
+TEST_F(CNox_BaseBodyFaceSetsTest, AChamferKeepsItsFaceRecordsBesideItsShells) {
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(Face(kTop).GetAllEdges(edges).Ok());
+    CNox_Chamfer* chamfer = base->CreateChamfer(edges.front(), Records({kRight}), Records({kRight, kLeft}));
+    ASSERT_NE(chamfer, nullptr);
+    EXPECT_EQ(chamfer->GetShells().size(), 2u) << "two sides apart";
+    std::vector<CNox_Loop*> faces;
+    chamfer->GetFaces(faces);
+    EXPECT_EQ(faces, Records({kRight}));
+    QelEdge edge;
+    chamfer->GetEdge(edge);
+    EXPECT_EQ(edge, edges.front());
+    std::vector<CNox_Chamfer*> chamfers;
+    ASSERT_TRUE(base->GetChamfers(chamfers));
+    EXPECT_EQ(chamfers, std::vector<CNox_Chamfer*>{chamfer});
+}
+
 TEST_F(CNox_BaseBodyFaceSetsTest, SeparatedPiecesJoinTheShellOfAMarkedNeighbourOrTheEntityOfTheType) {
     struct Case {
         const char* what;
