@@ -2,12 +2,17 @@
 // the bend; and the names it writes on its side entities.
 #include "nox/shape_analysis/bends/CNox_Bending.h"
 
+#include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelFace.h"
 #include "platform/qel/QelResolution.h"
+#include "platform/qel/QelSurface.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -48,9 +53,10 @@ std::optional<QelPosition> IntersectLines(const QelPosition& p, const QelVector&
     return onFirst;
 }
 
-bool AreParallel(const QelVector& u, const QelVector& v) {
-    CNoxSetTolerance relaxed(kParallelToleranceFactor);
-    return u.IsParallel(v) == 1;
+// The parallel test of the modeller with its tolerance relaxed.
+int ParallelCode(const QelVector& u, const QelVector& v) {
+    const CNoxSetTolerance relaxed(kParallelToleranceFactor);
+    return u.IsParallel(v);
 }
 
 // One half of the continuation test, seen from `from` (an end of the second edge) with `other` its other end:
@@ -64,7 +70,7 @@ bool ContinuesFrom(const QelPosition& a, const QelPosition& b, const QelPosition
         return false;
     const QelReturn<QelUnitVector> uu = u.Normalize();
     const QelReturn<QelUnitVector> vv = v.Normalize();
-    if (!uu.Ok() || !vv.Ok() || AreParallel(*uu, *vv))
+    if (!uu.Ok() || !vv.Ok() || ParallelCode(*uu, *vv) == 1)
         return false;
     const QelReturn<QelUnitVector> n = u.Cross(v).Normalize();
     if (!n.Ok())
@@ -156,4 +162,138 @@ bool CNox_Bending::TouchesMarkedFace() const {
             return true;
     }
     return false;
+}
+
+namespace {
+
+// The "BENDNM" block of one side entity. False when the entity is neither an edge nor a face, or when a face's
+// partner is neither.
+bool MakeBendName(const QelEntity& self, const QelEntity& partner, const std::vector<CNox_Bending::SideEntry>& list,
+                  zsf_bend_name& out) {
+    out = zsf_bend_name();
+    const int selfType = self.GetEntityType();
+    const int partnerType = partner.GetEntityType();
+    if (selfType == qel::kEntityFace) {
+        if (partnerType == qel::kEntityEdge)
+            out.partnerKind = 0;
+        else if (partnerType == qel::kEntityFace)
+            out.partnerKind = 1;
+        else
+            return false;
+    } else if (selfType == qel::kEntityEdge) {
+        out.partnerKind = partnerType == qel::kEntityEdge ? 2 : 0;
+    } else {
+        return false;
+    }
+    out.partnerTag = partner.GetTag();
+    for (const CNox_Bending::SideEntry& entry : list) {
+        if (entry.entity == self) {
+            out.innerSide = entry.sideClass == 2 ? 1 : 0;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CNox_Bending::WriteBendNames() const {
+    zsf_bend_name record;
+    if (!MakeBendName(side1Entity_, side2Entity_, side1List_, record))
+        return false;
+    if (!side1Entity_.SetAttribute(nox::kAttrBendName, sizeof(record), &record).Ok())
+        return false;
+    if (!MakeBendName(side2Entity_, side1Entity_, side2List_, record))
+        return false;
+    return side2Entity_.SetAttribute(nox::kAttrBendName, sizeof(record), &record).Ok();
+}
+
+bool CNox_Bending::HasBendName(const QelEntity& entity) {
+    return entity.IsAttributeExist(nox::kAttrBendName);
+}
+
+namespace {
+
+// The entity name of an edge or of a face; false for another kind of entity.
+bool ReadEntityName(const QelEntity& entity, char (&name)[nox::kEntityNameBytes], bool& present) {
+    std::fill(std::begin(name), std::end(name), '\0');
+    if (entity.GetEntityType() == qel::kEntityEdge)
+        present = zjx_atget_EntityNameEdge(QelEdge(entity), name);
+    else if (entity.GetEntityType() == qel::kEntityFace)
+        present = zjx_atget_EntityNameLoop(QelFace(entity), name);
+    else
+        return false;
+    present = present && name[0] != '\0';
+    return true;
+}
+
+void WriteEntityName(const QelEntity& entity, const char* name) {
+    if (entity.GetEntityType() == qel::kEntityEdge)
+        zjx_atset_EntityNameEdge(QelEdge(entity), name);
+    else
+        zjx_atset_EntityNameLoop(QelFace(entity), name);
+}
+
+} // namespace
+
+bool CNox_Bending::CopyEntityName() const {
+    char name1[nox::kEntityNameBytes];
+    char name2[nox::kEntityNameBytes];
+    bool has1 = false;
+    bool has2 = false;
+    if (!ReadEntityName(side1Entity_, name1, has1) || !ReadEntityName(side2Entity_, name2, has2))
+        return false;
+    if (has1 && !has2)
+        WriteEntityName(side2Entity_, name1);
+    else
+        WriteEntityName(side1Entity_, name2);
+    return true;
+}
+
+bool CNox_Bending::IsSharpBend(int& edgeSide) const {
+    QelEntity faceEntity;
+    QelEntity edgeEntity;
+    if (side1Entity_.GetEntityType() == qel::kEntityEdge && side2Entity_.GetEntityType() == qel::kEntityFace) {
+        edgeSide = 1;
+        edgeEntity = side1Entity_;
+        faceEntity = side2Entity_;
+    } else if (side1Entity_.GetEntityType() == qel::kEntityFace && side2Entity_.GetEntityType() == qel::kEntityEdge) {
+        edgeSide = 0;
+        faceEntity = side1Entity_;
+        edgeEntity = side2Entity_;
+    } else {
+        return false;
+    }
+    const QelFace face(faceEntity);
+    const QelEdge edge(edgeEntity);
+    if (!face.IsValid() || !edge.IsValid() || !face.IsCylinder())
+        return false;
+
+    const CNoxMcMode modelCoordinates(true);
+    const QelReturn<QelSurface> surface = face.GetSurface();
+    if (!surface.Ok() || surface->GetType() != qel::kSurfaceCylinder)
+        return false;
+    QelPosition axisPoint;
+    double radius = 0.0;
+    QelUnitVector axis;
+    QelUnitVector reference;
+    if (!surface->GetCylindricalParams(axisPoint, radius, axis, reference).Ok())
+        return false;
+    const double thickness = body_ != nullptr ? body_->GetThickness() : 0.0;
+    if (std::abs(radius - thickness) > FR_KERN_RESABS)
+        return false;
+    if (!edge.IsLine())
+        return false;
+    const QelReturn<QelPosition> start = edge.GetStartPos();
+    const QelReturn<QelPosition> end = edge.GetEndPos();
+    if (!start.Ok() || !end.Ok())
+        return false;
+    const QelReturn<QelUnitVector> along = (*end - *start).Normalize();
+    if (!along.Ok() || ParallelCode(*along, axis) == 0)
+        return false;
+    const QelReturn<QelCurve> curve = edge.GetCurve();
+    if (!curve.Ok())
+        return false;
+    const CNoxSetTolerance relaxed(kParallelToleranceFactor);
+    return curve->IsOnCurve(axisPoint);
 }

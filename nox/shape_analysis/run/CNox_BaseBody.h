@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nox/shape_analysis/bends/CNox_Bending.h"
+#include "nox/shape_analysis/bends/zsf_am_bending.h"
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "nox/shape_analysis/entities/CNox_SheetMetalEntity.h"
 #include "platform/base/Export.h"
@@ -23,13 +24,6 @@ class CNoxSMModel;
 namespace nox {
 inline constexpr char kAttrFormAnalysisType[] = "NoxFormAnalysisType";
 } // namespace nox
-
-// A bend record for automatic dimensioning. The bend passes fill it.
-struct zsf_am_bending {
-    std::int32_t number = 0;
-    double angle = 0.0;
-    double innerRadius = 0.0;
-};
 
 class ZRL_EXPORT CNox_BaseBody {
 public:
@@ -138,7 +132,12 @@ public:
 
     // Results of a run. The bend and forming passes fill these; until they come there is nothing to collect or
     // arrange.
-    void CollectBendInfo(std::vector<zsf_am_bending>& records) const { (void)records; }
+    // Appends a record for every bend with two contacts (its own, or one of its own and the first of a linked
+    // bend) and a straight edge or a cylinder on side 1, unless the list holds one for the same axis between the
+    // same flange planes already. True.
+    bool CollectBendInfo(std::vector<zsf_am_bending>& records) const;
+    // "BENDNM" on the side entities of every bend; false when one of them could not be named.
+    bool WriteBendNames() const;
     void ArrangeFormingFrames() {}
     void RemoveBaseCalcFormings() {}
 

@@ -4,6 +4,8 @@
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelPlane.h"
 #include "platform/qel/QelSurface.h"
 
 #include <algorithm>
@@ -200,4 +202,163 @@ bool CNox_BaseBody::PruneBendings() {
         }
     }
     return true;
+}
+
+namespace {
+
+// The relaxation of the modeller's tolerance for the duplicate test of bend records for dimensioning.
+constexpr double kDuplicateToleranceFactor = 100.0;
+
+bool PlaneOf(const QelFace& face, QelPlane& plane) {
+    if (!face.IsValid())
+        return false;
+    const QelReturn<QelSurface> surface = face.GetSurface();
+    if (!surface.Ok())
+        return false;
+    const QelReturn<QelPlane> read = surface->GetPlane();
+    if (!read.Ok())
+        return false;
+    plane = *read;
+    return true;
+}
+
+bool CylinderAxis(const QelFace& face, QelPosition& point, QelUnitVector& axis) {
+    const QelReturn<QelSurface> surface = face.GetSurface();
+    if (!surface.Ok())
+        return false;
+    double radius = 0.0;
+    QelUnitVector reference;
+    return surface->GetCylindricalParams(point, radius, axis, reference).Ok();
+}
+
+// A point of side 1 of a record: the start of its edge, or a point of its cylinder's axis.
+bool SidePoint(const zsf_am_bending& record, QelPosition& point) {
+    if (record.side1.entity.GetEntityType() == qel::kEntityEdge) {
+        const QelReturn<QelPosition> start = QelEdge(record.side1.entity).GetStartPos();
+        point = *start;
+        return start.Ok();
+    }
+    QelUnitVector axis;
+    return CylinderAxis(QelFace(record.side1.entity), point, axis);
+}
+
+// Whether the list holds a record for the new record's bend axis between the same two flange planes.
+bool HoldsSameBend(const std::vector<zsf_am_bending>& records, const zsf_am_bending& fresh) {
+    QelPlane p0;
+    QelPlane p1;
+    if (!PlaneOf(fresh.side1.faces[0], p0) || !PlaneOf(fresh.side1.faces[1], p1))
+        return false;
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr)
+        return false;
+    QelCurve axis;
+    QelVector direction;
+    if (fresh.side1.entity.GetEntityType() == qel::kEntityEdge) {
+        const QelReturn<QelCurve> curve = QelEdge(fresh.side1.entity).GetCurve();
+        if (!curve.Ok())
+            return false;
+        const QelReturn<QelCurve> copy = curve->Copy();
+        if (!copy.Ok())
+            return false;
+        axis = *copy;
+        direction = fresh.side1.direction;
+    } else {
+        QelPosition point;
+        QelUnitVector cylinderAxis;
+        if (!CylinderAxis(QelFace(fresh.side1.entity), point, cylinderAxis))
+            return false;
+        const QelReturn<QelCurve> line = modeler->CreateLine(point, point + cylinderAxis);
+        if (!line.Ok())
+            return false;
+        axis = *line;
+        direction = cylinderAxis;
+    }
+    const CNoxSetCurve dropAxis(axis);
+    const CNoxSetTolerance relaxed(kDuplicateToleranceFactor);
+    for (const zsf_am_bending& record : records) {
+        QelPosition point;
+        if (!SidePoint(record, point) || !axis.IsOnCurve(point))
+            continue;
+        if (record.side1.direction.IsParallel(direction) == 0)
+            continue;
+        QelPlane q0;
+        QelPlane q1;
+        if (!PlaneOf(record.side1.faces[0], q0) || !PlaneOf(record.side1.faces[1], q1))
+            continue;
+        if ((q0 == p0 && q1 == p1) || (q0 == p1 && q1 == p0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CNox_BaseBody::CollectBendInfo(std::vector<zsf_am_bending>& records) const {
+    const CNoxMcMode modelCoordinates(true);
+    for (const std::unique_ptr<CNox_Bending>& bending : bendings) {
+        std::vector<CNox_Bending::SideEntry> side1;
+        std::vector<CNox_Bending::SideEntry> side2;
+        bending->GetSideList(1, side1);
+        bending->GetSideList(2, side2);
+        if (side1.empty() || side2.empty())
+            continue;
+        std::vector<CNox_Bending::Contact> contacts;
+        bending->GetContacts(contacts);
+        if (contacts.empty() || contacts.size() > 2)
+            continue;
+
+        zsf_am_bending record;
+        record.directionCode = bending->GetDirectionCode();
+        CNox_Bending::Axis axis;
+        record.side1.entity = side1.front().entity;
+        record.side1.sideClass = side1.front().sideClass;
+        bending->GetAxis(1, axis);
+        record.side1.direction = axis.direction;
+        record.side1.position = axis.point;
+        record.side2.entity = side2.front().entity;
+        record.side2.sideClass = side2.front().sideClass;
+        bending->GetAxis(2, axis);
+        record.side2.direction = axis.direction;
+        record.side2.position = axis.point;
+
+        if (contacts.size() == 1) {
+            std::vector<CNox_Bending*> linked;
+            if (!bending->GetLinkedBendings(linked))
+                continue;
+            std::vector<CNox_Bending::Contact> linkedContacts;
+            linked.front()->GetContacts(linkedContacts);
+            if (!linkedContacts.empty())
+                contacts.push_back(linkedContacts.front());
+            if (contacts.size() < 2)
+                continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+            const CNox_Bending::Contact& c = contacts[static_cast<std::size_t>(k)];
+            record.side1.faces[k] = c.record1 != nullptr ? QelFace(c.record1->GetEntity()) : QelFace();
+            record.side2.faces[k] = c.record2 != nullptr ? QelFace(c.record2->GetEntity()) : QelFace();
+        }
+
+        const QelEntity& entity = record.side1.entity;
+        if (entity.GetEntityType() == qel::kEntityEdge) {
+            if (!QelEdge(entity).IsLine())
+                continue;
+        } else if (entity.GetEntityType() == qel::kEntityFace) {
+            const QelReturn<QelSurface> surface = QelFace(entity).GetSurface();
+            if (!surface.Ok() || !surface->IsCylindrical())
+                continue;
+        } else {
+            continue;
+        }
+        if (!records.empty() && HoldsSameBend(records, record))
+            continue;
+        records.push_back(record);
+    }
+    return true;
+}
+
+bool CNox_BaseBody::WriteBendNames() const {
+    bool named = true;
+    for (const std::unique_ptr<CNox_Bending>& bending : bendings)
+        named = bending->WriteBendNames() && named;
+    return named;
 }

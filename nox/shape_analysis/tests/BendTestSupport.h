@@ -50,6 +50,12 @@ protected:
         SeededModelTest::TearDown();
     }
 
+    std::size_t BodyCount() const {
+        QelList<QelBody> bodies;
+        EXPECT_TRUE(CurrentModel().GetAllBodies(bodies).Ok());
+        return bodies.size();
+    }
+
     CNox_Loop* Record(const QelEntity& face) const { return base_->FindEntityRecord(face); }
 
     // The bends of the body, outer cylinder first in each pair, in face order of the outer cylinders.
