@@ -101,6 +101,7 @@ CNox_BaseBody::~CNox_BaseBody() {
     chamfers.clear();
     entities.clear();
     formingEntities.clear();
+    bendings.clear(); // they point at face records
     // An offset face left by a pass that did not finish goes with the run.
     for (const auto& [tag, record] : faceRecords) {
         (void)record->DeleteOffsetFace(); // always true
@@ -526,6 +527,7 @@ void CNox_BaseBody::WriteEntityAttributes() {
         chamfer->WriteShapeType(lastType9Number);
         ++lastType9Number;
     }
+    (void)WriteBendNames(); // a side entity the modeller refuses keeps no name; the others are named
 }
 
 QelBodyGroup CNox_BaseBody::FindBodyGroupById(std::int32_t id) const {
