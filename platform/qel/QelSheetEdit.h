@@ -66,11 +66,15 @@ ZRL_EXPORT QelReturnStatus DeleteStickEdge(const QelBody& body, const QelEdge& e
 // each between two faces): the copy of each edge stays with its first face and a second copy takes its place in
 // its second face, so the two run on one another as open edges. An end of a cut edge where the cut parts the
 // faces round it becomes one vertex for each fan of faces; where the faces stay joined (a slit's end), it stays
-// one. The pieces of a body cut in two stay in the one new body. Every entity of the new body carries copies of the
-// named and temporary attributes of what it was copied from (both edges of a cut those of the edge). The body
-// itself is not changed. Bad argument for a body that is not a sheet, no edges, or an edge that is not interior;
-// invalid handle for an edge that is not of the body.
+// one. A cut that parts the sheet makes one body per piece (joined through edges), all in the group: the answer is
+// the piece holding the first edge's first face, the overload with `pieces` lists every piece, that one first.
+// Every entity of the new bodies carries copies of the named and temporary attributes of what it was copied from
+// (both edges of a cut and both their coedges those of the edge and of its coedge on that side); every piece
+// carries the body's own. The body itself is not changed. Bad argument for a body that is not a sheet, no edges,
+// or an edge that is not interior; invalid handle for an edge that is not of the body.
 ZRL_EXPORT QelReturn<QelBody> CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges);
+ZRL_EXPORT QelReturnStatus CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges,
+                                           QelList<QelBody>& pieces);
 
 // Every free-form edge curve that is straight becomes a line, every free-form face surface that is flat a plane.
 ZRL_EXPORT QelReturnStatus SimplifyGeometry(const QelBody& body);
