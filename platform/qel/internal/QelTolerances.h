@@ -29,4 +29,8 @@ inline constexpr double kAnalyticConversionTolerance = 1e-6;
 // Points along a free-form edge checked against the line or circle fitted to it.
 inline constexpr int kAnalyticFitSamples = 23;
 
+// Where nothing else bounds an unbounded curve or surface that is not a line or a plane, it is taken over this
+// many parameter units either side of its origin (metres on lines and extrusions).
+inline constexpr double kFreeParameterSpan = 1000.0;
+
 } // namespace qel::internal
