@@ -43,7 +43,8 @@ ZRL_EXPORT QelReturn<QelBody> SewBodies(const QelList<QelBody>& bodies, const Qe
 ZRL_EXPORT QelReturnStatus MergeG1Edges(const QelBody& body, const QelList<QelEdge>& edges);
 ZRL_EXPORT QelReturnStatus MergeVertexList(const QelBody& body, const MDLEntList& edges, bool allowKink);
 // Merges the faces across every listed edge whose two faces lie on one surface with one orientation (the edge
-// goes; of the merged faces the one with the lowest tag survives), then joins runs of the remaining listed edges
+// goes, and every other edge between those two faces; of the merged faces the one with the lowest tag survives;
+// the edges round the merged face keep their tags), then joins runs of the remaining listed edges
 // as `MergeG1Edges` does. Listed edges that allow neither stay. Fails for an invalid body or an entry that is
 // not an edge of the body.
 ZRL_EXPORT QelReturnStatus MergeEdgeList(const QelBody& body, const MDLEntList& edges);
@@ -116,7 +117,8 @@ ZRL_EXPORT QelReturn<QelBody> CreateSheetBodyFromCurves(const QelList<QelCurve>&
 // The modeller's Euler operators.
 class ZRL_EXPORT QelEulerOperators {
 public:
-    // Deletes an edge between two faces of one surface and merges the faces; `face` must be one of them. False
-    // when the edge is not such an edge.
+    // Deletes an edge between two faces of one surface and merges the faces (the one with the lower tag survives;
+    // every other edge between the same two faces goes too, or the merged face would meet itself across it);
+    // `face` must be one of them. False when the edge is not such an edge.
     static bool DeleteEdgeMergeFaces(const QelEdge& edge, const QelFace& face);
 };

@@ -239,6 +239,13 @@ int MergeFacesAcross(Session& session, BodyRec& body, const std::vector<int>& ed
         if (sameDomain(FaceAt(*faces.begin()).face, FaceAt(*faces.rbegin()).face, mid)) {
             merging.insert(keyOf(e->edge));
             mergingTags.push_back(tag);
+            // Every other edge between the same two faces goes too: the merged face would meet itself across it.
+            for (const int other : body.edges) {
+                const EdgeRec& o = EdgeAt(other);
+                if (o.coedges.size() == 2 && faceTagsOf(o) == faces) {
+                    merging.insert(keyOf(o.edge));
+                }
+            }
         }
     }
     if (merging.empty()) {

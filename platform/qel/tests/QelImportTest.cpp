@@ -49,6 +49,7 @@ TypeCounts CountAgreeing(const QelBody& body) {
         EXPECT_EQ(face.IsPlane(), type == kSurfacePlane);
         EXPECT_EQ(face.IsCylinder(), type == kSurfaceCylinder);
         EXPECT_EQ(face.IsCone(), type == kSurfaceCone);
+        EXPECT_FALSE(surface.IsRuledBSurf()) << "B-surface data is not read yet";
         QelPosition p, q;
         QelUnitVector a, b;
         double r = 0, h = 0, c = 0;

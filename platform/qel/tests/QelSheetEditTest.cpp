@@ -256,6 +256,88 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     EXPECT_FALSE(qel::MergeEdgeList(first, {FacesOf(first).front().GetTag()}).Ok()) << "a face is not an edge";
 }
 
+// Flat sheets glued from unit squares (lower-left corners given, every shared side sewn), their seams merged away
+// edge by edge with the Euler operation or all at once with MergeEdgeList: one face is left, the face with the
+// lowest tag, on the whole area; every boundary edge keeps its tag and its attribute, and a ring of squares keeps
+// its hole as an inner loop. Round the grid's middle vertex the last two seams separate the same two faces: the
+// merge across the first takes the second with it.
+TEST_F(SheetEditTest, GluedSheetsMergeIntoOneFaceKeepingTheirBoundary) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> squares;
+        bool euler; // edge by edge with DeleteEdgeMergeFaces, else one MergeEdgeList
+        std::size_t boundaryEdges, innerLoops;
+    };
+    const std::vector<std::pair<double, double>> strip = {{0, 0}, {1, 0}, {2, 0}};
+    const std::vector<std::pair<double, double>> grid = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const std::vector<std::pair<double, double>> ring = {{0, 0}, {1, 0}, {2, 0}, {2, 1},
+                                                         {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    const Case cases[] = {
+        {"strip, edge by edge", strip, true, 8, 0}, {"strip, as a list", strip, false, 8, 0},
+        {"grid, edge by edge", grid, true, 8, 0},   {"grid, as a list", grid, false, 8, 0},
+        {"ring, edge by edge", ring, true, 16, 1},  {"ring, as a list", ring, false, 16, 1},
+    };
+    const std::int32_t one = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QelList<QelBody> bodies;
+        for (const auto& [x, y] : c.squares)
+            bodies.push_back(KernelPolygon({{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}}));
+        // Every side two squares share, as a pair of their edges.
+        QelList<QelEdgePair> pairs;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                for (const QelEdge& e : EdgesOf(bodies[i])) {
+                    const QelPosition p = Made(e.GetStartPos()), q = Made(e.GetEndPos());
+                    const QelEdge other = EdgeBetween(bodies[j], p, q);
+                    if (other.IsValid())
+                        pairs.push_back({e, other});
+                }
+            }
+        }
+        const QelBody sheet = Made(qel::SewBodies(bodies, pairs));
+        ASSERT_EQ(FacesOf(sheet).size(), c.squares.size());
+        QelList<QelEdge> seams, boundary;
+        for (const QelEdge& e : EdgesOf(sheet)) {
+            (e.IsLaminar() ? boundary : seams).push_back(e);
+            if (e.IsLaminar()) {
+                ASSERT_TRUE(e.SetAttribute("OUTLINE", 4, &one).Ok());
+            }
+        }
+        ASSERT_EQ(seams.size(), pairs.size());
+        ASSERT_EQ(boundary.size(), c.boundaryEdges);
+        QelList<QelFace> faces = FacesOf(sheet);
+        const QelFace oldest = *std::min_element(faces.begin(), faces.end());
+
+        if (c.euler) {
+            // As the unfold's glue does: each seam still there, with its first face.
+            for (const QelEdge& seam : seams) {
+                if (!seam.IsValid())
+                    continue;
+                QelFace first, second;
+                ASSERT_TRUE(seam.GetAdjFaces(first, second).Ok());
+                EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, first));
+            }
+        } else {
+            MDLEntList tags;
+            for (const QelEdge& seam : seams)
+                tags.push_back(seam.GetTag());
+            ASSERT_TRUE(qel::MergeEdgeList(sheet, tags).Ok());
+        }
+        EXPECT_BODY_VALID(sheet);
+        ASSERT_EQ(FacesOf(sheet), QelList<QelFace>{oldest});
+        EXPECT_NEAR(Area(sheet), static_cast<double>(c.squares.size()), 1e-9);
+        for (const QelEdge& seam : seams)
+            EXPECT_FALSE(seam.IsValid());
+        EXPECT_EQ(EdgesOf(sheet).size(), c.boundaryEdges) << "the boundary is kept edge for edge";
+        for (const QelEdge& e : boundary)
+            EXPECT_TRUE(e.IsValid() && e.IsAttributeExist("OUTLINE")) << "edge " << e.GetTag();
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(oldest.GetAllLoops(loops).Ok());
+        EXPECT_EQ(loops.size(), 1 + c.innerLoops);
+    }
+}
+
 TEST_F(SheetEditTest, DeletingEdges) {
     {
         SCOPED_TRACE("an open corner edge: the neighbours are extended to their meeting point");
