@@ -464,6 +464,9 @@ TopoDS_Shape NormaliseImportedShape(const TopoDS_Shape& shape) {
             builder.SameRange(e, Standard_False);
             builder.SameParameter(e, Standard_False);
             BRepLib::SameParameter(e, kAnalyticConversionTolerance);
+            if (BRep_Tool::Tolerance(e) >
+                std::max(kConvertedEdgeToleranceLimit, BRep_Tool::Tolerance(TopoDS::Edge(edge))))
+                return result; // the pcurves stray too far from the edge: no conversion
         }
         return valid(converted) ? converted : result;
     } catch (const Standard_Failure&) {

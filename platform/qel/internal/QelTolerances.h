@@ -26,6 +26,9 @@ inline constexpr double kSmoothJoinAngle = 1e-6;
 // Free-form faces and edges of an imported body that lie within this distance (metres) of a plane, cylinder,
 // cone, line or circle become that analytic geometry.
 inline constexpr double kAnalyticConversionTolerance = 1e-6;
+// An edge of a converted face may end with a tolerance of at most this (metres), or the one it came with, when its
+// pcurves are fitted to it again; beyond it the conversion is dropped.
+inline constexpr double kConvertedEdgeToleranceLimit = 10.0 * kAnalyticConversionTolerance;
 // Points along a free-form edge checked against the line or circle fitted to it.
 inline constexpr int kAnalyticFitSamples = 23;
 
