@@ -272,10 +272,13 @@ TEST_F(SheetEditTest, GluedSheetsMergeIntoOneFaceKeepingTheirBoundary) {
     const std::vector<std::pair<double, double>> grid = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     const std::vector<std::pair<double, double>> ring = {{0, 0}, {1, 0}, {2, 0}, {2, 1},
                                                          {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    const std::vector<std::pair<double, double>> grid3 = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                                                          {2, 1}, {0, 2}, {1, 2}, {2, 2}};
     const Case cases[] = {
-        {"strip, edge by edge", strip, true, 8, 0}, {"strip, as a list", strip, false, 8, 0},
-        {"grid, edge by edge", grid, true, 8, 0},   {"grid, as a list", grid, false, 8, 0},
-        {"ring, edge by edge", ring, true, 16, 1},  {"ring, as a list", ring, false, 16, 1},
+        {"strip, edge by edge", strip, true, 8, 0},  {"strip, as a list", strip, false, 8, 0},
+        {"grid, edge by edge", grid, true, 8, 0},    {"grid, as a list", grid, false, 8, 0},
+        {"ring, edge by edge", ring, true, 16, 1},   {"ring, as a list", ring, false, 16, 1},
+        {"3 x 3, edge by edge", grid3, true, 12, 0}, {"3 x 3, as a list", grid3, false, 12, 0},
     };
     const std::int32_t one = 1;
     for (const Case& c : cases) {
