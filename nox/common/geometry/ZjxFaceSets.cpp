@@ -114,6 +114,51 @@ int zjx_deleteloop_attid_inBdyGp(const QelBody& body, int id) {
     return 0;
 }
 
+int zs_paper_delatSetLoop(const QelBodyGroup& group, int id, bool mode, int& count) {
+    count = 0;
+    QelList<QelBody> bodies;
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr || !group.GetAllBodies(bodies).Ok()) {
+        return -1;
+    }
+    for (const QelBody& body : bodies) {
+        if (body.GetBodyType() == qel::kBodyWire) {
+            if (body.IsTempAttributeExist(id) == mode) {
+                if (!body.DeleteBody(true).Ok()) {
+                    return -1;
+                }
+                ++count;
+            }
+            continue;
+        }
+        QelList<QelFace> faces;
+        if (!body.GetAllFaces(faces).Ok()) {
+            return -1;
+        }
+        QelList<QelFace> doomed;
+        for (const QelFace& face : faces) {
+            if (face.IsTempAttributeExist(id) == mode) {
+                doomed.push_back(face);
+            }
+        }
+        if (doomed.empty()) {
+            continue;
+        }
+        if (doomed.size() == faces.size()) {
+            if (!body.DeleteBody(true).Ok()) {
+                return -1;
+            }
+            ++count;
+            continue;
+        }
+        QelList<QelBody> pieces;
+        if (!modeler->DeleteFaces(doomed, pieces).Ok()) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
 bool zs_paper_getAdjFaces(const QelFace& start, QelList<QelFace>& candidates, int id, QelList<QelFace>& set) {
     set.push_back(start);
     Mark(start, id);

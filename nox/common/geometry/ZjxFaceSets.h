@@ -30,6 +30,10 @@ ZRL_EXPORT int zjx_GetFaceSetTableFromFaceList(QelList<QelFace>& faces, QelList<
 // candidates. Neighbours that are no candidates end up marked too. Always true.
 ZRL_EXPORT bool zs_paper_getAdjFaces(const QelFace& start, QelList<QelFace>& candidates, int id, QelList<QelFace>& set);
 
+// Deletes from the group every face and every wire body that carries the temporary id (mode true) or does not carry
+// it (mode false). A body that loses all its faces leaves the group and is deleted whole; `count` tells how many.
+[[nodiscard]] ZRL_EXPORT int zs_paper_delatSetLoop(const QelBodyGroup& group, int id, bool mode, int& count);
+
 namespace nox {
 
 // Deletes the faces from their sheet bodies, in order; false at the first face that cannot be deleted.

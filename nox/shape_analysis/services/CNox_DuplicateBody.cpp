@@ -1,5 +1,6 @@
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 
+#include "nox/common/geometry/ZjxFaceSets.h"
 #include "nox/common/model/CNoxSMModel.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
@@ -146,6 +147,19 @@ bool CNox_DuplicateBody::CreateEmptyDBBody(QelBodyGroup& out) const {
         return false;
     }
     out = group.Value();
+    return true;
+}
+
+bool CNox_DuplicateBody::CreateDBBody2(const QelBodyGroup& source, int id, QelBodyGroup& result) const {
+    QelBodyGroup copy;
+    if (!CreateEmptyDBBody(copy)) {
+        return false;
+    }
+    QelList<QelBody> copies;
+    (void)source.DuplicateBody(QelBody(), copy, copies);
+    int count = 0;
+    (void)zs_paper_delatSetLoop(copy, id, false, count);
+    result = copy;
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
 
     // A new empty body group of the current model; false (out unchanged) when none could be made.
     bool CreateEmptyDBBody(QelBodyGroup& out) const;
+    // A new group holding copies of the source's bodies less every face and wire body that does not carry the
+    // temporary id; false (result unchanged) when the group cannot be made.
+    bool CreateDBBody2(const QelBodyGroup& source, int id, QelBodyGroup& result) const;
     // Every body of the source duplicated into the target; true when the duplication succeeded.
     bool CopyDBBaseBody(const QelBodyGroup& source, const QelBodyGroup& target) const;
 };
