@@ -30,21 +30,21 @@ zf_battribute g_record;
 
 void ClearRecord() {
     g_record = zf_battribute();
-    g_record.angle = qel::kPi;
+    g_record.bendAngle = qel::kPi;
 }
 
 void ToBlock(const zf_battribute& record, unsigned char* block) {
-    std::memset(block, 0, nox::kBendRecordBytes);
-    PutI32(block, record.neighbourKind);
-    PutI32(block + 4, record.firstNeighbour);
-    PutI32(block + 8, record.secondNeighbour);
+    std::memset(block, 0, nox::kBendAttributeBytes);
+    PutI32(block, record.bendType);
+    PutI32(block + 4, record.loop1);
+    PutI32(block + 8, record.loop2);
     PutF64(block + 16, record.thickness);
     PutF64(block + 32, record.innerRadius);
-    PutF64(block + 40, record.angle);
-    PutF64(block + 56, record.centre[0]);
-    PutF64(block + 64, record.centre[1]);
-    PutF64(block + 72, record.centre[2]);
-    PutI32(block + 88, record.innerSide);
+    PutF64(block + 40, record.bendAngle);
+    PutF64(block + 56, record.position.x);
+    PutF64(block + 64, record.position.y);
+    PutF64(block + 72, record.position.z);
+    PutI32(block + 88, record.bendDirection);
 }
 
 bool IsLineEdge(const QelEdge& edge) {
@@ -244,9 +244,9 @@ bool zjx_FindBendNeighbourFaces(const QelFace& face, const QelFace& previous, co
             }
         }
     }
-    g_record.firstNeighbour = first.GetTag();
-    g_record.secondNeighbour = second.GetTag();
-    g_record.neighbourKind = kind;
+    g_record.loop1 = first.GetTag();
+    g_record.loop2 = second.GetTag();
+    g_record.bendType = kind;
     return true;
 }
 
@@ -297,7 +297,7 @@ int zjx_GetBendAngleFromNormals(const QelFace& face, double& angle) {
             QelUnitVector axis;
             QelUnitVector reference;
             if (surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok()) {
-                g_record.innerSide = IsNormalTowardAxis(axisPoint, pj.Value(), nj.Value());
+                g_record.bendDirection = IsNormalTowardAxis(axisPoint, pj.Value(), nj.Value());
             }
             double a = ni.Value().Angle(nj.Value());
             if (a > qel::kPi + qel::CurrentResNor()) {
@@ -314,11 +314,11 @@ bool zjx_MakeBendRecord(const QelFace& face) {
     if (!zjx_FindBendNeighbourFaces(face, QelFace(), face)) {
         return false;
     }
-    double angle = g_record.angle;                  // pi unless the normals give a value
+    double angle = g_record.bendAngle;              // pi unless the normals give a value
     (void)zjx_GetBendAngleFromNormals(face, angle); // a failure keeps the preset angle
-    g_record.angle = angle;
-    const QelFace first(g_record.firstNeighbour);
-    const QelFace second(g_record.secondNeighbour);
+    g_record.bendAngle = angle;
+    const QelFace first(g_record.loop1);
+    const QelFace second(g_record.loop2);
     if (!first.IsValid() || !second.IsValid()) {
         return false;
     }
@@ -330,7 +330,7 @@ bool zjx_MakeBendRecord(const QelFace& face) {
             const QelReturn<QelUnitVector> na = loopA.Value().GetNormal();
             const QelReturn<QelUnitVector> nb = loopB.Value().GetNormal();
             if (na.Ok() && nb.Ok()) {
-                g_record.angle = qel::kPi - na.Value().Angle(nb.Value());
+                g_record.bendAngle = qel::kPi - na.Value().Angle(nb.Value());
             }
         }
     }
@@ -351,9 +351,7 @@ bool zjx_MakeBendRecord(const QelFace& face) {
         QelUnitVector reference;
         if (surface.Ok() && surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok()) {
             g_record.innerRadius = radius - g_record.thickness * 0.5;
-            g_record.centre[0] = axisPoint.x;
-            g_record.centre[1] = axisPoint.y;
-            g_record.centre[2] = axisPoint.z;
+            g_record.position = axisPoint;
             measured = true;
         }
     }
@@ -375,28 +373,26 @@ bool zjx_SetBendAttribute(const QelFace& face, double thickness, bool& written) 
     if (!zjx_MakeBendRecord(face)) {
         return true;
     }
-    unsigned char block[nox::kBendRecordBytes];
+    unsigned char block[nox::kBendAttributeBytes];
     ToBlock(g_record, block);
-    (void)face.SetAttribute(nox::kAttrBendRecord, nox::kBendRecordBytes, block); // status not examined
+    (void)face.SetAttribute(nox::kAttrBendRecord, nox::kBendAttributeBytes, block); // status not examined
     written = true;
     return true;
 }
 
 bool zjx_GetBendAttribute(const QelFace& face, zf_battribute& record) {
-    unsigned char block[nox::kBendRecordBytes] = {};
+    unsigned char block[nox::kBendAttributeBytes] = {};
     if (!face.IsAttributeExist(nox::kAttrBendRecord) ||
-        !face.GetAttribute(nox::kAttrBendRecord, nox::kBendRecordBytes, block).Ok()) {
+        !face.GetAttribute(nox::kAttrBendRecord, nox::kBendAttributeBytes, block).Ok()) {
         return false;
     }
-    record.neighbourKind = GetI32(block);
-    record.firstNeighbour = GetI32(block + 4);
-    record.secondNeighbour = GetI32(block + 8);
+    record.bendType = GetI32(block);
+    record.loop1 = GetI32(block + 4);
+    record.loop2 = GetI32(block + 8);
     record.thickness = GetF64(block + 16);
     record.innerRadius = GetF64(block + 32);
-    record.angle = GetF64(block + 40);
-    record.centre[0] = GetF64(block + 56);
-    record.centre[1] = GetF64(block + 64);
-    record.centre[2] = GetF64(block + 72);
-    record.innerSide = GetI32(block + 88);
+    record.bendAngle = GetF64(block + 40);
+    record.position = QelPosition(GetF64(block + 56), GetF64(block + 64), GetF64(block + 72));
+    record.bendDirection = GetI32(block + 88);
     return true;
 }

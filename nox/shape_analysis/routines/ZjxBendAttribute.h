@@ -3,6 +3,7 @@
 // the face lies on the inner side. A face is taken for a bend when its outer loop has two opposite straight edges.
 #pragma once
 
+#include "nox/common/model/CNox_MDCInnerRAttSet.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
@@ -12,22 +13,12 @@
 
 namespace nox {
 inline constexpr char kAttrBendRecord[] = "zf_bend";
-inline constexpr int kBendRecordBytes = 488;
 } // namespace nox
 
-// The fields of the 488-byte record; every other byte of the record is zero.
-struct zf_battribute {
-    std::int32_t neighbourKind = 0; // -1 fewer than two, 0 two planes, 1 plane and cylinder, 2 two cylinders,
-                                    // -2 two of other kinds, -3 three or more
-    std::int32_t firstNeighbour = 0;
-    std::int32_t secondNeighbour = 0;
-    double thickness = 0.0;
-    double innerRadius = 0.0;
-    double angle = 0.0; // radians, pi flat
-    double centre[3] = {0.0, 0.0, 0.0};
-    std::int32_t innerSide = 0;
-};
-
+// The record is the bend attribute record `zf_battribute`: this writer fills bendType (the neighbour kind: -1 fewer
+// than two, 0 two planes, 1 a plane and a cylinder, 2 two cylinders, -2 two of other kinds, -3 three or more),
+// loop1 and loop2 (the neighbours' tags), thickness, innerRadius, bendAngle (radians, pi flat), position (the bend
+// centre) and bendDirection (1 when the face lies on the inner side); every other byte is zero.
 // Always true; `written` tells whether "zf_bend" was written on the face.
 ZRL_EXPORT bool zjx_SetBendAttribute(const QelFace& face, double thickness, bool& written);
 // The record as written on a face; false when the face carries none.
