@@ -278,17 +278,26 @@ int zjx_SplitFormingGroups(const QelBodyGroup& group, QelList<QelBodyGroup>& gro
         return 0;
     }
     const int processed = FreshId();
-    for (const QelEntity& entity : entities) {
-        zsf_shape_type record;
-        if (HasMark(entity, processed) || !zjx_atget_NoxSHAPETYPE(entity, record) || record.seqnum >= 0) {
-            continue;
-        }
-        QelBodyGroup formGroup;
-        if (zjx_CopyFormingGroup(group, entity, processed, entities, formGroup) != 0) {
-            return -1;
-        }
-        if (formGroup.IsValid()) {
-            groups.push_back(formGroup);
+    // Copying a forming out may leave the rest of a body in new bodies with new faces: the entities are read again
+    // after every copy. What was handled and stays carries the processed mark.
+    for (bool again = true; again;) {
+        again = false;
+        for (const QelEntity& entity : entities) {
+            zsf_shape_type record;
+            if (HasMark(entity, processed) || !zjx_atget_NoxSHAPETYPE(entity, record) || record.seqnum >= 0) {
+                continue;
+            }
+            QelBodyGroup formGroup;
+            if (zjx_CopyFormingGroup(group, entity, processed, entities, formGroup) != 0) {
+                return -1;
+            }
+            if (formGroup.IsValid()) {
+                groups.push_back(formGroup);
+            }
+            entities.clear();
+            nox::routines::FacesAndWireBodies(group, entities);
+            again = true;
+            break;
         }
     }
     return 0;

@@ -12,6 +12,9 @@
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 
+#include <set>
+#include <utility>
+
 namespace {
 
 using nox::routines::EnsureMark;
@@ -86,46 +89,67 @@ int SeparateForming(const QelBodyGroup& group, int handled, const zsf_shape_type
     return zjx_atset_Ftype(target, record.subKind) == 0 ? 0 : -1;
 }
 
+using Separation = int (*)(const QelBodyGroup&, const QelFace&, int, const zsf_shape_type&, std::size_t,
+                           const zjx_shape_entry_list&);
+
+// The routine that separates the elements of a type and sub-type; null for the ones left where they are.
+Separation SeparationOf(int type, int sub) {
+    if (type == 2 && (sub == 0 || sub == 4)) {
+        return zjx_SepaBackEntities;
+    }
+    if (type == 3 && (sub == 0 || sub == 4)) {
+        return zjx_SepaThicknessEntities;
+    }
+    if (type == 4 && (sub == 0 || sub == 3 || sub == 4)) {
+        return zjx_SepaFormingEntities;
+    }
+    if (type == 4 && sub == 2) {
+        return zjx_SepaFormingEntities2;
+    }
+    if (type == 5 || (type == 8 && sub == 2)) {
+        return zjx_SepaPressEntities;
+    }
+    if (type == 6 && (sub == 0 || sub == 4)) {
+        return zjx_SepaConversionEntities;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int zjx_sepaRecogElement(const QelBodyGroup& group, std::uint8_t& flag) {
     flag = 0;
     const int handled = FreshId();
-    zjx_shape_entry_list entries;
-    (void)zjx_GetShapeEntries(group, entries); // always 0
-    QelFace face;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const zjx_shape_entry& entry = entries[i];
-        if (!entry.entity.IsValid() || nox::routines::HasMark(entry.entity, handled)) {
-            continue;
-        }
-        if (IsBodyEntity(entry.entity)) {
-            if (QelBody(entry.entity).GetBodyType() != qel::kBodyWire) {
+    // Moving faces out of a body may leave the rest of it in new bodies with new faces, so the entry list is read
+    // again after every move; a type and sub-type once handled is not handled again.
+    std::set<std::pair<int, int>> done;
+    for (bool again = true; again;) {
+        again = false;
+        zjx_shape_entry_list entries;
+        (void)zjx_GetShapeEntries(group, entries); // always 0
+        QelFace face;
+        for (std::size_t i = 0; i < entries.size() && !again; ++i) {
+            const zjx_shape_entry& entry = entries[i];
+            if (!entry.entity.IsValid() || nox::routines::HasMark(entry.entity, handled)) {
                 continue;
             }
-        } else if (entry.entity.GetEntityType() == qel::kEntityFace) {
-            face = QelFace(entry.entity);
-        }
-        zsf_shape_type record;
-        (void)zjx_ShapeEntryToShapeType(entry, record); // always 0
-        const int type = record.kind;
-        const int sub = record.subKind;
-        int result = 0;
-        if (type == 2 && (sub == 0 || sub == 4)) {
-            result = zjx_SepaBackEntities(group, face, handled, record, i, entries);
-        } else if (type == 3 && (sub == 0 || sub == 4)) {
-            result = zjx_SepaThicknessEntities(group, face, handled, record, i, entries);
-        } else if (type == 4 && (sub == 0 || sub == 3 || sub == 4)) {
-            result = zjx_SepaFormingEntities(group, face, handled, record, i, entries);
-        } else if (type == 4 && sub == 2) {
-            result = zjx_SepaFormingEntities2(group, face, handled, record, i, entries);
-        } else if (type == 5 || (type == 8 && sub == 2)) {
-            result = zjx_SepaPressEntities(group, face, handled, record, i, entries);
-        } else if (type == 6 && (sub == 0 || sub == 4)) {
-            result = zjx_SepaConversionEntities(group, face, handled, record, i, entries);
-        }
-        if (result != 0) {
-            return -1;
+            if (IsBodyEntity(entry.entity)) {
+                if (QelBody(entry.entity).GetBodyType() != qel::kBodyWire) {
+                    continue;
+                }
+            } else if (entry.entity.GetEntityType() == qel::kEntityFace) {
+                face = QelFace(entry.entity);
+            }
+            zsf_shape_type record;
+            (void)zjx_ShapeEntryToShapeType(entry, record); // always 0
+            const Separation separate = SeparationOf(record.kind, record.subKind);
+            if (separate == nullptr || !done.insert({record.kind, record.subKind}).second) {
+                continue;
+            }
+            if (separate(group, face, handled, record, i, entries) != 0) {
+                return -1;
+            }
+            again = true;
         }
     }
     return 0;
