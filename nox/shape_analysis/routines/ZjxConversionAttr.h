@@ -42,7 +42,7 @@ struct zjx_ConversionItem {
 };
 
 // One converted forming: its frame and its items.
-struct zjx_ConversionRecord {
+struct ZRL_EXPORT zjx_ConversionRecord {
     QelFrame frame;
     std::vector<zjx_ConversionItem> items;
 
@@ -58,7 +58,7 @@ struct zjx_ConversionData {
 };
 
 // The record list of a run, cleared with its curves.
-struct zjx_ConversionList {
+struct ZRL_EXPORT zjx_ConversionList {
     static int Clear(zjx_ConversionData& data); // 0
 };
 
