@@ -2,8 +2,12 @@
 // its chord.
 #include "nox/common/geometry/ZjxFaceClassify.h"
 
+#include "platform/qel/FRInterval.h"
+#include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/tests/QelTestSupport.h"
+
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 
 #include <cmath>
 #include <numbers>
@@ -127,6 +131,48 @@ TEST_F(FaceClassifyTest, StraightnessAgainstTheChord) {
     double untouched = 3.0;
     EXPECT_EQ(zjx_utl_cvline(face, QelCurve(), untouched), 0);
     EXPECT_EQ(untouched, 3.0);
+}
+
+// A B-surface bend is straight along its axis only; a flat B-surface both ways; an analytic face has no B-surface.
+TEST_F(FaceClassifyTest, RuledBSurfaces) {
+    // Imports turn near-analytic faces back into analytic ones: the B-surfaces are given to the body afterwards.
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket());
+    BRepBuilderAPI_NurbsConvert nurbs(qel::ShapeOf(bracket), true);
+    ASSERT_TRUE(nurbs.IsDone());
+    ASSERT_TRUE(qel::ReplaceShape(bracket, nurbs.Shape()).Ok());
+    const QelBody analytic = ImportFixture(zrl::testing::LBracket());
+    QelList<QelFace> faces;
+    ASSERT_TRUE(bracket.GetAllFaces(faces).Ok());
+    int bends = 0;
+    int flats = 0;
+    for (const QelFace& face : faces) {
+        int ruled = 0;
+        int direction = -1;
+        ASSERT_EQ(zjx_utl_ruled(face, ruled, direction), 0);
+        EXPECT_EQ(ruled, 1);
+        FRParBox box;
+        ASSERT_TRUE(face.GetUVBounds(box).Ok());
+        const QelSurface surface = face.GetSurface().Value();
+        QelCurve alongU;
+        QelCurve alongV;
+        ASSERT_TRUE(
+            surface.GetIsoParamCurves(0.5 * (box.u.low + box.u.high), 0.5 * (box.v.low + box.v.high), alongU, alongV)
+                .Ok());
+        const bool flat = face.IsPlanar();
+        (flat ? flats : bends) += 1;
+        if (!flat) {
+            EXPECT_TRUE((direction == 0 ? alongU : alongV).IsLinear()) << "the pass along the axis";
+            EXPECT_FALSE((direction == 0 ? alongV : alongU).IsLinear());
+        }
+        (void)alongU.Delete();
+        (void)alongV.Delete();
+    }
+    EXPECT_EQ(bends, 2);
+    EXPECT_EQ(flats, 8);
+    int ruled = 7;
+    int direction = 7;
+    EXPECT_EQ(zjx_utl_ruled(FacesOfType(analytic, qel::kSurfaceCylinder)[0], ruled, direction), -1);
+    EXPECT_EQ(ruled, 7);
 }
 
 } // namespace
