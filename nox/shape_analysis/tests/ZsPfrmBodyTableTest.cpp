@@ -175,4 +175,33 @@ TEST_F(ZsPfrmBodyTableTest, LoopAndBodyCentres) {
     EXPECT_EQ(zjx_GetBodyEdgeCentre(QelBody(), centre), -1);
 }
 
+// Vertices that only split a circle go in loops of more than four edges; a loop of four keeps them.
+TEST_F(ZsPfrmBodyTableTest, UnnecessaryVerticesOfLongLoopsAreMergedAway) {
+    struct Case {
+        int cuts; // vertices added on the boss's top circle
+        bool merged;
+    };
+    for (const Case& c : {Case{3, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.cuts);
+        const QelBody plate = ImportFixture(zrl::testing::ThreeBossPlate());
+        constexpr double kTop = 0.007;
+        const QelBodyGroup group = CopyOut(plate, [&](const QelFace& f) {
+            return f.GetType() == qel::kSurfacePlane && std::abs(f.GetCenter().Value().z - kTop) < kTol &&
+                   std::abs(f.GetCenter().Value().x - 0.05) < kTol;
+        });
+        const QelBody disc = BodiesOf(group).front();
+        const auto edgesOfTop = [&] { return Faces(disc).front().GetOuterLoop().Value().GetNumEdges(); };
+        MDLEntList vertices;
+        QelList<QelEdge> pieces;
+        ASSERT_TRUE(Faces(disc).front().GetOuterLoop().Value().GetEdge().Divide(c.cuts - 1, vertices, pieces).Ok());
+        ASSERT_EQ(edgesOfTop(), c.cuts);
+        EXPECT_EQ(zs_pfrm_MergeUnnecessaryVertices(disc), 0);
+        if (c.merged) {
+            EXPECT_LT(edgesOfTop(), c.cuts);
+        } else {
+            EXPECT_EQ(edgesOfTop(), c.cuts);
+        }
+    }
+}
+
 } // namespace
