@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -63,16 +62,32 @@ int ArcsMatch(const QelList<QelEdge>& arcs, bool& flag) {
     return 0;
 }
 
-// The common first steps of the two cylinder checks: a cylinder face, four-sided with parallel straight edges.
-int IsBendLikeCylinder(const QelFace& face, bool& passes) {
-    passes = false;
+// The common first steps of the two cylinder checks: a cylinder face, four-sided with parallel straight edges; its
+// arcs and its other edges (neither arcs nor lines) in edge order. 1 when the face passes, 0 when not, -1 when a
+// query fails.
+int BendLikeCylinderEdges(const QelFace& face, QelList<QelEdge>& arcs, QelList<QelEdge>& others) {
     if (face.GetType() != qel::kSurfaceCylinder) {
         return 0;
     }
     zsp_lptyp record;
     record.face = face;
     record.loopType = kCylinderLoop;
-    return zjx_bndhmglptypchk(record, passes);
+    bool passes = false;
+    if (zjx_bndhmglptypchk(record, passes) != 0) {
+        return -1;
+    }
+    QelList<QelEdge> edges;
+    if (passes && !face.GetAllEdges(edges).Ok()) {
+        return -1;
+    }
+    for (const QelEdge& edge : edges) {
+        if (edge.IsArc()) {
+            arcs.push_back(edge);
+        } else if (!IsLineKind(edge)) {
+            others.push_back(edge);
+        }
+    }
+    return passes ? 1 : 0;
 }
 
 } // namespace
@@ -156,23 +171,13 @@ int zjx_bndhmglptypchk(const zsp_lptyp& record, bool& flag) {
 
 int zjx_cylinderlp_chk(const QelFace& face, bool& flag) {
     flag = false;
-    bool passes = false;
-    if (IsBendLikeCylinder(face, passes) != 0) {
-        return -1;
-    }
-    if (!passes) {
-        return 0;
-    }
-    QelList<QelEdge> edges;
-    if (!face.GetAllEdges(edges).Ok()) {
-        return -1;
-    }
     QelList<QelEdge> arcs;
-    std::copy_if(edges.begin(), edges.end(), std::back_inserter(arcs), [](const QelEdge& e) { return e.IsArc(); });
-    if (arcs.size() != kArcPair) {
-        return 0;
+    QelList<QelEdge> others;
+    const int passes = BendLikeCylinderEdges(face, arcs, others);
+    if (passes <= 0) {
+        return passes;
     }
-    return ArcsMatch(arcs, flag);
+    return arcs.size() == kArcPair ? ArcsMatch(arcs, flag) : 0;
 }
 
 int zjx_chk_chamfer_cylinder(const QelFace& face, const QelUnitVector& direction, bool& flag) {
@@ -180,25 +185,11 @@ int zjx_chk_chamfer_cylinder(const QelFace& face, const QelUnitVector& direction
     if (face.GetType() != qel::kSurfaceCylinder) {
         return -1;
     }
-    bool passes = false;
-    if (IsBendLikeCylinder(face, passes) != 0) {
-        return -1;
-    }
-    if (!passes) {
-        return 0;
-    }
-    QelList<QelEdge> edges;
-    if (!face.GetAllEdges(edges).Ok()) {
-        return -1;
-    }
     QelList<QelEdge> arcs;
     QelList<QelEdge> others;
-    for (const QelEdge& edge : edges) {
-        if (edge.IsArc()) {
-            arcs.push_back(edge);
-        } else if (!IsLineKind(edge)) {
-            others.push_back(edge);
-        }
+    const int passes = BendLikeCylinderEdges(face, arcs, others);
+    if (passes <= 0) {
+        return passes;
     }
     if (arcs.size() == kArcPair) {
         return ArcsMatch(arcs, flag);

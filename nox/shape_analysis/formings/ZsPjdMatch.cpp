@@ -1,5 +1,6 @@
 #include "nox/shape_analysis/formings/ZsPjdMatch.h"
 
+#include "nox/shape_analysis/routines/internal/RoutineSupport.h"
 #include "platform/qel/QelEdge.h"
 
 namespace {
@@ -32,13 +33,6 @@ int zs_pjdMatch_LoopCenter(const QelLoop& loop, QelPosition& centre) {
     if (points.empty()) {
         return -1;
     }
-    QelPosition sum(0.0, 0.0, 0.0);
-    for (const QelPosition& point : points) {
-        sum.x += point.x;
-        sum.y += point.y;
-        sum.z += point.z;
-    }
-    const double n = static_cast<double>(points.size());
-    centre = QelPosition(sum.x / n, sum.y / n, sum.z / n);
+    centre = nox::routines::MeanOf(points);
     return 0;
 }

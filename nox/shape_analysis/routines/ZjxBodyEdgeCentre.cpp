@@ -1,5 +1,6 @@
 #include "nox/shape_analysis/routines/ZjxBodyEdgeCentre.h"
 
+#include "nox/shape_analysis/routines/internal/RoutineSupport.h"
 #include "platform/qel/QelEdge.h"
 
 #include <algorithm>
@@ -34,12 +35,6 @@ int zjx_GetBodyEdgeCentre(const QelBody& body, QelPosition& centre) {
     if (points.empty()) {
         return 0;
     }
-    for (const QelPosition& point : points) {
-        centre.x += point.x;
-        centre.y += point.y;
-        centre.z += point.z;
-    }
-    const double n = static_cast<double>(points.size());
-    centre = QelPosition(centre.x / n, centre.y / n, centre.z / n);
+    centre = nox::routines::MeanOf(points);
     return 0;
 }

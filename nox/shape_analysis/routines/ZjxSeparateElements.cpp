@@ -74,18 +74,25 @@ int JoinNamedGroup(const char* name, QelBodyGroup& target) {
     return 0;
 }
 
-// The forming routines share everything but the attributes written after the move.
-int SeparateForming(const QelBodyGroup& group, int handled, const zsf_shape_type& record, std::size_t index,
-                    const zjx_shape_entry_list& entries) {
+// Marks the entries of the record's type and sub-type and moves their faces into a forming group; false when the
+// group cannot be had or a mark fails.
+bool MoveIntoFormGroup(const QelBodyGroup& group, int handled, const zsf_shape_type& record, std::size_t index,
+                       const zjx_shape_entry_list& entries, QelBodyGroup& target) {
     const int moveId = FreshId();
-    QelBodyGroup target;
-    if (zjx_EnsureFormGroup(target) != 0) {
-        return -1;
-    }
-    if (!MarkEntries(entries, index, record, handled, moveId, false)) {
-        return -1;
+    if (zjx_EnsureFormGroup(target) != 0 || !MarkEntries(entries, index, record, handled, moveId, false)) {
+        return false;
     }
     Move(group, moveId, target);
+    return true;
+}
+
+// The forming routines: the group also tells the forming type.
+int SeparateForming(const QelBodyGroup& group, int handled, const zsf_shape_type& record, std::size_t index,
+                    const zjx_shape_entry_list& entries) {
+    QelBodyGroup target;
+    if (!MoveIntoFormGroup(group, handled, record, index, entries, target)) {
+        return -1;
+    }
     return zjx_atset_Ftype(target, record.subKind) == 0 ? 0 : -1;
 }
 
@@ -220,15 +227,10 @@ int zjx_SepaPressEntities(const QelBodyGroup& group, const QelFace& face, int ha
     (void)face;
     const int type = record.kind;
     const char* name = type == 8 ? "PRESS2" : type == 10 ? "PRESS3" : type == 11 ? "PRESS4" : "PRESS";
-    const int moveId = FreshId();
     QelBodyGroup target;
-    if (zjx_EnsureFormGroup(target) != 0) {
+    if (!MoveIntoFormGroup(group, handled, record, index, entries, target)) {
         return -1;
     }
-    if (!MarkEntries(entries, index, record, handled, moveId, false)) {
-        return -1;
-    }
-    Move(group, moveId, target);
     if (zjx_atset_ZFRMNAM(target, name) != 0) {
         return -1;
     }

@@ -101,4 +101,19 @@ protected:
     }
 };
 
+// With an analysis model of the current model for the test's whole life: group names are looked up through it.
+class AnalysisModelTest : public RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        model_ = std::make_unique<CNoxAnalyzeShapeModel>(CurrentModel());
+    }
+    void TearDown() override {
+        model_.reset();
+        RoutineTest::TearDown();
+    }
+
+    std::unique_ptr<CNoxAnalyzeShapeModel> model_;
+};
+
 } // namespace nox::testing

@@ -15,19 +15,7 @@ namespace {
 using nox::testing::ShapeType;
 using qel::testing::ImportFixture;
 
-class ZjxBodyNamesTest : public nox::testing::RoutineTest {
-protected:
-    void SetUp() override {
-        RoutineTest::SetUp();
-        model_ = std::make_unique<CNoxAnalyzeShapeModel>(CurrentModel());
-    }
-    void TearDown() override {
-        model_.reset();
-        RoutineTest::TearDown();
-    }
-    // Groups are found by name through the analysis model.
-    std::unique_ptr<CNoxAnalyzeShapeModel> model_;
-};
+class ZjxBodyNamesTest : public nox::testing::AnalysisModelTest {};
 
 TEST_F(ZjxBodyNamesTest, NamesMapToTheirKindsByTheirLeadingCharacters) {
     struct Case {

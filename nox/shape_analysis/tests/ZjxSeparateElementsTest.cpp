@@ -20,17 +20,8 @@ constexpr int kFront = 1;
 constexpr int kBack = 2;
 constexpr int kThick = 3;
 
-class ZjxSeparateElementsTest : public nox::testing::RoutineTest {
+class ZjxSeparateElementsTest : public nox::testing::AnalysisModelTest {
 protected:
-    void SetUp() override {
-        RoutineTest::SetUp();
-        model_ = std::make_unique<CNoxAnalyzeShapeModel>(CurrentModel());
-    }
-    void TearDown() override {
-        model_.reset();
-        RoutineTest::TearDown();
-    }
-
     // The sides of the box with flanges as its analysis finds them: the outer faces (normals away from the box's
     // middle) and the outer bend cylinders are front faces, their opposites back faces, the narrow faces thickness
     // faces.
@@ -60,8 +51,6 @@ protected:
         EXPECT_TRUE(base.DuplicateBody(QelBody(), copy, copies).Ok());
         return copy;
     }
-
-    std::unique_ptr<CNoxAnalyzeShapeModel> model_;
 };
 
 // The analysed box with flanges split for the design-rule check: back faces in "IGES-BACK", side faces in

@@ -7,6 +7,7 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/qel/QelVector.h"
 
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,18 @@ inline bool HasMark(const QelEntity& entity, int id) {
 // Marks the entity unless it carries the mark already.
 [[nodiscard]] inline bool EnsureMark(const QelEntity& entity, int id, std::int32_t value = 1) {
     return HasMark(entity, id) || SetMark(entity, id, value);
+}
+
+// The arithmetic mean of the points; the list must not be empty.
+inline QelPosition MeanOf(const QelList<QelPosition>& points) {
+    QelPosition sum(0.0, 0.0, 0.0);
+    for (const QelPosition& point : points) {
+        sum.x += point.x;
+        sum.y += point.y;
+        sum.z += point.z;
+    }
+    const double n = static_cast<double>(points.size());
+    return QelPosition(sum.x / n, sum.y / n, sum.z / n);
 }
 
 // A fresh temporary id; 0 when no modeller runs.
