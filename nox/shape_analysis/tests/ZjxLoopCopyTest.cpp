@@ -116,4 +116,19 @@ TEST_F(ZjxLoopCopyTest, CopyIntoItsOwnGroupAddsTheCopiesOnly) {
     EXPECT_TRUE(none.empty());
 }
 
+// A move whose copy cannot be made fails before the source loses anything, and leaves no group behind.
+TEST_F(ZjxLoopCopyTest, AMoveThatCannotCopyLeavesTheSourceAlone) {
+    const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
+    const QelBodyGroup target = GroupOf({});
+    const int id = modeler->GenTempAttributeId();
+    Mark(Faces(plate)[0], id);
+    const int groups = GroupCount();
+    int count = 7;
+    EXPECT_EQ(zjx_copy_loops_count(QelBodyGroup(), id, target, count), -1);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(GroupCount(), groups);
+    EXPECT_EQ(Faces(plate).size(), 6u);
+    EXPECT_TRUE(target.IsEmpty());
+}
+
 } // namespace
