@@ -23,8 +23,9 @@ int MoveAll(const QelBodyGroup& copy, const QelBodyGroup& target) {
 } // namespace
 
 int zjx_copy_loops(const QelBodyGroup& source, int id, const QelBodyGroup& target, QelList<QelFace>& faces) {
+    QelBodyGroup from = source; // handles are values; the services take them as they come
     QelBodyGroup copy;
-    if (!CNox_DuplicateBody().CreateDBBody2(source, id, copy)) {
+    if (!CNox_DuplicateBody().CreateDBBody2(from, id, copy)) {
         return -1;
     }
     (void)copy.GetAllFaces(faces); // a copy without faces lists none
@@ -42,14 +43,15 @@ int zjx_copy_loops_count(const QelBodyGroup& source, int id, const QelBodyGroup&
     if (!made.Ok()) {
         return -1;
     }
-    const QelBodyGroup copy = made.Value();
+    QelBodyGroup copy = made.Value();
+    QelBodyGroup from = source;
     QelList<QelBody> copies;
     int deleted = 0;
     if (!source.DuplicateBody(QelBody(), copy, copies).Ok() || zs_paper_delatSetLoop(copy, id, false, deleted) != 0) {
         (void)modeler->GetCurrentModel().DeleteBodyGroup(copy); // the source was not touched
         return -1;
     }
-    if (zs_paper_delatSetLoop(source, id, true, deleted) != 0) {
+    if (zs_paper_delatSetLoop(from, id, true, deleted) != 0) {
         // What went from the source is in the copy; hand it over rather than lose it.
         count = MoveAll(copy, target);
         return -1;
