@@ -260,4 +260,87 @@ TEST_F(CNox_BaseBodyBendsTest, EntityNamesOfBothSides) {
     }
 }
 
+// The records for dimensioning: one per bend with two contacts (its own, or its own and its linked bend's) and a
+// straight edge or a cylinder on side 1; a bend already listed for the same axis between the same flange planes
+// is left out.
+TEST_F(CNox_BaseBodyBendsTest, RecordsForDimensioning) {
+    struct Case {
+        const char* name;
+        std::function<void(CNox_BaseBody&, const BendSides&)> prepare;
+        int collections;
+        std::size_t records;
+        std::int32_t class1, code; // of the first record
+    };
+    const auto analysed = [](bool outerFirst) {
+        return [outerFirst](CNox_BaseBody& base, const BendSides& bend) {
+            ASSERT_TRUE(AddBend(base, bend, bend.contacts, outerFirst)->Analyze());
+        };
+    };
+    const Case cases[] = {
+        {"an analysed bend", analysed(true), 1, 1, 2, 1},
+        {"the same bend collected again", analysed(true), 2, 1, 2, 1},
+        {"the same axis between other planes",
+         [analysed](CNox_BaseBody& base, const BendSides& bend) {
+             analysed(true)(base, bend);
+             analysed(false)(base, bend);
+         },
+         1, 2, 2, 1},
+        {"a bend not analysed", [](CNox_BaseBody& base, const BendSides& bend) { AddBend(base, bend, bend.contacts); },
+         1, 1, 0, 2},
+        {"a single contact",
+         [](CNox_BaseBody& base, const BendSides& bend) { AddBend(base, bend, {bend.contacts[0]}); }, 1, 0, 0, 0},
+        {"a single contact with a linked bend",
+         [](CNox_BaseBody& base, const BendSides& bend) {
+             const BendContact& c = bend.contacts[0];
+             const BendContact& d = bend.contacts[1];
+             base.CreateBending(c.outerEdge, c.outerEdge, c.outerRecord, c.innerEdge, c.innerEdge, c.innerRecord);
+             base.CreateBending(c.outerEdge, d.outerEdge, d.outerRecord, c.innerEdge, d.innerEdge, d.innerRecord);
+             ASSERT_TRUE(base.PruneBendings());
+         },
+         1, 1, 0, 2}, // the second bend gives the same axis between the same planes
+        {"a curved edge on side 1",
+         [](CNox_BaseBody& base, const BendSides& bend) {
+             QelList<QelEdge> edges;
+             ASSERT_TRUE(bend.outer.GetAllEdges(edges).Ok());
+             const QelEdge arc =
+                 *std::find_if(edges.begin(), edges.end(), [](const QelEdge& e) { return !e.IsLine(); });
+             const BendContact& c = bend.contacts[0];
+             const BendContact& d = bend.contacts[1];
+             CNox_Bending* bending =
+                 base.CreateBending(arc, c.outerEdge, c.outerRecord, bend.inner, c.innerEdge, c.innerRecord);
+             ASSERT_TRUE(bending->AddContact(d.outerEdge, d.outerRecord, d.innerEdge, d.innerRecord));
+         },
+         1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1));
+        const std::vector<BendSides> bends = Bends();
+        ASSERT_EQ(bends.size(), 1u);
+        const BendSides& bend = bends[0];
+        c.prepare(*base_, bend);
+        std::vector<zsf_am_bending> records;
+        for (int i = 0; i < c.collections; ++i)
+            EXPECT_TRUE(base_->CollectBendInfo(records));
+        ASSERT_EQ(records.size(), c.records);
+        if (!records.empty()) {
+            const zsf_am_bending& first = records.front();
+            EXPECT_EQ(first.side1.sideClass, c.class1);
+            EXPECT_EQ(first.directionCode, c.code);
+            EXPECT_EQ(first.side1.faces[0], QelFace(bend.contacts[0].outerRecord->GetEntity()));
+            EXPECT_EQ(first.side1.faces[1], QelFace(bend.contacts[1].outerRecord->GetEntity()));
+            EXPECT_EQ(first.side2.faces[1], QelFace(bend.contacts[1].innerRecord->GetEntity()));
+        }
+        ASSERT_TRUE(body_.DeleteBody().Ok());
+    }
+}
+
+// The model hands out the records of its last run in place of what the caller's list held, and answers false.
+TEST_F(CNox_BaseBodyBendsTest, TheModelHandsOutItsRecords) {
+    SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1));
+    std::vector<zsf_am_bending> records(3);
+    EXPECT_FALSE(model_->GetBendInfoForAutoDim(records));
+    EXPECT_TRUE(records.empty());
+}
+
 } // namespace
