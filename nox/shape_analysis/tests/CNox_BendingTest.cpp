@@ -240,3 +240,41 @@ TEST_F(CNox_BendingTest, AWideCylinderIsNoSharpBend) {
     int edgeSide = -1;
     EXPECT_FALSE(record.IsSharpBend(edgeSide));
 }
+
+namespace {
+
+// An edge continues another when it lies across from it: parallel, in one plane with it, and overlapping it along
+// its length. Equal edges continue each other.
+TEST_F(CNox_BendingTest, EdgeContinuation) {
+    const zrl::testing::LBracketParams p;
+    SetUpBody(zrl::testing::LBracket(p), QelVector(0, 0, -1));
+    const std::vector<BendSides> bends = Bends();
+    ASSERT_EQ(bends.size(), 1u);
+    const QelEdge bendEdgeA = bends[0].contacts[0].outerEdge;
+    const QelEdge bendEdgeB = bends[0].contacts[1].outerEdge;
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(bends[0].outer.GetAllEdges(edges).Ok());
+    const QelEdge endArc = *std::find_if(edges.begin(), edges.end(), [](const QelEdge& e) { return !e.IsLine(); });
+    const QelEdge legEnd = EdgeNear(body_, QelPosition(0, p.width / 2, 0));
+    const QelEdge capEdge = EdgeNear(body_, QelPosition(0.01, 0, p.thickness));
+    struct Case {
+        const char* name;
+        QelEdge first, second;
+        bool continues;
+    };
+    const Case cases[] = {
+        {"the same edge", bendEdgeA, bendEdgeA, true},
+        {"the two straight edges of a bend face", bendEdgeA, bendEdgeB, true},
+        {"the same, the other way", bendEdgeB, bendEdgeA, true},
+        {"a flange's two long edges", legEnd, bendEdgeA, true},
+        {"an arc meeting the edge at its end", bendEdgeA, endArc, false},
+        {"an edge square to it, beside its end", legEnd, capEdge, false},
+        {"no edge", bendEdgeA, QelEdge(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CNox_Bending::IsEdgeContinuation(c.first, c.second), c.continues);
+    }
+}
+
+} // namespace
