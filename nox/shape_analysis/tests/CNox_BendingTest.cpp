@@ -99,6 +99,7 @@ TEST_F(CNox_BendingTest, AnalysisClassifiesTheSidesAndFindsTheAxes) {
         QelVector baseNormal;
         bool outerFirst;
         int bends;
+        bool fromStep = false;
     };
     const Case cases[] = {
         {"L-bracket, outer side first", zrl::testing::LBracket(), QelVector(0, 0, -1), true, 1},
@@ -106,10 +107,14 @@ TEST_F(CNox_BendingTest, AnalysisClassifiesTheSidesAndFindsTheAxes) {
         {"U-channel", zrl::testing::UChannel(), QelVector(0, 0, -1), true, 2},
         {"box with flanges", zrl::testing::BoxWithFlanges(), QelVector(0, 0, -1), false, 4},
         {"L-bracket as B-splines", zrl::testing::LBracketAsBSplines(), QelVector(0, 0, -1), true, 1},
+        {"L-bracket from STEP", zrl::testing::LBracket(), QelVector(0, 0, -1), true, 1, true},
+        {"U-channel from STEP", zrl::testing::UChannel(), QelVector(0, 0, -1), false, 2, true},
+        {"box with flanges from STEP", zrl::testing::BoxWithFlanges(), QelVector(0, 0, -1), true, 4, true},
+        {"box with bends across the seam", zrl::testing::BoxWithFlangesBendsAcrossSeam(), QelVector(0, 0, -1), true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUpBody(c.fixture, c.baseNormal);
+        SetUpBody(c.fixture, c.baseNormal, c.fromStep);
         const std::vector<BendSides> bends = Bends();
         ASSERT_EQ(bends.size(), static_cast<std::size_t>(c.bends));
         const std::size_t bodies = BodyCount();
