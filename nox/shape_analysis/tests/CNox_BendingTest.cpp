@@ -173,62 +173,67 @@ QelEdge EdgeNear(const QelBody& body, const QelPosition& point) {
 // radius t, is none.
 TEST_F(CNox_BendingTest, SharpBends) {
     const zrl::testing::LBracketParams params;
-    SetUpBody(zrl::testing::SharpL(params), QelVector(0, 0, -1));
-    const double t = params.thickness;
-    const QelEdge sharp = EdgeNear(body_, QelPosition(params.legA - t, params.width / 2, t));
-    ASSERT_TRUE(sharp.IsLine());
-    QelFace cylinder;
-    for (const QelFace& face : Faces(body_)) {
-        if (face.IsCylinder())
-            cylinder = face;
-    }
-    ASSERT_TRUE(cylinder.IsValid());
+    for (const bool fromStep : {false, true}) {
+        SCOPED_TRACE(fromStep ? "from STEP" : "as built");
+        SetUpBody(zrl::testing::SharpL(params), QelVector(0, 0, -1), fromStep);
+        const double t = params.thickness;
+        const QelEdge sharp = EdgeNear(body_, QelPosition(params.legA - t, params.width / 2, t));
+        ASSERT_TRUE(sharp.IsLine());
+        QelFace cylinder;
+        for (const QelFace& face : Faces(body_)) {
+            if (face.IsCylinder())
+                cylinder = face;
+        }
+        ASSERT_TRUE(cylinder.IsValid());
 
-    for (const QelEdge& edge : LineEdges(cylinder)) {
-        const QelFace outer = Across(edge, cylinder);
-        QelFace first;
-        QelFace second;
-        ASSERT_TRUE(sharp.GetAdjFaces(first, second).Ok());
-        const QelFace inner = first.GetPlanarNormal()->IsParallel(*outer.GetPlanarNormal()) != 0 ? first : second;
-        EXPECT_TRUE(base_->AddBendContact(cylinder, edge, Record(outer), sharp, sharp, Record(inner)));
-    }
-    ASSERT_EQ(base_->GetBendingCount(), 1u);
-    std::vector<CNox_Bending*> bendings;
-    ASSERT_TRUE(base_->GetBendings(bendings));
-    CNox_Bending& bending = *bendings.front();
-    ASSERT_EQ(bending.GetContactCount(), 2);
-    ASSERT_TRUE(bending.Analyze());
-    EXPECT_EQ(bending.GetDirectionCode(), 1);
-    std::vector<CNox_Bending::SideEntry> side2;
-    bending.GetSideList(2, side2);
-    EXPECT_EQ(side2.front().sideClass, 1);
-    CNox_Bending::Axis axis;
-    ASSERT_TRUE(bending.GetAxis(2, axis));
-    EXPECT_EQ(axis.point, *sharp.GetStartPos());
-    EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
-    EXPECT_TRUE(bending.IsSideEdge(2));
-    EXPECT_FALSE(bending.IsSideEdge(1));
+        for (const QelEdge& edge : LineEdges(cylinder)) {
+            const QelFace outer = Across(edge, cylinder);
+            QelFace first;
+            QelFace second;
+            ASSERT_TRUE(sharp.GetAdjFaces(first, second).Ok());
+            const QelFace inner = first.GetPlanarNormal()->IsParallel(*outer.GetPlanarNormal()) != 0 ? first : second;
+            EXPECT_TRUE(base_->AddBendContact(cylinder, edge, Record(outer), sharp, sharp, Record(inner)));
+        }
+        ASSERT_EQ(base_->GetBendingCount(), 1u);
+        std::vector<CNox_Bending*> bendings;
+        ASSERT_TRUE(base_->GetBendings(bendings));
+        CNox_Bending& bending = *bendings.front();
+        ASSERT_EQ(bending.GetContactCount(), 2);
+        ASSERT_TRUE(bending.Analyze());
+        EXPECT_EQ(bending.GetDirectionCode(), 1);
+        std::vector<CNox_Bending::SideEntry> side2;
+        bending.GetSideList(2, side2);
+        EXPECT_EQ(side2.front().sideClass, 1);
+        CNox_Bending::Axis axis;
+        ASSERT_TRUE(bending.GetAxis(2, axis));
+        EXPECT_EQ(axis.point, *sharp.GetStartPos());
+        EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
+        EXPECT_TRUE(bending.IsSideEdge(2));
+        EXPECT_FALSE(bending.IsSideEdge(1));
 
-    struct Case {
-        const char* name;
-        QelEntity side1, side2;
-        bool sharpBend;
-        int edgeSide;
-    };
-    const Case cases[] = {
-        {"cylinder, then edge", cylinder, sharp, true, 0},
-        {"edge, then cylinder", sharp, cylinder, true, 1},
-        {"two faces", cylinder, cylinder, false, -1},
-        {"an edge off the axis", cylinder, LineEdges(cylinder).front(), false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CNox_Bending record(base_.get());
-        record.SetSideEntity(c.side1, 1);
-        record.SetSideEntity(c.side2, 2);
-        int edgeSide = -1;
-        EXPECT_EQ(record.IsSharpBend(edgeSide), c.sharpBend);
-        EXPECT_EQ(edgeSide, c.edgeSide);
+        struct Case {
+            const char* name;
+            QelEntity side1, side2;
+            bool sharpBend;
+            int edgeSide;
+        };
+        const Case cases[] = {
+            {"cylinder, then edge", cylinder, sharp, true, 0},
+            {"edge, then cylinder", sharp, cylinder, true, 1},
+            {"two faces", cylinder, cylinder, false, -1},
+            {"an edge off the axis", cylinder, LineEdges(cylinder).front(), false, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            CNox_Bending record(base_.get());
+            record.SetSideEntity(c.side1, 1);
+            record.SetSideEntity(c.side2, 2);
+            int edgeSide = -1;
+            EXPECT_EQ(record.IsSharpBend(edgeSide), c.sharpBend);
+            EXPECT_EQ(edgeSide, c.edgeSide);
+        }
+
+        ASSERT_TRUE(body_.DeleteBody().Ok());
     }
 }
 
