@@ -204,13 +204,13 @@ TEST_F(CNox_BaseBodyBendsTest, BendNamesOnBothSides) {
         std::memcpy(&read, block, sizeof block);
         EXPECT_EQ(read.partnerKind, c.kind1);
         EXPECT_EQ(read.partnerTag, side2.GetTag());
-        EXPECT_EQ(read.innerSide, c.side1Edge ? 0 : 1);
+        EXPECT_EQ(read.outerSide, c.side1Edge ? 0 : 1);
         EXPECT_EQ(block[9] | block[10] | block[11], 0);
         ASSERT_TRUE(side2.GetAttribute(nox::kAttrBendName, sizeof block, block).Ok());
         std::memcpy(&read, block, sizeof block);
         EXPECT_EQ(read.partnerKind, c.kind2);
         EXPECT_EQ(read.partnerTag, side1.GetTag());
-        EXPECT_EQ(read.innerSide, 0);
+        EXPECT_EQ(read.outerSide, 0);
         ASSERT_TRUE(body_.DeleteBody().Ok());
     }
 
