@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ struct BendSides {
 class BendBodyTest : public SeededModelTest {
 protected:
     // Imports the fixture (as built, or read back from the STEP file it writes), sets its face facing `baseNormal`
-    // as the base face and sets the base body up.
-    void SetUpBody(const zrl::testing::FixtureSolid& fixture, const QelVector& baseNormal, bool fromStep = false) {
+    // as the base face and sets the base body up; `edit` changes the body before that.
+    void SetUpBody(const zrl::testing::FixtureSolid& fixture, const QelVector& baseNormal, bool fromStep = false,
+                   const std::function<void(const QelBody&)>& edit = {}) {
         if (fromStep) {
             const std::filesystem::path step = folder_.Path() / (fixture.name() + ".step");
             ASSERT_TRUE(fixture.writeStep(step));
@@ -53,6 +55,8 @@ protected:
         } else {
             body_ = qel::testing::ImportFixture(fixture);
         }
+        if (edit)
+            edit(body_);
         model_ = std::make_unique<CNoxAnalyzeShapeModel>(CurrentModel());
         model_->SetBaseFace(FaceFacing(body_, baseNormal), u"SPCC1.0");
         base_ = std::make_unique<CNox_BaseBody>(model_.get());

@@ -2,6 +2,7 @@
 
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/shape_analysis/tests/BendTestSupport.h"
+#include "platform/qel/QelModeler.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,95 @@ TEST_F(CNox_BaseBodyBendsTest, PruningKeepsTheBendsOfTheSheet) {
         }
         ASSERT_TRUE(body_.DeleteBody().Ok());
     }
+}
+
+// Every bend cylinder of the body cut in two along its axis through the middle of its arc.
+void SplitBendFaces(const QelBody& body) {
+    QelList<QelFace> faces;
+    ASSERT_TRUE(body.GetAllFaces(faces).Ok());
+    for (const QelFace& face : faces) {
+        if (!face.IsCylinder())
+            continue;
+        QelBox box;
+        ASSERT_TRUE(face.GetBox(box).Ok());
+        const QelPosition centre = *face.GetCenter();
+        const QelPosition from(centre.x, box.low().y, centre.z);
+        const QelPosition to(centre.x, box.high().y, centre.z);
+        const QelReturn<QelCurve> line = QelModeler::Instance()->CreateLineSegment(from, to);
+        ASSERT_TRUE(line.Ok());
+        QelList<QelEdge> newEdges;
+        QelList<QelFace> newFaces;
+        ASSERT_TRUE(face.ImprintCurvesOnFaces({*line}, {FRInterval(0.0, from.distance(to))}, newEdges, newFaces).Ok());
+        ASSERT_EQ(newFaces.size(), 1u);
+        (void)line->Delete();
+    }
+}
+
+// A bend whose faces are cut along the axis is found as two records of one contact each, one per flange; they
+// continue one another across the cut on both sides, so both stay linked, find their axes through the cut, and
+// give one record for dimensioning.
+TEST_F(CNox_BaseBodyBendsTest, HalvesOfABendAreLinkedAcrossTheCut) {
+    SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1), false, SplitBendFaces);
+    std::vector<QelFace> outer;
+    std::vector<QelFace> inner;
+    for (const QelFace& face : Faces(body_)) {
+        QelPosition point;
+        double radius = 0.0;
+        QelUnitVector axis;
+        if (CylinderOf(face, point, radius, axis))
+            (radius > 0.003 ? outer : inner).push_back(face);
+    }
+    ASSERT_EQ(outer.size(), 2u);
+    ASSERT_EQ(inner.size(), 2u);
+    // Each outer half with the inner half beside it, and their edges on the flange they meet.
+    for (const QelFace& half : outer) {
+        QelEdge flangeEdge;
+        for (const QelEdge& e : LineEdges(half)) {
+            QelFace a;
+            QelFace b;
+            ASSERT_TRUE(e.GetAdjFaces(a, b).Ok());
+            if (!a.IsCylinder() || !b.IsCylinder())
+                flangeEdge = e;
+        }
+        ASSERT_TRUE(flangeEdge.IsValid());
+        const QelFace flange = Across(flangeEdge, half);
+        QelFace innerHalf;
+        QelEdge innerEdge;
+        for (const QelFace& candidate : inner) {
+            const QelEdge e = NearestLineEdge(candidate, flangeEdge);
+            if (!innerEdge.IsValid() ||
+                Middle(e).distance(Middle(flangeEdge)) < Middle(innerEdge).distance(Middle(flangeEdge))) {
+                innerEdge = e;
+                innerHalf = candidate;
+            }
+        }
+        ASSERT_NE(base_->CreateBending(half, flangeEdge, Record(flange), innerHalf, innerEdge,
+                                       Record(Across(innerEdge, innerHalf))),
+                  nullptr);
+    }
+    ASSERT_EQ(base_->GetBendingCount(), 2u);
+    EXPECT_TRUE(base_->PruneBendings());
+    ASSERT_EQ(base_->GetBendingCount(), 2u);
+    std::vector<CNox_Bending*> bendings;
+    base_->GetBendings(bendings);
+    for (const CNox_Bending* bending : bendings) {
+        ASSERT_EQ(bending->GetLinks().size(), 1u);
+        const CNox_Bending::Link& link = bending->GetLinks().front();
+        EXPECT_EQ(link.entity1.GetEntityType(), qel::kEntityEdge);
+        EXPECT_EQ(link.entity2.GetEntityType(), qel::kEntityEdge);
+        EXPECT_NE(link.bending, bending);
+    }
+    for (CNox_Bending* bending : bendings) {
+        ASSERT_TRUE(bending->Analyze());
+        EXPECT_EQ(bending->GetDirectionCode(), 1);
+        CNox_Bending::Axis axis;
+        ASSERT_TRUE(bending->GetAxis(1, axis));
+        EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
+    }
+    std::vector<zsf_am_bending> records;
+    EXPECT_TRUE(base_->CollectBendInfo(records));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(records[0].side1.faces[0], records[0].side1.faces[1]);
 }
 
 // A record deleted by the pruning leaves no link to it in the record that stays.
