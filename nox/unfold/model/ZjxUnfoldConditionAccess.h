@@ -1,0 +1,54 @@
+// The small readers through which the unfold stages read their settings: each takes the current unfold model's
+// unfold data, copies one row of its unfold conditions (or of the hole-analysis options or unfold factors) and
+// hands back a column or a few, lengths converted from millimetres to metres where said. Unless said otherwise a
+// reader answers 0, or -1 (outputs untouched) when there is no unfold model, no unfold data, no condition object
+// or the row cannot be read; a reader that "clears" sets its outputs to 0 or false first.
+#pragma once
+
+#include "platform/base/Export.h"
+
+// StrchSide into `mode`, and into `wholeBend` 1 when StrchType is 0 (the deduction is that of the whole bend),
+// else 0.
+ZRL_EXPORT int zjx_getunfcon_bendcalcmode(int* mode, int* wholeBend);
+// DeductionDecimalPlaces; -1 on failure.
+ZRL_EXPORT int zjx_getunfcon_deductiondigits();
+
+// IRZeroToBend; -1 on failure. The second form hands that answer out and always answers 0.
+ZRL_EXPORT int zjx_getunfcon_irzerotobend();
+ZRL_EXPORT int zjx_getunfcon_irzerotobend_out(int* value);
+ZRL_EXPORT int zjx_getunfcon_revshape(int* value);
+ZRL_EXPORT int zjx_getunfcon_lenmode1(int* value);
+ZRL_EXPORT int zjx_getunfcon_len1(double* value);
+ZRL_EXPORT int zjx_getunfcon_arcradiustype(int* value);
+ZRL_EXPORT int zjx_getunfcon_arcradius(double* value);
+ZRL_EXPORT int zjx_getunfcon_splinelen(double* value);
+ZRL_EXPORT int zjx_getunfcon_chkint(bool* value);
+ZRL_EXPORT int zjx_getunfcon_presstorefline(bool* value);
+// Clears; the other three (the distance in metres) only when the option is on.
+ZRL_EXPORT int zjx_getunfcon_reflinecone(bool* on, int* divideCount, int* insertPattern, double* distance);
+// Clears; the size (metres) only when the option is on.
+ZRL_EXPORT int zjx_getunfcon_wirejoint(bool* on, double* size);
+// Clears; distance and pitch in metres, each only when its column is not 0. 1, or 0 without unfold data.
+ZRL_EXPORT int zjx_readunfcon_centerpunch(bool* on, double* distance, double* pitch, int* number);
+// Clears, then the reader above; 1 when it answered 1, else 0.
+ZRL_EXPORT int zjx_getunfcon_centerpunch(bool* on, double* distance, double* pitch, int* number);
+// From the current unfold conditions, or else straight from the unfold-condition table; false when neither
+// can be read.
+ZRL_EXPORT bool zjx_getunfcon_projectbendlinehole();
+
+// Hole-analysis options.
+ZRL_EXPORT bool zjx_getfhlanl_revholeover();
+ZRL_EXPORT int zjx_getfhlanl_revholetype();
+ZRL_EXPORT int zjx_getfhlanl_revholevalue(double* value);
+// Clears; type and value only when the first option is on. Always 0.
+ZRL_EXPORT int zjx_getfhlanl_revhole(int* over, int* type, double* value);
+// The circular-tube and square-tube options: the flags and seven values each (circle, square, rectangle, oval,
+// single-D, double-D, rounded rectangle).
+ZRL_EXPORT int zjx_readfhlanl_tube(bool* ctubeOn, double ctube[7], bool* stubeOn, double stube[7]);
+// Clears, then the reader above.
+ZRL_EXPORT int zjx_getfhlanl_tube(bool* ctubeOn, double ctube[7], bool* stubeOn, double stube[7]);
+
+// The fifteen unfold factors in the order RFactor, RrFrFactor, RrRange1, RrRange2, FrRange1, FrRange2, RrPunch1,
+// RrPunch2, FrPunch1, FrPunch2, FrNeutFact1, FrNeutFact2, RrNeutFact1, RrNeutFact2, RrNeutFact3: from the current
+// unfold data, or without an unfold model from the material's row.
+ZRL_EXPORT int zjx_getunfdat_factors(const char* material, int materialCode, double out[15]);
