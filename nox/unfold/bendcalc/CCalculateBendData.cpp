@@ -51,8 +51,8 @@ bd_nobi_cond Set_bd_nobi_cond(const tagNoxBendData& data) {
     query.vSize = data.vWidth;
     query.steps = data.bendCount;
     query.deduction = data.deduction;
-    (void)zjx_cnvTCHARtoCHAR(data.entityName, kBdEntityBytes, query.entity);  // always 0 for real buffers
-    (void)zjx_cnvTCHARtoCHAR(data.comment, kBdCommentBytes, query.comment);   // always 0 for real buffers
+    (void)zjx_cnvTCHARtoCHAR(data.entityName, kBdEntityBytes, query.entity); // always 0 for real buffers
+    (void)zjx_cnvTCHARtoCHAR(data.comment, kBdCommentBytes, query.comment);  // always 0 for real buffers
     return query;
 }
 
@@ -147,8 +147,14 @@ int CCalculateBendData::GetNobiKind(int side) {
 
 double CCalculateBendData::ConvertDeduction(int fromSize, int fromSide, int toSize, int toSide, double thickness,
                                             double angle, double innerRadius, double deduction) const {
-    bd_nobi_type conversion{thickness,         angle,         innerRadius,     deduction,
-                            GetNobiDim(fromSize), GetNobiKind(fromSide), GetNobiDim(toSize), GetNobiKind(toSide)};
+    bd_nobi_type conversion{thickness,
+                            angle,
+                            innerRadius,
+                            deduction,
+                            GetNobiDim(fromSize),
+                            GetNobiKind(fromSide),
+                            GetNobiDim(toSize),
+                            GetNobiKind(toSide)};
     return zjx_bd_change_nobi2(&conversion);
 }
 
@@ -165,8 +171,8 @@ bool CCalculateBendData::CalculateBendData(int inSize, int inSide, int outSize, 
                                           data.innerRadius, data.deduction);
     } else if (query.mode == kConvertMode) {
         Set_stNoxBendData(query, data);
-        data.deduction = ConvertDeduction(inSize, inSide, outSize, outSide, thickness, data.angle, data.innerRadius,
-                                          data.deduction);
+        data.deduction =
+            ConvertDeduction(inSize, inSide, outSize, outSide, thickness, data.angle, data.innerRadius, data.deduction);
     } else {
         query.steps = zjx_irtoangle_rn2(data.innerRadius, data.angle);
         Set_stNoxBendData(query, data);

@@ -34,11 +34,11 @@ struct tagNoxBendData {
     double zDeduction;   // Z-bend: the second value of the Z-bend table
     double height1;
     double height2;
-    double vWidth;             // mm
-    std::int32_t bendCount;    // strokes of a bend in steps
-    std::int32_t bendDir;      // 1 or 2
-    std::int32_t bendType;     // 1-based; 5 a bend in steps
-    std::int32_t bendGroupId;  //
+    double vWidth;            // mm
+    std::int32_t bendCount;   // strokes of a bend in steps
+    std::int32_t bendDir;     // 1 or 2
+    std::int32_t bendType;    // 1-based; 5 a bend in steps
+    std::int32_t bendGroupId; //
     char16_t entityName[nox::kBendDataNameChars];
     char16_t comment[nox::kBendDataCommentChars];
     std::int32_t requests[nox::kBendDataRequests];

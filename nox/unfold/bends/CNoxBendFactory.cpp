@@ -30,8 +30,8 @@ void FillFromAttribute(const zf_battribute& attribute, tagNoxBendData& data) {
     std::memcpy(comment, attribute.comment, sizeof comment);
     name[sizeof name - 1] = '\0';
     comment[sizeof comment - 1] = '\0';
-    (void)zjx_cnvCHARtoTCHAR(name, nox::kBendDataNameChars, data.entityName);        // always 0
-    (void)zjx_cnvCHARtoTCHAR(comment, nox::kBendDataCommentChars, data.comment);     // always 0
+    (void)zjx_cnvCHARtoTCHAR(name, nox::kBendDataNameChars, data.entityName);    // always 0
+    (void)zjx_cnvCHARtoTCHAR(comment, nox::kBendDataCommentChars, data.comment); // always 0
 }
 
 } // namespace

@@ -88,8 +88,8 @@ void zf_bPackZBendInfo(const zf_z_bend& record, unsigned char (&block)[nox::kZBe
     PutI32(block, record.kind);
     PutI32(block + kZIdAt, record.id);
     PutI32(block + kZGroupAt, record.groupId);
-    const double values[] = {record.innerRadius,  record.angle,   record.deduction, record.innerRadius2, record.angle2,
-                             record.deduction2,   record.height1, record.height2,   record.zDeduction};
+    const double values[] = {record.innerRadius, record.angle,   record.deduction, record.innerRadius2, record.angle2,
+                             record.deduction2,  record.height1, record.height2,   record.zDeduction};
     for (int i = 0; i < 9; ++i) {
         PutF64(block + kZValuesAt + 8 * i, values[i]);
     }

@@ -25,8 +25,7 @@ struct stNoxLineSeg {
 
 class ZRL_EXPORT CNoxUnfBend : public CNoxUnfReferenceLine {
 public:
-    CNoxUnfBend(CNoxUnfoldSheet* sheet, const QelPosition& start, const QelPosition& end,
-                const zf_battribute& record);
+    CNoxUnfBend(CNoxUnfoldSheet* sheet, const QelPosition& start, const QelPosition& end, const zf_battribute& record);
 
     long GetIdentify() const { return GetSequenceNumber(); }
     const zf_battribute& GetBendInformation() const { return record; }

@@ -40,8 +40,8 @@ public:
     // One straight segment from start to end.
     CNoxUnfReferenceLine(CNoxUnfoldSheet* sheet, const QelPosition& start, const QelPosition& end);
     // Takes over the curves of the table (not copied: the line owns them from now on).
-    CNoxUnfReferenceLine(CNoxUnfoldSheet* sheet, std::int32_t upDown, const CurveSeqTable& table,
-                         std::int32_t lineType, bool solid);
+    CNoxUnfReferenceLine(CNoxUnfoldSheet* sheet, std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,
+                         bool solid);
     // A line owns its curves: it is never copied.
     CNoxUnfReferenceLine(const CNoxUnfReferenceLine&) = delete;
     CNoxUnfReferenceLine& operator=(const CNoxUnfReferenceLine&) = delete;

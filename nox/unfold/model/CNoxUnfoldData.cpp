@@ -3,6 +3,7 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/unfold/bends/CNoxBend.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "platform/text/Str.h"
 
 #include <algorithm>
 
@@ -29,7 +30,10 @@ bool CNoxUnfoldData::LoadUnfoldCondition() {
     if (conditionLoaded) {
         return true;
     }
-    if (materialName.empty() || !condition->LoadUnfoldCondition(materialName)) {
+    // The conditions load for any name; the raw-material record tells whether the material exists.
+    tagSJxRawMst raw{};
+    if (materialName.empty() || !condition->LoadUnfoldCondition(materialName) || !condition->GetRawMst(raw) ||
+        zrl::text::CompareNoCase(zrl::WStr(raw.RawName), materialName) != 0) {
         LogMaterialUnread(owner, materialName);
         return false;
     }

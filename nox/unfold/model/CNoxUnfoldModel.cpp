@@ -1,7 +1,7 @@
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 
-#include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/model/CNoxSMFormInfo.h"
+#include "nox/common/model/CNoxSMForming.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/runtime/CNox_ProgressMgr.h"

@@ -48,8 +48,7 @@ public:
     QelBody GetSheetBody() const { return body; }
 
     // A new bend line from start to end with the bend attribute; `out` gets it.
-    void SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record,
-                     CNoxUnfBend*& out);
+    void SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record, CNoxUnfBend*& out);
     void SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out);
     // Takes over the curves of the table.
     CNoxUnfReferenceLine* SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,

@@ -240,13 +240,13 @@ int zjx_readfhlanl_tube(bool* ctubeOn, double ctube[kTubeValues], bool* stubeOn,
         return -1;
     }
     *ctubeOn = row.AutoAnalyzeCtube >= kCircularTubeOn;
-    const double circular[kTubeValues] = {row.CircleValCtube, row.SquareValCtube,  row.RectangleValCtube,
-                                          row.OvalValCtube,   row.SingledValCtube, row.DoubledValCtube,
+    const double circular[kTubeValues] = {row.CircleValCtube,   row.SquareValCtube,  row.RectangleValCtube,
+                                          row.OvalValCtube,     row.SingledValCtube, row.DoubledValCtube,
                                           row.RoundrectValCtube};
     std::copy(circular, circular + kTubeValues, ctube);
     *stubeOn = row.AutoAnalyzeStube != 0;
-    const double square[kTubeValues] = {row.CircleValStube, row.SquareValStube,  row.RectangleValStube,
-                                        row.OvalValStube,   row.SingledValStube, row.DoubledValStube,
+    const double square[kTubeValues] = {row.CircleValStube,   row.SquareValStube,  row.RectangleValStube,
+                                        row.OvalValStube,     row.SingledValStube, row.DoubledValStube,
                                         row.RoundrectValStube};
     std::copy(square, square + kTubeValues, stube);
     return 0;
