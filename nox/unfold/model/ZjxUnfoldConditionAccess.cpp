@@ -1,5 +1,7 @@
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 
+#include "datastore/tables/optn/unfold/SJxRelHol.h"
+#include "datastore/tables/optn/unfold/SJxUnfSlt.h"
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
@@ -292,4 +294,131 @@ int zjx_getunfdat_factors(const char* material, int materialCode, double out[kUn
     }
     FactorsOf(row, out);
     return 0;
+}
+
+namespace {
+
+constexpr char16_t kAllMaterials[] = u"All Materials";
+constexpr int kRelativeArc = 2;
+constexpr int kPlainArc = 1;
+
+} // namespace
+
+int zjx_getunfslt_record(const zrl::WStr& material, int* targValue, double* targWidth, double* targDepth, int* procType,
+                         int* procValue, double* procWidth, double* procDepth) {
+    int* ints[] = {targValue, procType, procValue};
+    double* doubles[] = {targWidth, targDepth, procWidth, procDepth};
+    for (int* value : ints) {
+        if (value == nullptr) {
+            return -1;
+        }
+        *value = 0;
+    }
+    for (double* value : doubles) {
+        if (value == nullptr) {
+            return -1;
+        }
+        *value = 0.0;
+    }
+    tagSJxUnfCon conditions{};
+    if (!ReadConditions(conditions)) {
+        return -1;
+    }
+    if (conditions.SlitProcessing == 0) {
+        return 0;
+    }
+    try {
+        SJxUnfSlt table;
+        table.SetCurrentRawName(material);
+        if (table.IsRecordUnique() != 1) {
+            return -2;
+        }
+        tagSJxUnfSlt row{};
+        const bool read = table.Open(1, 1) == 1 && table.GetRecord(row) == 1;
+        table.Close();
+        if (!read) {
+            return -1;
+        }
+        *targValue = row.TargSlitValue;
+        *targWidth = row.TargSlitWidth;
+        *targDepth = row.TargSlitDepth;
+        *procType = row.ProcSlitType;
+        *procValue = row.ProcSlitValue;
+        *procWidth = row.ProcSlitWidth;
+        *procDepth = row.ProcSlitDepth;
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int zjx_getunfslt_data(const zrl::WStr& material, int* procType, int* targValue, double* targWidth, double* targDepth,
+                       int* procValue, double* procWidth, double* procDepth) {
+    const int result =
+        zjx_getunfslt_record(material, targValue, targWidth, targDepth, procType, procValue, procWidth, procDepth);
+    if (result == -1) {
+        return -1;
+    }
+    if (result == -2) {
+        if (CNoxUnfoldModel* model = CNoxUnfoldModel::Instance()) {
+            CNoxMessage message(u"IDS_NoxERRLOG_251", NoxLevelError, material);
+            model->SetErrLog(message, true, NoxDlgStyleOk);
+        }
+    }
+    if (*procType != 1 && *procType != 2) {
+        *procValue = 0;
+        *procWidth = 0.0;
+        *procDepth = 0.0;
+    }
+    return 0;
+}
+
+int zjx_getrelhol_record(const zrl::WStr& material, zjx_relief_hole& out) {
+    try {
+        SJxRelHol table;
+        table.SetCurrentRawName(material);
+        const LONG32 opened = table.Open(1, 1);
+        if (opened == 0 || opened == -1 || opened == -2) {
+            table.Close();
+            return -1;
+        }
+        tagSJxRelHol row{};
+        bool found = false;
+        if (table.GetRecordCount() == 1) {
+            found = table.GetRecord(row) == 1;
+        } else {
+            for (table.MoveFirst(); table.IsEOF() == 0; table.MoveNext()) {
+                zrl::WStr raw;
+                if (table.GetRawName(raw) == 1 && raw != kAllMaterials) {
+                    found = table.GetRecord(row) == 1;
+                    break;
+                }
+            }
+        }
+        table.Close();
+        if (!found) {
+            row = tagSJxRelHol{};
+        }
+        out.type = row.Type;
+        out.assistAcuteAngle = row.AssistAcuteAngle != 0;
+        out.centerPos = row.CenterPos * kMetresPerMillimetre;
+        out.diameterValType = row.DiameterValType;
+        out.diameter = row.Diameter * kMetresPerMillimetre;
+        out.reliefArc = row.ReliefArcInfo == 1 ? kRelativeArc : kPlainArc;
+        out.position = row.PositionType == 1 ? 2 : 1;
+        out.x = row.XPos * kMetresPerMillimetre;
+        out.y = row.YPos * kMetresPerMillimetre;
+        out.checkDisposition = row.CheckDisposition != 0;
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int zjx_getrelhol_unfolddata(const CNoxUnfoldData* data, zjx_relief_hole& out) {
+    out = zjx_relief_hole{};
+    if (data == nullptr) {
+        return -1;
+    }
+    return zjx_getrelhol_record(data->GetMaterialName(), out) == 0 ? 1 : -1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/base/Export.h"
+#include "platform/text/WStr.h"
 
 // StrchSide into `mode`, and into `wholeBend` 1 when StrchType is 0 (the deduction is that of the whole bend),
 // else 0.
@@ -52,3 +53,34 @@ ZRL_EXPORT int zjx_getfhlanl_tube(bool* ctubeOn, double ctube[7], bool* stubeOn,
 // RrPunch2, FrPunch1, FrPunch2, FrNeutFact1, FrNeutFact2, RrNeutFact1, RrNeutFact2, RrNeutFact3: from the current
 // unfold data, or without an unfold model from the material's row.
 ZRL_EXPORT int zjx_getunfdat_factors(const char* material, int materialCode, double out[15]);
+
+class CNoxUnfoldData;
+
+// The slit row of the material (values unconverted). Clears; -1 without unfold data or when the row cannot be
+// read; 0 with everything 0 when the conditions do not ask for slit processing; -2 when the material has more
+// than one slit row.
+ZRL_EXPORT int zjx_getunfslt_record(const zrl::WStr& material, int* targValue, double* targWidth, double* targDepth,
+                                    int* procType, int* procValue, double* procWidth, double* procDepth);
+// The same, reporting "IDS_NoxERRLOG_251" for a material with several slit rows and going on with zeros; the
+// process values are 0 unless the process type is 1 or 2. 0, or -1.
+ZRL_EXPORT int zjx_getunfslt_data(const zrl::WStr& material, int* procType, int* targValue, double* targWidth,
+                                  double* targDepth, int* procValue, double* procWidth, double* procDepth);
+
+// The relief-hole settings of the material: its own row, or the one "All Materials" row (lengths in metres; the
+// arc and position kinds 1 or 2). A query of several rows none of which is the material's own gives a cleared
+// row. 0, or -1 when the table cannot be opened.
+struct zjx_relief_hole {
+    int type = 0;
+    bool assistAcuteAngle = false;
+    double centerPos = 0.0;
+    int diameterValType = 0;
+    double diameter = 0.0;
+    int reliefArc = 0;
+    int position = 0;
+    double x = 0.0;
+    double y = 0.0;
+    bool checkDisposition = false;
+};
+ZRL_EXPORT int zjx_getrelhol_record(const zrl::WStr& material, zjx_relief_hole& out);
+// Clears, then the record of the unfold data's material; 1, or -1.
+ZRL_EXPORT int zjx_getrelhol_unfolddata(const CNoxUnfoldData* data, zjx_relief_hole& out);

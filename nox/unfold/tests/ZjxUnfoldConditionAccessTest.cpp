@@ -2,6 +2,9 @@
 // that hold their values back while switched off, and the answers without an unfold model.
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 
+#include "datastore/tables/optn/unfold/SJxRelHol.h"
+#include "datastore/tables/optn/unfold/SJxUnfSlt.h"
+
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
@@ -127,6 +130,94 @@ TEST_F(ZjxUnfoldConditionAccessTest, ReadsTheLoadedConditions) {
     EXPECT_EQ(mine[0], row.RFactor);
     EXPECT_EQ(mine[4], row.FrRange1);
     EXPECT_EQ(mine[14], row.RrNeutFact3);
+}
+
+TEST_F(ZjxUnfoldConditionAccessTest, SlitRulesAreReadOnlyWhenAskedForAndMustBeUnique) {
+    const auto addSlit = [](const std::u16string& material, std::int16_t procType) {
+        SJxUnfSlt table;
+        table.SetCurrentRawName(material);
+        ASSERT_NE(table.Open(1, 1), 0);
+        tagSJxUnfSlt row{};
+        row.TargSlitValue = 1;
+        row.TargSlitWidth = 0.5;
+        row.TargSlitDepth = 3.0;
+        row.ProcSlitType = procType;
+        row.ProcSlitValue = 2;
+        row.ProcSlitWidth = 1.5;
+        row.ProcSlitDepth = 4.0;
+        ASSERT_EQ(table.AddRecord(row, material.c_str()), 1);
+        ASSERT_EQ(table.Commit(), 1);
+        table.Close();
+    };
+    struct Case {
+        const char16_t* material;
+        bool slitProcessing;
+        int rows;
+        std::int16_t procType;
+        int record;       // what the record reader answers
+        int procValue;    // out of the data reader
+        double targWidth; //
+        bool reported;
+    };
+    const Case cases[] = {
+        {u"SLIT-OFF", false, 0, 1, 0, 0, 0.0, false},
+        // The delivered rule for all materials: remove slits up to 1 mm wide.
+        {u"SLIT-ALL", true, 0, 1, 0, 0, 1.0, false},
+        // A rule of its own besides the one for all materials is one too many.
+        {u"SLIT-OWN", true, 1, 1, -2, 0, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(zrl::text::ToUtf8(c.material));
+        log_.GetPrivateData()->Clear();
+        for (int i = 0; i < c.rows; ++i) {
+            addSlit(c.material, c.procType);
+        }
+        const auto model = Loaded([&](tagSJxUnfCon& row) { row.SlitProcessing = c.slitProcessing ? 1 : 0; });
+        int targValue = 9, procType = 9, procValue = 9;
+        double targWidth = 9, targDepth = 9, procWidth = 9, procDepth = 9;
+        EXPECT_EQ(zjx_getunfslt_record(c.material, &targValue, &targWidth, &targDepth, &procType, &procValue,
+                                       &procWidth, &procDepth),
+                  c.record);
+        EXPECT_EQ(zjx_getunfslt_data(c.material, &procType, &targValue, &targWidth, &targDepth, &procValue, &procWidth,
+                                     &procDepth),
+                  0);
+        EXPECT_EQ(procValue, c.procValue);
+        EXPECT_DOUBLE_EQ(targWidth, c.targWidth);
+        EXPECT_EQ(LogText().find(zrl::text::ToUtf8(c.material)) != std::string::npos, c.reported) << LogText();
+    }
+}
+
+TEST_F(ZjxUnfoldConditionAccessTest, AMaterialsOwnReliefHoleRowComesBeforeAllMaterials) {
+    const auto model = Loaded([](tagSJxUnfCon&) {});
+    zjx_relief_hole seeded;
+    ASSERT_EQ(zjx_getrelhol_unfolddata(model->GetUnfoldData(), seeded), 1);
+    EXPECT_DOUBLE_EQ(seeded.diameter, 0.002) << "the seeded round hole of 2 mm for all materials";
+    EXPECT_TRUE(seeded.checkDisposition);
+    {
+        SJxRelHol table;
+        table.SetCurrentRawName(u"SPCC1.0");
+        ASSERT_NE(table.Open(1, 1), 0);
+        tagSJxRelHol row{};
+        row.Type = 2;
+        row.Diameter = 3.0;
+        row.XPos = 1.5;
+        row.ReliefArcInfo = 1;
+        row.PositionType = 1;
+        ASSERT_EQ(table.AddRecord(row, u"SPCC1.0"), 1);
+        ASSERT_EQ(table.Commit(), 1);
+        table.Close();
+    }
+    zjx_relief_hole own;
+    ASSERT_EQ(zjx_getrelhol_record(u"SPCC1.0", own), 0);
+    EXPECT_EQ(own.type, 2);
+    EXPECT_DOUBLE_EQ(own.diameter, 0.003);
+    EXPECT_DOUBLE_EQ(own.x, 0.0015);
+    EXPECT_EQ(own.reliefArc, 2);
+    EXPECT_EQ(own.position, 2);
+    zjx_relief_hole other;
+    ASSERT_EQ(zjx_getrelhol_record(u"SUS1.5", other), 0);
+    EXPECT_DOUBLE_EQ(other.diameter, 0.002);
+    EXPECT_EQ(other.reliefArc, 1);
 }
 
 } // namespace
