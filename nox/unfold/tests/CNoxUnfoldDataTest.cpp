@@ -79,11 +79,13 @@ TEST_F(CNoxUnfoldDataTest, TheBendListShowsTheConventionOfTheConditionsAndTheRec
         std::int16_t strchSide, strchType;
         double angle;
         int kind, side;
-        double shown;
+        double shown;  // the displayed deduction, rounded to the conditions' four places
+        double stored; // the bend allowance that follows from it: 2(r + t)cot(a/2) - shown, 2r cot(a/2) + shown
     };
     const Case cases[] = {
-        {1, 0, 90, 1, 0, 3.6018}, {0, 0, 90, 11, 0, 0.3982}, {2, 0, 90, 2, 0, 3.6018},
-        {1, 1, 90, 1, 1, 1.8009}, {1, 0, 135, 1, 0, 1.1146}, {0, 1, 135, 11, 1, 0.2711},
+        {1, 0, 90, 1, 0, 3.6018, 4.3982},       {0, 0, 90, 11, 0, 0.3982, 4.3982},
+        {2, 0, 90, 2, 0, 3.6018, 4.3982},       {1, 1, 90, 1, 1, 1.8009, 4.3982},
+        {1, 0, 135, 1, 0, 1.1146, 2.199108499}, {0, 1, 135, 11, 1, 0.2711, 2.199054249},
     };
     const CCalculateBendData calculator;
     for (const Case& c : cases) {
@@ -111,9 +113,8 @@ TEST_F(CNoxUnfoldDataTest, TheBendListShowsTheConventionOfTheConditionsAndTheRec
         data->GetAllBend(bends);
         ASSERT_EQ(bends.size(), 1u);
         CNoxBend* bend = bends.front();
-        const double stored = calculator.ConvertDeduction(c.kind, c.side, 13, 0, kThickness, c.angle, kRadius, c.shown);
         EXPECT_NEAR(bend->GetDispDeduction(), c.shown, kTol);
-        EXPECT_NEAR(bend->GetDeduction(13, 0), stored, 1e-8);
+        EXPECT_NEAR(bend->GetDeduction(13, 0), c.stored, 1e-8);
         EXPECT_NEAR(bend->GetBendAngle(), c.angle, kTol);
         EXPECT_NEAR(bend->GetInnerRadius(), kRadius, kTol);
         EXPECT_EQ(bend->GetBendDir(), 2);
@@ -135,10 +136,8 @@ TEST_F(CNoxUnfoldDataTest, TheBendListShowsTheConventionOfTheConditionsAndTheRec
         EXPECT_NEAR(rebuilt.thickness, kThickness * kMm, 1e-15);
         EXPECT_EQ(rebuilt.bendDirection, 1);
         EXPECT_EQ(data->ConvertUnfArgDeductionToStorage(), 0);
-        EXPECT_NEAR(data->GetUnfoldArgSub()[0].attribute.deduction, stored * kMm, 1e-11);
+        EXPECT_NEAR(data->GetUnfoldArgSub()[0].attribute.deduction, c.stored * kMm, 1e-11);
     }
-    // The acceptance values of the right-angle bend, stated.
-    EXPECT_NEAR(calculator.ConvertDeduction(1, 0, 13, 0, kThickness, 90, kRadius, 3.6018), 4.3982, 1e-12);
 }
 
 TEST_F(CNoxUnfoldDataTest, AnUnknownStretchSideMakesNoBends) {
