@@ -66,6 +66,37 @@ int CNoxUnfoldData::GetSplineCorrectType() const {
     return condition->GetUnfoldCondition(record) ? record.SplineCorrectType : 0;
 }
 
+void CNoxUnfoldData::SetPipeShapeType(int type) {
+    constexpr int kLastPipeShape = 3;
+    if (type >= 0 && type <= kLastPipeShape) {
+        pipeShapeType = type;
+    }
+}
+
+bool CNoxUnfoldData::GetPipeSizeData(zf_tube_pipesize_data& data) const {
+    data = pipeSize;
+    return true;
+}
+
+bool CNoxUnfoldData::GetSteelMaterial(stSteelMaterialData& data) const {
+    if (steelMaterial.type == 0) {
+        return false;
+    }
+    data = steelMaterial;
+    return true;
+}
+
+void CNoxUnfoldData::SetCoordinateForSaveAsSat(const QelFrame& first, const QelFrame& second) {
+    saveFrames[0] = first;
+    saveFrames[1] = second;
+}
+
+bool CNoxUnfoldData::GetCoordinateForSaveAsSat(QelFrame& first, QelFrame& second) const {
+    first = saveFrames[0];
+    second = saveFrames[1];
+    return false;
+}
+
 QelFace CNoxUnfoldData::GetBaseFace() const {
     return owner != nullptr ? owner->GetBaseFace() : QelFace();
 }

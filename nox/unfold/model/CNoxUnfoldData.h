@@ -15,6 +15,7 @@
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
 #include "platform/text/WStr.h"
 
@@ -24,6 +25,21 @@
 
 class CNoxBend;
 class CNoxUnfoldSheet;
+
+// The pipe measured by a tube unfold: a shape code (2 selects the projection-hole frame) and three sizes; all
+// -1 when the pipe could not be measured.
+struct zf_tube_pipesize_data {
+    std::int32_t shape = 0;
+    double size1 = 0.0;
+    double size2 = 0.0;
+    double size3 = 0.0;
+};
+
+// The section of a steel structure: a type code (0 while none was given) and twelve dimensions, handed through.
+struct stSteelMaterialData {
+    std::int32_t type = 0;
+    double dimensions[12] = {};
+};
 
 class ZRL_EXPORT CNoxUnfoldData {
 public:
@@ -67,6 +83,17 @@ public:
     double GetMinimunZ() const { return minimumZ; }
     int GetDispDeductionSide() const { return dispSide; }
     int GetDispDeducionSize() const { return dispKind; }
+    // Only 0 to 3 (3: a tube with a main and a sub seam line); other values are ignored.
+    void SetPipeShapeType(int type);
+    int GetPipeShapeType() const { return pipeShapeType; }
+    void SetPipeSizeData(const zf_tube_pipesize_data& data) { pipeSize = data; }
+    bool GetPipeSizeData(zf_tube_pipesize_data& data) const;
+    void SetSteelMaterial(const stSteelMaterialData& data) { steelMaterial = data; }
+    // False (output unchanged) until a steel material of a non-zero type was given.
+    bool GetSteelMaterial(stSteelMaterialData& data) const;
+    // The two frames of the result saved as a solid file; the getter copies them and answers false.
+    void SetCoordinateForSaveAsSat(const QelFrame& first, const QelFrame& second);
+    bool GetCoordinateForSaveAsSat(QelFrame& first, QelFrame& second) const;
     void SetFixedUnfoldSketchWithBaseFace(bool flag) { fixedSketch = flag; }
     bool GetFixedUnfoldSketchWithBaseFace() const { return fixedSketch; }
     // Forwarded to the owner; true (false without an owner).
@@ -136,8 +163,12 @@ private:
     QelList<QelFace> offsetFaces;
     QelList<QelFace> bendFaces;
     std::vector<_zf_bhmg> hemRecords;
+    int pipeShapeType = 0;
+    zf_tube_pipesize_data pipeSize;
+    stSteelMaterialData steelMaterial;
     bool fixedSketch = false;
     std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S> arguments;
     QelBodyGroup unfoldBody;
     QelBodyGroup foldBody;
+    QelFrame saveFrames[2];
 };

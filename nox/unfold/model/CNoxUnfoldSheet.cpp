@@ -48,26 +48,44 @@ CNoxUnfoldSheet::~CNoxUnfoldSheet() {
     }
 }
 
-void CNoxUnfoldSheet::SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record,
-                                  CNoxUnfBend*& out) {
+CNoxUnfBend* CNoxUnfoldSheet::GenerateBend(const QelPosition& start, const QelPosition& end,
+                                           const zf_battribute& record) {
     bends.push_back(std::make_unique<CNoxUnfBend>(this, start, end, record));
-    out = bends.back().get();
+    return bends.back().get();
 }
 
-void CNoxUnfoldSheet::SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out) {
+CNoxUnfZBend* CNoxUnfoldSheet::GenerateZBend(const zf_z_bend& record) {
     zBends.push_back(std::make_unique<CNoxUnfZBend>(this, record));
-    out = zBends.back().get();
+    return zBends.back().get();
 }
 
-CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
-                                                        std::int32_t lineType, bool solid) {
+CNoxUnfReferenceLine* CNoxUnfoldSheet::GenerateReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
+                                                             std::int32_t lineType, bool solid) {
     referenceLines.push_back(std::make_unique<CNoxUnfReferenceLine>(this, upDown, table, lineType, solid));
     return referenceLines.back().get();
 }
 
-CNoxUnfReferencePoint* CNoxUnfoldSheet::SetReferencePoint(std::int32_t upDown, const QelPosition& position) {
+CNoxUnfReferencePoint* CNoxUnfoldSheet::GenerateReferencePoint(std::int32_t upDown, const QelPosition& position) {
     referencePoints.push_back(std::make_unique<CNoxUnfReferencePoint>(this, upDown, position));
     return referencePoints.back().get();
+}
+
+void CNoxUnfoldSheet::SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record,
+                                  CNoxUnfBend*& out) {
+    out = GenerateBend(start, end, record);
+}
+
+void CNoxUnfoldSheet::SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out) {
+    out = GenerateZBend(record);
+}
+
+CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
+                                                        std::int32_t lineType, bool solid) {
+    return GenerateReferenceLine(upDown, table, lineType, solid);
+}
+
+CNoxUnfReferencePoint* CNoxUnfoldSheet::SetReferencePoint(std::int32_t upDown, const QelPosition& position) {
+    return GenerateReferencePoint(upDown, position);
 }
 
 CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLineForKegaki(const QelPosition& start, const QelPosition& end) {
@@ -247,14 +265,22 @@ bool CNoxUnfoldSheet::GetOffsetEntityByUnfoldEntity(const QelEntity& flat, QelLi
     return out.size() > before;
 }
 
-bool CNoxUnfoldSheet::Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
+void CNoxUnfoldSheet::SetRotateTransfor(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
     history.push_back(QelTransf::Rotation(angle, axisPoint, axis));
+}
+
+void CNoxUnfoldSheet::SetMoveTransfor(const QelVector& vector) {
+    history.push_back(QelTransf::Translation(vector));
+}
+
+bool CNoxUnfoldSheet::Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
+    SetRotateTransfor(angle, axisPoint, axis);
     (void)body.RotateBody(angle, axisPoint, axis); // the entities move with the history whatever the body does
     return RotateMacro(angle, axisPoint, axis);
 }
 
 bool CNoxUnfoldSheet::Translate(const QelVector& vector) {
-    history.push_back(QelTransf::Translation(vector));
+    SetMoveTransfor(vector);
     (void)body.Translate(vector); // the entities move with the history whatever the body does
     return TranslateMacro(vector);
 }

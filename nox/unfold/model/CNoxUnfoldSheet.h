@@ -101,6 +101,16 @@ public:
     void GetTransformationHistory(std::vector<QelTransf>& out) const;
 
 private:
+    // Each makes one entity of the sheet and lists it.
+    CNoxUnfBend* GenerateBend(const QelPosition& start, const QelPosition& end, const zf_battribute& record);
+    CNoxUnfZBend* GenerateZBend(const zf_z_bend& record);
+    CNoxUnfReferenceLine* GenerateReferenceLine(std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,
+                                                bool solid);
+    CNoxUnfReferencePoint* GenerateReferencePoint(std::int32_t upDown, const QelPosition& position);
+    // Keep a move in the history.
+    void SetRotateTransfor(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
+    void SetMoveTransfor(const QelVector& vector);
+
     CNoxUnfoldData* unfoldData = nullptr;
     QelBody body;
     std::vector<std::unique_ptr<CNoxUnfBend>> bends;

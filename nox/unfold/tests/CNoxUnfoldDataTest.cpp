@@ -260,4 +260,28 @@ TEST_F(CNoxUnfoldDataTest, OffsetFacesJoinTheFoldBodyGroupBodyByBody) {
     EXPECT_EQ(bendFaces.size(), 3u);
 }
 
+TEST_F(CNoxUnfoldDataTest, TubeAndSteelInputsAreKeptAsGiven) {
+    const auto model = NewModel();
+    CNoxUnfoldData* data = model->GetUnfoldData();
+    for (const int type : {3, 4, -1}) {
+        data->SetPipeShapeType(type);
+    }
+    EXPECT_EQ(data->GetPipeShapeType(), 3);
+    stSteelMaterialData steel;
+    steel.dimensions[0] = 7.0;
+    EXPECT_FALSE(data->GetSteelMaterial(steel));
+    EXPECT_EQ(steel.dimensions[0], 7.0) << "left as it was";
+    steel.type = 2;
+    data->SetSteelMaterial(steel);
+    stSteelMaterialData read;
+    ASSERT_TRUE(data->GetSteelMaterial(read));
+    EXPECT_EQ(read.type, 2);
+    EXPECT_EQ(read.dimensions[0], 7.0);
+    data->SetPipeSizeData({2, -1, -1, -1});
+    zf_tube_pipesize_data pipe;
+    ASSERT_TRUE(data->GetPipeSizeData(pipe));
+    EXPECT_EQ(pipe.shape, 2);
+    EXPECT_EQ(pipe.size3, -1.0);
+}
+
 } // namespace
