@@ -151,4 +151,24 @@ TEST_F(CNoxUnfoldModelTest, TheBaseFaceGivesTheDataItsFoldBodyAndMaterial) {
     EXPECT_EQ(copy.GetUnfoldData()->GetFoldBody(), group);
 }
 
+TEST_F(CNoxUnfoldModelTest, TheProgressPointsFollowTheStage) {
+    struct Case {
+        bool firstStage;
+        double points[3];
+    };
+    const Case cases[] = {{true, {16.666666666666668, 4.166666666666667, 12.5}},
+                          {false, {14.285714285714286, 7.142857142857143, 3.5714285714285716}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstStage);
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        EXPECT_TRUE(model.IsUnfold1());
+        model.SetIsUnfold1(c.firstStage);
+        EXPECT_TRUE(model.ProgMgrStart());
+        for (int point = 1; point <= 3; ++point) {
+            EXPECT_DOUBLE_EQ(model.ProgMgrGetPosByPoint(point), c.points[point - 1]);
+        }
+        EXPECT_TRUE(model.ProgMgrEnd());
+    }
+}
+
 } // namespace
