@@ -3,6 +3,8 @@
 // stand in with a failure) and their failures.
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 
+#include "nox/common/model/CNoxSMFormInfo.h"
+#include "nox/common/model/CNoxSMForming.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
@@ -168,6 +170,52 @@ TEST_F(CNoxUnfoldModelTest, TheProgressPointsFollowTheStage) {
             EXPECT_DOUBLE_EQ(model.ProgMgrGetPosByPoint(point), c.points[point - 1]);
         }
         EXPECT_TRUE(model.ProgMgrEnd());
+    }
+}
+
+TEST_F(CNoxUnfoldModelTest, AnAnalysedModelHandsOverItsBodyMaterialAndFormingSketches) {
+    const QelBody body = ImportLBracket();
+    QelList<QelFace> faces = FacesOf(body);
+    CNoxSMModel analysed(modeler->GetCurrentModel());
+    analysed.SetBaseFace(BaseFace(body), kMaterial);
+    struct Case {
+        emFormType type;
+        zrl::WStr name;
+    };
+    const Case cases[] = {{8, u"SKETCH"}, {0, u"Boss"}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        CNoxSMForming* forming = nullptr;
+        zrl::WStr name = cases[i].name;
+        ASSERT_TRUE(
+            analysed.GenerateForming({faces[i]}, forming, static_cast<std::int32_t>(i + 1), 0, cases[i].type, name));
+        const QelCurve line = Made(modeler->CreateLineSegment({0, 0, 0}, {0.01, 0, 0}));
+        forming->SetFormInfo(name, {0.02, 0.01, 0}, QelUnitVector(1, 0, 0), QelUnitVector(0, 1, 0), {{line}}, {{line}},
+                             {}, 3, 1, 1, 2, 0, true);
+        (void)line.Delete(); // the forming keeps copies
+    }
+
+    CNoxUnfoldModel model(&analysed);
+    EXPECT_EQ(CNoxUnfoldModel::Instance(), &model);
+    CNoxUnfoldData* data = model.GetUnfoldData();
+    EXPECT_EQ(data->GetMaterialName(), kMaterial);
+    QelBodyGroup group;
+    ASSERT_TRUE(analysed.GetBaseBodyGroup(group));
+    EXPECT_EQ(data->GetFoldBody(), group);
+    std::vector<CNoxSMForming*> formings;
+    model.GetForming(formings);
+    ASSERT_EQ(formings.size(), 2u);
+    for (CNoxSMForming* forming : formings) {
+        SCOPED_TRACE(forming->GetFormType());
+        for (auto* table : {&forming->GetFormInfo()->GetCvsqtab_skt(), &forming->GetFormInfo()->GetCvsqtab_f()}) {
+            ASSERT_EQ(table->size(), 1u);
+            ASSERT_EQ(table->front().size(), 1u);
+            const QelCurve curve = table->front().front();
+            ASSERT_TRUE(curve.IsValid());
+            QelPosition start;
+            QelPosition end;
+            ASSERT_TRUE(curve.GetEndPositions(start, end).Ok());
+            EXPECT_TRUE(Near(end, {0.01, 0, 0}));
+        }
     }
 }
 
