@@ -338,11 +338,6 @@ TEST_F(CNoxAnalyzeShapeModelTest, AnalysedHolesAndFormingsGiveTheModelTheirDirec
 }
 
 TEST_F(CNoxAnalyzeShapeModelTest, AConvertedFormingTakesItsDescriptionFromTheFormingRecordOfItsFrame) {
-    zsf_formframe_inf record;
-    std::strcpy(record.name, "LOUVER");
-    record.formingType = 3;
-    record.press = 2;
-    record.spareByte = 9; // no valid third code: read as 0
     struct Case {
         const char* what;
         bool keyed;
@@ -371,7 +366,12 @@ TEST_F(CNoxAnalyzeShapeModelTest, AConvertedFormingTakesItsDescriptionFromTheFor
         const std::int32_t conversion[2] = {5, 1};
         ASSERT_TRUE(frame.Value().SetAttribute("ZCNVCL", 8, conversion).Ok());
         if (c.keyed) {
-            ASSERT_TRUE(nox::SetFormFrameRecord(frame.Value(), &record));
+            auto* record = new zsf_formframe_inf; // the registry's from here on
+            std::strcpy(record->name, "LOUVER");
+            record->formingType = 3;
+            record->press = 2;
+            record->spareByte = 9; // no valid third code: read as 0
+            ASSERT_TRUE(nox::SetFormFrameRecord(frame.Value(), record));
         } else {
             const unsigned char foreign[8] = {1, 2, 3, 4, 5, 6, 7, 0x7f};
             ASSERT_TRUE(frame.Value().SetAttribute(nox::kAttrFormFrame, 8, foreign).Ok());
