@@ -1,6 +1,5 @@
 #include "nox/common/model/ZjxRecordRegistry.h"
 
-#include "nox/common/model/ZjxFormFrameInfo.h"
 #include "nox/common/model/ZjxFormOutlineAttr.h"
 
 #include <map>
@@ -57,11 +56,6 @@ private:
     std::map<std::uint64_t, std::unique_ptr<Record>> records_;
 };
 
-Registry<zsf_formframe_inf>& FormFrames() {
-    static Registry<zsf_formframe_inf> registry;
-    return registry;
-}
-
 Registry<zsf_press_outline_inf>& PressOutlines() {
     static Registry<zsf_press_outline_inf> registry;
     return registry;
@@ -71,24 +65,12 @@ Registry<zsf_press_outline_inf>& PressOutlines() {
 
 namespace nox {
 
-std::uint64_t RegisterFormFrameRecord(zsf_formframe_inf* record) {
-    return FormFrames().Register(record);
-}
-
 std::uint64_t RegisterPressOutlineRecord(zsf_press_outline_inf* record) {
     return PressOutlines().Register(record);
 }
 
-zsf_formframe_inf* FindFormFrameRecord(std::uint64_t key) {
-    return FormFrames().Find(key);
-}
-
 zsf_press_outline_inf* FindPressOutlineRecord(std::uint64_t key) {
     return PressOutlines().Find(key);
-}
-
-bool ReleaseFormFrameRecord(std::uint64_t key) {
-    return FormFrames().Release(key);
 }
 
 bool ReleasePressOutlineRecord(std::uint64_t key) {

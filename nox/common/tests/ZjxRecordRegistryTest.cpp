@@ -1,8 +1,7 @@
-// Records hung on frames by key: a key of another process or of a released record reads as absent, and a record
-// shared by copied frames is freed once.
+// Press-outline records hung on frames by key: a key of another process or of a released record reads as absent, and a
+// record shared by copied frames is freed once.
 #include "nox/common/model/ZjxRecordRegistry.h"
 
-#include "nox/common/model/ZjxFormFrameInfo.h"
 #include "nox/common/model/ZjxFormOutlineAttr.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/tests/QelTestSupport.h"
@@ -58,18 +57,6 @@ TEST_F(RecordRegistryTest, KeysOfAnotherProcessOrOfReleasedRecordsReadAsAbsent) 
     EXPECT_FALSE(zjx_atGet_PRESSOUTLINE(copy, &read));
     EXPECT_TRUE(zjx_atDel_PRESSOUTLINE(copy));
     EXPECT_EQ(nox::FindPressOutlineRecord(key), nullptr);
-}
-
-TEST_F(RecordRegistryTest, FormingRecordsAreHeldTheSameWay) {
-    auto* record = new zsf_formframe_inf;
-    const std::uint64_t key = nox::RegisterFormFrameRecord(record);
-    EXPECT_NE(key, 0u);
-    EXPECT_EQ(nox::FindFormFrameRecord(key), record);
-    EXPECT_EQ(nox::RegisterFormFrameRecord(nullptr), 0u);
-    EXPECT_EQ(nox::FindFormFrameRecord(0), nullptr);
-    EXPECT_TRUE(nox::ReleaseFormFrameRecord(key));
-    EXPECT_FALSE(nox::ReleaseFormFrameRecord(key));
-    EXPECT_EQ(nox::FindFormFrameRecord(key), nullptr);
 }
 
 } // namespace
