@@ -231,14 +231,13 @@ public:
     bool PruneBendings();
     bool LinkBendings();
 
-    // Results of a run. The bend and forming passes fill these; until they come there is nothing to collect or
-    // arrange.
-    // Appends a record for every bend with two contacts (its own, or one of its own and the first of a linked
-    // bend) and a straight edge or a cylinder on side 1, unless the list holds one for the same axis between the
-    // same flange planes already. True.
+    // Results of a run. Appends a record for every bend with two contacts (its own, or one of its own and the first of
+    // a linked bend) and a straight edge or a cylinder on side 1, unless the list holds one for the same axis between
+    // the same flange planes already. True.
     bool CollectBendInfo(std::vector<zsf_am_bending>& records) const;
     // "BENDNM" on the side entities of every bend; false when one of them could not be named.
     bool WriteBendNames() const;
+    // The forming passes fill these; until they come there is nothing to arrange.
     void ArrangeFormingFrames() {}
     void RemoveBaseCalcFormings() {}
 
