@@ -15,7 +15,7 @@ bool WriteRecord(const QelEntity& entity, const std::int32_t record[2]) {
     unsigned char block[8] = {};
     PutI32(block, record[0]);
     PutI32(block + 4, record[1]);
-    return entity.SetAttribute(nox::kAttrConversionRecord, 8, block).Ok();
+    return entity.SetAttribute(nox::kAttrConversion, 8, block).Ok();
 }
 
 void MarkAll(const QelList<QelCurve>& curves, const char* name) {
@@ -83,11 +83,11 @@ int zjx_ConversionList::Clear(zjx_ConversionData& data) {
 
 int zjx_atGet_ZCNVCL(const QelFrame& frame, std::uint8_t& found, std::int32_t record[2]) {
     found = 0;
-    if (!frame.IsAttributeExist(nox::kAttrConversionRecord)) {
+    if (!frame.IsAttributeExist(nox::kAttrConversion)) {
         return 0;
     }
     unsigned char block[8] = {};
-    if (!frame.GetAttribute(nox::kAttrConversionRecord, 8, block).Ok()) {
+    if (!frame.GetAttribute(nox::kAttrConversion, 8, block).Ok()) {
         return -1;
     }
     record[0] = GetI32(block);
@@ -97,15 +97,15 @@ int zjx_atGet_ZCNVCL(const QelFrame& frame, std::uint8_t& found, std::int32_t re
 }
 
 int zjx_atSet_ZCNVCL(const QelFrame& frame, const std::int32_t record[2]) {
-    if (frame.IsValid() && !frame.IsAttributeExist(nox::kAttrConversionRecord)) {
+    if (frame.IsValid() && !frame.IsAttributeExist(nox::kAttrConversion)) {
         (void)WriteRecord(frame, record); // write failures are ignored, as specified
     }
     return 0;
 }
 
 int zjx_atDel_ZCNVCL(const QelFrame& frame) {
-    if (frame.IsAttributeExist(nox::kAttrConversionRecord)) {
-        (void)frame.DeleteAttribute(nox::kAttrConversionRecord); // present: the deletion does not fail
+    if (frame.IsAttributeExist(nox::kAttrConversion)) {
+        (void)frame.DeleteAttribute(nox::kAttrConversion); // present: the deletion does not fail
     }
     return 0;
 }

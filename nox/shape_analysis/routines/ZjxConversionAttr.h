@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace nox {
-inline constexpr char kAttrConversionRecord[] = "ZCNVCL";
+inline constexpr char kAttrConversion[] = "ZCNVCL";
 inline constexpr char kAttrFormOnFace[] = "FRMONPL";
 inline constexpr char kAttrDeleteMark[] = "!ZDLMKC";
 inline constexpr char kAttrOutlineUnit[] = "!ZUNITC";

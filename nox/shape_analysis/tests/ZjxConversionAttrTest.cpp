@@ -99,7 +99,7 @@ TEST_F(ZjxConversionAttrTest, ConversionRecordsOnFramesLoopsAndCurves) {
     ASSERT_TRUE(FaceFacing(plate, QelVector(0, 0, 1)).GetAllLoops(loops).Ok());
     EXPECT_EQ(zjx_atSetLoop_ZCNVCL(loops[0], first), 0);
     EXPECT_EQ(zjx_atSetLoop_ZCNVCL(loops[0], second), 0);
-    ASSERT_TRUE(loops[0].GetAttribute(nox::kAttrConversionRecord, 8, read).Ok());
+    ASSERT_TRUE(loops[0].GetAttribute(nox::kAttrConversion, 8, read).Ok());
     EXPECT_EQ(read[0], 8) << "a loop's record is overwritten";
     EXPECT_EQ(zjx_atSetLoop_ZCNVCL(QelLoop(), first), 0);
 

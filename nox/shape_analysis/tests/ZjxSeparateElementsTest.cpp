@@ -165,7 +165,7 @@ TEST_F(ZjxSeparateElementsTest, ConversionBodiesMarkTheLoopsTheyBound) {
     ASSERT_TRUE(plate.GetAllLoops(loops, qel::kLoopInner).Ok());
     for (const QelLoop& loop : loops) {
         std::int32_t record[2] = {0, 0};
-        if (loop.GetAttribute(nox::kAttrConversionRecord, 8, record).Ok()) {
+        if (loop.GetAttribute(nox::kAttrConversion, 8, record).Ok()) {
             ++marked;
             EXPECT_EQ(record[0], 12);
             EXPECT_EQ(record[1], 3);
