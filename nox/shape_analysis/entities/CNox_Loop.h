@@ -6,11 +6,13 @@
 #include "nox/common/model/CNoxSMEntity.h"
 #include "nox/shape_analysis/entities/CNox_BackSideEntity.h"
 #include "platform/base/Export.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelReturn.h"
 
 #include <cstdint>
+#include <vector>
 
 class CNox_BaseBody;
 class CNox_Shell;
@@ -103,6 +105,11 @@ public:
     std::int32_t GetSheetCode() const;
     // Both faces have records with equal numbers, and equal names for the press formings.
     static bool IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b);
+
+    // Placeholders until the adjacency queries are merged.
+    bool GetAdjacentFacesOuter(std::vector<CNox_Loop*>& out) const;
+    bool FindCommonEdge(const CNox_Loop* other, QelEdge& edge) const;
+    bool GetCenter(QelPosition& p) const;
 
 private:
     CNox_BaseBody* baseBody_;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CNoxSMModel;
+class CNox_Bending;
 
 namespace nox {
 inline constexpr char kAttrFormAnalysisType[] = "NoxFormAnalysisType";
@@ -109,6 +110,19 @@ public:
     void CollectBendInfo(std::vector<zsf_am_bending>& records) const { (void)records; }
     void ArrangeFormingFrames() {}
     void RemoveBaseCalcFormings() {}
+
+    // Placeholders until the registry and the bend list are merged.
+    bool GetEntityRecords(std::vector<CNox_Loop*>& out) const;
+    CNox_Loop* GetBackFaceRecord() const;
+    bool CreateEntityOfFaceRecords(std::int32_t kind, const std::vector<CNox_Loop*>& records);
+    QelBodyGroup GetBodyGroupOfKind(int kind);
+    bool MergeFormingsByName() { return true; }
+    bool CollectFormingPositions() { return true; }
+    bool PruneBendings() { return true; }
+    bool GetBendings(std::vector<CNox_Bending*>& out) const {
+        (void)out;
+        return false;
+    }
 
     const int markAttributeId;
     const int entityAttributeId;
