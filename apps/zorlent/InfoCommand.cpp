@@ -8,8 +8,8 @@
 
 #include "apps/zorlent/Command.h"
 #include "apps/zorlent/PartImport.h"
-#include "platform/qel/QelFace.h"
 #include "platform/cadhost/PartSummary.h"
+#include "platform/qel/QelFace.h"
 
 namespace zrl::app {
 namespace {

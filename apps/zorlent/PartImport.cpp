@@ -93,8 +93,8 @@ std::string MaterialOfThickness(const std::string& command, double thicknessMetr
         return name;
     char shown[64];
     std::snprintf(shown, sizeof shown, "%.3f", millimetres);
-    err << "zorlent " << command << ": the material database has no " << name << " for the part's thickness "
-        << shown << " mm; " << kDefaultMaterial << " is taken instead\n";
+    err << "zorlent " << command << ": the material database has no " << name << " for the part's thickness " << shown
+        << " mm; " << kDefaultMaterial << " is taken instead\n";
     return kDefaultMaterial;
 }
 

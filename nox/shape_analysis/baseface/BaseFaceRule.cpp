@@ -57,7 +57,7 @@ double PlanarOppositeDistance(const QelFace& face, const QelList<QelFace>& faces
     const QelVector n = normal.Value();
     double best = std::numeric_limits<double>::max();
     for (const QelFace& other : faces) {
-        if (other == face || !other.IsPlane()) {
+        if (other == face || !other.IsPlanar()) {
             continue;
         }
         QelPosition q;
@@ -159,7 +159,7 @@ double OppositeFaceDistance(const QelBody& body, const QelFace& face) {
     if (!body.GetAllFaces(faces).Ok()) {
         return 0.0;
     }
-    if (face.IsPlane()) {
+    if (face.IsPlanar()) {
         return PlanarOppositeDistance(face, faces);
     }
     if (face.GetType() == qel::kSurfaceCylinder) {
@@ -178,7 +178,7 @@ bool ChooseBaseFace(const QelBody& body, BaseFaceChoice& choice) {
     std::size_t index = 0;
     for (const QelFace& face : faces) {
         ++index;
-        const bool plane = face.IsPlane();
+        const bool plane = face.IsPlanar();
         const bool cylinder = face.GetType() == qel::kSurfaceCylinder;
         if (!plane && !cylinder) {
             continue;
