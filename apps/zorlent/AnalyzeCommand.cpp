@@ -4,6 +4,7 @@
 // face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
 // library); a part without one is refused. Without `--material` the material is steel of that thickness when the
 // material database has it.
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
@@ -15,7 +16,12 @@
 #include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "platform/qel/FRInterval.h"
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelResolution.h"
+#include "platform/qel/QelSurface.h"
 #include "platform/text/Utf.h"
 
 namespace zrl::app {
@@ -95,9 +101,53 @@ int ParseArguments(const std::vector<std::string>& args, Options& options, std::
     return kExitOk;
 }
 
+// A side of a bend: its radius (0 for a sharp edge), the angle it turns and its length along the axis. False when
+// the side is neither a straight edge nor a cylindrical face.
+bool MeasureSide(const zsf_am_bending_side& side, double& radius, double& angle, double& length) {
+    if (side.entity.GetEntityType() == qel::kEntityEdge) {
+        const QelReturn<double> edgeLength = QelEdge(side.entity).GetLength();
+        radius = 0.0;
+        angle = 0.0;
+        length = edgeLength.Ok() ? edgeLength.Value() : 0.0;
+        return edgeLength.Ok();
+    }
+    const QelFace face(side.entity);
+    const QelReturn<QelSurface> surface = face.GetSurface();
+    QelPosition axisPoint;
+    QelUnitVector axis, reference;
+    FRParBox box;
+    if (side.entity.GetEntityType() != qel::kEntityFace || !surface.Ok() ||
+        !surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok() || !face.GetUVBounds(box).Ok())
+        return false;
+    angle = box.u.Length();
+    length = box.v.Length();
+    return true;
+}
+
+// One line per bend: the inner radius (the smaller side's), the angle, the length along the axis and the direction
+// code of the bend.
 void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
-    const std::vector<zsf_am_bending>& bends = analysis.GetBendInfoForAutoDim();
+    std::vector<zsf_am_bending> bends;
+    (void)analysis.GetBendInfoForAutoDim(bends); // answers false by design; the records are filled
     Line(out, "Bends", std::to_string(bends.size()));
+    int number = 0;
+    for (const zsf_am_bending& bend : bends) {
+        double r1 = 0.0, a1 = 0.0, l1 = 0.0, r2 = 0.0, a2 = 0.0, l2 = 0.0;
+        const bool first = MeasureSide(bend.side1, r1, a1, l1);
+        const bool second = MeasureSide(bend.side2, r2, a2, l2);
+        out << "  bend " << ++number << ": ";
+        if (!first && !second) {
+            out << "(its sides cannot be measured)";
+        } else {
+            const double inner = first && second ? std::min(r1, r2) : (first ? r1 : r2);
+            const double angle = std::max(a1, a2);
+            const double length = std::max(l1, l2);
+            out << "inner R " << Fixed(inner * kMillimetresPerMetre, 3) << " mm, angle "
+                << Fixed(angle * FR_RADIAN_TO_DEGREE, 1) << " deg, length " << Fixed(length * kMillimetresPerMetre, 3)
+                << " mm";
+        }
+        out << ", direction " << bend.directionCode << "\n";
+    }
 }
 
 void PrintMessages(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {

@@ -231,7 +231,9 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
                             (record.kind == 1 || record.kind == 2 || record.kind == 3) && record.subKind == 0)
                     << "face " << face.GetTag() << ": type " << record.kind << ", detected " << record.subKind;
             }
-            EXPECT_EQ(model.GetBendInfoForAutoDim().size(), c.bends);
+            std::vector<zsf_am_bending> bends;
+            (void)model.GetBendInfoForAutoDim(bends); // answers false; the records are what counts
+            EXPECT_EQ(bends.size(), c.bends);
             EXPECT_EQ(CountBodiesAndGroups(), before);
             ASSERT_TRUE(body.DeleteBody().Ok());
         }
