@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -235,6 +236,46 @@ TEST_F(CNox_AnalyzeThicknessTest, TypedFacesMarksAndTheThicknessEntity) {
         ASSERT_TRUE(loose.Value().DeleteBody().Ok());
     };
     ASSERT_TRUE(model.AnalyzeShape(true, true));
+}
+
+// In debug mode unanalysed faces get one annotation per connected group, at a face of the group; otherwise none.
+TEST_F(CNox_AnalyzeThicknessTest, UnanalysedFacesAreAnnotatedPerGroupInDebugMode) {
+    struct Case {
+        const char* name;
+        const char* debug;
+        std::vector<QelVector> faces; // by outward normal
+        std::size_t annotations;
+    };
+    const Case cases[] = {
+        {"two faces apart", "1", {QelVector(1, 0, 0), QelVector(-1, 0, 0)}, 2},
+        {"three faces joined by the third", "1", {QelVector(1, 0, 0), QelVector(-1, 0, 0), QelVector(0, 1, 0)}, 1},
+        {"debug mode off", "0", {QelVector(1, 0, 0), QelVector(-1, 0, 0)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const zrl::os::test::ScopedEnvVar debug("ZJX_DEBUG_WRITEMODEL", c.debug);
+        const std::size_t before = Records().size();
+        std::vector<QelPosition> centres;
+        RunSteps(zrl::testing::FlatPlate(), 0.002, [&](CNox_BaseBody& body, CNox_AnalyzeBaseBody& a) {
+            std::vector<CNox_Loop*> shells;
+            for (const QelVector& normal : c.faces) {
+                shells.push_back(RecordFacing(body, normal));
+            }
+            EXPECT_TRUE(a.MarkUnanalyzedFaces(shells));
+            for (const CNox_Loop* shell : shells) {
+                centres.push_back(QelFace(shell->GetEntity()).GetCenter().Value());
+            }
+        });
+        const std::vector<const errData*> records = Records();
+        ASSERT_EQ(records.size() - before, c.annotations);
+        for (std::size_t i = before; i < records.size(); ++i) {
+            EXPECT_EQ(records[i]->m_level, NoxLevelInfo);
+            EXPECT_EQ(records[i]->m_hasPos, 1);
+            const QelPosition at(records[i]->m_x, records[i]->m_y, records[i]->m_z);
+            EXPECT_TRUE(std::any_of(centres.begin(), centres.end(),
+                                    [&](const QelPosition& p) { return (p - at).Len() < 1e-9; }));
+        }
+    }
 }
 
 } // namespace
