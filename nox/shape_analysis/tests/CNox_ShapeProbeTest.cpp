@@ -119,7 +119,7 @@ TEST_F(CNox_ShapeProbeTest, ARunHandsOutItsParameterSetAndAnalyserOnlyWhileItRun
     EXPECT_EQ(probe.GetBaseBody(), &loose);
 }
 
-class CNox_AnalyzeThicknessTest : public CNox_ShapeProbeTest {
+class CNox_AnalyzeBaseBodyTest : public CNox_ShapeProbeTest {
 protected:
     // Runs `steps` with a base analyser of the set-up body of `fixture` (base face up) whose thickness is the given
     // one.
@@ -155,7 +155,7 @@ protected:
 
 // A side face of a plate, unanalysed, between a face of each sheet side and with two edges about one thickness
 // long (to the side faces beside it) is a thickness face; 3 % longer or shorter edges, or one side alone, not.
-TEST_F(CNox_AnalyzeThicknessTest, SideFacesBetweenBothSheetSides) {
+TEST_F(CNox_AnalyzeBaseBodyTest, SideFacesBetweenBothSheetSides) {
     struct Case {
         const char* name;
         double plate; // the plate's thickness; the analysis takes 1 mm
@@ -191,7 +191,7 @@ TEST_F(CNox_AnalyzeThicknessTest, SideFacesBetweenBothSheetSides) {
 
 // Step 1 takes the faces the user typed as thickness faces whatever the check finds; step 3 gathers the marked
 // faces that no forming claimed into one thickness entity; a checked face is tagged with its own tag.
-TEST_F(CNox_AnalyzeThicknessTest, TypedFacesMarksAndTheThicknessEntity) {
+TEST_F(CNox_AnalyzeBaseBodyTest, TypedFacesMarksAndTheThicknessEntity) {
     const QelBody body = ImportFixture(zrl::testing::FlatPlate());
     SteppedModel model(CurrentModel());
     model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
@@ -239,7 +239,7 @@ TEST_F(CNox_AnalyzeThicknessTest, TypedFacesMarksAndTheThicknessEntity) {
 }
 
 // In debug mode unanalysed faces get one annotation per connected group, at a face of the group; otherwise none.
-TEST_F(CNox_AnalyzeThicknessTest, UnanalysedFacesAreAnnotatedPerGroupInDebugMode) {
+TEST_F(CNox_AnalyzeBaseBodyTest, UnanalysedFacesAreAnnotatedPerGroupInDebugMode) {
     struct Case {
         const char* name;
         const char* debug;
