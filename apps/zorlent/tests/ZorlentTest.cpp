@@ -25,12 +25,6 @@
 #include "testing/FixtureShape.h"
 #include "testing/SheetMetalFixtures.h"
 
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
-#include <gp_Ax1.hxx>
-
 extern char** environ;
 
 namespace {
@@ -598,19 +592,6 @@ TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
     EXPECT_EQ(commands, 4);
 }
 
-// A turned part: an outer cylinder of radius 15 mm, 100 mm long, around a conical bore whose radius goes from 13 to
-// 10 mm: its wall is nowhere of one thickness.
-TopoDS_Shape varyingWallCylinder() {
-    BRepBuilderAPI_MakePolygon profile;
-    profile.Add(gp_Pnt(0.013, 0, 0));
-    profile.Add(gp_Pnt(0.015, 0, 0));
-    profile.Add(gp_Pnt(0.015, 0, 0.1));
-    profile.Add(gp_Pnt(0.010, 0, 0.1));
-    profile.Close();
-    const TopoDS_Face section = BRepBuilderAPI_MakeFace(profile.Wire(), true).Face();
-    return BRepPrimAPI_MakeRevol(section, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))).Shape();
-}
-
 class ZorlentAnalyzeTest : public ZorlentTest {
 protected:
     void SetUp() override { ASSERT_EQ(zorlent({"setup", "--install-dir", (home_ / "install").string()}).exitCode, 0); }
@@ -660,8 +641,8 @@ TEST_F(ZorlentAnalyzeTest, PartsThatAreNoSheetAreRefused) {
         TopoDS_Shape shape;
     };
     const Case cases[] = {
-        {"block", BRepPrimAPI_MakeBox(0.05, 0.04, 0.03).Shape()},
-        {"varying-wall", varyingWallCylinder()},
+        {"block", zrl::testing::SolidBlock()},
+        {"varying-wall", zrl::testing::VaryingWallCylinder()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,7 @@
 // from STEP and with their faces as B-splines, and the entities, shape-type records and bends the run leaves.
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 
-#include "nox/common/tests/ModelTestSupport.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCodes.h"
 
@@ -25,7 +25,7 @@ struct Sides {
 
 enum class Form { Built, StepReadBack };
 
-class AnalyzeShapeAcceptanceTest : public nox::testing::SeededModelTest {
+class AnalyzeShapeAcceptanceTest : public nox::testing::AnalysisTest {
 protected:
     QelBody Load(const zrl::testing::FixtureSolid& fixture, Form form) {
         if (form == Form::Built) {
@@ -37,23 +37,6 @@ protected:
         EXPECT_TRUE(CurrentModel().ImportFile(file.string(), bodies).Ok());
         EXPECT_EQ(bodies.size(), 1u);
         return bodies.empty() ? QelBody() : bodies.front();
-    }
-
-    std::size_t CountBodiesAndGroups() const {
-        QelList<QelBody> bodies;
-        EXPECT_TRUE(CurrentModel().GetAllBodies(bodies).Ok());
-        QelList<QelBodyGroup> groups;
-        EXPECT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
-        return bodies.size() + groups.size();
-    }
-
-    // The texts of the logged messages, in order.
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> texts;
-        for (const errData* record : Records()) {
-            texts.push_back(record->m_message ? zrl::text::ToUtf8(*record->m_message) : std::string());
-        }
-        return texts;
     }
 
     template <class Entity> static std::vector<std::set<int>> FaceSets(const std::vector<Entity*>& entities) {

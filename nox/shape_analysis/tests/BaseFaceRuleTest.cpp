@@ -4,15 +4,10 @@
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSurface.h"
 #include "platform/qel/tests/QelTestSupport.h"
+#include "testing/FixtureShape.h"
 #include "testing/SheetMetalFixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
-#include <gp_Ax1.hxx>
 
 #include <cmath>
 #include <functional>
@@ -33,19 +28,6 @@ protected:
         return body.Value();
     }
 };
-
-// A turned part: an outer cylinder of radius 15 mm and 100 mm long around a conical bore whose radius goes from 13
-// to 10 mm, so its wall is nowhere of one thickness.
-TopoDS_Shape VaryingWallCylinder() {
-    BRepBuilderAPI_MakePolygon profile;
-    profile.Add(gp_Pnt(0.013, 0, 0));
-    profile.Add(gp_Pnt(0.015, 0, 0));
-    profile.Add(gp_Pnt(0.015, 0, 0.1));
-    profile.Add(gp_Pnt(0.010, 0, 0.1));
-    profile.Close();
-    const TopoDS_Face section = BRepBuilderAPI_MakeFace(profile.Wire(), true).Face();
-    return BRepPrimAPI_MakeRevol(section, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))).Shape();
-}
 
 bool FacesDown(const QelFace& face) {
     const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
@@ -119,9 +101,9 @@ TEST_F(BaseFaceRuleTest, PartsThatAreNoSheetAreRefused) {
     };
     const Case cases[] = {
         // Opposite faces 30, 40 and 50 mm apart: more than a fifth of every face's smaller side.
-        {"solid block", BRepPrimAPI_MakeBox(0.05, 0.04, 0.03).Shape()},
+        {"solid block", zrl::testing::SolidBlock()},
         // Its ends are 100 mm apart, its walls not coaxial cylinders.
-        {"cylinder with a varying wall", VaryingWallCylinder()},
+        {"cylinder with a varying wall", zrl::testing::VaryingWallCylinder()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

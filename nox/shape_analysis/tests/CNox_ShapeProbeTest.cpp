@@ -2,10 +2,10 @@
 // cancelled from a pass, the thickness marks of the analysis's steps.
 #include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 
-#include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeThickness.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "platform/basekit/ProgressSink.h"
 #include "platform/basekit/RecordingProgress.h"
 #include "platform/qel/QelBodyGroup.h"
@@ -42,24 +42,7 @@ protected:
     }
 };
 
-class CNox_ShapeProbeTest : public nox::testing::SeededModelTest {
-protected:
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> texts;
-        for (const errData* record : Records()) {
-            texts.push_back(record->m_message ? zrl::text::ToUtf8(*record->m_message) : std::string());
-        }
-        return texts;
-    }
-
-    std::size_t CountBodiesAndGroups() const {
-        QelList<QelBody> bodies;
-        EXPECT_TRUE(CurrentModel().GetAllBodies(bodies).Ok());
-        QelList<QelBodyGroup> groups;
-        EXPECT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
-        return bodies.size() + groups.size();
-    }
-};
+using CNox_ShapeProbeTest = nox::testing::AnalysisTest;
 
 TEST_F(CNox_ShapeProbeTest, TheDebugSwitchIsOnForTheValueOneAlone) {
     struct Case {
