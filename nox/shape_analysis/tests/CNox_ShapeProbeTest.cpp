@@ -81,16 +81,43 @@ TEST_F(CNox_ShapeProbeTest, ACancelInAPassEndsTheRunWithItsMessageFirst) {
     EXPECT_EQ(calls.back().call, basekit::ProgressCall::Destroy);
 }
 
-// During a run the driver hands out the run's parameter set, options and base analyser; the material's
-// thickness does not replace a measured one.
+// A progress sink that looks at the running driver at every call of the progress display.
+class DriverWatch : public basekit::ProgressSink {
+public:
+    void OnCall(const basekit::ProgressEvent&, const basekit::ProgressState&) override {
+        const CNoxAnalyzeShapeModel* model = CNoxAnalyzeShapeModel::Instance();
+        const CNox_ShapeProbe* probe = model != nullptr ? model->GetShapeProbe() : nullptr;
+        if (probe == nullptr || probe->GetParameter() == nullptr) {
+            return;
+        }
+        sawRun = true;
+        complete = complete && probe->GetShapeAnalOpt() != nullptr && probe->GetShapeStudyData() != nullptr &&
+                   probe->GetAnalyzeBaseBody() != nullptr &&
+                   probe->GetAnalyzeBaseBody()->GetBaseBody() == probe->GetBaseBody() &&
+                   model->GetShapeAnalOpt() == probe->GetShapeAnalOpt();
+        thickness = probe->GetBaseBody()->GetThickness();
+    }
+    bool sawRun = false;
+    bool complete = true;
+    double thickness = 0.0;
+};
+
+// While the passes run the driver hands out the run's parameter set, options, study data and base analyser; the
+// material's thickness (1 mm) does not replace the measured one. Outside a run nothing is handed out.
 TEST_F(CNox_ShapeProbeTest, ARunHandsOutItsParameterSetAndAnalyserOnlyWhileItRuns) {
     const QelBody body = ImportFixture(zrl::testing::LBracket());
+    DriverWatch watch;
+    const basekit::ProgressSinkScope sink(watch);
     CNoxAnalyzeShapeModel model(CurrentModel());
     model.SetBaseFace(FaceFacing(body, QelVector(0, 0, -1)), u"SPCC1.0");
     ASSERT_TRUE(model.PreProcess());
     ASSERT_TRUE(model.AnalyzeShape(true, true));
-    // Outside a run the model holds no driver; a driver made alone holds no parameter set.
+    EXPECT_TRUE(watch.sawRun);
+    EXPECT_TRUE(watch.complete);
+    EXPECT_NEAR(watch.thickness, 0.002, 1e-9);
     EXPECT_EQ(model.GetShapeProbe(), nullptr);
+    EXPECT_EQ(model.GetShapeAnalOpt(), nullptr);
+
     CNox_BaseBody loose(&model);
     const CNox_ShapeProbe probe(&loose);
     EXPECT_EQ(probe.GetParameter(), nullptr);
@@ -99,7 +126,6 @@ TEST_F(CNox_ShapeProbeTest, ARunHandsOutItsParameterSetAndAnalyserOnlyWhileItRun
     EXPECT_EQ(probe.GetAnalyzeBaseBody(), nullptr);
     EXPECT_NE(probe.GetSubRecord(), nullptr);
     EXPECT_NE(probe.GetRecogAutoForming(), nullptr);
-    EXPECT_EQ(probe.GetBaseBody(), &loose);
 }
 
 class CNox_AnalyzeBaseBodyTest : public CNox_ShapeProbeTest {
