@@ -165,11 +165,11 @@ bool CNox_AnalyzeThickness::ExtendByTangentContinuation(double t) {
             if (length < t - eps || length > t + eps) {
                 break;
             }
-            int smooth = 0;
+            bool smooth = false;
             if (zs_paper_chk_smooth_join(face, edge, QelFace(neighbour->GetEntity()), edge, smooth) != 0) {
                 return false;
             }
-            if (smooth == 0) {
+            if (!smooth) {
                 break;
             }
             joins = 1;

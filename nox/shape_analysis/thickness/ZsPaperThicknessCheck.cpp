@@ -9,7 +9,7 @@ int zs_paper_chk_tickf_unfold(QelBodyGroup& group, double t, int mark, int& coun
 }
 
 int zs_paper_chk_smooth_join(const QelFace& face1, const QelEdge& edge1, const QelFace& face2, const QelEdge& edge2,
-                             int& flag) {
+                             bool& flag) {
     (void)face1;
     (void)face2;
     (void)edge2;
@@ -17,6 +17,6 @@ int zs_paper_chk_smooth_join(const QelFace& face1, const QelEdge& edge1, const Q
     if (!continuity.Ok()) {
         return -1;
     }
-    flag = (continuity.Value() == 1 || continuity.Value() == 2) ? 1 : 0;
+    flag = continuity.Value() == 1 || continuity.Value() == 2;
     return 0;
 }

@@ -8,4 +8,4 @@
 
 ZRL_EXPORT int zs_paper_chk_tickf_unfold(QelBodyGroup& group, double t, int mark, int& count);
 ZRL_EXPORT int zs_paper_chk_smooth_join(const QelFace& face1, const QelEdge& edge1, const QelFace& face2,
-                                        const QelEdge& edge2, int& flag);
+                                        const QelEdge& edge2, bool& flag);
