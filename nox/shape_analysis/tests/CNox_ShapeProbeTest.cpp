@@ -6,6 +6,7 @@
 #include "nox/shape_analysis/passes/CNox_AnalyzeThickness.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/tests/AnalysisTestSupport.h"
+#include "nox/shape_analysis/tests/RoutineTestSupport.h"
 #include "platform/basekit/ProgressSink.h"
 #include "platform/basekit/RecordingProgress.h"
 #include "platform/qel/QelBodyGroup.h"
@@ -21,26 +22,6 @@
 namespace {
 
 using qel::testing::ImportFixture;
-
-// A model whose driver runs the test's own steps on the set-up body instead of the passes.
-class SteppedModel : public CNoxAnalyzeShapeModel {
-public:
-    using CNoxAnalyzeShapeModel::CNoxAnalyzeShapeModel;
-    std::function<void(CNox_ShapeProbe&)> steps;
-
-protected:
-    std::unique_ptr<CNox_ShapeProbe> CreateShapeProbe(CNox_BaseBody& body) override {
-        struct Probe : CNox_ShapeProbe {
-            Probe(CNox_BaseBody* b, SteppedModel& m) : CNox_ShapeProbe(b), model(m) {}
-            bool AnalyzeShape() override {
-                model.steps(*this);
-                return true;
-            }
-            SteppedModel& model;
-        };
-        return std::make_unique<Probe>(&body, *this);
-    }
-};
 
 using CNox_ShapeProbeTest = nox::testing::AnalysisTest;
 
@@ -135,10 +116,11 @@ protected:
     void RunSteps(const zrl::testing::FixtureSolid& fixture, double thickness,
                   const std::function<void(CNox_BaseBody&, CNox_AnalyzeBaseBody&)>& steps) {
         const QelBody body = ImportFixture(fixture);
-        SteppedModel model(CurrentModel());
+        nox::testing::ProbedModel model(CurrentModel());
         model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
         ASSERT_TRUE(model.PreProcess());
-        model.steps = [&](CNox_ShapeProbe& probe) {
+        model.passes = [&] {
+            CNox_ShapeProbe& probe = *CNoxAnalyzeShapeModel::Instance()->GetShapeProbe();
             CNox_BaseBody& analysed = *probe.GetBaseBody();
             analysed.SetThickness(thickness);
             CNox_AnalyzeBaseBody analyzer(&probe);
@@ -202,12 +184,13 @@ TEST_F(CNox_AnalyzeBaseBodyTest, SideFacesBetweenBothSheetSides) {
 // faces that no forming claimed into one thickness entity; a checked face is tagged with its own tag.
 TEST_F(CNox_AnalyzeBaseBodyTest, TypedFacesMarksAndTheThicknessEntity) {
     const QelBody body = ImportFixture(zrl::testing::FlatPlate());
-    SteppedModel model(CurrentModel());
+    nox::testing::ProbedModel model(CurrentModel());
     model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
     const QelFace typed = FaceFacing(body, QelVector(1, 0, 0));
     ASSERT_TRUE(model.SetSMTypeToFace(typed, 3));
     ASSERT_TRUE(model.PreProcess());
-    model.steps = [&](CNox_ShapeProbe& probe) {
+    model.passes = [&] {
+        CNox_ShapeProbe& probe = *CNoxAnalyzeShapeModel::Instance()->GetShapeProbe();
         CNox_BaseBody& analysed = *probe.GetBaseBody();
         CNox_AnalyzeBaseBody analyzer(&probe);
         CNox_AnalyzeThickness& thickness = *analyzer.GetAnalyzeThickness();
