@@ -178,10 +178,10 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
             SCOPED_TRACE(c.name + (form == Form::Built ? "" : ", read back from STEP"));
             const QelBody body = Load(c.fixture(), form);
             ASSERT_TRUE(body.IsValid());
-            const std::size_t before = CountBodiesAndGroups();
             CNoxAnalyzeShapeModel model(CurrentModel());
             model.SetBaseFace(c.base(body), u"SPCC1.0");
             ASSERT_TRUE(model.PreProcess());
+            const std::size_t before = CountBodiesAndGroups();
             // A face left unanalysed is shown to the user; none should be.
             EXPECT_TRUE(model.AnalyzeShape(true, true));
             EXPECT_EQ(Logged(), std::vector<std::string>());
