@@ -176,6 +176,8 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     QelList<QelBody> solids;
     if (const int failed = ImportSolids("analyze", options.file, false, model, solids, err); failed != kExitOk)
         return failed;
+    if (!DatabasesReadable("analyze", err))
+        return kExitFailed;
     const QelBody& body = solids.front();
     QelList<QelFace> faces;
     if (!body.GetAllFaces(faces).Ok()) {

@@ -80,6 +80,19 @@ int ImportSolids(const std::string& command, const std::string& file, bool verbo
     return kExitOk;
 }
 
+bool DatabasesReadable(const std::string& command, std::ostream& err) {
+    // A load of the default material reads every database and file the engines need; a material the database does
+    // not hold still loads.
+    bd_material request;
+    std::snprintf(request.name, sizeof request.name, "%s", kDefaultMaterial);
+    if (zjx_bd_mat_init(&request) == 0)
+        return true;
+    err << "zorlent " << command
+        << ": the material or options database or the bend-deduction files are damaged or missing (run `zorlent "
+           "setup` first)\n";
+    return false;
+}
+
 std::string MaterialOfThickness(const std::string& command, double thicknessMetres, std::ostream& err) {
     const double millimetres = thicknessMetres * kMillimetresPerMetre;
     if (millimetres <= 0.0)

@@ -34,6 +34,10 @@ int ImportSolids(const std::string& command, const std::string& file, bool verbo
 // when the thickness is known but not in the database).
 std::string MaterialOfThickness(const std::string& command, double thicknessMetres, std::ostream& err);
 
+// Whether the material and options databases and the bend-deduction files can be read (after `zorlent setup`);
+// false with the reason on `err`, prefixed by "zorlent COMMAND: ".
+bool DatabasesReadable(const std::string& command, std::ostream& err);
+
 // The name of a surface type of the modeller ("plane", "cylinder", ...; "free-form" for any other).
 const char* SurfaceName(int type);
 

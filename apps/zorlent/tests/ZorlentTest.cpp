@@ -688,6 +688,16 @@ TEST_F(ZorlentAnalyzeTest, NamedBaseFaceAndTheFaceList) {
     EXPECT_EQ(named.out, chosen.out);
 }
 
+TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    const ProgramRun run = zorlent({"analyze", std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("run `zorlent setup` first"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(ZorlentAnalyzeTest, BadUsageIsRefusedWithTheReason) {
     struct Case {
         std::vector<std::string> args;
