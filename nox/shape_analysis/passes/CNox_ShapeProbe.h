@@ -10,6 +10,7 @@
 
 class CNox_BaseBody;
 class CNox_ShpAnlOpt;
+class CNox_ShapeStudyData;
 
 // The pipe record a tube run fills. The tube passes give it its fields.
 struct zsf_pipe_infomation {
@@ -36,6 +37,8 @@ public:
     virtual CNox_ShpAnlOpt* GetShapeAnalOpt() const { return nullptr; }
 
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
+    // Placeholder until the driver is merged.
+    CNox_ShapeStudyData* GetShapeStudyData() const { return nullptr; }
 
 private:
     CNox_BaseBody* baseBody_;
