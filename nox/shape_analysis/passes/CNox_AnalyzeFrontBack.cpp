@@ -19,18 +19,10 @@ using namespace nox::frontback;
 
 namespace {
 
-constexpr std::int32_t kShapeFront = 1;
-constexpr std::int32_t kShapeBack = 2;
-constexpr std::int32_t kDetectManual = 1;
-constexpr std::int32_t kDetectTakenOver = 4;
 constexpr std::int32_t kEntityKindFront = 0;
 constexpr std::int32_t kEntityKindBack = 3;
 constexpr std::int32_t kProgressAfterWalk = 1;
 constexpr std::int32_t kProgressAfterEntities = 10;
-
-bool IsFormingShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
 
 // Neither side mark and a forming shape type.
 bool IsUnmarkedForming(const CNox_Loop& shell) {

@@ -148,7 +148,6 @@ QelEdge CNox_AnalyzeFrontBack::FindPartnerEdge(const QelFace& fa, const QelEdge&
     if (!fb.GetAllEdges(candidates).Ok()) {
         return QelEdge();
     }
-    const QelPosition startA = StartOf(a);
     const double lengthA = LengthOf(a);
     const QelPosition midA = MidOf(a);
     QelBox boxA;
@@ -185,27 +184,30 @@ QelEdge CNox_AnalyzeFrontBack::FindPartnerEdge(const QelFace& fa, const QelEdge&
                LengthOf(b) / lengthA > bestLength / lengthA + eps0;
     };
 
+    // A candidate measured along `view` from the start of one edge, sampled along the other (`sampled`) towards
+    // `target`: its distance d when it runs alongside at an even distance over the cover face.
+    const auto alongside = [&](const CurveView& view, const QelEdge& sampled, const QelEdge& target,
+                               const QelFace& cover, double& d) {
+        bool ok = false;
+        d = StartDistance(StartOf(sampled), view, target, ok);
+        QelList<QelPosition> samples;
+        if (!ok || !withinReach(d) || !sampled.GetPositionsByDivnum(kPartnerDivisions, samples).Ok()) {
+            return false;
+        }
+        bool covered = false;
+        bool uneven = false;
+        WalkSamples(samples, view, target, d, cover, t, covered, uneven);
+        return covered && !uneven;
+    };
+
     for (const QelEdge& b : candidates) {
         if (!nearBox(b)) {
             continue;
         }
         const CurveView view(b);
-        if (!view.IsValid()) {
-            continue;
-        }
-        bool ok = false;
-        const double d = StartDistance(startA, view, b, ok);
-        if (!ok || !withinReach(d)) {
-            continue;
-        }
-        QelList<QelPosition> samples;
-        if (!a.GetPositionsByDivnum(kPartnerDivisions, samples).Ok()) {
-            continue;
-        }
-        bool covered = false;
-        bool uneven = false;
-        WalkSamples(samples, view, b, d, fa, t, covered, uneven);
-        if (covered && !uneven && accepts(b, d, d1, lenBest1) && IsEdgeSideParallel(fa, a, fb, b)) {
+        double d = 0.0;
+        if (view.IsValid() && alongside(view, a, b, fa, d) && accepts(b, d, d1, lenBest1) &&
+            IsEdgeSideParallel(fa, a, fb, b)) {
             best1 = b;
             d1 = d;
             dFinal1 = d;
@@ -219,22 +221,9 @@ QelEdge CNox_AnalyzeFrontBack::FindPartnerEdge(const QelFace& fa, const QelEdge&
         return best1;
     }
     for (const QelEdge& b : candidates) {
-        if (!nearBox(b)) {
-            continue;
-        }
-        bool ok = false;
-        const double d = StartDistance(StartOf(b), viewA, a, ok);
-        if (!ok || !withinReach(d)) {
-            continue;
-        }
-        QelList<QelPosition> samples;
-        if (!b.GetPositionsByDivnum(kPartnerDivisions, samples).Ok()) {
-            continue;
-        }
-        bool covered = false;
-        bool uneven = false;
-        WalkSamples(samples, viewA, a, d, fb, t, covered, uneven);
-        if (covered && !uneven && accepts(b, d, d2, lenBest2) && IsEdgeSideParallel(fa, a, fb, b)) {
+        double d = 0.0;
+        if (nearBox(b) && alongside(viewA, b, a, fb, d) && accepts(b, d, d2, lenBest2) &&
+            IsEdgeSideParallel(fa, a, fb, b)) {
             best2 = b;
             d2 = d;
             midBest = MidOf(b);

@@ -20,15 +20,6 @@ using namespace nox::frontback;
 
 namespace {
 
-constexpr std::int32_t kShapeFront = 1;
-constexpr std::int32_t kShapeBack = 2;
-constexpr std::int32_t kDetectManual = 1;
-constexpr std::int32_t kDetectTakenOver = 4;
-
-bool IsFormingShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
-
 bool SameShapeType(const zsf_shape_type& a, const zsf_shape_type& b) {
     return a.kind == b.kind && a.subKind == b.subKind && a.group == b.group && a.seqnum == b.seqnum &&
            std::strncmp(a.name, b.name, sizeof a.name) == 0;

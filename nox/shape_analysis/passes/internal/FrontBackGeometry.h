@@ -7,6 +7,7 @@
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelVector.h"
 
+#include <cstdint>
 #include <vector>
 
 class CNox_BaseBody;
@@ -44,6 +45,14 @@ inline constexpr double kPartnerJumpLimit = 1.5;
 inline constexpr int kPartnerDivisions = 5;
 inline constexpr int kAlongEdgeDivisions = 10;
 inline constexpr int kLoopSampleDivisions = 4;
+
+// Shape-type records: front and back faces, typed by hand or taken over from an earlier run.
+inline constexpr std::int32_t kShapeFront = 1;
+inline constexpr std::int32_t kShapeBack = 2;
+inline constexpr std::int32_t kDetectManual = 1;
+inline constexpr std::int32_t kDetectTakenOver = 4;
+// The shape types of formings (4, 5, 6, 8, 10, 11).
+bool IsFormingShapeType(std::int32_t type);
 
 // The resolution in force while the default linear tolerance is widened by the factor.
 double ResolutionAt(double widening);
