@@ -13,11 +13,13 @@
 #pragma once
 
 #include "platform/base/Export.h"
+#include "platform/qel/QelBox.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -118,8 +120,21 @@ private:
     void AddOrMergeBendRecord(const QelEntity& front, const QelEntity& frontEdge, CNox_Loop* frontShell,
                               const QelEntity& back, const QelEntity& backEdge, CNox_Loop* backShell);
 
+    // The loops of a face with their boxes. While the edges of one face are paired they are kept (the faces do not
+    // change meanwhile); otherwise they are read afresh.
+    struct LoopBoxes {
+        QelList<QelLoop> loops;
+        std::vector<QelBox> boxes;
+        std::vector<bool> boxed;
+    };
+    const LoopBoxes& LoopsOf(const QelFace& face) const;
+    class LoopCacheScope;
+
     // Copies of the shape-type records of formings the walk handled; owned.
     std::vector<std::unique_ptr<CZSF_SHAPE_TYPE_ATT>> handledFormings;
     CNox_AnalyzeBaseBody* owner;
     CNox_BaseBody* body;
+    mutable std::map<int, LoopBoxes> loopBoxes;
+    mutable LoopBoxes freshLoops;
+    bool keepLoops = false;
 };

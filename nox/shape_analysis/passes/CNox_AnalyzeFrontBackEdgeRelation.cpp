@@ -57,6 +57,48 @@ void EndsOf(const QelEdge& edge, bool midForClosed, QelPosition& start, QelPosit
 
 } // namespace
 
+// Keeps the loops read while it lives; forgets them at its end.
+class CNox_AnalyzeFrontBack::LoopCacheScope {
+public:
+    explicit LoopCacheScope(CNox_AnalyzeFrontBack& pass) : pass_(pass) {
+        pass_.loopBoxes.clear();
+        pass_.keepLoops = true;
+    }
+    ~LoopCacheScope() {
+        pass_.keepLoops = false;
+        pass_.loopBoxes.clear();
+    }
+    LoopCacheScope(const LoopCacheScope&) = delete;
+    LoopCacheScope& operator=(const LoopCacheScope&) = delete;
+
+private:
+    CNox_AnalyzeFrontBack& pass_;
+};
+
+const CNox_AnalyzeFrontBack::LoopBoxes& CNox_AnalyzeFrontBack::LoopsOf(const QelFace& face) const {
+    if (keepLoops) {
+        const auto found = loopBoxes.find(face.GetTag());
+        if (found != loopBoxes.end()) {
+            return found->second;
+        }
+    }
+    LoopBoxes read;
+    if (face.GetAllLoops(read.loops).Ok()) {
+        for (const QelLoop& loop : read.loops) {
+            QelBox box;
+            read.boxed.push_back(loop.GetBox(box).Ok());
+            read.boxes.push_back(box);
+        }
+    } else {
+        read.loops.clear();
+    }
+    if (keepLoops) {
+        return loopBoxes.emplace(face.GetTag(), std::move(read)).first->second;
+    }
+    freshLoops = std::move(read);
+    return freshLoops;
+}
+
 bool CNox_AnalyzeFrontBack::RelateBackSide(CNox_Loop* shell) {
     QelEntity backSide;
     if (shell == nullptr || !shell->GetEntity(backSide)) {
@@ -105,6 +147,7 @@ bool CNox_AnalyzeFrontBack::RelateEdge2BackSideLoop(CNox_Loop* shell, const QelE
         backFace.GetEntityType() != qel::kEntityFace) {
         return false;
     }
+    const LoopCacheScope keep(*this);
     QelFace offset = shell->GetOffsetFace();
     if (!shell->HasOffsetFace()) {
         const QelReturn<QelFace> made = shell->MakeOffsetFace(-Thickness());
@@ -125,13 +168,18 @@ bool CNox_AnalyzeFrontBack::RelateEdge2BackSideLoop(CNox_Loop* shell, const QelE
         return false;
     }
     QelList<QelLoop> offsetHoles;
-    QelList<QelLoop> backHoles;
-    if (offset.GetAllInnerLoops(offsetHoles).Ok() && !offsetHoles.empty() &&
-        QelFace(backFace).GetAllInnerLoops(backHoles).Ok()) {
+    if (offset.GetAllInnerLoops(offsetHoles).Ok() && !offsetHoles.empty()) {
+        // The back face's holes with their boxes, in its order.
+        const LoopBoxes& back = LoopsOf(QelFace(backFace));
         for (const QelLoop& hole : offsetHoles) {
-            for (const QelLoop& backHole : backHoles) {
-                if (BoxesMeet(hole, backHole) && CompareLoops(hole, backHole) != 4 &&
-                    RelateLoopEdges(shell, hole, backHole, 1)) {
+            QelBox holeBox;
+            if (!hole.GetBox(holeBox).Ok()) {
+                continue;
+            }
+            for (std::size_t i = 0; i < back.loops.size(); ++i) {
+                const QelLoop& backHole = back.loops[i];
+                if (backHole.IsInner() && back.boxed[i] && holeBox.IntersectBoxBox(back.boxes[i]) &&
+                    CompareLoops(hole, backHole) != 4 && RelateLoopEdges(shell, hole, backHole, 1)) {
                     break;
                 }
             }
@@ -239,18 +287,18 @@ QelEdge CNox_AnalyzeFrontBack::FindOriginalEdge(CNox_Loop* shell, const QelLoop&
     }
     const QelFace face(shell->GetEntity());
     const double t = Thickness();
-    QelList<QelLoop> all;
-    if (!face.GetAllLoops(all).Ok()) {
-        return QelEdge();
-    }
-    QelList<QelLoop> loops;
-    for (const QelLoop& loop : all) {
+    const LoopBoxes& all = LoopsOf(face);
+    // The loops taken, with their boxes where they can be read.
+    std::vector<std::pair<QelLoop, const QelBox*>> loops;
+    for (std::size_t i = 0; i < all.loops.size(); ++i) {
+        const QelLoop& loop = all.loops[i];
+        const QelBox* box = all.boxed[i] ? &all.boxes[i] : nullptr;
         if (inner == 0 && loop.IsExternal()) {
-            loops.push_back(loop);
+            loops.emplace_back(loop, box);
             break;
         }
         if (inner != 0 && loop.IsInner()) {
-            loops.push_back(loop);
+            loops.emplace_back(loop, box);
         }
     }
     QelBox around;
@@ -282,17 +330,23 @@ QelEdge CNox_AnalyzeFrontBack::FindOriginalEdge(CNox_Loop* shell, const QelLoop&
         return box.IntersectBoxBox(around);
     };
 
-    std::vector<QelEdge> candidates;
-    for (const QelLoop& loop : loops) {
-        QelBox loopBox;
-        if (!loop.GetBox(loopBox).Ok()) {
-            continue;
+    // Which loops hold both ends of the edge, and which come near it.
+    std::vector<bool> holding(loops.size(), false);
+    std::vector<bool> near(loops.size(), false);
+    {
+        const CNoxSetTolerance relaxed(kWiden1000);
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            const QelBox* box = loops[i].second;
+            holding[i] = box != nullptr && box->IsInsidePoint(start) && box->IsInsidePoint(end);
+            near[i] = box != nullptr && box->IntersectBoxBox(around);
         }
-        {
-            const CNoxSetTolerance relaxed(kWiden1000);
-            if (!loopBox.IsInsidePoint(start) || !loopBox.IsInsidePoint(end)) {
-                continue;
-            }
+    }
+
+    std::vector<QelEdge> candidates;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        const QelLoop& loop = loops[i].first;
+        if (!holding[i]) {
+            continue;
         }
         QelList<QelEdge> edges;
         if (!loop.GetAllEdges(edges).Ok()) {
@@ -305,16 +359,10 @@ QelEdge CNox_AnalyzeFrontBack::FindOriginalEdge(CNox_Loop* shell, const QelLoop&
         }
     }
     if (candidates.empty()) {
-        for (const QelLoop& loop : loops) {
-            QelBox loopBox;
-            if (!loop.GetBox(loopBox).Ok()) {
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            const QelLoop& loop = loops[i].first;
+            if (!near[i]) {
                 continue;
-            }
-            {
-                const CNoxSetTolerance relaxed(kWiden1000);
-                if (!loopBox.IntersectBoxBox(around)) {
-                    continue;
-                }
             }
             QelList<QelEdge> edges;
             if (!loop.GetAllEdges(edges).Ok()) {
@@ -433,6 +481,13 @@ int CNox_AnalyzeFrontBack::CompareLoops(const QelLoop& first, const QelLoop& sec
             const QelReturn<QelPosition> projected = ontoSurface.Value().ProjectPointOnSurface(sample, normal.Value());
             if (!projected.Ok()) {
                 continue;
+            }
+            if (hole) {
+                // Within the hole (or on its rim) is off the face: no need to classify against every loop.
+                const QelReturn<int> inHole = onto.IsOnLoop(projected.Value());
+                if (inHole.Ok() && inHole.Value() != qel::kContainOutside) {
+                    continue;
+                }
             }
             const QelReturn<int> code = ontoFace.IsOnFace(projected.Value());
             if (!code.Ok()) {
