@@ -186,6 +186,41 @@ TEST_F(CNox_AnalyzeFrontBackTest, TheWalkMarksBothSidesAndRecordsTheBends) {
     }
 }
 
+// The L-bracket face by face: the outer side is the front, the inner side the back, the ends and caps neither.
+TEST_F(CNox_AnalyzeFrontBackTest, TheBracketsOuterSideIsItsFront) {
+    const double c45 = 0.7071067811865476;
+    const QelBody body = ImportFixture(zrl::testing::LBracket());
+    const std::unique_ptr<Analysis> a = Analyze(body, {0.02, 0.02, 0.0});
+    ASSERT_TRUE(a->pass.AnalyzeFrontBack());
+    struct Case {
+        const char* name;
+        QelPosition at;
+        bool front, back;
+    };
+    const Case cases[] = {
+        {"outer leg A", {0.02, 0.02, 0.0}, true, false},
+        {"outer bend", {0.046 + 0.004 * c45, 0.02, 0.004 - 0.004 * c45}, true, false},
+        {"outer leg B", {0.05, 0.02, 0.015}, true, false},
+        {"inner leg A", {0.02, 0.02, 0.002}, false, true},
+        {"inner bend", {0.046 + 0.002 * c45, 0.02, 0.004 - 0.002 * c45}, false, true},
+        {"inner leg B", {0.048, 0.02, 0.015}, false, true},
+        {"end of leg A", {0.0, 0.02, 0.001}, false, false},
+        {"cap", {0.02, 0.0, 0.001}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CNox_Loop* record = a->Record(FaceAt(body, c.at));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->IsSideB(), c.front);
+        EXPECT_EQ(record->IsSideA(), c.back);
+    }
+    std::vector<CNox_Bending*> bends;
+    ASSERT_TRUE(a->body.GetBendings(bends));
+    ASSERT_EQ(bends.size(), 1u);
+    EXPECT_EQ(bends.front()->GetSideEntity(1), FaceAt(body, {0.046 + 0.004 * c45, 0.02, 0.004 - 0.004 * c45}));
+    EXPECT_EQ(bends.front()->GetSideEntity(2), FaceAt(body, {0.046 + 0.002 * c45, 0.02, 0.004 - 0.002 * c45}));
+}
+
 // The back-side search: the face that the offset face lies on, or the inner edge of a sharp bend.
 TEST_F(CNox_AnalyzeFrontBackTest, TheBackSideIsTheFaceTheOffsetLiesOn) {
     const double c45 = 0.7071067811865476;
