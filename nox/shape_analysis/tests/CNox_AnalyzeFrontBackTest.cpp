@@ -410,6 +410,16 @@ TEST_F(CNox_AnalyzeFrontBackTest, FacesOppositeAcrossTheSheetAndSharpBendEdges) 
         EXPECT_EQ(pass.IsWithinThicknessPermit(std::fabs(std::fabs(c.a - c.b) - kThickness)), c.apart);
     }
     EXPECT_NEAR(pass.GetThicknessGap(0.0, 0.0015), 0.0005, 1e-12);
+
+    // Edges within the resolution under a ten-thousandfold tolerance (0.1 mm) are tiny.
+    for (const auto& [length, tiny] : {std::pair(0.00009, true), std::pair(0.00011, false)}) {
+        SCOPED_TRACE(length);
+        zrl::testing::PlateParams small;
+        small.length = length;
+        const QelBody sliver = ImportFixture(zrl::testing::FlatPlate(small));
+        EXPECT_EQ(pass.IsTinyEdge(EdgeAt(sliver, {length / 2, 0.0, 0.0})), tiny);
+        EXPECT_FALSE(pass.IsTinyEdge(EdgeAt(sliver, {0.0, small.width / 2, 0.0})));
+    }
     EXPECT_NEAR(pass.GetThicknessGapRatio(0.0, 0.0015), 0.25, 1e-9);
 }
 
