@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -683,6 +684,63 @@ TEST_F(CNox_AnalyzeFrontBackTest, EntriesFollowHandTypedAndClaimedFaces) {
         ASSERT_EQ(bends.size(), 1u);
         EXPECT_EQ(bends.front()->GetSideEntity(1).GetEntityType(), qel::kEntityEdge) << "the sharp edge";
         EXPECT_EQ(bends.front()->GetSideEntity(2), cylinder);
+    }
+}
+
+// Forming faces next to the sheet: related across the edge only to a face with the same record, and no bend.
+TEST_F(CNox_AnalyzeFrontBackTest, FormingFacesAreRelatedOnlyToTheirLikes) {
+    const double c45 = 0.7071067811865476;
+    struct Case {
+        const char* name;
+        std::int32_t backGroup;
+        const char* backName;
+        bool related;
+    };
+    const Case cases[] = {
+        {"the same record", 7, "PRESS", true},
+        {"another group", 8, "PRESS", false},
+        {"another name", 7, "PRESS2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(zrl::testing::LBracket());
+        const std::unique_ptr<Analysis> a = Analyze(body, {0.02, 0.02, 0.0});
+        CNox_Loop* front = a->Record(FaceAt(body, {0.02, 0.02, 0.0}));
+        CNox_Loop* back = a->Record(FaceAt(body, {0.02, 0.02, 0.002}));
+        ASSERT_TRUE(a->pass.FindBackSide(front));
+        ASSERT_TRUE(a->pass.RelateBackSide(front));
+        const QelEdge edge = EdgeAt(body, {0.046, 0.02, 0.0});
+        QelList<QelEntity> across;
+        ASSERT_TRUE(front->GetEntitiesOfEdge(edge, across));
+        ASSERT_EQ(across.size(), 1u);
+        const QelEdge backEdge(across.front());
+
+        const QelFace outerBend = FaceAt(body, {0.046 + 0.004 * c45, 0.02, 0.004 - 0.004 * c45});
+        const QelFace innerBend = FaceAt(body, {0.046 + 0.002 * c45, 0.02, 0.004 - 0.002 * c45});
+        zsf_shape_type record;
+        record.kind = 4;
+        record.subKind = 2;
+        record.group = 7;
+        record.seqnum = 1;
+        std::snprintf(record.name, sizeof record.name, "%s", "PRESS");
+        nox::WriteShapeTypeAttribute(outerBend, record);
+        record.group = c.backGroup;
+        std::snprintf(record.name, sizeof record.name, "%s", c.backName);
+        nox::WriteShapeTypeAttribute(innerBend, record);
+
+        bool flag = true;
+        EXPECT_EQ(a->pass.RelateNeighboursAcrossEdge(front, edge, back, backEdge, &flag), c.related);
+        EXPECT_FALSE(flag);
+        QelEntity outerBack;
+        EXPECT_EQ(a->Record(outerBend)->GetEntity(outerBack), c.related);
+        if (c.related) {
+            EXPECT_EQ(outerBack, innerBend);
+            QelList<QelEntity> mapped;
+            ASSERT_TRUE(a->Record(outerBend)->GetEntitiesOfEdge(edge, mapped));
+            EXPECT_EQ(mapped.front(), backEdge);
+        }
+        EXPECT_EQ(a->body.GetBendingCount(), 0u);
+        ASSERT_TRUE(body.DeleteBody().Ok());
     }
 }
 
