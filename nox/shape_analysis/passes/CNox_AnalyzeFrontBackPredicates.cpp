@@ -221,7 +221,7 @@ bool CNox_AnalyzeFrontBack::IsOffsetFacePair(const QelFace& f1, const QelFace& f
     if (type1 != PairTypeOf(f2)) {
         return false;
     }
-    if (type1 != qel::kSurfacePlane && FaceSense(f1) == FaceSense(f2)) {
+    if (!f1.IsPlanar() && FaceSense(f1) == FaceSense(f2)) {
         return false;
     }
     QelPosition p0;

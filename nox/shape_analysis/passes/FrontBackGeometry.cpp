@@ -1,6 +1,7 @@
 // Shared queries of the front/back analysis.
 #include "nox/shape_analysis/passes/internal/FrontBackGeometry.h"
 
+#include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
@@ -135,12 +136,15 @@ bool FaceSense(const QelFace& face) {
     const QelPosition p = centre.Value();
     QelVector outward;
     bool known = false;
-    if (type == qel::kSurfaceCylinder) {
+    if (type == qel::kSurfaceCylinder || type == qel::kSurfaceFreeForm) {
+        // A free-form face answers when it follows a cylinder, or when it was found to be a bend face.
         QelPosition axisPoint;
         double radius = 0.0;
         QelUnitVector axis;
         QelUnitVector reference;
-        if (surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok()) {
+        if (surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok() ||
+            (zjx_IsAttrSetCylindricalParam(face) &&
+             zjx_GetAttCylindricalParam(face, axisPoint, radius, axis, reference) == 0)) {
             const QelVector v = p - axisPoint;
             outward = v - axis * v.Dot(axis);
             known = true;

@@ -117,8 +117,10 @@ TEST_F(CNox_AnalyzeFrontBackTest, TheWalkMarksBothSidesAndRecordsTheBends) {
         const char* name;
         std::function<FixtureSolid()> fixture;
         QelPosition base;
-        int front, back, bends, contacts; // contacts: of every bend record
-        bool step;                        // also read back from STEP
+        // Bend records as the walk leaves them, and the contacts of each; -1 where the walk leaves pieces of a bend
+        // for the bend list to join.
+        int front, back, bends, contacts;
+        bool step; // also read back from STEP
     };
     const Case cases[] = {
         {"l-bracket", [] { return zrl::testing::LBracket(); }, {0.02, 0.02, 0.0}, 3, 3, 1, 2, true},
@@ -130,6 +132,14 @@ TEST_F(CNox_AnalyzeFrontBackTest, TheWalkMarksBothSidesAndRecordsTheBends) {
          1,
          2,
          false},
+        {"l-bracket with a hole across its bend",
+         [] { return zrl::testing::LBracketHoleAcrossBend(); },
+         {0.01, 0.02, 0.0},
+         3,
+         3,
+         -1,
+         -1,
+         true},
         {"u-channel", [] { return zrl::testing::UChannel(); }, {0.025, 0.02, 0.0}, 5, 5, 2, 2, true},
         {"box with flanges", [] { return zrl::testing::BoxWithFlanges(); }, {0.05, 0.04, 0.0}, 9, 9, 4, 2, true},
         {"plate with holes", [] { return zrl::testing::PlateWithHoles(); }, {0.01, 0.01, 0.002}, 1, 1, 0, 0, true},
@@ -171,11 +181,13 @@ TEST_F(CNox_AnalyzeFrontBackTest, TheWalkMarksBothSidesAndRecordsTheBends) {
             EXPECT_EQ(a->Count([](const CNox_Loop& r) { return r.IsSideB(); }), c.front);
             EXPECT_EQ(a->Count([](const CNox_Loop& r) { return r.IsSideA(); }), c.back);
             EXPECT_EQ(a->Count([](const CNox_Loop& r) { return r.IsSideA() && r.IsSideB(); }), 0);
-            EXPECT_EQ(a->body.GetBendingCount(), static_cast<std::size_t>(c.bends));
-            std::vector<CNox_Bending*> bends;
-            (void)a->body.GetBendings(bends);
-            for (const CNox_Bending* bend : bends) {
-                EXPECT_EQ(bend->GetContactCount(), c.contacts);
+            if (c.bends >= 0) {
+                EXPECT_EQ(a->body.GetBendingCount(), static_cast<std::size_t>(c.bends));
+                std::vector<CNox_Bending*> bends;
+                (void)a->body.GetBendings(bends);
+                for (const CNox_Bending* bend : bends) {
+                    EXPECT_EQ(bend->GetContactCount(), c.contacts);
+                }
             }
             CNox_SheetMetalEntity* front = nullptr;
             CNox_SheetMetalEntity* back = nullptr;

@@ -69,9 +69,9 @@ bool AdjacentRecordsInner(const CNox_BaseBody& body, const CNox_Loop& shell, std
 bool AdjacentRecords(const CNox_BaseBody& body, const CNox_Loop& shell,
                      std::vector<std::pair<QelEdge, CNox_Loop*>>& out);
 
-// Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere), true when its outward
-// normal points away from the axis or centre, whatever the handedness of its surface's frame; for other faces
-// the sense of the face against its surface.
+// Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere, a free-form face that
+// follows a cylinder), true when its outward normal points away from the axis or centre, whatever the handedness
+// of its surface's frame; for other faces the sense of the face against its surface.
 bool FaceSense(const QelFace& face);
 // The face's cylinder (a B-spline face that follows one through its fitted parameters).
 bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, QelUnitVector& axis);
