@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CNox_AnalyzeBaseBody;
 class CNox_BaseBody;
 class CNox_ShpAnlOpt;
 
@@ -36,6 +37,7 @@ public:
     virtual CNox_ShpAnlOpt* GetShapeAnalOpt() const { return nullptr; }
 
     CNox_BaseBody* GetBaseBody() const { return baseBody_; }
+    CNox_AnalyzeBaseBody* GetAnalyzeBaseBody() const { return nullptr; }
 
 private:
     CNox_BaseBody* baseBody_;
