@@ -9,10 +9,17 @@
 #include "nox/shape_analysis/thickness/ZsPaperNotchMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperRingCone.h"
 #include "nox/shape_analysis/thickness/ZsPaperStripSteps.h"
+#include "nox/shape_analysis/thickness/ZsPaperWideFace.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/QelLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 
 #include <cmath>
 #include <cstdint>
@@ -247,6 +254,59 @@ TEST_F(ZsPaperThicknessCheckTest, BaseFaceHandKindAndShapeTypeDecideBeforeTheGeo
             }
         }
         EXPECT_EQ(ofThree, c.expectMarked(f));
+    }
+}
+
+// An open sheet: a flat strip t wide and `length` long between two quarter cylinders that join it smoothly along
+// its long sides; its short sides are open edges.
+QelBody FlatStripBetweenBends(double t, double length, double radius) {
+    const gp_Pnt a(-radius, 0, radius), b(0, 0, 0), c(t, 0, 0), d(t + radius, 0, radius);
+    const gp_Circ left(gp_Ax2(gp_Pnt(0, 0, radius), -gp::DY()), radius);
+    const gp_Circ right(gp_Ax2(gp_Pnt(t, 0, radius), -gp::DY()), radius);
+    BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(left, a, b).Edge(), BRepBuilderAPI_MakeEdge(b, c).Edge(),
+                                 BRepBuilderAPI_MakeEdge(right, c, d).Edge());
+    const TopoDS_Shape sheet = BRepPrimAPI_MakePrism(wire.Wire(), gp_Vec(0, length, 0)).Shape();
+    const QelReturn<QelBody> body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), sheet);
+    EXPECT_TRUE(body.Ok());
+    return body.Value();
+}
+
+TEST_F(ZsPaperThicknessCheckTest, AFlatFaceOnlyThicknessWideIsNoSideFace) {
+    constexpr double kLength = 0.03, kRadius = 0.004;
+    struct Case {
+        const char* name;
+        bool recordedWide; // "!ZSPWIDE" from an earlier run
+        bool wide;
+    };
+    const Case cases[] = {
+        {"between smooth bends, open at its ends", false, true},
+        {"recorded wide while its neighbours were all there", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody sheet = FlatStripBetweenBends(kThickness, kLength, kRadius);
+        QelFace strip;
+        for (const QelFace& face : Faces(sheet)) {
+            if (face.IsPlane()) {
+                strip = face;
+            }
+        }
+        ASSERT_TRUE(strip.IsValid());
+        ASSERT_NEAR(strip.GetArea().Value(), kThickness * kLength, kLengthTolerance);
+        if (c.recordedWide) {
+            const std::int32_t one = 1;
+            ASSERT_TRUE(strip.GetEntity().SetAttribute(nox::kAttrWideFace, 4, &one).Ok());
+        }
+        bool wide = !c.wide;
+        EXPECT_EQ(zs_paper_chk_tickf_wide(strip, kThickness, wide), 0);
+        EXPECT_EQ(wide, c.wide);
+        // Open ends never make the record.
+        EXPECT_EQ(strip.GetEntity().IsAttributeExist(nox::kAttrWideFace), c.recordedWide);
+        QelBodyGroup group = GroupOf(sheet);
+        int count = -1;
+        const std::set<int> marked = MarkedFaces(group, kThickness, count);
+        EXPECT_EQ(marked.count(strip.GetTag()), c.wide ? 0u : 1u);
+        EXPECT_EQ(count, c.wide ? 0 : 1);
     }
 }
 
