@@ -125,6 +125,11 @@ TEST_F(ZsPaperThicknessCheckTest, MarksExactlyTheSideFacesOfEverySheet) {
         {zrl::testing::RoundTube(), 2},       // the end rings
         {zrl::testing::SharpL(), 4},
         {zrl::testing::NotchedPlate(), 8}, // the edge face parted by the slot, three slot walls
+        {zrl::testing::SquareTube(), 2},
+        {zrl::testing::RoundTubeIndirectAxis(), 2},
+        {zrl::testing::SharpL({}, true), 4},
+        {zrl::testing::BoxWithFlangesBendsAcrossSeam(), 20},
+        {zrl::testing::LBracketHoleAcrossBend(), 5}, // and the wall of the hole
     };
     for (const Case& c : cases) {
         for (const bool readBack : {false, true}) {
@@ -185,6 +190,22 @@ TEST_F(ZsPaperThicknessCheckTest, EmptyGroupAndTheModellerStateAreLeftAsTheyWere
     EXPECT_EQ(modeler->GetTolerance(), tolerance);
     EXPECT_EQ(modeler->GetAngleTolerance(), angle);
     EXPECT_EQ(modeler->GetMcMode(), mode);
+}
+
+TEST_F(ZsPaperThicknessCheckTest, RefusesAThicknessThatIsNoLength) {
+    const double cases[] = {0.0, -kThickness, std::nan("")};
+    for (const double t : cases) {
+        SCOPED_TRACE(t);
+        const QelBody plate = ImportFixture(zrl::testing::PlateWithHoles());
+        QelBodyGroup group = GroupOf(plate);
+        const int mark = modeler->GenTempAttributeId();
+        int count = -1;
+        EXPECT_EQ(zs_paper_chk_tickf_unfold(group, t, mark, count), -1);
+        EXPECT_EQ(count, 0);
+        for (const QelFace& face : Faces(plate)) {
+            EXPECT_FALSE(face.GetEntity().IsTempAttributeExist(mark));
+        }
+    }
 }
 
 // The faces of the flat plate: top, and one side face.

@@ -14,6 +14,7 @@
 #include "nox/shape_analysis/thickness/ZsPaperTwoEdgeTest.h"
 #include "nox/shape_analysis/thickness/ZsPaperWideFace.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelResolution.h"
 
 #include <cstdint>
 #include <string>
@@ -214,6 +215,10 @@ int zs_paper_chk_tickf_unfold(QelBodyGroup& group, double t, int mark, int& coun
 
 int zs_paper_chk_tickf(const QelBodyGroup& group, double t, int mark, int& count) {
     count = 0;
+    // A thickness that is no length would make every pair of parallel edges "opposite at t".
+    if (!(t > FR_KERN_RESABS)) {
+        return -1;
+    }
     CNoxDebugWriteModel dump;
     (void)dump.WriteModel(DumpName().c_str()); // a dump that cannot be written does not stop the check
 

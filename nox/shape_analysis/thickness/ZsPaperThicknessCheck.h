@@ -20,7 +20,7 @@ inline constexpr int kHandKindThickness = 3;
 
 // Marks every side face of the group's sheet bodies for thickness t (metres) with `mark` = 1, with the modelling
 // mode flag set for the run. 0 with count = the faces marked in this call; -1 with count 0 (marks put before a
-// failure stay).
+// failure stay), and for a thickness not above the length resolution.
 ZRL_EXPORT int zs_paper_chk_tickf_unfold(QelBodyGroup& group, double t, int mark, int& count);
 // The worker of `zs_paper_chk_tickf_unfold`; same arguments and results.
 ZRL_EXPORT int zs_paper_chk_tickf(const QelBodyGroup& group, double t, int mark, int& count);
