@@ -12,6 +12,7 @@
 #include "nox/shape_analysis/thickness/ZsPaperWideFace.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/tests/KernelFault.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,50 @@ TEST_F(ZsPaperThicknessCheckTest, RefusesAThicknessThatIsNoLength) {
             EXPECT_FALSE(face.GetEntity().IsTempAttributeExist(mark));
         }
     }
+}
+
+TEST_F(ZsPaperThicknessCheckTest, AModellerFailureAnywhereIsAnsweredAndLeavesTheModellerAsItWas) {
+    // Every guarded kernel call of the check in turn meets a failure (in strides, to keep the walk short).
+    constexpr int kStride = 5;
+    constexpr int kMaxPasses = 4000;
+    const QelBody bracket = ImportFixture(zrl::testing::LBracket());
+    QelBodyGroup group = GroupOf(bracket);
+    const double tolerance = modeler->GetTolerance();
+    const double angle = modeler->GetAngleTolerance();
+    const bool mode = modeler->GetMcMode();
+    bool ranThrough = false;
+    int refused = 0;
+    for (int pass = 0; !ranThrough && pass < kMaxPasses; pass += kStride) {
+        SCOPED_TRACE(pass);
+        const int mark = modeler->GenTempAttributeId();
+        int count = -1;
+        int answer = 0;
+        {
+            qel::internal::ScopedKernelFault fault(pass);
+            answer = zs_paper_chk_tickf_unfold(group, kThickness, mark, count);
+            ranThrough = fault.Raised() == 0;
+        }
+        EXPECT_EQ(modeler->GetTolerance(), tolerance);
+        EXPECT_EQ(modeler->GetAngleTolerance(), angle);
+        EXPECT_EQ(modeler->GetMcMode(), mode);
+        int marked = 0;
+        for (const QelFace& face : Faces(bracket)) {
+            marked += face.GetEntity().IsTempAttributeExist(mark) ? 1 : 0;
+        }
+        if (answer == -1) {
+            ++refused;
+            EXPECT_EQ(count, 0);
+        } else {
+            ASSERT_EQ(answer, 0);
+            EXPECT_EQ(count, marked);
+        }
+        if (ranThrough) {
+            EXPECT_EQ(answer, 0);
+            EXPECT_EQ(count, 4);
+        }
+    }
+    EXPECT_TRUE(ranThrough) << "the check makes more guarded calls than the test walks";
+    EXPECT_GT(refused, 0);
 }
 
 // The faces of the flat plate: top, and one side face.

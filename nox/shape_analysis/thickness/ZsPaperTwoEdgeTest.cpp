@@ -96,8 +96,7 @@ int zs_paper_chk_tickf_twoedge(const QelFace& face, const zs_paper_EdgeRecords& 
     }
     if (thicknessSides != 2) {
         for (const zs_paper_EdgeRecord& record : records) {
-            if (record.curveType == qel::kCurveLine || record.curveType == qel::kCurveCircle ||
-                !EqualAt(record.length, t, eps)) {
+            if (!EqualAt(record.length, t, eps) || ClassifyCurve(face, record.edge) != 0) {
                 continue;
             }
             const int kind = zs_paper_GetEdgeKind(record.edge, kStraightTolerance);
