@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <gp_Ax2.hxx>
@@ -553,12 +555,10 @@ TEST_F(ZsPaperThicknessCheckTest, NotchesAreMarkedAndTheirMarksCleared) {
     }
 }
 
-TEST_F(ZsPaperThicknessCheckTest, StripStepsCountTheShortEdges) {
+TEST_F(ZsPaperThicknessCheckTest, StripConfirmationPairsTheLongSides) {
     const QelBody bracket = ImportFixture(zrl::testing::LBracket());
     const QelFace end = LegEnd(bracket);                          // t by the width
     const QelFace leg = FaceFacing(bracket, QelVector(0, 0, -1)); // the outer side of leg A
-    zs_paper_EdgeRecords records;
-    ASSERT_EQ(zs_paper_MakeEdgeRecords(end, records), 0);
     struct Case {
         const char* name;
         QelFace face;
@@ -574,10 +574,48 @@ TEST_F(ZsPaperThicknessCheckTest, StripStepsCountTheShortEdges) {
         EXPECT_EQ(zs_paper_chk_tickf_strip(c.face, kThickness, strip), 0);
         EXPECT_EQ(strip, c.strip);
     }
-    // Four straight records without a pair of joined arcs never pass the two-short-edges step.
-    bool twoShort = true;
-    EXPECT_EQ(zs_paper_chk_tickf_twoshort(end, records, kThickness, modeler->GenTempAttributeId(), twoShort), 0);
-    EXPECT_FALSE(twoShort);
+}
+
+// A flat triangle with the corners given, as a sheet body of the current model.
+QelFace Triangle(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c) {
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakePolygon(a, b, c, true).Wire()).Face();
+    const QelReturn<QelBody> body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), face);
+    EXPECT_TRUE(body.Ok());
+    return body.Value().GetFirstFace().Value();
+}
+
+TEST_F(ZsPaperThicknessCheckTest, TwoShortEdgesOfThicknessLength) {
+    const double t = kThickness;
+    const double h = std::sqrt(t * t - 0.25 * 0.0025 * 0.0025); // a base of 2.5 mm under two sides of t
+    struct Case {
+        const char* name;
+        QelFace face;
+        bool markOneShortSide;
+        bool pass;
+    };
+    const Case cases[] = {
+        {"two sides of t over a longer base", Triangle({0, 0, 0}, {0.0025, 0, 0}, {0.00125, h, 0}), false, true},
+        {"the same with one short side marked", Triangle({0, 0, 0}, {0.0025, 0, 0}, {0.00125, h, 0}), true, false},
+        {"three sides of t", Triangle({0, 0, 0}, {t, 0, 0}, {t / 2, t * std::sqrt(3.0) / 2, 0}), false, false},
+        {"a rectangle t wide", LegEnd(ImportFixture(zrl::testing::LBracket())), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zs_paper_EdgeRecords records;
+        ASSERT_EQ(zs_paper_MakeEdgeRecords(c.face, records), 0);
+        const int mark = modeler->GenTempAttributeId();
+        if (c.markOneShortSide) {
+            for (const zs_paper_EdgeRecord& r : records) {
+                if (std::fabs(r.length - t) < kLengthTolerance) {
+                    ASSERT_EQ(zs_paper_SetEdgeTempAttr(r, mark, nox::thickness::kNotchSquare), 0);
+                    break;
+                }
+            }
+        }
+        bool pass = !c.pass;
+        EXPECT_EQ(zs_paper_chk_tickf_twoshort(c.face, records, t, mark, pass), 0);
+        EXPECT_EQ(pass, c.pass);
+    }
 }
 
 TEST_F(ZsPaperThicknessCheckTest, SmoothJoinAcrossTheBracketsEdges) {
