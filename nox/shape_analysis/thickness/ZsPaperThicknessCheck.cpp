@@ -7,6 +7,7 @@
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
 #include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperArcLoopTests.h"
+#include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
 #include "nox/shape_analysis/thickness/ZsPaperNotchMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperOppositePairs.h"
 #include "nox/shape_analysis/thickness/ZsPaperRingCone.h"

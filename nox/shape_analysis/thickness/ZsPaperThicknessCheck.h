@@ -4,7 +4,6 @@
 // read the faces that carry the attribute. And the smooth-join test of two faces across an edge.
 #pragma once
 
-#include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
