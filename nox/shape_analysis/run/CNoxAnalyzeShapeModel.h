@@ -58,7 +58,9 @@ public:
     // message thrown by the run reaches the caller.
     bool AnalyzeTube(bool firstTime, bool measureThickness, zsf_pipe_infomation& pipe);
 
-    const std::vector<zsf_am_bending>& GetBendInfoForAutoDim() const { return bendRecords; }
+    // Replaces the content of `records` with the bend records of the last run. Always false: callers take the
+    // records only.
+    bool GetBendInfoForAutoDim(std::vector<zsf_am_bending>& records) const;
     // Every sheet-metal entity of the model, kind by kind.
     std::vector<CNoxSMEntity*> AllEntities() const;
 

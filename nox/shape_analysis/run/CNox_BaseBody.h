@@ -4,6 +4,8 @@
 // destroys it when the run ends.
 #pragma once
 
+#include "nox/shape_analysis/bends/CNox_Bending.h"
+#include "nox/shape_analysis/bends/zsf_am_bending.h"
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "nox/shape_analysis/entities/CNox_SheetMetalEntity.h"
 #include "platform/base/Export.h"
@@ -22,13 +24,6 @@ class CNoxSMModel;
 namespace nox {
 inline constexpr char kAttrFormAnalysisType[] = "NoxFormAnalysisType";
 } // namespace nox
-
-// A bend record for automatic dimensioning. The bend passes fill it.
-struct zsf_am_bending {
-    std::int32_t number = 0;
-    double angle = 0.0;
-    double innerRadius = 0.0;
-};
 
 class ZRL_EXPORT CNox_BaseBody {
 public:
@@ -104,9 +99,45 @@ public:
     void DeleteFormAnalysisType(const QelEntity& entity) const;
     void SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const;
 
+    // Bend records, in creation order. A new record holds the two side entities and one contact; none is made
+    // (null) when a record of the same sides already holds that contact.
+    CNox_Bending* CreateBending(const QelEntity& side1, const QelEntity& pairEntity1, CNox_Loop* pairRecord1,
+                                const QelEntity& side2, const QelEntity& pairEntity2, CNox_Loop* pairRecord2);
+    // Some record lists side1 among its side-1 entities and side2 among its side-2 ones.
+    bool HasBendingWith(const QelEntity& side1, const QelEntity& side2) const;
+    // Appends those records; true when `out` is not empty afterwards.
+    bool GetBendingsWith(const QelEntity& side1, const QelEntity& side2, std::vector<CNox_Bending*>& out) const;
+    // Appends every record; true when `out` is not empty afterwards.
+    bool GetBendings(std::vector<CNox_Bending*>& out) const;
+    std::size_t GetBendingCount() const { return bendings.size(); }
+    // One contact of a bend between side entities A and B: taken by a record of the same sides that holds or
+    // accepts it, else a new record. False when a new record was made next to records of the same sides that
+    // refused it and it took none of their contacts.
+    bool AddBendContact(const QelEntity& side1, const QelEntity& e1, CNox_Loop* r1, const QelEntity& side2,
+                        const QelEntity& e2, CNox_Loop* r2);
+    // The names the front/back walk uses.
+    bool HasBending(const QelEntity& side1, const QelEntity& side2) const { return HasBendingWith(side1, side2); }
+    CNox_Bending* AddBending(const QelEntity& side1, const QelEntity& e1, CNox_Loop* r1, const QelEntity& side2,
+                             const QelEntity& e2, CNox_Loop* r2) {
+        return CreateBending(side1, e1, r1, side2, e2, r2);
+    }
+    bool AddOrMergeBending(const QelEntity& side1, const QelEntity& e1, CNox_Loop* r1, const QelEntity& side2,
+                           const QelEntity& e2, CNox_Loop* r2) {
+        return AddBendContact(side1, e1, r1, side2, e2, r2);
+    }
+    // Links the single-contact records that continue one another across an edge on both sides, then deletes the
+    // records next to a marked face and the single-contact records left without a link. True.
+    bool PruneBendings();
+    bool LinkBendings();
+
     // Results of a run. The bend and forming passes fill these; until they come there is nothing to collect or
     // arrange.
-    void CollectBendInfo(std::vector<zsf_am_bending>& records) const { (void)records; }
+    // Appends a record for every bend with two contacts (its own, or one of its own and the first of a linked
+    // bend) and a straight edge or a cylinder on side 1, unless the list holds one for the same axis between the
+    // same flange planes already. True.
+    bool CollectBendInfo(std::vector<zsf_am_bending>& records) const;
+    // "BENDNM" on the side entities of every bend; false when one of them could not be named.
+    bool WriteBendNames() const;
     void ArrangeFormingFrames() {}
     void RemoveBaseCalcFormings() {}
 
@@ -137,5 +168,6 @@ private:
     std::map<std::int32_t, std::unique_ptr<CNox_SheetMetalEntity>> entities;
     std::map<std::int32_t, std::unique_ptr<CNox_SheetMetalEntity>> formingEntities;
     std::vector<std::unique_ptr<CNox_Chamfer>> chamfers;
+    std::vector<std::unique_ptr<CNox_Bending>> bendings;
     std::map<std::int32_t, std::int32_t> numberCounters;
 };
