@@ -4,6 +4,7 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
+#include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
 #include "nox/shape_analysis/thickness/ZsPaperLinePairs.h"
 #include "nox/shape_analysis/thickness/ZsPaperNotchMarks.h"
@@ -253,6 +254,31 @@ TEST_F(ZsPaperThicknessCheckTest, AModellerFailureAnywhereIsAnsweredAndLeavesThe
     }
     EXPECT_TRUE(ranThrough) << "the check makes more guarded calls than the test walks";
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(ZsPaperThicknessCheckTest, TemporaryFaceMarksAndTheFineTolerance) {
+    const QelFace face = FaceFacing(ImportFixture(zrl::testing::FlatPlate()), QelVector(0, 0, 1));
+    const int id = modeler->GenTempAttributeId();
+    bool present = true;
+    int value = 77;
+    EXPECT_EQ(zjx_tmpat_GetFace(face, id, present, value), 0);
+    EXPECT_FALSE(present);
+    EXPECT_EQ(value, 77) << "an absent mark leaves the value";
+    ASSERT_EQ(zjx_tmpat_SetFace(face, id, 201), 0);
+    EXPECT_EQ(zjx_tmpat_ChkFace(face, id, present), 0);
+    EXPECT_TRUE(present);
+    EXPECT_EQ(zjx_tmpat_GetFace(face, id, present, value), 0);
+    EXPECT_TRUE(present);
+    EXPECT_EQ(value, 201);
+    EXPECT_EQ(zjx_tmpat_DelFace(face, id), 0);
+    EXPECT_EQ(zjx_tmpat_ChkFace(face, id, present), 0);
+    EXPECT_FALSE(present);
+    EXPECT_EQ(zjx_tmpat_DelFace(face, id), -1) << "nothing left to delete";
+    EXPECT_EQ(zjx_tmpat_ChkFace(QelFace(), id, present), -1);
+
+    zjx_RestoreTolerance();
+    EXPECT_EQ(modeler->GetTolerance(), 1e-6);
+    modeler->ResetTolerance();
 }
 
 // The faces of the flat plate: top, and one side face.
@@ -657,6 +683,49 @@ TEST_F(ZsPaperThicknessCheckTest, SmoothJoinAcrossTheBracketsEdges) {
         bool smooth = !c.smooth;
         EXPECT_EQ(zs_paper_chk_smooth_join(outerLeg, c.edge, c.face2, c.edge, smooth), 0);
         EXPECT_EQ(smooth, c.smooth);
+    }
+}
+
+TEST_F(ZsPaperThicknessCheckTest, FacePairSidesAcrossThePlate) {
+    const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
+    const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
+    const QelFace bottom = FaceFacing(plate, QelVector(0, 0, -1));
+    // The edge of the face along the side y = at.
+    auto edgeAt = [](const QelFace& face, double at) {
+        QelList<QelEdge> edges;
+        EXPECT_TRUE(face.GetAllEdges(edges).Ok());
+        for (const QelEdge& edge : edges) {
+            QelBox box;
+            if (edge.GetBox(box).Ok() && std::fabs(box.low().y - at) < kLengthTolerance &&
+                std::fabs(box.high().y - at) < kLengthTolerance) {
+                return edge;
+            }
+        }
+        ADD_FAILURE() << "no edge at y = " << at;
+        return QelEdge();
+    };
+    const double width = zrl::testing::PlateParams{}.width;
+    struct Case {
+        const char* name;
+        QelEdge topEdge, bottomEdge;
+        int status, code;
+        bool backToBack;
+    };
+    const Case cases[] = {
+        {"edges above each other: both faces run the same way", edgeAt(top, 0.0), edgeAt(bottom, 0.0), 0,
+         nox::thickness::kPairSameSide, false},
+        {"edges on opposite sides: the faces run towards each other", edgeAt(top, 0.0), edgeAt(bottom, width), 0,
+         nox::thickness::kPairBackToBack, true},
+        {"an edge of another face", edgeAt(top, 0.0), edgeAt(top, width), -1, nox::thickness::kPairNeither, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int code = 99;
+        EXPECT_EQ(zjx_GetFacePairSide(top, c.topEdge, bottom, c.bottomEdge, code), c.status);
+        EXPECT_EQ(code, c.code);
+        bool flag = !c.backToBack;
+        EXPECT_EQ(zs_paper_chk_smooth_join(top, c.topEdge, bottom, c.bottomEdge, flag), c.status);
+        EXPECT_EQ(flag, c.backToBack);
     }
 }
 
