@@ -160,8 +160,7 @@ ZRL_EXPORT FixtureSolid RoundTubeIndirectAxis(const TubeParams& p = {});
 ZRL_EXPORT FixtureSolid BoxWithFlangesBendsAcrossSeam(const BoxParams& p = {});
 ZRL_EXPORT FixtureSolid ThreeTouchingSheets(double size = 0.02);
 // The B-spline bracket and the tube drilled through its seam with their default parameters: not among AllFixtures,
-// whose tests count on the kernel's analytic faces (the bracket has none) and on every face of a fixture converted
-// to B-splines coming back analytic on import (the drilled tube's walls do not yet).
+// whose tests count on the kernel's analytic faces (the bracket has none).
 ZRL_EXPORT std::vector<FixtureSolid> FormFixtures();
 
 // Every fixture with its default parameters, by name: "flat-plate", "l-bracket", "u-channel",

@@ -99,6 +99,7 @@ public:
     QelReturnStatus DeleteSlitEdges(const QelEdgePair& pair) const;
     QelReturnStatus DeleteStickEdge(const QelEdge& edge) const;
     QelReturn<QelBody> CreateCutAtEdge(const QelList<QelEdge>& edges) const;
+    QelReturnStatus CreateCutAtEdge(const QelList<QelEdge>& edges, QelList<QelBody>& pieces) const;
     QelReturnStatus SimplifyGeometry() const;
     QelReturnStatus Reverse() const;
     QelReturnStatus DeleteInnerLoopFromSheetBody(const QelLoop& loop) const;

@@ -10,6 +10,7 @@
 #include <BRepTools_History.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <cstdint>
 #include <string>
 
 namespace qel {
@@ -36,11 +37,26 @@ ZRL_EXPORT void InstallKernelSignalHandling();
 // The length unit a STEP file's shape is given in.
 enum class StepLengthUnit { Metre, Millimetre };
 
+// How large a STEP file the reader takes on: the kernel's reader needs memory growing with the file, so a file
+// larger than either limit is refused before it is read. The defaults take any realistic part (a sheet-metal part
+// is a few megabytes and a few tens of thousands of instances); the environment variables ZRL_STEP_MAX_MB and
+// ZRL_STEP_MAX_INSTANCES (read once per process) or `SetStepReadLimits` raise them.
+struct StepReadLimits {
+    std::uintmax_t maxBytes = 0;
+    long long maxInstances = 0;
+};
+inline constexpr std::uintmax_t kDefaultStepMaxBytes = std::uintmax_t{256} << 20;
+inline constexpr long long kDefaultStepMaxInstances = 2'000'000;
+// The limits in force: the defaults, or what the environment or the last `SetStepReadLimits` gave.
+ZRL_EXPORT StepReadLimits GetStepReadLimits();
+// Sets both limits; a limit of 0 or less restores its default.
+ZRL_EXPORT void SetStepReadLimits(const StepReadLimits& limits);
+
 // Reads a STEP file into one shape. A damaged file never brings the process down: a file with many syntax errors
 // or references to missing instances is refused before the kernel's reader sees it, and a fault inside the reader
-// becomes an error. Fails with not found (missing or unreadable file), bad argument (not STEP, damaged) or a
-// kernel failure (out of memory); `why` says it in words for the user. A sound file that holds no shape gives a
-// null shape.
+// becomes an error. Fails with not found (missing or unreadable file), bad argument (not STEP, damaged, or larger
+// than the limits in force) or a kernel failure (out of memory); `why` says it in words for the user. A sound file
+// that holds no shape gives a null shape.
 ZRL_EXPORT QelReturnStatus ReadStepFile(const std::string& path, StepLengthUnit unit, TopoDS_Shape& shape,
                                         std::string& why);
 

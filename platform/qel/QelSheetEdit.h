@@ -43,7 +43,8 @@ ZRL_EXPORT QelReturn<QelBody> SewBodies(const QelList<QelBody>& bodies, const Qe
 ZRL_EXPORT QelReturnStatus MergeG1Edges(const QelBody& body, const QelList<QelEdge>& edges);
 ZRL_EXPORT QelReturnStatus MergeVertexList(const QelBody& body, const MDLEntList& edges, bool allowKink);
 // Merges the faces across every listed edge whose two faces lie on one surface with one orientation (the edge
-// goes; of the merged faces the one with the lowest tag survives), then joins runs of the remaining listed edges
+// goes, and every other edge between those two faces; of the merged faces the one with the lowest tag survives;
+// the edges round the merged face keep their tags), then joins runs of the remaining listed edges
 // as `MergeG1Edges` does. Listed edges that allow neither stay. Fails for an invalid body or an entry that is
 // not an edge of the body.
 ZRL_EXPORT QelReturnStatus MergeEdgeList(const QelBody& body, const MDLEntList& edges);
@@ -66,11 +67,15 @@ ZRL_EXPORT QelReturnStatus DeleteStickEdge(const QelBody& body, const QelEdge& e
 // each between two faces): the copy of each edge stays with its first face and a second copy takes its place in
 // its second face, so the two run on one another as open edges. An end of a cut edge where the cut parts the
 // faces round it becomes one vertex for each fan of faces; where the faces stay joined (a slit's end), it stays
-// one. The pieces of a body cut in two stay in the one new body. Every entity of the new body carries copies of the
-// named and temporary attributes of what it was copied from (both edges of a cut those of the edge). The body
-// itself is not changed. Bad argument for a body that is not a sheet, no edges, or an edge that is not interior;
-// invalid handle for an edge that is not of the body.
+// one. A cut that parts the sheet makes one body per piece (joined through edges), all in the group: the answer is
+// the piece holding the first edge's first face, the overload with `pieces` lists every piece, that one first.
+// Every entity of the new bodies carries copies of the named and temporary attributes of what it was copied from
+// (both edges of a cut and both their coedges those of the edge and of its coedge on that side); every piece
+// carries the body's own. The body itself is not changed. Bad argument for a body that is not a sheet, no edges,
+// or an edge that is not interior; invalid handle for an edge that is not of the body.
 ZRL_EXPORT QelReturn<QelBody> CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges);
+ZRL_EXPORT QelReturnStatus CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges,
+                                           QelList<QelBody>& pieces);
 
 // Every free-form edge curve that is straight becomes a line, every free-form face surface that is flat a plane.
 ZRL_EXPORT QelReturnStatus SimplifyGeometry(const QelBody& body);
@@ -112,7 +117,8 @@ ZRL_EXPORT QelReturn<QelBody> CreateSheetBodyFromCurves(const QelList<QelCurve>&
 // The modeller's Euler operators.
 class ZRL_EXPORT QelEulerOperators {
 public:
-    // Deletes an edge between two faces of one surface and merges the faces; `face` must be one of them. False
-    // when the edge is not such an edge.
+    // Deletes an edge between two faces of one surface and merges the faces (the one with the lower tag survives;
+    // every other edge between the same two faces goes too, or the merged face would meet itself across it);
+    // `face` must be one of them. False when the edge is not such an edge.
     static bool DeleteEdgeMergeFaces(const QelEdge& edge, const QelFace& face);
 };

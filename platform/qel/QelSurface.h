@@ -35,6 +35,9 @@ public:
     bool IsConical() const;
     // Closed in u or in v (a cylinder, cone, sphere or torus).
     bool IsPeriodic() const;
+    // Whether the surface is a B-surface swept by straight lines. The wrapper does not read B-surface data yet, so
+    // every surface answers false ("not ruled"): the developments that ask choose their other kinds.
+    bool IsRuledBSurf() const;
     bool IsSurfaceInCurrentFrame() const;
 
     // Parameters of the kinds; each fails with a bad argument for a surface of another kind.

@@ -6,6 +6,8 @@
 #include "platform/qel/QelModeler.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -155,6 +157,124 @@ int zjx_GetFaceSetTableFromFaceList(QelList<QelFace>& faces, QelList<QelList<Qel
         if (!set.empty()) {
             table.push_back(set);
         }
+    }
+    return 0;
+}
+
+namespace {
+
+// The bodies of the group, none when they cannot be had.
+QelList<QelBody> BodiesOf(const QelBodyGroup& group) {
+    QelList<QelBody> bodies;
+    if (!group.GetAllBodies(bodies).Ok()) {
+        bodies.clear();
+    }
+    return bodies;
+}
+
+// Sorts the faces of the body by the temporary id; a body whose faces cannot be had has none.
+void SortFaces(const QelBody& body, int id, QelList<QelFace>& marked, QelList<QelFace>& unmarked) {
+    QelList<QelFace> faces;
+    if (!body.GetAllFaces(faces).Ok()) {
+        return;
+    }
+    for (const QelFace& face : faces) {
+        (face.IsTempAttributeExist(id) ? marked : unmarked).push_back(face);
+    }
+}
+
+// Takes the body out of its group and deletes it; false when that fails.
+bool DeleteBodyOfGroup(const QelBody& body) {
+    return body.DeleteBody(true).Ok();
+}
+
+} // namespace
+
+int zs_paper_GetFaceSetTableByTempAttID(QelBodyGroup& group, int id, bool marked, QelList<QelList<QelFace>>& table) {
+    QelList<QelFace> markedFaces;
+    QelList<QelFace> unmarkedFaces;
+    for (const QelBody& body : BodiesOf(group)) {
+        if (body.GetBodyType() != qel::kBodyWire) {
+            SortFaces(body, id, markedFaces, unmarkedFaces);
+        }
+    }
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr) {
+        return 0;
+    }
+    QelList<QelFace>& chosen = marked ? markedFaces : unmarkedFaces;
+    const int walk = modeler->GenTempAttributeId();
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const QelFace face = chosen[i];
+        if (face.IsTempAttributeExist(walk)) {
+            continue;
+        }
+        QelList<QelFace> set;
+        zs_paper_getAdjFaces(face, chosen, walk, set);
+        if (!set.empty()) {
+            table.push_back(set);
+        }
+    }
+    return 0;
+}
+
+int zs_paper_delatSetLoop(QelBodyGroup& group, int id, bool marked, int& count) {
+    count = 0;
+    QelList<QelFace> toDelete;
+    for (const QelBody& body : BodiesOf(group)) {
+        if (body.GetBodyType() == qel::kBodyWire) {
+            if (body.IsTempAttributeExist(id) == marked) {
+                if (!DeleteBodyOfGroup(body)) {
+                    return -1;
+                }
+                ++count;
+            }
+            continue;
+        }
+        QelList<QelFace> markedFaces;
+        QelList<QelFace> unmarkedFaces;
+        SortFaces(body, id, markedFaces, unmarkedFaces);
+        const QelList<QelFace>& going = marked ? markedFaces : unmarkedFaces;
+        const QelList<QelFace>& staying = marked ? unmarkedFaces : markedFaces;
+        if (staying.empty()) {
+            if (!DeleteBodyOfGroup(body)) {
+                return -1;
+            }
+            continue;
+        }
+        toDelete.insert(toDelete.end(), going.begin(), going.end());
+    }
+
+    std::map<int, std::pair<QelBody, QelList<QelFace>>> byBody;
+    for (const QelFace& face : toDelete) {
+        const QelBody body = face.GetBody();
+        if (!body.IsValid()) {
+            continue;
+        }
+        auto& entry = byBody[body.GetTag()];
+        entry.first = body;
+        entry.second.push_back(face);
+    }
+    QelModeler* modeler = QelModeler::Instance();
+    for (const auto& [tag, entry] : byBody) {
+        QelList<QelBody> pieces;
+        if (modeler == nullptr || !modeler->DeleteFaces(entry.second, pieces).Ok()) {
+            return -1;
+        }
+        QelList<QelBody> kept;
+        for (const QelBody& piece : pieces) {
+            if (piece.GetBodyType() == qel::kBodyWire) {
+                if (!DeleteBodyOfGroup(piece)) {
+                    return -1;
+                }
+            } else {
+                kept.push_back(piece);
+            }
+        }
+        if (!kept.empty() && !group.AddBodies(kept).Ok()) {
+            return -1;
+        }
+        count += static_cast<int>(entry.second.size());
     }
     return 0;
 }

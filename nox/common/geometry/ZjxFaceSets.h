@@ -30,6 +30,18 @@ ZRL_EXPORT int zjx_GetFaceSetTableFromFaceList(QelList<QelFace>& faces, QelList<
 // candidates. Neighbours that are no candidates end up marked too. Always true.
 ZRL_EXPORT bool zs_paper_getAdjFaces(const QelFace& start, QelList<QelFace>& candidates, int id, QelList<QelFace>& set);
 
+// Appends one face set per connected piece of the faces of the group's sheet and solid bodies that carry the id
+// (marked true) or do not carry it (marked false). The walk leaves a fresh temporary mark on the faces it went
+// through. Always 0.
+ZRL_EXPORT int zs_paper_GetFaceSetTableByTempAttID(QelBodyGroup& group, int id, bool marked,
+                                                   QelList<QelList<QelFace>>& table);
+// Deletes from the group the faces and wire bodies that carry the id (marked true) or do not carry it (marked
+// false). A body all of whose faces go is deleted whole and not counted; the other bodies lose their faces body
+// by body in ascending tag order, the pieces left join the group and wire pieces are deleted. `count` answers the
+// faces deleted from bodies that stay plus the wire bodies deleted. 0, or -1 when a face deletion fails (what was
+// deleted before stays deleted, `count` tells how much).
+ZRL_EXPORT int zs_paper_delatSetLoop(QelBodyGroup& group, int id, bool marked, int& count);
+
 namespace nox {
 
 // Deletes the faces from their sheet bodies, in order; false at the first face that cannot be deleted.

@@ -21,9 +21,13 @@ template <class Point> Point GetTriple(const unsigned char* at) {
     return Point(GetF64(at), GetF64(at + 8), GetF64(at + 16));
 }
 
+// The name is read up to its terminator (at most 128 characters), never past it: a shorter buffer than the
+// block is safe, and the block always ends in zeros.
 int SetEntityName(const QelEntity& entity, const char* name) {
     if (name != nullptr) {
-        (void)entity.SetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, name); // writes: not examined
+        char block[nox::kEntityNameBytes] = {};
+        std::memcpy(block, name, strnlen(name, nox::kEntityNameBytes - 1));
+        (void)entity.SetAttribute(nox::kAttrEntityName, nox::kEntityNameBytes, block); // writes: not examined
     }
     return 0;
 }

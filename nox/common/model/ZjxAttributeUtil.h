@@ -42,7 +42,8 @@ ZRL_EXPORT bool zjx_IsAttrSetCylindricalParam(const QelFace& face);
 [[nodiscard]] ZRL_EXPORT int zjx_GetAttCylindricalParam(const QelFace& face, QelPosition& axisPoint, double& radius,
                                                         QelUnitVector& axis, QelUnitVector& referenceDirection);
 
-// The name is the caller's 129-byte buffer; a null name writes nothing. Always 0.
+// The name: at most 128 characters up to its terminator, stored in a 129-byte block padded with zeros; a null
+// name writes nothing. Always 0.
 ZRL_EXPORT int zjx_atset_EntityNameLoop(const QelFace& face, const char* name);
 ZRL_EXPORT int zjx_atset_EntityNameEdge(const QelEdge& edge, const char* name);
 ZRL_EXPORT bool zjx_atchk_EntityNameLoop(const QelFace& face);

@@ -114,6 +114,14 @@ TEST_F(ZjxAttributeUtilTest, EntityNamesOnFacesAndEdges) {
     ASSERT_TRUE(zjx_atget_EntityNameLoop(faces_[1], read));
     EXPECT_EQ(std::strlen(read), 128u);
 
+    // A name shorter than the block is read up to its terminator only; the stored block ends in zeros.
+    EXPECT_EQ(zjx_atset_EntityNameEdge(edges_[2], "Bend 1"), 0);
+    unsigned char block[129];
+    ASSERT_TRUE(edges_[2].GetAttribute("BENTNM", 129, block).Ok());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block)), "Bend 1");
+    for (std::size_t i = 6; i < sizeof block; ++i)
+        EXPECT_EQ(block[i], 0) << i;
+
     EXPECT_EQ(zjx_atset_EntityNameEdge(edges_[1], nullptr), 0);
     EXPECT_FALSE(zjx_atchk_EntityNameEdge(edges_[1]));
     std::memset(read, 'x', sizeof read);

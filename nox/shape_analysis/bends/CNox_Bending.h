@@ -19,14 +19,15 @@ class CNox_Loop;
 
 namespace nox {
 // Written on both side entities of a bend: partner kind (0 face with an edge or edge with a non-edge, 1 two
-// faces, 2 two edges), the partner's tag, and a byte that is 1 when this entity's side entry has class 2.
+// faces, 2 two edges), the partner's tag, and a byte that is 1 when this entity's side entry has class 2 (the
+// outer side of the bend).
 inline constexpr char kAttrBendName[] = "BENDNM";
 } // namespace nox
 
 struct zsf_bend_name {
     std::int32_t partnerKind = 0;
     std::int32_t partnerTag = 0;
-    std::uint8_t innerSide = 0;
+    std::uint8_t outerSide = 0;
     std::uint8_t reserved[3] = {0, 0, 0};
 };
 static_assert(sizeof(zsf_bend_name) == 12, "the stored bend-name block is 12 bytes");

@@ -188,7 +188,7 @@ bool MakeBendName(const QelEntity& self, const QelEntity& partner, const std::ve
     out.partnerTag = partner.GetTag();
     for (const CNox_Bending::SideEntry& entry : list) {
         if (entry.entity == self) {
-            out.innerSide = entry.sideClass == 2 ? 1 : 0;
+            out.outerSide = entry.sideClass == 2 ? 1 : 0;
             break;
         }
     }

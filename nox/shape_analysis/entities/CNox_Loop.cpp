@@ -1,8 +1,10 @@
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 
+#include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
 #include "platform/qel/QelCodes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,6 +23,28 @@ bool IsPressNamedType(std::int32_t type) {
 
 } // namespace
 
+CNox_Loop::~CNox_Loop() {
+    // Each instance detaches itself from this list when it goes; one that did not is dropped from it anyway.
+    while (!instances_.empty()) {
+        CNox_InstanceLoop* instance = instances_.front();
+        instance->ForgetSource();
+        instances_.erase(instances_.begin());
+        delete instance;
+    }
+    ClearShell();
+}
+
+bool CNox_Loop::RemoveInstance(const CNox_InstanceLoop* instance) {
+    const auto found = std::find_if(instances_.begin(), instances_.end(), [&](const CNox_InstanceLoop* listed) {
+        return CNox_InstanceLoop::IsSameInstance(*listed, *instance);
+    });
+    if (found == instances_.end()) {
+        return false;
+    }
+    instances_.erase(found);
+    return true;
+}
+
 void CNox_Loop::SetEntity(const QelEntity& entity) {
     QelEntity current;
     if (GetEntity(current) && current == entity) {
@@ -31,16 +55,16 @@ void CNox_Loop::SetEntity(const QelEntity& entity) {
 
 bool CNox_Loop::GetShapeType(zsf_shape_type& record) const {
     record = zsf_shape_type{};
-    return nox::ReadShapeTypeAttribute(faceEntity_, record);
+    return nox::ReadShapeTypeAttribute(faceEntity, record);
 }
 
 void CNox_Loop::SetShapeType(const zsf_shape_type& record) const {
-    nox::WriteShapeTypeAttribute(faceEntity_, record);
+    nox::WriteShapeTypeAttribute(faceEntity, record);
 }
 
 bool CNox_Loop::ClearShapeType() const {
-    if (faceEntity_.IsAttributeExist(nox::kAttrShapeType)) {
-        (void)faceEntity_.DeleteAttribute(nox::kAttrShapeType); // present; a refusal leaves it
+    if (faceEntity.IsAttributeExist(nox::kAttrShapeType)) {
+        (void)faceEntity.DeleteAttribute(nox::kAttrShapeType); // present; a refusal leaves it
     }
     return true;
 }
@@ -52,15 +76,15 @@ void CNox_Loop::SaveShapeType(const zsf_shape_type& record) const {
     zsf_shape_type copy;
     nox::CopyShapeType(copy, record);
     // A failed write leaves the face without the saved copy, which the forming passes read as none.
-    (void)faceEntity_.SetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &copy);
+    (void)faceEntity.SetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &copy);
 }
 
 bool CNox_Loop::GetSavedShapeType(zsf_shape_type& record) const {
-    if (faceEntity_.GetAttributeLength(nox::kAttrSavedShapeType) != nox::kShapeTypeBlockSize) {
+    if (faceEntity.GetAttributeLength(nox::kAttrSavedShapeType) != nox::kShapeTypeBlockSize) {
         return false;
     }
     record = zsf_shape_type{};
-    if (!faceEntity_.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &record).Ok()) {
+    if (!faceEntity.GetAttribute(nox::kAttrSavedShapeType, nox::kShapeTypeBlockSize, &record).Ok()) {
         return false;
     }
     record.name[sizeof record.name - 1] = '\0';
@@ -68,33 +92,33 @@ bool CNox_Loop::GetSavedShapeType(zsf_shape_type& record) const {
 }
 
 bool CNox_Loop::ClearRecognitionMarks() const {
-    if (faceEntity_.GetEntityType() != qel::kEntityFace) {
+    if (faceEntity.GetEntityType() != qel::kEntityFace) {
         return true;
     }
-    if (!faceEntity_.IsValid()) {
+    if (!faceEntity.IsValid()) {
         return false;
     }
     for (const char* name : kRecognitionRecords) {
-        if (faceEntity_.IsAttributeExist(name)) {
-            (void)faceEntity_.DeleteAttribute(name); // present; a refusal leaves it
+        if (faceEntity.IsAttributeExist(name)) {
+            (void)faceEntity.DeleteAttribute(name); // present; a refusal leaves it
         }
     }
     return true;
 }
 
 void CNox_Loop::SetExcludedMark() {
-    thicknessMark_ = sideMarkA_ = mark2_ = mark_ = sideMarkB_ = false;
-    excludedMark_ = true;
+    thicknessMark = sideMarkA = mark2 = mark_ = sideMarkB = false;
+    excludedMark = true;
 }
 
 bool CNox_Loop::IsUnanalyzed() const {
-    return !faceEntity_.IsAttributeExist(nox::kAttrShapeType) &&
-           !(sideMarkB_ || sideMarkA_ || thicknessMark_ || mark_ || excludedMark_ || mark2_);
+    return !faceEntity.IsAttributeExist(nox::kAttrShapeType) &&
+           !(sideMarkB || sideMarkA || thicknessMark || mark_ || excludedMark || mark2);
 }
 
 void CNox_Loop::MoveToShell(CNox_Shell* shell) {
-    if (hasOwnerShell_ && ownerShell_ != nullptr) {
-        (void)ownerShell_->RemoveLoop(this); // a record the shell no longer lists has nothing to leave
+    if (hasOwnerShell && ownerShell != nullptr) {
+        (void)ownerShell->RemoveLoop(this); // a record the shell no longer lists has nothing to leave
     }
     SetShell(shell);
 }

@@ -2,7 +2,9 @@
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCodes.h"
 
 #include <cmath>
@@ -16,11 +18,11 @@ constexpr char kAttrOffsetValue[] = "OFSTVL";
 } // namespace
 
 QelReturn<QelFace> CNox_Loop::MakeOffsetFace(double distance) {
-    if (faceEntity_.GetEntityType() != qel::kEntityFace) {
+    if (faceEntity.GetEntityType() != qel::kEntityFace) {
         return QelReturn<QelFace>(QelReturnStatus::Failure(0), QelFace());
     }
     QelBody offsetBody;
-    const QelReturnStatus status = QelFace(faceEntity_).Offset(distance, offsetBody, true);
+    const QelReturnStatus status = QelFace(faceEntity).Offset(distance, offsetBody, true);
     if (!status.Ok()) {
         return QelReturn<QelFace>(status, QelFace());
     }
@@ -30,21 +32,25 @@ QelReturn<QelFace> CNox_Loop::MakeOffsetFace(double distance) {
         (void)offsetBody.DeleteBody(true);
         return QelReturn<QelFace>(face.Status(), QelFace());
     }
-    SetOriginalId(faceEntity_, face.Value());
+    SetOriginalId(faceEntity, face.Value());
     (void)SetOffsetValue(face.Value(), std::fabs(distance)); // the face is valid
-    hasOffsetFace_ = true;
+    hasOffsetFace = true;
     offsetFace_ = face.Value();
     // Exact edges where the offset left tolerant ones; a body that keeps them is still usable.
     (void)zjx_RestTolerantOfLaminarEdges(offsetBody);
+    QelBodyGroup group;
+    if (baseBody_ != nullptr && baseBody_->GetBaseBodyGroup(group) && group.IsValid()) {
+        (void)group.AddBody(offsetBody); // a body of the current model joins; a member stays one
+    }
     return QelReturn<QelFace>(status, face.Value());
 }
 
 bool CNox_Loop::DeleteOffsetFace() {
-    if (hasOffsetFace_ && offsetFace_.IsValid()) {
+    if (hasOffsetFace && offsetFace_.IsValid()) {
         // Deleting takes the body out of its group first; a refusal leaves nothing more to do.
         (void)offsetFace_.GetBody().DeleteBody(true);
     }
-    hasOffsetFace_ = false;
+    hasOffsetFace = false;
     offsetFace_ = QelFace();
     return true;
 }

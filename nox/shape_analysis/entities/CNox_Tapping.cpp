@@ -1,6 +1,7 @@
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
 
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "nox/shape_analysis/services/ZsPaperBodies.h"
 #include "platform/qel/QelBody.h"
 
 bool CNox_FormBoundOnLoopData::GetSideLoops(int side, std::vector<CNox_Loop*>& out) const {
@@ -64,4 +65,9 @@ bool CNox_Tapping::RemoveTappingBodies(const QelModel& model) const {
         removed = group.RemoveBody(body).Ok() && removed;
     }
     return removed;
+}
+
+bool CNox_Tapping::MakeLoop(const QelList<QelEdge>& edges, const QelBodyGroup& group, QelLoop& loop) const {
+    loop = QelLoop();
+    return zs_paper_MatchLoopByEdges(edges, group, loop) == 0 && loop.IsValid();
 }

@@ -44,4 +44,6 @@ public:
     // The tapping bodies leave the running analysis model's base body group (they stay in the model). False
     // without a running model or base body group.
     bool RemoveTappingBodies(const QelModel& model) const;
+    // The hole of the group the edges (a circle of a thread) stand in or around; false (loop null) when none.
+    bool MakeLoop(const QelList<QelEdge>& edges, const QelBodyGroup& group, QelLoop& loop) const;
 };

@@ -48,6 +48,7 @@ CNoxAnalyzeShapeModel::~CNoxAnalyzeShapeModel() {
         return;
     }
     for (const QelFrame& frame : frames) {
+        nox::DeleteFormFrameRecord(frame);
         // Absent already is the wanted state.
         (void)frame.DeleteAttribute(nox::kAttrFormFrame);
         (void)frame.DeleteAttribute(nox::kAttrPressOutline);

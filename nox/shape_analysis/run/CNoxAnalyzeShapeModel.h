@@ -12,17 +12,14 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelList.h"
 
+#include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
+
 #include <list>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CNox_ShpAnlOpt;
-
-namespace nox {
-// The forming record a forming frame carries.
-inline constexpr char kAttrFormFrame[] = "ZFRMAT2";
-} // namespace nox
 
 class ZRL_EXPORT CNoxAnalyzeShapeModel : public CNoxSMModel {
 public:

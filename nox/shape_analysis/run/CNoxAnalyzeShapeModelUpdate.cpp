@@ -2,8 +2,13 @@
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 
 #include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
+#include "nox/common/param/ZjxTextConvert.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelCodes.h"
+#include "platform/qel/QelCurve.h"
+#include "platform/qel/QelFrame.h"
 #include "platform/text/Str.h"
 
 #include <algorithm>
@@ -176,28 +181,117 @@ bool CNoxAnalyzeShapeModel::UpdateSMEntity(CNox_BaseBody& body) {
     return true;
 }
 
+namespace {
+
+// The shell of the analysed record of the entity's first face; null when either is missing.
+CNox_Shell* ShellOfFirstFace(const CNoxSMEntity& entity, const CNox_BaseBody& body) {
+    QelList<QelFace> faces;
+    entity.GetFaces(faces);
+    const CNox_Loop* record = faces.empty() ? nullptr : body.FindEntityRecord(faces.front());
+    return record != nullptr ? record->GetShell() : nullptr;
+}
+
+// A closed or periodic free-form curve of the sketch is held as two pieces, read in the frame's coordinates; other
+// curves stay as they are.
+void SplitClosedSketchCurves(zsf_formframe_inf::CurveSeqTable& table, const QelFrame& frame) {
+    const CNoxSetCurrentFrame inFrame(frame);
+    for (QelList<QelCurve>& sequence : table) {
+        QelList<QelCurve> rebuilt;
+        for (const QelCurve& curve : sequence) {
+            if (curve.IsLinear() || curve.IsCircular() || curve.IsArc() || !(curve.IsClose() || curve.IsPeriodic())) {
+                rebuilt.push_back(curve);
+                continue;
+            }
+            QelList<QelCurve> pieces;
+            if (!curve.Divide(2.0, pieces).Ok()) {
+                continue;
+            }
+            for (const QelCurve& piece : pieces) {
+                const QelReturn<QelCurve> inFrameCurve = piece.GetCurveInCurrentFrame();
+                if (inFrameCurve.Ok() && inFrameCurve.Value().IsValid()) {
+                    rebuilt.push_back(inFrameCurve.Value());
+                }
+                (void)piece.Delete(); // a free piece; one the modeller keeps does no harm
+            }
+        }
+        sequence = rebuilt;
+    }
+}
+
+} // namespace
+
 bool CNoxAnalyzeShapeModel::SetFormingInformation(CNoxSMForming& forming, const zsf_shape_type& record,
                                                   CNox_BaseBody& body) {
-    (void)body;
     if (record.kind == 4 && record.subKind == kDetectedByAnalysis) {
-        // The forming passes leave the positions of their formings on the base body; none without them.
         forming.SetFormType(0);
+        const std::vector<CNox_BaseBody::FormingPosition> positions = body.GetFormingPositions();
+        for (const CNox_BaseBody::FormingPosition& entry : positions) {
+            if (entry.group == record.group && entry.sequence == record.seqnum) {
+                forming.SetPositionFor3DSktPnt(entry.position);
+            }
+        }
         return true;
     }
-    if (record.kind == 6 && record.subKind == kDetectedByAnalysis &&
-        (forming.IsRenwed() || forming.GetFormType() != kNamedFormType)) {
-        forming.SetFormType(kNamedFormType);
-        zsf_shape_type own;
-        forming.GetZSF_SHAPE_TYPE(own);
-        own.kind = 6;
-        own.subKind = kDetectedByAnalysis;
-        std::memcpy(own.name, record.name, sizeof own.name);
-        own.name[sizeof own.name - 1] = '\0';
-        forming.SetZSF_SHAPE_TYPE(own);
-        (void)forming.SetShapeTypeAttributeToAllFaces(); // always true
-        // The forming frame comes from the analysed forming entity of the forming's shell; the forming passes
-        // build those.
+    if (record.kind != 6 || record.subKind != kDetectedByAnalysis ||
+        (!forming.IsRenwed() && forming.GetFormType() == kNamedFormType)) {
+        return true;
+    }
+    forming.SetFormType(kNamedFormType);
+    zsf_shape_type own;
+    forming.GetZSF_SHAPE_TYPE(own);
+    own.kind = 6;
+    own.subKind = kDetectedByAnalysis;
+    std::memcpy(own.name, record.name, sizeof own.name);
+    own.name[sizeof own.name - 1] = '\0';
+    forming.SetZSF_SHAPE_TYPE(own);
+    (void)forming.SetShapeTypeAttributeToAllFaces(); // always true
+
+    CNox_Shell* shell = ShellOfFirstFace(forming, body);
+    if (shell == nullptr) {
         return false;
+    }
+    std::vector<CNox_FormingEntity*> analysed;
+    (void)body.GetFormingEntities(analysed); // always true
+    const auto owner = std::find_if(analysed.begin(), analysed.end(),
+                                    [shell](const CNox_FormingEntity* entity) { return entity->HasShell(shell); });
+    if (owner == analysed.end()) {
+        return false;
+    }
+    QelFrame frame;
+    (*owner)->GetFrameOfShell(frame, shell);
+    if (!frame.IsValid()) {
+        return false;
+    }
+    const CNoxMcMode modelCoordinates(true);
+    QelPosition origin;
+    QelUnitVector x;
+    QelUnitVector y;
+    QelUnitVector z;
+    zsf_formframe_inf* info = nox::GetFormFrameRecord(frame);
+    if (!frame.GetAxes(origin, x, y, z).Ok() || info == nullptr) {
+        return false;
+    }
+    if ((info->baseCalculated != 0 && info->baseCalculated != 1) || info->press < 0 || info->press > 7 ||
+        (info->afterBend != 0 && info->afterBend != 1)) {
+        return false;
+    }
+    const std::int32_t third = info->spareByte >= 1 && info->spareByte <= 3 ? info->spareByte : 0;
+    SplitClosedSketchCurves(info->sketchCurves, frame);
+    char name[sizeof info->name];
+    std::memcpy(name, info->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    char16_t wide[sizeof info->name] = {};
+    (void)zjx_cnvCHARtoTCHAR(name, static_cast<int>(sizeof name), wide); // bounded and terminated
+    wide[sizeof info->name - 1] = u'\0';
+    forming.SetFormInfo(zrl::WStr(wide), origin, x, y, info->sketchCurves, info->frontCurves, info->backCurves,
+                        info->formingType, info->upDown, info->baseCalculated, info->press, third,
+                        info->afterBend != 0);
+    if (CNoxSMFormInfo* formInfo = forming.GetFormInfo()) {
+        formInfo->SetFormingFrame(frame);
+        zsf_press_outline_inf* outline = nullptr;
+        if (zjx_atIsName_PRESSOUTLINE(frame) && zjx_atGet_PRESSOUTLINE(frame, &outline) && outline != nullptr) {
+            formInfo->SetCvseqTab_BoundFill(outline->outlineTable);
+        }
     }
     return true;
 }
@@ -223,11 +317,19 @@ bool CNoxAnalyzeShapeModel::SetChamferInformation(CNoxSMChamfer& chamfer, const 
 
 bool CNoxAnalyzeShapeModel::SetProjectionHoleInformation(CNoxSMProjectionHole& hole, const zsf_shape_type& record,
                                                          CNox_BaseBody& body) {
-    (void)hole;
     (void)record;
-    (void)body;
-    // The projection direction comes from the analysed projection-hole entity of the hole's shell; the hole
-    // passes build those. Until then the hole keeps its direction.
+    CNox_Shell* shell = ShellOfFirstFace(hole, body);
+    if (shell == nullptr) {
+        return false;
+    }
+    std::vector<CNox_SheetMetalEntity*> analysed;
+    (void)body.GetProjectionHoleEntities(analysed); // false only when there is none
+    for (CNox_SheetMetalEntity* entity : analysed) {
+        if (entity->HasShell(shell)) {
+            hole.SetProjectDirection(static_cast<CNox_ProjectionHoleEntity*>(entity)->GetHoleData()->direction);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
+#include "nox/shape_analysis/services/ZjxThicknessFromFace.h"
 #include "nox/shape_analysis/services/ZsPaperBodies.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int kMarkSize = 4;
+constexpr std::int32_t kProjectionHoleKind = 12;
+constexpr std::int32_t kPlainFormingKind = 1;
+constexpr std::int32_t kConvertedFormingKind = 6;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
 // The group and member a frame of a forming belongs to (two int32).
@@ -71,6 +75,16 @@ bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
     return true;
 }
 
+// The preparation of the base body group for the learned formings: faces of learned formings (records with a
+// negative member number) are separated and their records written back on the base body. Stands in for the
+// learned-forming routines, which replace it: until they come there is nothing to separate and every base body
+// may be analysed (0; -1 would stop the set-up).
+int zjx_PrepareBaseBodyGroup(const QelBodyGroup& group, int flag) {
+    (void)group;
+    (void)flag;
+    return 0;
+}
+
 void LogFailure(CNoxSMModel* model, const char16_t* key) {
     CNoxMessage message(key, NoxLevelFatal, zrl::WStr());
     model->SetErrLog(message, false, NoxDlgStyleOk);
@@ -80,12 +94,14 @@ void LogFailure(CNoxSMModel* model, const char16_t* key) {
 
 CNox_BaseBody::CNox_BaseBody(CNoxSMModel* owner)
     : markAttributeId(DrawTempAttributeId()), entityAttributeId(DrawTempAttributeId()),
-      spareAttributeId(DrawTempAttributeId()), model(owner) {}
+      spareAttributeId(DrawTempAttributeId()), model(owner),
+      modellerMode(QelModeler::Instance() != nullptr && QelModeler::Instance()->GetMcMode()) {}
 
 CNox_BaseBody::~CNox_BaseBody() {
     chamfers.clear();
     entities.clear();
     formingEntities.clear();
+    bendings.clear(); // they point at face records
     // An offset face left by a pass that did not finish goes with the run.
     for (const auto& [tag, record] : faceRecords) {
         (void)record->DeleteOffsetFace(); // always true
@@ -112,9 +128,7 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
             return false;
         }
         if (measureThickness) {
-            if (!MeasureThickness()) {
-                LogFailure(model, u"IDS_NoxERRLOG_042");
-            }
+            (void)MeasureThickness(); // a face with nothing across is logged by the measurement; no thickness then
         } else {
             model->InitAutoMeasuredThicknessValue();
         }
@@ -139,6 +153,9 @@ bool CNox_BaseBody::Initialize(bool measureThickness, bool firstTime) {
             }
         }
         ScanGroupNumbers();
+        if (zjx_PrepareBaseBodyGroup(baseBodyGroup, 1) != 0) {
+            return false;
+        }
         if (!BuildFaceRecords(firstTime)) {
             return false;
         }
@@ -188,49 +205,16 @@ bool CNox_BaseBody::CheckBaseBody() {
     return reached.size() == faces.size();
 }
 
-bool CNox_BaseBody::MeasureThickness() {
-    const QelReturn<QelUnitVector> normal = baseFace.GetPlanarNormal();
-    const QelReturn<QelPosition> centre = baseFace.GetCenter();
-    if (!normal.Ok() || !centre.Ok()) {
-        return false;
+double CNox_BaseBody::MeasureThickness() {
+    double measured = 0.0;
+    if (zjx_thk_MeasureFromFace(baseFace, measured) != 0) {
+        return 0.0;
     }
-    const QelVector n = normal.Value();
-    // A point inside the face: the middle of its parameter box may lie in a hole.
-    QelPosition p;
-    double off = 0.0;
-    if (!baseFace.GetClosestPointOn(centre.Value(), p, off).Ok()) {
-        return false;
-    }
-    QelList<QelFace> faces;
-    if (!baseFace.GetBody().GetAllFaces(faces).Ok()) {
-        return false;
-    }
-    double best = std::numeric_limits<double>::max();
-    for (const QelFace& face : faces) {
-        const QelReturn<QelUnitVector> other = face.GetPlanarNormal();
-        if (face == baseFace || !other.Ok() || n.IsParallel(other.Value()) != -1) {
-            continue;
-        }
-        const QelReturn<QelPosition> q = face.GetCenter();
-        if (!q.Ok()) {
-            continue;
-        }
-        const double distance = (p - q.Value()).Dot(n);
-        if (distance <= FR_KERN_RESABS || distance >= best) {
-            continue;
-        }
-        const QelReturn<int> where = face.IsOnFace(p - n * distance);
-        if (where.Ok() && where.Value() != qel::kContainOutside) {
-            best = distance;
-        }
-    }
-    if (best == std::numeric_limits<double>::max()) {
-        return false;
-    }
-    thickness = best;
+    thickness = measured;
     thicknessMeasured = true;
-    model->SetAutoMeasuredThicknessValue(best);
-    return true;
+    model->InitAutoMeasuredThicknessValue();
+    model->SetAutoMeasuredThicknessValue(measured);
+    return measured;
 }
 
 void CNox_BaseBody::SetThickness(double value) {
@@ -438,7 +422,12 @@ CNox_SheetMetalEntity* CNox_BaseBody::CreateSheetMetalEntity(std::int32_t kind,
     while (entities.count(number) != 0) {
         ++number;
     }
-    auto entity = std::make_unique<CNox_SheetMetalEntity>(this, shells);
+    std::unique_ptr<CNox_SheetMetalEntity> entity;
+    if (kind == kProjectionHoleKind) {
+        entity = std::make_unique<CNox_ProjectionHoleEntity>(this, shells);
+    } else {
+        entity = std::make_unique<CNox_SheetMetalEntity>(this, shells);
+    }
     entity->SetKind(kind);
     entity->SetNumber(number);
     CNox_SheetMetalEntity* made = entity.get();
@@ -525,6 +514,12 @@ void CNox_BaseBody::WriteEntityAttributes() {
     for (const auto& [number, entity] : entities) {
         entity->WriteShapeType(NextFreeFormingNumber());
     }
+    for (const auto& [number, forming] : formingEntities) {
+        if (forming->GetFormingKind() != kConvertedFormingKind && forming->GetFormingKind() != kPlainFormingKind) {
+            (void)forming->SetFormingKind(kPlainFormingKind); // always true
+        }
+        forming->WriteShapeType(number);
+    }
     ++lastType9Number;
     for (const auto& chamfer : chamfers) {
         // A face the modeller refuses keeps no data record; the model reads such a face as "no records".
@@ -532,4 +527,16 @@ void CNox_BaseBody::WriteEntityAttributes() {
         chamfer->WriteShapeType(lastType9Number);
         ++lastType9Number;
     }
+    (void)WriteBendNames(); // a side entity the modeller refuses keeps no name; the others are named
+}
+
+QelBodyGroup CNox_BaseBody::FindBodyGroupById(std::int32_t id) const {
+    QelModeler* modeler = QelModeler::Instance();
+    QelList<QelBodyGroup> groups;
+    if (modeler == nullptr || !modeler->GetCurrentModel().GetAllBodyGroups(groups).Ok()) {
+        return QelBodyGroup();
+    }
+    const auto found =
+        std::find_if(groups.begin(), groups.end(), [id](const QelBodyGroup& group) { return group.GetId() == id; });
+    return found != groups.end() ? *found : QelBodyGroup();
 }

@@ -1,6 +1,10 @@
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 
+#include "nox/common/geometry/ZjxFaceSets.h"
 #include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
@@ -152,4 +156,69 @@ bool CNox_DuplicateBody::CreateEmptyDBBody(QelBodyGroup& out) const {
 bool CNox_DuplicateBody::CopyDBBaseBody(const QelBodyGroup& source, const QelBodyGroup& target) const {
     QelList<QelBody> copies;
     return source.DuplicateBody(QelBody(), target, copies).Ok() && target.IsValid();
+}
+
+bool CNox_DuplicateBody::CreateDBBody2(const QelBodyGroup& source, int tempAttributeId, QelBodyGroup& out) const {
+    QelBodyGroup copy;
+    if (!CreateEmptyDBBody(copy)) {
+        return false;
+    }
+    if (source.IsValid()) {
+        QelList<QelBody> copies;
+        (void)source.DuplicateBody(QelBody(), copy, copies); // a failed copy leaves the group empty
+    }
+    int count = 0;
+    (void)zs_paper_delatSetLoop(copy, tempAttributeId, false, count); // what is left is the copy
+    out = copy;
+    return true;
+}
+
+QelBodyGroup CNox_DuplicateBody::CreateDBBody(const QelBodyGroup& source, const QelList<QelEntity>& keep) const {
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr) {
+        return QelBodyGroup();
+    }
+    const int id = modeler->GenTempAttributeId();
+    const std::int32_t one = 1;
+    for (const QelEntity& entity : keep) {
+        (void)entity.SetTempAttribute(id, kIdSize, &one); // an entity that cannot be marked is not kept
+    }
+    QelBodyGroup copy;
+    return CreateDBBody2(source, id, copy) ? copy : QelBodyGroup();
+}
+
+bool CNox_DuplicateBody::DuplicateFrame(const QelFrame& source, QelFrame& target) const {
+    QelModeler* modeler = QelModeler::Instance();
+    if (modeler == nullptr) {
+        return false;
+    }
+    const CNoxMcMode mode(true);
+    QelPosition origin;
+    QelUnitVector x;
+    QelUnitVector y;
+    QelUnitVector z;
+    if (!source.GetAxes(origin, x, y, z).Ok()) {
+        return false;
+    }
+    const QelReturn<QelFrame> made = modeler->GetCurrentModel().CreateFrame(origin, x, y);
+    if (!made.Ok() || !made.Value().IsValid()) {
+        return false;
+    }
+    target = made.Value();
+    const QelBodyGroup group = source.GetBodyGroup();
+    if (group.IsValid()) {
+        (void)target.MakeDependent(group); // a frame of a valid group can depend on it
+    }
+    if (zsf_formframe_inf* record = nox::GetFormFrameRecord(source)) {
+        (void)nox::SetFormFrameRecord(target, record); // the new frame is valid
+    }
+    if (zjx_atIsName_PRESSOUTLINE(source)) {
+        zsf_press_outline_inf* outline = nullptr;
+        if (!zjx_atGet_PRESSOUTLINE(source, &outline) || outline == nullptr) {
+            return false;
+        }
+        // Each frame frees its own record when the attribute goes, so the copy gets a record of its own.
+        (void)zjx_atSet_PRESSOUTLINE(target, new zsf_press_outline_inf(*outline)); // the new frame is valid
+    }
+    return true;
 }

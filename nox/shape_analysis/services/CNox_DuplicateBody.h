@@ -6,6 +6,8 @@
 #include "platform/base/Export.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEntity.h"
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/QelList.h"
 
 namespace nox {
 inline constexpr char kAttrOriginalId[] = "DBID";
@@ -46,4 +48,16 @@ public:
     bool CreateEmptyDBBody(QelBodyGroup& out) const;
     // Every body of the source duplicated into the target; true when the duplication succeeded.
     bool CopyDBBaseBody(const QelBodyGroup& source, const QelBodyGroup& target) const;
+    // A copy of the source group in a new group that keeps only what carries the temporary id: marked wire
+    // bodies and the marked faces of the other bodies (each connected set of them a body of its own). False (out
+    // unchanged) when no group could be made.
+    bool CreateDBBody2(const QelBodyGroup& source, int tempAttributeId, QelBodyGroup& out) const;
+    // The same for the listed faces (or wire bodies), marked with a fresh temporary id first; the null group when
+    // no group could be made. An empty list gives a group without bodies. The caller deletes the copy.
+    QelBodyGroup CreateDBBody(const QelBodyGroup& source, const QelList<QelEntity>& keep) const;
+    // A new frame of the current model at the source's origin and axes, dependent on the source's group, with
+    // the source's forming record (the new frame then counts as changed) and a copy of its press outline of its
+    // own. False when the frame cannot be made (target left unchanged) or the source's press outline cannot be
+    // read; the new frame stays in the model.
+    bool DuplicateFrame(const QelFrame& source, QelFrame& target) const;
 };

@@ -1,9 +1,13 @@
 #include "nox/shape_analysis/services/ZsPaperBodies.h"
 
 #include "nox/common/geometry/ZjxFaceSets.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "platform/qel/QelBox.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/qel/QelSurface.h"
@@ -122,6 +126,92 @@ int zs_paper_GetMarkedBodies(const QelBodyGroup& group, QelList<QelBody>& wires)
         }
         if (body.IsTempAttributeExist(id)) {
             wires.push_back(body);
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// Centres of concentric circles agree within a tenth of a millimetre.
+constexpr double kConcentricTolerance = 1e-4;
+
+bool CircleOf(const QelEdge& edge, QelPosition& centre, QelUnitVector& axis, double& radius) {
+    const QelReturn<QelCurve> curve = edge.GetCurve();
+    return curve.Ok() && (curve.Value().IsCircular() || curve.Value().IsArc()) &&
+           curve.Value().GetCircularParams(centre, axis, radius).Ok();
+}
+
+// A inside B, both corners, without sharing a corner with B.
+bool IsBoxInsideBox(const QelBox& a, const QelBox& b) {
+    return b.IsInsidePoint(a.low()) && b.IsInsidePoint(a.high()) && !(a.low() == b.low()) && !(a.high() == b.high());
+}
+
+// The first edges of both lists are circles with one centre and parallel axes; -1 when either is no circle.
+int IsConcentric(const QelList<QelEdge>& a, const QelList<QelEdge>& b, bool& concentric) {
+    concentric = false;
+    QelPosition c1;
+    QelPosition c2;
+    QelUnitVector a1;
+    QelUnitVector a2;
+    double r1 = 0.0;
+    double r2 = 0.0;
+    if (a.empty() || b.empty() || !CircleOf(a.front(), c1, a1, r1) || !CircleOf(b.front(), c2, a2, r2)) {
+        return -1;
+    }
+    concentric = (c1 - c2).Len() <= kConcentricTolerance && a1.IsParallel(a2) != 0;
+    return 0;
+}
+
+} // namespace
+
+int zs_paper_MatchLoopByEdges(const QelList<QelEdge>& edges, const QelBodyGroup& group, QelLoop& loop) {
+    QelModeler* modeler = QelModeler::Instance();
+    QelPosition centre;
+    QelUnitVector axis;
+    double radius = 0.0;
+    if (modeler == nullptr || edges.empty() || !CircleOf(edges.front(), centre, axis, radius)) {
+        return 0;
+    }
+    const CNoxMcMode modelCoordinates(true);
+    const QelReturn<QelPosition> middle = edges.front().GetMidPos();
+    if (!middle.Ok()) {
+        return -1;
+    }
+    const QelUnitVector x(centre - middle.Value());
+    const QelUnitVector y = axis.Cross(x);
+    const QelReturn<QelFrame> frame = modeler->GetCurrentModel().CreateFrame(centre, x, y);
+    if (!frame.Ok() || !frame.Value().IsValid()) {
+        return -1;
+    }
+    const CNoxSetCurrentFrameAndDelete inFrame(frame.Value());
+    const CNoxMcMode frameCoordinates(false);
+    QelBox box;
+    QelList<QelFace> faces;
+    if (!modeler->GetEdgeSeqBoundBox(edges, box).Ok() || !group.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
+    for (const QelFace& face : faces) {
+        QelList<QelLoop> inner;
+        (void)face.GetAllInnerLoops(inner); // a face whose loops cannot be had has no hole
+        for (const QelLoop& candidate : inner) {
+            QelBox candidateBox;
+            QelList<QelEdge> candidateEdges;
+            if (!candidate.IsValid() || !candidate.GetBox(candidateBox).Ok() || !box.IntersectBoxBox(candidateBox) ||
+                !candidate.GetAllEdges(candidateEdges).Ok() || !zs_paper_IsOneCircle(candidateEdges)) {
+                continue;
+            }
+            if (!IsBoxInsideBox(candidateBox, box) && !IsBoxInsideBox(box, candidateBox)) {
+                continue;
+            }
+            bool concentric = false;
+            if (IsConcentric(edges, candidateEdges, concentric) != 0) {
+                return -1;
+            }
+            if (concentric) {
+                loop = candidate;
+                return 0;
+            }
         }
     }
     return 0;

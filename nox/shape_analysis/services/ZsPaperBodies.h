@@ -8,6 +8,7 @@
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
 
 #include <vector>
 
@@ -30,3 +31,8 @@ ZRL_EXPORT int zs_paper_MarkWireBodies(const QelBodyGroup& group, int tempAttrib
                                        QelList<QelBody>& wires);
 // The wire bodies of the group (the list is cleared first).
 ZRL_EXPORT int zs_paper_GetMarkedBodies(const QelBodyGroup& group, QelList<QelBody>& wires);
+// The hole a circle stands in or around: the first inner loop of the group's faces (face order, then loop order)
+// that is one circle of another size than the first edge of the list, with the same centre and axis, its box
+// strictly inside the list's or around it (boxes taken in the circle's own frame). 0 with the loop, 0 with the
+// loop left as it was when none matches (or the first edge is no circle), -1 when a modeller call failed.
+ZRL_EXPORT int zs_paper_MatchLoopByEdges(const QelList<QelEdge>& edges, const QelBodyGroup& group, QelLoop& loop);

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nox::testing {
@@ -36,9 +39,24 @@ struct BendSides {
 
 class BendBodyTest : public SeededModelTest {
 protected:
-    // Imports the fixture, sets its face facing `baseNormal` as the base face and sets the base body up.
-    void SetUpBody(const zrl::testing::FixtureSolid& fixture, const QelVector& baseNormal) {
-        body_ = qel::testing::ImportFixture(fixture);
+    // Imports the fixture (as built, or read back from the STEP file it writes), sets its face facing `baseNormal`
+    // as the base face and sets the base body up; `edit` changes the body before that.
+    void SetUpBody(const zrl::testing::FixtureSolid& fixture, const QelVector& baseNormal, bool fromStep = false,
+                   const std::function<void(const QelBody&)>& edit = {}) {
+        if (fromStep) {
+            const std::filesystem::path step = folder_.Path() / (fixture.name() + ".step");
+            ASSERT_TRUE(fixture.writeStep(step));
+            TopoDS_Shape read;
+            std::string why;
+            ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
+            const QelReturn<QelBody> imported = qel::ImportShape(CurrentModel(), read);
+            ASSERT_TRUE(imported.Ok());
+            body_ = *imported;
+        } else {
+            body_ = qel::testing::ImportFixture(fixture);
+        }
+        if (edit)
+            edit(body_);
         model_ = std::make_unique<CNoxAnalyzeShapeModel>(CurrentModel());
         model_->SetBaseFace(FaceFacing(body_, baseNormal), u"SPCC1.0");
         base_ = std::make_unique<CNox_BaseBody>(model_.get());
@@ -134,6 +152,7 @@ protected:
         return best;
     }
 
+    zrl::os::test::TempFolder folder_{"bend-records"};
     QelBody body_;
     std::unique_ptr<CNoxAnalyzeShapeModel> model_;
     std::unique_ptr<CNox_BaseBody> base_;

@@ -300,4 +300,40 @@ TEST_F(CNoxAnalyzeShapeModelTest, AnEmptiedBaseBodyGroupFailsWithALogEntry) {
     EXPECT_FALSE(Logged().empty());
 }
 
+TEST_F(CNoxAnalyzeShapeModelTest, AnalysedHolesAndFormingsGiveTheModelTheirDirectionAndPosition) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    ProbedModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    const QelFace right = FaceFacing(body, QelVector(1, 0, 0));
+    const QelFace back = FaceFacing(body, QelVector(0, 1, 0));
+    const QelFace left = FaceFacing(body, QelVector(-1, 0, 0));
+    // What the passes leave: a projection hole over two touching sides, a plain forming over a third.
+    model.passes = [&](CNoxAnalyzeShapeModel& running) {
+        CNox_BaseBody& base = *running.GetCurrentNoxBaseBody();
+        const int id = modeler->GenTempAttributeId();
+        const std::int32_t one = 1;
+        ASSERT_TRUE(right.SetTempAttribute(id, 4, &one).Ok());
+        ASSERT_TRUE(back.SetTempAttribute(id, 4, &one).Ok());
+        base.CreateProjectionHoles({{id, QelUnitVector(0, 1, 0)}});
+        ASSERT_NE(base.CreateFormingEntity(1, {new CNox_Shell({base.FindEntityRecord(left)})}), nullptr);
+        base.WriteEntityAttributes();
+        ASSERT_TRUE(base.CollectFormingPositions()); // of the records just written
+    };
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+
+    std::vector<CNoxSMProjectionHole*> holes;
+    model.GetProjectionHole(holes);
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_EQ(QelVector(holes[0]->GetProjectDirection()), QelVector(0, 1, 0));
+    std::vector<CNoxSMForming*> formings;
+    model.GetForming(formings);
+    ASSERT_EQ(formings.size(), 1u);
+    EXPECT_EQ(formings[0]->GetFormType(), 0);
+    QelBox box;
+    ASSERT_TRUE(left.GetBox(box).Ok());
+    EXPECT_EQ(formings[0]->GetPositionFor3DSktPnt(), box.mid()) << "the centre of the forming's shell";
+    EXPECT_TRUE(Logged().empty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/shape_analysis/tests/BendTestSupport.h"
+#include "platform/qel/QelModeler.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,95 @@ TEST_F(CNox_BaseBodyBendsTest, PruningKeepsTheBendsOfTheSheet) {
     }
 }
 
+// Every bend cylinder of the body cut in two along its axis through the middle of its arc.
+void SplitBendFaces(const QelBody& body) {
+    QelList<QelFace> faces;
+    ASSERT_TRUE(body.GetAllFaces(faces).Ok());
+    for (const QelFace& face : faces) {
+        if (!face.IsCylinder())
+            continue;
+        QelBox box;
+        ASSERT_TRUE(face.GetBox(box).Ok());
+        const QelPosition centre = *face.GetCenter();
+        const QelPosition from(centre.x, box.low().y, centre.z);
+        const QelPosition to(centre.x, box.high().y, centre.z);
+        const QelReturn<QelCurve> line = QelModeler::Instance()->CreateLineSegment(from, to);
+        ASSERT_TRUE(line.Ok());
+        QelList<QelEdge> newEdges;
+        QelList<QelFace> newFaces;
+        ASSERT_TRUE(face.ImprintCurvesOnFaces({*line}, {FRInterval(0.0, from.distance(to))}, newEdges, newFaces).Ok());
+        ASSERT_EQ(newFaces.size(), 1u);
+        (void)line->Delete();
+    }
+}
+
+// A bend whose faces are cut along the axis is found as two records of one contact each, one per flange; they
+// continue one another across the cut on both sides, so both stay linked, find their axes through the cut, and
+// give one record for dimensioning.
+TEST_F(CNox_BaseBodyBendsTest, HalvesOfABendAreLinkedAcrossTheCut) {
+    SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1), false, SplitBendFaces);
+    std::vector<QelFace> outer;
+    std::vector<QelFace> inner;
+    for (const QelFace& face : Faces(body_)) {
+        QelPosition point;
+        double radius = 0.0;
+        QelUnitVector axis;
+        if (CylinderOf(face, point, radius, axis))
+            (radius > 0.003 ? outer : inner).push_back(face);
+    }
+    ASSERT_EQ(outer.size(), 2u);
+    ASSERT_EQ(inner.size(), 2u);
+    // Each outer half with the inner half beside it, and their edges on the flange they meet.
+    for (const QelFace& half : outer) {
+        QelEdge flangeEdge;
+        for (const QelEdge& e : LineEdges(half)) {
+            QelFace a;
+            QelFace b;
+            ASSERT_TRUE(e.GetAdjFaces(a, b).Ok());
+            if (!a.IsCylinder() || !b.IsCylinder())
+                flangeEdge = e;
+        }
+        ASSERT_TRUE(flangeEdge.IsValid());
+        const QelFace flange = Across(flangeEdge, half);
+        QelFace innerHalf;
+        QelEdge innerEdge;
+        for (const QelFace& candidate : inner) {
+            const QelEdge e = NearestLineEdge(candidate, flangeEdge);
+            if (!innerEdge.IsValid() ||
+                Middle(e).distance(Middle(flangeEdge)) < Middle(innerEdge).distance(Middle(flangeEdge))) {
+                innerEdge = e;
+                innerHalf = candidate;
+            }
+        }
+        ASSERT_NE(base_->CreateBending(half, flangeEdge, Record(flange), innerHalf, innerEdge,
+                                       Record(Across(innerEdge, innerHalf))),
+                  nullptr);
+    }
+    ASSERT_EQ(base_->GetBendingCount(), 2u);
+    EXPECT_TRUE(base_->PruneBendings());
+    ASSERT_EQ(base_->GetBendingCount(), 2u);
+    std::vector<CNox_Bending*> bendings;
+    base_->GetBendings(bendings);
+    for (const CNox_Bending* bending : bendings) {
+        ASSERT_EQ(bending->GetLinks().size(), 1u);
+        const CNox_Bending::Link& link = bending->GetLinks().front();
+        EXPECT_EQ(link.entity1.GetEntityType(), qel::kEntityEdge);
+        EXPECT_EQ(link.entity2.GetEntityType(), qel::kEntityEdge);
+        EXPECT_NE(link.bending, bending);
+    }
+    for (CNox_Bending* bending : bendings) {
+        ASSERT_TRUE(bending->Analyze());
+        EXPECT_EQ(bending->GetDirectionCode(), 1);
+        CNox_Bending::Axis axis;
+        ASSERT_TRUE(bending->GetAxis(1, axis));
+        EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
+    }
+    std::vector<zsf_am_bending> records;
+    EXPECT_TRUE(base_->CollectBendInfo(records));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(records[0].side1.faces[0], records[0].side1.faces[1]);
+}
+
 // A record deleted by the pruning leaves no link to it in the record that stays.
 TEST_F(CNox_BaseBodyBendsTest, PruningForgetsLinksToDeletedRecords) {
     SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1));
@@ -204,13 +294,13 @@ TEST_F(CNox_BaseBodyBendsTest, BendNamesOnBothSides) {
         std::memcpy(&read, block, sizeof block);
         EXPECT_EQ(read.partnerKind, c.kind1);
         EXPECT_EQ(read.partnerTag, side2.GetTag());
-        EXPECT_EQ(read.innerSide, c.side1Edge ? 0 : 1);
+        EXPECT_EQ(read.outerSide, c.side1Edge ? 0 : 1);
         EXPECT_EQ(block[9] | block[10] | block[11], 0);
         ASSERT_TRUE(side2.GetAttribute(nox::kAttrBendName, sizeof block, block).Ok());
         std::memcpy(&read, block, sizeof block);
         EXPECT_EQ(read.partnerKind, c.kind2);
         EXPECT_EQ(read.partnerTag, side1.GetTag());
-        EXPECT_EQ(read.innerSide, 0);
+        EXPECT_EQ(read.outerSide, 0);
         ASSERT_TRUE(body_.DeleteBody().Ok());
     }
 
@@ -258,6 +348,89 @@ TEST_F(CNox_BaseBodyBendsTest, EntityNamesOfBothSides) {
         zjx_atget_EntityNameEdge(edge, name);
         EXPECT_STREQ(name, c.expected);
     }
+}
+
+// The records for dimensioning: one per bend with two contacts (its own, or its own and its linked bend's) and a
+// straight edge or a cylinder on side 1; a bend already listed for the same axis between the same flange planes
+// is left out.
+TEST_F(CNox_BaseBodyBendsTest, RecordsForDimensioning) {
+    struct Case {
+        const char* name;
+        std::function<void(CNox_BaseBody&, const BendSides&)> prepare;
+        int collections;
+        std::size_t records;
+        std::int32_t class1, code; // of the first record
+    };
+    const auto analysed = [](bool outerFirst) {
+        return [outerFirst](CNox_BaseBody& base, const BendSides& bend) {
+            ASSERT_TRUE(AddBend(base, bend, bend.contacts, outerFirst)->Analyze());
+        };
+    };
+    const Case cases[] = {
+        {"an analysed bend", analysed(true), 1, 1, 2, 1},
+        {"the same bend collected again", analysed(true), 2, 1, 2, 1},
+        {"the same axis between other planes",
+         [analysed](CNox_BaseBody& base, const BendSides& bend) {
+             analysed(true)(base, bend);
+             analysed(false)(base, bend);
+         },
+         1, 2, 2, 1},
+        {"a bend not analysed", [](CNox_BaseBody& base, const BendSides& bend) { AddBend(base, bend, bend.contacts); },
+         1, 1, 0, 2},
+        {"a single contact",
+         [](CNox_BaseBody& base, const BendSides& bend) { AddBend(base, bend, {bend.contacts[0]}); }, 1, 0, 0, 0},
+        {"a single contact with a linked bend",
+         [](CNox_BaseBody& base, const BendSides& bend) {
+             const BendContact& c = bend.contacts[0];
+             const BendContact& d = bend.contacts[1];
+             base.CreateBending(c.outerEdge, c.outerEdge, c.outerRecord, c.innerEdge, c.innerEdge, c.innerRecord);
+             base.CreateBending(c.outerEdge, d.outerEdge, d.outerRecord, c.innerEdge, d.innerEdge, d.innerRecord);
+             ASSERT_TRUE(base.PruneBendings());
+         },
+         1, 1, 0, 2}, // the second bend gives the same axis between the same planes
+        {"a curved edge on side 1",
+         [](CNox_BaseBody& base, const BendSides& bend) {
+             QelList<QelEdge> edges;
+             ASSERT_TRUE(bend.outer.GetAllEdges(edges).Ok());
+             const QelEdge arc =
+                 *std::find_if(edges.begin(), edges.end(), [](const QelEdge& e) { return !e.IsLine(); });
+             const BendContact& c = bend.contacts[0];
+             const BendContact& d = bend.contacts[1];
+             CNox_Bending* bending =
+                 base.CreateBending(arc, c.outerEdge, c.outerRecord, bend.inner, c.innerEdge, c.innerRecord);
+             ASSERT_TRUE(bending->AddContact(d.outerEdge, d.outerRecord, d.innerEdge, d.innerRecord));
+         },
+         1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1));
+        const std::vector<BendSides> bends = Bends();
+        ASSERT_EQ(bends.size(), 1u);
+        const BendSides& bend = bends[0];
+        c.prepare(*base_, bend);
+        std::vector<zsf_am_bending> records;
+        for (int i = 0; i < c.collections; ++i)
+            EXPECT_TRUE(base_->CollectBendInfo(records));
+        ASSERT_EQ(records.size(), c.records);
+        if (!records.empty()) {
+            const zsf_am_bending& first = records.front();
+            EXPECT_EQ(first.side1.sideClass, c.class1);
+            EXPECT_EQ(first.directionCode, c.code);
+            EXPECT_EQ(first.side1.faces[0], QelFace(bend.contacts[0].outerRecord->GetEntity()));
+            EXPECT_EQ(first.side1.faces[1], QelFace(bend.contacts[1].outerRecord->GetEntity()));
+            EXPECT_EQ(first.side2.faces[1], QelFace(bend.contacts[1].innerRecord->GetEntity()));
+        }
+        ASSERT_TRUE(body_.DeleteBody().Ok());
+    }
+}
+
+// The model hands out the records of its last run in place of what the caller's list held, and answers false.
+TEST_F(CNox_BaseBodyBendsTest, TheModelHandsOutItsRecords) {
+    SetUpBody(zrl::testing::LBracket(), QelVector(0, 0, -1));
+    std::vector<zsf_am_bending> records(3);
+    EXPECT_FALSE(model_->GetBendInfoForAutoDim(records));
+    EXPECT_TRUE(records.empty());
 }
 
 } // namespace

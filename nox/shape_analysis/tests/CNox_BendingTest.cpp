@@ -99,6 +99,7 @@ TEST_F(CNox_BendingTest, AnalysisClassifiesTheSidesAndFindsTheAxes) {
         QelVector baseNormal;
         bool outerFirst;
         int bends;
+        bool fromStep = false;
     };
     const Case cases[] = {
         {"L-bracket, outer side first", zrl::testing::LBracket(), QelVector(0, 0, -1), true, 1},
@@ -106,10 +107,14 @@ TEST_F(CNox_BendingTest, AnalysisClassifiesTheSidesAndFindsTheAxes) {
         {"U-channel", zrl::testing::UChannel(), QelVector(0, 0, -1), true, 2},
         {"box with flanges", zrl::testing::BoxWithFlanges(), QelVector(0, 0, -1), false, 4},
         {"L-bracket as B-splines", zrl::testing::LBracketAsBSplines(), QelVector(0, 0, -1), true, 1},
+        {"L-bracket from STEP", zrl::testing::LBracket(), QelVector(0, 0, -1), true, 1, true},
+        {"U-channel from STEP", zrl::testing::UChannel(), QelVector(0, 0, -1), false, 2, true},
+        {"box with flanges from STEP", zrl::testing::BoxWithFlanges(), QelVector(0, 0, -1), true, 4, true},
+        {"box with bends across the seam", zrl::testing::BoxWithFlangesBendsAcrossSeam(), QelVector(0, 0, -1), true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUpBody(c.fixture, c.baseNormal);
+        SetUpBody(c.fixture, c.baseNormal, c.fromStep);
         const std::vector<BendSides> bends = Bends();
         ASSERT_EQ(bends.size(), static_cast<std::size_t>(c.bends));
         const std::size_t bodies = BodyCount();
@@ -168,62 +173,67 @@ QelEdge EdgeNear(const QelBody& body, const QelPosition& point) {
 // radius t, is none.
 TEST_F(CNox_BendingTest, SharpBends) {
     const zrl::testing::LBracketParams params;
-    SetUpBody(zrl::testing::SharpL(params), QelVector(0, 0, -1));
-    const double t = params.thickness;
-    const QelEdge sharp = EdgeNear(body_, QelPosition(params.legA - t, params.width / 2, t));
-    ASSERT_TRUE(sharp.IsLine());
-    QelFace cylinder;
-    for (const QelFace& face : Faces(body_)) {
-        if (face.IsCylinder())
-            cylinder = face;
-    }
-    ASSERT_TRUE(cylinder.IsValid());
+    for (const bool fromStep : {false, true}) {
+        SCOPED_TRACE(fromStep ? "from STEP" : "as built");
+        SetUpBody(zrl::testing::SharpL(params), QelVector(0, 0, -1), fromStep);
+        const double t = params.thickness;
+        const QelEdge sharp = EdgeNear(body_, QelPosition(params.legA - t, params.width / 2, t));
+        ASSERT_TRUE(sharp.IsLine());
+        QelFace cylinder;
+        for (const QelFace& face : Faces(body_)) {
+            if (face.IsCylinder())
+                cylinder = face;
+        }
+        ASSERT_TRUE(cylinder.IsValid());
 
-    for (const QelEdge& edge : LineEdges(cylinder)) {
-        const QelFace outer = Across(edge, cylinder);
-        QelFace first;
-        QelFace second;
-        ASSERT_TRUE(sharp.GetAdjFaces(first, second).Ok());
-        const QelFace inner = first.GetPlanarNormal()->IsParallel(*outer.GetPlanarNormal()) != 0 ? first : second;
-        EXPECT_TRUE(base_->AddBendContact(cylinder, edge, Record(outer), sharp, sharp, Record(inner)));
-    }
-    ASSERT_EQ(base_->GetBendingCount(), 1u);
-    std::vector<CNox_Bending*> bendings;
-    ASSERT_TRUE(base_->GetBendings(bendings));
-    CNox_Bending& bending = *bendings.front();
-    ASSERT_EQ(bending.GetContactCount(), 2);
-    ASSERT_TRUE(bending.Analyze());
-    EXPECT_EQ(bending.GetDirectionCode(), 1);
-    std::vector<CNox_Bending::SideEntry> side2;
-    bending.GetSideList(2, side2);
-    EXPECT_EQ(side2.front().sideClass, 1);
-    CNox_Bending::Axis axis;
-    ASSERT_TRUE(bending.GetAxis(2, axis));
-    EXPECT_EQ(axis.point, *sharp.GetStartPos());
-    EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
-    EXPECT_TRUE(bending.IsSideEdge(2));
-    EXPECT_FALSE(bending.IsSideEdge(1));
+        for (const QelEdge& edge : LineEdges(cylinder)) {
+            const QelFace outer = Across(edge, cylinder);
+            QelFace first;
+            QelFace second;
+            ASSERT_TRUE(sharp.GetAdjFaces(first, second).Ok());
+            const QelFace inner = first.GetPlanarNormal()->IsParallel(*outer.GetPlanarNormal()) != 0 ? first : second;
+            EXPECT_TRUE(base_->AddBendContact(cylinder, edge, Record(outer), sharp, sharp, Record(inner)));
+        }
+        ASSERT_EQ(base_->GetBendingCount(), 1u);
+        std::vector<CNox_Bending*> bendings;
+        ASSERT_TRUE(base_->GetBendings(bendings));
+        CNox_Bending& bending = *bendings.front();
+        ASSERT_EQ(bending.GetContactCount(), 2);
+        ASSERT_TRUE(bending.Analyze());
+        EXPECT_EQ(bending.GetDirectionCode(), 1);
+        std::vector<CNox_Bending::SideEntry> side2;
+        bending.GetSideList(2, side2);
+        EXPECT_EQ(side2.front().sideClass, 1);
+        CNox_Bending::Axis axis;
+        ASSERT_TRUE(bending.GetAxis(2, axis));
+        EXPECT_EQ(axis.point, *sharp.GetStartPos());
+        EXPECT_NE(axis.direction.IsParallel(QelVector(0, 1, 0)), 0);
+        EXPECT_TRUE(bending.IsSideEdge(2));
+        EXPECT_FALSE(bending.IsSideEdge(1));
 
-    struct Case {
-        const char* name;
-        QelEntity side1, side2;
-        bool sharpBend;
-        int edgeSide;
-    };
-    const Case cases[] = {
-        {"cylinder, then edge", cylinder, sharp, true, 0},
-        {"edge, then cylinder", sharp, cylinder, true, 1},
-        {"two faces", cylinder, cylinder, false, -1},
-        {"an edge off the axis", cylinder, LineEdges(cylinder).front(), false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CNox_Bending record(base_.get());
-        record.SetSideEntity(c.side1, 1);
-        record.SetSideEntity(c.side2, 2);
-        int edgeSide = -1;
-        EXPECT_EQ(record.IsSharpBend(edgeSide), c.sharpBend);
-        EXPECT_EQ(edgeSide, c.edgeSide);
+        struct Case {
+            const char* name;
+            QelEntity side1, side2;
+            bool sharpBend;
+            int edgeSide;
+        };
+        const Case cases[] = {
+            {"cylinder, then edge", cylinder, sharp, true, 0},
+            {"edge, then cylinder", sharp, cylinder, true, 1},
+            {"two faces", cylinder, cylinder, false, -1},
+            {"an edge off the axis", cylinder, LineEdges(cylinder).front(), false, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            CNox_Bending record(base_.get());
+            record.SetSideEntity(c.side1, 1);
+            record.SetSideEntity(c.side2, 2);
+            int edgeSide = -1;
+            EXPECT_EQ(record.IsSharpBend(edgeSide), c.sharpBend);
+            EXPECT_EQ(edgeSide, c.edgeSide);
+        }
+
+        ASSERT_TRUE(body_.DeleteBody().Ok());
     }
 }
 
@@ -240,3 +250,41 @@ TEST_F(CNox_BendingTest, AWideCylinderIsNoSharpBend) {
     int edgeSide = -1;
     EXPECT_FALSE(record.IsSharpBend(edgeSide));
 }
+
+namespace {
+
+// An edge continues another when it lies across from it: parallel, in one plane with it, and overlapping it along
+// its length. Equal edges continue each other.
+TEST_F(CNox_BendingTest, EdgeContinuation) {
+    const zrl::testing::LBracketParams p;
+    SetUpBody(zrl::testing::LBracket(p), QelVector(0, 0, -1));
+    const std::vector<BendSides> bends = Bends();
+    ASSERT_EQ(bends.size(), 1u);
+    const QelEdge bendEdgeA = bends[0].contacts[0].outerEdge;
+    const QelEdge bendEdgeB = bends[0].contacts[1].outerEdge;
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(bends[0].outer.GetAllEdges(edges).Ok());
+    const QelEdge endArc = *std::find_if(edges.begin(), edges.end(), [](const QelEdge& e) { return !e.IsLine(); });
+    const QelEdge legEnd = EdgeNear(body_, QelPosition(0, p.width / 2, 0));
+    const QelEdge capEdge = EdgeNear(body_, QelPosition(0.01, 0, p.thickness));
+    struct Case {
+        const char* name;
+        QelEdge first, second;
+        bool continues;
+    };
+    const Case cases[] = {
+        {"the same edge", bendEdgeA, bendEdgeA, true},
+        {"the two straight edges of a bend face", bendEdgeA, bendEdgeB, true},
+        {"the same, the other way", bendEdgeB, bendEdgeA, true},
+        {"a flange's two long edges", legEnd, bendEdgeA, true},
+        {"an arc meeting the edge at its end", bendEdgeA, endArc, false},
+        {"an edge square to it, beside its end", legEnd, capEdge, false},
+        {"no edge", bendEdgeA, QelEdge(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CNox_Bending::IsEdgeContinuation(c.first, c.second), c.continues);
+    }
+}
+
+} // namespace

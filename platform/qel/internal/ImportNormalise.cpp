@@ -7,6 +7,7 @@
 #include <BRepTools.hxx>
 #include <BRepTools_Modification.hxx>
 #include <BRepTools_Modifier.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
@@ -28,6 +29,7 @@
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qel::internal {
 namespace {
@@ -267,6 +270,24 @@ public:
         return !surfaces_.IsEmpty() || !curves_.IsEmpty();
     }
 
+    // The edges of the shape whose curve changes or that bound a face whose surface changes.
+    std::vector<TopoDS_Shape> ChangedEdges(const TopoDS_Shape& shape) const {
+        TopTools_IndexedMapOfShape edges;
+        for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
+            if (surfaces_.IsBound(ex.Current()))
+                TopExp::MapShapes(ex.Current(), TopAbs_EDGE, edges);
+        }
+        for (TopExp_Explorer ex(shape, TopAbs_EDGE); ex.More(); ex.Next()) {
+            if (curves_.IsBound(ex.Current()))
+                edges.Add(ex.Current());
+        }
+        std::vector<TopoDS_Shape> out;
+        out.reserve(static_cast<std::size_t>(edges.Extent()));
+        for (int i = 1; i <= edges.Extent(); ++i)
+            out.push_back(edges(i));
+        return out;
+    }
+
     Standard_Boolean NewSurface(const TopoDS_Face& F, Handle(Geom_Surface) & S, TopLoc_Location& L, Standard_Real& Tol,
                                 Standard_Boolean& RevWires, Standard_Boolean& RevFace) override {
         if (!surfaces_.IsBound(F))
@@ -430,7 +451,24 @@ TopoDS_Shape NormaliseImportedShape(const TopoDS_Shape& shape) {
         if (!modifier.IsDone())
             return result;
         TopoDS_Shape converted = modifier.ModifiedShape(result);
-        return !converted.IsNull() && valid(converted) ? converted : result;
+        if (converted.IsNull())
+            return result;
+        // The projected pcurves follow the edges only approximately in parameter: make every edge of a changed
+        // face or with a changed curve same-parameter again, its tolerance raised as far as that takes.
+        for (const TopoDS_Shape& edge : modification->ChangedEdges(result)) {
+            const TopoDS_Shape image = modifier.ModifiedShape(edge);
+            if (image.IsNull() || image.ShapeType() != TopAbs_EDGE)
+                continue;
+            const TopoDS_Edge& e = TopoDS::Edge(image);
+            BRep_Builder builder;
+            builder.SameRange(e, Standard_False);
+            builder.SameParameter(e, Standard_False);
+            BRepLib::SameParameter(e, kAnalyticConversionTolerance);
+            if (BRep_Tool::Tolerance(e) >
+                std::max(kConvertedEdgeToleranceLimit, BRep_Tool::Tolerance(TopoDS::Edge(edge))))
+                return result; // the pcurves stray too far from the edge: no conversion
+        }
+        return valid(converted) ? converted : result;
     } catch (const Standard_Failure&) {
         return result;
     }

@@ -1,5 +1,6 @@
 #include "platform/qel/internal/IntersectGeom.h"
 
+#include "platform/qel/internal/QelTolerances.h"
 #include "platform/qel/internal/SurfaceGeom.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -27,8 +28,7 @@ namespace qel::internal::geom {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Span given to an unbounded curve that is not a line when nothing else bounds it (metres of parameter).
-constexpr double kFreeSpan = 1000.0;
+constexpr double kFreeSpan = kFreeParameterSpan;
 // How often that span may double to reach a bounded curve far out (to about 1e21 parameter units).
 constexpr int kMaxSpanDoublings = 60;
 constexpr int kSamples = 16;

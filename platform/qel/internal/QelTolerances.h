@@ -26,7 +26,14 @@ inline constexpr double kSmoothJoinAngle = 1e-6;
 // Free-form faces and edges of an imported body that lie within this distance (metres) of a plane, cylinder,
 // cone, line or circle become that analytic geometry.
 inline constexpr double kAnalyticConversionTolerance = 1e-6;
+// An edge of a converted face may end with a tolerance of at most this (metres), or the one it came with, when its
+// pcurves are fitted to it again; beyond it the conversion is dropped.
+inline constexpr double kConvertedEdgeToleranceLimit = 10.0 * kAnalyticConversionTolerance;
 // Points along a free-form edge checked against the line or circle fitted to it.
 inline constexpr int kAnalyticFitSamples = 23;
+
+// Where nothing else bounds an unbounded curve or surface that is not a line or a plane, it is taken over this
+// many parameter units either side of its origin (metres on lines and extrusions).
+inline constexpr double kFreeParameterSpan = 1000.0;
 
 } // namespace qel::internal

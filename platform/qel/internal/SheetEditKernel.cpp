@@ -31,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 #include <set>
 
 namespace qel::internal::sheet {
@@ -237,6 +239,13 @@ int MergeFacesAcross(Session& session, BodyRec& body, const std::vector<int>& ed
         if (sameDomain(FaceAt(*faces.begin()).face, FaceAt(*faces.rbegin()).face, mid)) {
             merging.insert(keyOf(e->edge));
             mergingTags.push_back(tag);
+            // Every other edge between the same two faces goes too: the merged face would meet itself across it.
+            for (const int other : body.edges) {
+                const EdgeRec& o = EdgeAt(other);
+                if (o.coedges.size() == 2 && faceTagsOf(o) == faces) {
+                    merging.insert(keyOf(o.edge));
+                }
+            }
         }
     }
     if (merging.empty()) {
@@ -538,12 +547,66 @@ std::vector<std::vector<const void*>> fansAt(const TopoDS_Shape& vertex,
     return out;
 }
 
+// The faces of the shape in pieces joined through shared edges, each piece a shell (the shape itself when it is
+// one piece); the piece holding the face `first` (a TShape) comes first.
+std::vector<TopoDS_Shape> piecesOf(const TopoDS_Shape& shape, const void* first) {
+    std::vector<TopoDS_Face> faces;
+    for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
+        faces.push_back(TopoDS::Face(ex.Current()));
+    }
+    std::vector<std::size_t> root(faces.size());
+    std::iota(root.begin(), root.end(), 0);
+    const std::function<std::size_t(std::size_t)> find = [&](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    std::map<const void*, std::size_t> faceWithEdge;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        for (TopExp_Explorer ex(faces[i], TopAbs_EDGE); ex.More(); ex.Next()) {
+            const auto [it, added] = faceWithEdge.emplace(keyOf(ex.Current()), i);
+            if (!added) {
+                root[find(i)] = find(it->second);
+            }
+        }
+    }
+    std::map<std::size_t, std::vector<std::size_t>> byRoot;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        auto& members = byRoot[find(i)];
+        if (members.empty()) {
+            order.push_back(find(i));
+        }
+        members.push_back(i);
+    }
+    if (order.size() <= 1) {
+        return {shape};
+    }
+    const auto holdsFirst = [&](std::size_t r) {
+        return std::any_of(byRoot[r].begin(), byRoot[r].end(), [&](std::size_t i) { return keyOf(faces[i]) == first; });
+    };
+    std::stable_partition(order.begin(), order.end(), holdsFirst);
+    std::vector<TopoDS_Shape> pieces;
+    BRep_Builder builder;
+    for (const std::size_t r : order) {
+        TopoDS_Shell shell;
+        builder.MakeShell(shell);
+        for (const std::size_t i : byRoot[r]) {
+            builder.Add(shell, faces[i]);
+        }
+        shell.Closed(BRep_Tool::IsClosed(shell));
+        pieces.push_back(shell);
+    }
+    return pieces;
+}
+
 } // namespace
 
-QelReturn<int> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags) {
+QelReturn<std::vector<int>> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags) {
     ModelRec* model = FindModel(body.modelTag);
-    if (model == nullptr) {
-        return QelReturn<int>(QelReturnStatus::Failure(qel::kErrorInvalidHandle));
+    if (model == nullptr || edgeTags.empty()) {
+        return QelReturn<std::vector<int>>(QelReturnStatus::Failure(qel::kErrorInvalidHandle));
     }
     std::unordered_map<const void*, const void*> copyOf;
     const TopoDS_Shape copy = CopyShape(body.shape, copyOf);
@@ -658,24 +721,68 @@ QelReturn<int> CutAtEdges(Session& session, const BodyRec& body, const std::vect
         FixCurvesOnFaces(shape, entry.second);
     }
     BRepLib::UpdateTolerances(shape);
-    BodyRec* result = CreateBody(session, *model, shape, body.groupTag);
-    result->named = body.named;
-    result->temp = body.temp;
-    // Attributes: each entity's to its image in the result, then to the further images.
+    // Each entity's image in the cut shape.
     std::unordered_map<const void*, const void*> finalOf;
+    std::unordered_map<const void*, const void*> copiedFrom;
     for (const auto& [source, copied] : copyOf) {
         const auto r = replaced.find(copied);
         finalOf[source] = r != replaced.end() ? keyOf(r->second) : copied;
-    }
-    CopyAttributes(session, body, *result, finalOf, true);
-    std::unordered_map<const void*, const void*> copiedFrom;
-    for (const auto& [source, copied] : copyOf) {
         copiedFrom[copied] = source;
     }
-    for (const auto& [copied, image] : extra) {
-        CopyAttributes(session, body, *result, {{copiedFrom.at(copied), keyOf(image)}}, true);
+    // The shape in pieces joined by edges, the piece holding the face the first edge stays with first.
+    const int firstFace = LoopAt(CoEdgeAt(EdgeAt(edgeTags.front()).coedges[0]).loopTag).faceTag;
+    const std::vector<TopoDS_Shape> pieces = piecesOf(shape, finalOf.at(keyOf(FaceAt(firstFace).face)));
+    std::vector<int> made;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        // A further piece is copied, so that no vertex it touches at a point is shared with another body.
+        std::unordered_map<const void*, const void*> pieceOf;
+        const TopoDS_Shape own = i == 0 ? pieces[i] : CopyShape(pieces[i], pieceOf);
+        const auto inPiece = [&](const void* p) -> const void* {
+            if (i == 0) {
+                return p;
+            }
+            const auto it = pieceOf.find(p);
+            return it == pieceOf.end() ? nullptr : it->second;
+        };
+        BodyRec* result = CreateBody(session, *model, own, body.groupTag);
+        result->named = body.named;
+        result->temp = body.temp;
+        // Attributes: each entity's to its image, then to the further images (the second edge of a cut, the
+        // vertices of the further fans).
+        std::unordered_map<const void*, const void*> imageOf;
+        for (const auto& [source, image] : finalOf) {
+            if (const void* p = inPiece(image)) {
+                imageOf[source] = p;
+            }
+        }
+        CopyAttributes(session, body, *result, imageOf, true);
+        for (const auto& [copied, image] : extra) {
+            if (const void* p = inPiece(keyOf(image))) {
+                CopyAttributes(session, body, *result, {{copiedFrom.at(copied), p}}, true);
+            }
+        }
+        // The side of a cut edge in its second face: the coedge there is one of the edge's copy.
+        for (const int tag : edgeTags) {
+            const EdgeRec& e = EdgeAt(tag);
+            const CoEdgeRec& side = CoEdgeAt(e.coedges[1]);
+            const void* face = copyOf.at(keyOf(FaceAt(LoopAt(side.loopTag).faceTag).face));
+            const auto version = versions.find({copyOf.at(keyOf(e.edge)), face});
+            if (version == versions.end()) {
+                continue;
+            }
+            TopoKey key = side.key;
+            key.a = inPiece(finalOf.at(keyOf(FaceAt(LoopAt(side.loopTag).faceTag).face)));
+            key.b = inPiece(keyOf(version->second));
+            const auto target = result->keys.find(key);
+            if (key.a != nullptr && key.b != nullptr && target != result->keys.end()) {
+                Record& into = *session.Find(target->second);
+                into.named = side.named;
+                into.temp = side.temp;
+            }
+        }
+        made.push_back(result->tag);
     }
-    return QelReturn<int>(result->tag);
+    return QelReturn<std::vector<int>>(made);
 }
 
 } // namespace qel::internal::sheet

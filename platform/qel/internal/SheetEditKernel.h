@@ -67,7 +67,8 @@ QelReturnStatus DeleteSlit(Session& session, BodyRec& body, int firstTag, int se
 // body): each edge stays in its first face and a copy of it takes its place in the second; an end of a cut edge
 // where the cut parts the faces round it becomes one vertex per fan of faces. Entities of the copy carry copies of
 // the attributes (temporary ones too) of what they were copied from, both sides of a cut edge those of the edge.
-QelReturn<int> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags);
+// Answers the new bodies: one per piece joined by edges, the piece holding the first edge's first face first.
+QelReturn<std::vector<int>> CutAtEdges(Session& session, const BodyRec& body, const std::vector<int>& edgeTags);
 
 // The tolerance of a contact between kernel entities: the larger of the linear tolerance in force and the
 // kernel's least one.

@@ -16,14 +16,17 @@
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
 #include <new>
+#include <sstream>
 #include <unordered_set>
 #include <vector>
 
@@ -210,12 +213,15 @@ bool transferStep(const std::string& path, qel::StepLengthUnit unit, TopoDS_Shap
 
 } // namespace
 
-StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
+StepScan ScanStepText(std::istream& in, int syntaxErrorLimit, long long instanceLimit) {
     enum class State { Start, AfterName, AfterEquals, AfterKeyword, InParameters, AfterParameters };
     StepScan scan;
     StepLexer lexer(in);
-    std::unordered_set<long long> defined;
-    std::vector<long long> referenced;
+    std::unordered_set<long long> defined, ahead;
+    const auto define = [&](long long number) {
+        defined.insert(number);
+        ++scan.instances;
+    };
     State state = State::Start;
     int depth = 0;
     bool first = true;
@@ -233,8 +239,7 @@ StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
         switch (state) {
         case State::Start:
             if (t == Token::Reference && inData) {
-                defined.insert(lexer.number);
-                ++scan.instances;
+                define(lexer.number);
                 state = State::AfterName;
             } else if (t == Token::Keyword) {
                 keyword = lexer.text;
@@ -281,8 +286,9 @@ StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
                 if (--depth == 0)
                     state = State::AfterParameters;
             } else if (t == Token::Reference) {
-                if (inData)
-                    referenced.push_back(lexer.number);
+                // A reference back to a defined instance is settled; one ahead is checked at the end.
+                if (inData && !defined.contains(lexer.number))
+                    ahead.insert(lexer.number);
             } else if (t == Token::Semicolon) {
                 fault = true; // a statement ends inside its parameters
                 state = State::Start;
@@ -304,8 +310,7 @@ StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
                 keyword = lexer.text;
                 state = State::AfterKeyword;
             } else if (t == Token::Reference && inData) {
-                defined.insert(lexer.number);
-                ++scan.instances;
+                define(lexer.number);
                 state = State::AfterName;
             } else {
                 state = State::Start;
@@ -315,6 +320,12 @@ StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
             scan.error = "too many syntax errors (" + std::to_string(scan.syntaxErrors) + " before the read stopped)";
             return scan;
         }
+        // References ahead name distinct instances, so a sound file within the limit never has more of them.
+        if (scan.instances > instanceLimit || static_cast<long long>(ahead.size()) > instanceLimit) {
+            scan.error = "too many instances (more than " + std::to_string(instanceLimit) + ")";
+            scan.tooManyInstances = true;
+            return scan;
+        }
     }
     if (first) {
         scan.error = "not a STEP file";
@@ -322,11 +333,14 @@ StepScan ScanStepText(std::istream& in, int syntaxErrorLimit) {
     }
     if (state != State::Start)
         ++scan.syntaxErrors; // the file ends inside a statement
-    for (const long long r : referenced) {
-        if (!defined.contains(r)) {
-            scan.error = "a reference to the missing instance #" + std::to_string(r);
-            return scan;
-        }
+    std::vector<long long> missing;
+    for (const long long r : ahead) {
+        if (!defined.contains(r))
+            missing.push_back(r);
+    }
+    if (!missing.empty()) {
+        scan.error =
+            "a reference to the missing instance #" + std::to_string(*std::min_element(missing.begin(), missing.end()));
     }
     return scan;
 }
@@ -381,6 +395,60 @@ void InstallKernelSignalHandling() {
     });
 }
 
+namespace {
+
+// A positive whole number from the environment variable, else the fallback.
+template <class T> T FromEnvironment(const char* name, T fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || value == 0 ||
+        value > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        return fallback;
+    return static_cast<T>(value);
+}
+
+std::mutex limitsMutex;
+
+StepReadLimits& LimitsInForce() {
+    static StepReadLimits limits = [] {
+        constexpr std::uintmax_t kBytesPerMegabyte = std::uintmax_t{1} << 20;
+        StepReadLimits fromEnvironment;
+        fromEnvironment.maxBytes =
+            FromEnvironment<std::uintmax_t>("ZRL_STEP_MAX_MB", kDefaultStepMaxBytes / kBytesPerMegabyte);
+        fromEnvironment.maxBytes =
+            fromEnvironment.maxBytes > std::numeric_limits<std::uintmax_t>::max() / kBytesPerMegabyte
+                ? std::numeric_limits<std::uintmax_t>::max()
+                : fromEnvironment.maxBytes * kBytesPerMegabyte;
+        fromEnvironment.maxInstances = FromEnvironment<long long>("ZRL_STEP_MAX_INSTANCES", kDefaultStepMaxInstances);
+        return fromEnvironment;
+    }();
+    return limits;
+}
+
+std::string Megabytes(std::uintmax_t bytes) {
+    constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+    std::ostringstream text;
+    text.precision(1);
+    text << std::fixed << static_cast<double>(bytes) / kBytesPerMegabyte << " MB";
+    return text.str();
+}
+
+} // namespace
+
+StepReadLimits GetStepReadLimits() {
+    const std::lock_guard<std::mutex> lock(limitsMutex);
+    return LimitsInForce();
+}
+
+void SetStepReadLimits(const StepReadLimits& limits) {
+    const std::lock_guard<std::mutex> lock(limitsMutex);
+    LimitsInForce().maxBytes = limits.maxBytes > 0 ? limits.maxBytes : kDefaultStepMaxBytes;
+    LimitsInForce().maxInstances = limits.maxInstances > 0 ? limits.maxInstances : kDefaultStepMaxInstances;
+}
+
 QelReturnStatus ReadStepFile(const std::string& path, StepLengthUnit unit, TopoDS_Shape& shape, std::string& why) {
     using namespace qel::internal;
     shape.Nullify();
@@ -390,13 +458,25 @@ QelReturnStatus ReadStepFile(const std::string& path, StepLengthUnit unit, TopoD
         why = "no such file";
         return QelReturnStatus::Failure(kErrorNotFound);
     }
+    // The kernel's reader needs memory growing with the file: a file past the limits is refused unread.
+    const StepReadLimits limits = GetStepReadLimits();
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > limits.maxBytes) {
+        why = "the file is too large to read (" + Megabytes(size) + ", the limit is " + Megabytes(limits.maxBytes) +
+              "; ZRL_STEP_MAX_MB raises it)";
+        return QelReturnStatus::Failure(kErrorBadArgument);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "the file cannot be opened";
         return QelReturnStatus::Failure(kErrorNotFound);
     }
     try {
-        const StepScan scan = ScanStepText(in, kStepSyntaxErrorLimit);
+        const StepScan scan = ScanStepText(in, kStepSyntaxErrorLimit, limits.maxInstances);
+        if (scan.tooManyInstances) {
+            why = "the file is too large to read: " + scan.error + "; ZRL_STEP_MAX_INSTANCES raises the limit";
+            return QelReturnStatus::Failure(kErrorBadArgument);
+        }
         if (!scan.ok()) {
             why = "a damaged STEP file: " + scan.error;
             return QelReturnStatus::Failure(kErrorBadArgument);

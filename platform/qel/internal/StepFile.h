@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <limits>
 #include <string>
 
 namespace qel::internal {
@@ -16,13 +17,16 @@ namespace qel::internal {
 struct StepScan {
     std::string error;
     int syntaxErrors = 0;
-    int instances = 0; // entity instances defined in the data section
+    int instances = 0;             // entity instances defined in the data section
+    bool tooManyInstances = false; // the scan stopped at the instance limit
     bool ok() const { return error.empty(); }
 };
 
-// Scans a STEP (ISO 10303-21) text. Stops at the `syntaxErrorLimit`-th syntax error; memory stays bounded by the
-// number of instances, never by the size of a damaged stretch.
-ZRL_EXPORT StepScan ScanStepText(std::istream& in, int syntaxErrorLimit);
+// Scans a STEP (ISO 10303-21) text. Stops at the `syntaxErrorLimit`-th syntax error and at the first instance past
+// `instanceLimit`; memory stays bounded by the number of instances and of references ahead to instances not yet
+// defined, never by the size of a damaged stretch.
+ZRL_EXPORT StepScan ScanStepText(std::istream& in, int syntaxErrorLimit,
+                                 long long instanceLimit = std::numeric_limits<long long>::max());
 
 // The syntax errors a file may hold and still be handed to the kernel's reader.
 inline constexpr int kStepSyntaxErrorLimit = 100;

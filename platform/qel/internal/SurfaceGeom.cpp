@@ -1,11 +1,15 @@
 #include "platform/qel/internal/SurfaceGeom.h"
 
+#include "platform/qel/internal/QelTolerances.h"
+
+#include <ElCLib.hxx>
 #include <ElSLib.hxx>
 #include <GeomAPI_IntCS.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
+#include <GeomProjLib.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -14,12 +18,15 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeCustom_Surface.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Torus.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +35,10 @@ namespace {
 
 // Grid of samples per direction when free-form surfaces are compared point by point.
 constexpr int kGrid = 6;
+// Samples along a profile or meridian when unbounded free-form surfaces are compared through their curves.
+constexpr int kCurveSamples = kGrid * kGrid;
+// How often the free span of an unbounded curve may halve to keep its points near the origin.
+constexpr int kMaxSpanHalvings = 60;
 
 bool Parallel(const gp_Dir& a, const gp_Dir& b, double slack) {
     return gp_Vec(a).Crossed(gp_Vec(b)).Magnitude() <= slack;
@@ -52,6 +63,154 @@ bool SamplesOn(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, d
         }
     }
     return true;
+}
+
+// The surface's parameter box with every unbounded side cut at `span` parameter units from 0.
+void ClippedBounds(const Handle(Geom_Surface) & s, double span, double& u0, double& u1, double& v0, double& v1) {
+    s->Bounds(u0, u1, v0, v1);
+    u0 = std::max(u0, -span);
+    u1 = std::min(u1, span);
+    v0 = std::max(v0, -span);
+    v1 = std::min(v1, span);
+}
+
+// The curve over its own range, an unbounded end brought in to where its points lie within the free span of the
+// origin (at most the free span of parameter units from 0).
+Curve WithinFreeSpan(const Handle(Geom_Curve) & curve) {
+    const Curve c = FromOcct(curve);
+    if (c.bounded) {
+        return c;
+    }
+    const auto reach = [&](double end, double sign) {
+        if (!Precision::IsInfinite(end)) {
+            return end;
+        }
+        double t = sign * kFreeParameterSpan;
+        for (int i = 0; i < kMaxSpanHalvings && curve->Value(t).XYZ().Modulus() > kFreeParameterSpan; ++i) {
+            t /= 2.0;
+        }
+        return t;
+    };
+    return Bounded(curve, reach(curve->FirstParameter(), -1.0), reach(curve->LastParameter(), 1.0));
+}
+
+// Every one of the samples of `from` lies on `onto`.
+bool CurveSamplesOn(const Curve& from, const Curve& onto, double tol) {
+    for (int i = 0; i <= kCurveSamples; ++i) {
+        if (!IsOn(onto, Value(from, from.first + (from.last - from.first) * i / kCurveSamples), tol)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Two surfaces of revolution are one surface when they turn about one axis (either sense) and each meridian, turned
+// into the plane of the other (a plane through the axis), lies on the other. Answers nothing when a meridian does
+// not lie in one plane through the axis.
+std::optional<bool> RevolutionsCoincident(const Handle(Geom_SurfaceOfRevolution) & a,
+                                          const Handle(Geom_SurfaceOfRevolution) & b, const Tolerances& tol) {
+    const gp_Ax1 axis = a->Axis();
+    if (!Parallel(axis.Direction(), b->Axis().Direction(), tol.Direction()) ||
+        gp_Lin(axis).Distance(b->Axis().Location()) > tol.linear) {
+        return false;
+    }
+    const gp_Lin line(axis);
+    const gp_Vec d(axis.Direction());
+    // The radial direction of a meridian's plane; none when the meridian leaves that plane.
+    const auto planeOf = [&](const Curve& meridian) -> std::optional<gp_Dir> {
+        std::optional<gp_Dir> radial;
+        for (int i = 0; i <= kCurveSamples; ++i) {
+            const gp_Pnt p = Value(meridian, meridian.first + (meridian.last - meridian.first) * i / kCurveSamples);
+            const gp_Vec off(ElCLib::Value(ElCLib::Parameter(line, p), line), p);
+            if (off.Magnitude() <= tol.linear) {
+                continue;
+            }
+            if (!radial) {
+                radial = gp_Dir(off);
+            } else if (off.Crossed(gp_Vec(*radial)).Magnitude() > tol.linear) {
+                return std::nullopt;
+            }
+        }
+        return radial ? radial : gp_Dir(d.Crossed(gp_Vec(std::abs(d.X()) < 0.9 ? gp::DX() : gp::DY())));
+    };
+    const Curve ma = WithinFreeSpan(a->BasisCurve());
+    const Curve mb = WithinFreeSpan(b->BasisCurve());
+    const std::optional<gp_Dir> ra = planeOf(ma), rb = planeOf(mb);
+    if (!ra || !rb) {
+        return std::nullopt;
+    }
+    // Each sample turned into the other meridian's plane, on either side of the axis.
+    const auto turnedOn = [&](const Curve& from, const Curve& onto, const gp_Dir& radial) {
+        for (int i = 0; i <= kCurveSamples; ++i) {
+            const gp_Pnt p = Value(from, from.first + (from.last - from.first) * i / kCurveSamples);
+            const double z = ElCLib::Parameter(line, p);
+            const gp_Pnt foot = ElCLib::Value(z, line);
+            const double r = foot.Distance(p);
+            if (!IsOn(onto, foot.Translated(gp_Vec(radial) * r), tol.linear) &&
+                !IsOn(onto, foot.Translated(gp_Vec(radial) * -r), tol.linear)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return turnedOn(ma, mb, *rb) && turnedOn(mb, ma, *ra);
+}
+
+// Two extrusions are one surface when they run along one direction (either sense) and their profiles, seen along
+// it, are one curve: each profile's samples lie on the other's.
+bool ExtrusionsCoincident(const Handle(Geom_SurfaceOfLinearExtrusion) & a,
+                          const Handle(Geom_SurfaceOfLinearExtrusion) & b, const Tolerances& tol) {
+    const gp_Dir d = a->Direction();
+    if (!Parallel(d, b->Direction(), tol.Direction())) {
+        return false;
+    }
+    const Handle(Geom_Plane) across = new Geom_Plane(gp_Pln(gp::Origin(), d));
+    const auto profile = [&](const Handle(Geom_Curve) & basis) {
+        return WithinFreeSpan(GeomProjLib::ProjectOnPlane(basis, across, d, Standard_True));
+    };
+    const Curve pa = profile(a->BasisCurve());
+    const Curve pb = profile(b->BasisCurve());
+    return CurveSamplesOn(pa, pb, tol.linear) && CurveSamplesOn(pb, pa, tol.linear);
+}
+
+// Every sample of a's parameter box, cut at the free span where unbounded, lies on b, whose box is searched out to
+// twice that span.
+bool WindowSamplesOn(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, double tol) {
+    double u0, u1, v0, v1, bu0, bu1, bv0, bv1;
+    ClippedBounds(a, kFreeParameterSpan, u0, u1, v0, v1);
+    ClippedBounds(b, 2.0 * kFreeParameterSpan, bu0, bu1, bv0, bv1);
+    for (int i = 0; i <= kGrid; ++i) {
+        for (int j = 0; j <= kGrid; ++j) {
+            const gp_Pnt p = a->Value(u0 + (u1 - u0) * i / kGrid, v0 + (v1 - v0) * j / kGrid);
+            GeomAPI_ProjectPointOnSurf projection(p, b, bu0, bu1, bv0, bv1);
+            if (!projection.IsDone() || projection.NbPoints() == 0 || projection.LowerDistance() > tol) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Coincidence of free-form surfaces of which at least one is unbounded: an unbounded one never covers the same
+// points as a bounded one; extrusions are compared by direction and profile, other kinds point by point over the
+// free span.
+bool UnboundedCoincident(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, const Tolerances& tol) {
+    if (IsBoundedSurface(a) || IsBoundedSurface(b)) {
+        return false;
+    }
+    const auto ea = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(Untrimmed(a));
+    const auto eb = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(Untrimmed(b));
+    if (!ea.IsNull() && !eb.IsNull() && Untrimmed(a) == a && Untrimmed(b) == b) {
+        return ExtrusionsCoincident(ea, eb, tol);
+    }
+    const auto ra = Handle(Geom_SurfaceOfRevolution)::DownCast(Untrimmed(a));
+    const auto rb = Handle(Geom_SurfaceOfRevolution)::DownCast(Untrimmed(b));
+    if (!ra.IsNull() && !rb.IsNull() && Untrimmed(a) == a && Untrimmed(b) == b) {
+        if (const std::optional<bool> same = RevolutionsCoincident(ra, rb, tol)) {
+            return *same;
+        }
+    }
+    return WindowSamplesOn(a, b, tol.linear) && WindowSamplesOn(b, a, tol.linear);
 }
 
 } // namespace
@@ -251,7 +410,10 @@ bool SurfacesCoincident(const Handle(Geom_Surface) & a, const Handle(Geom_Surfac
                std::abs(ta.MinorRadius() - tb.MinorRadius()) <= tol.linear;
     }
     default:
-        return IsBoundedSurface(a) && IsBoundedSurface(b) && SamplesOn(a, b, tol.linear) && SamplesOn(b, a, tol.linear);
+        if (!IsBoundedSurface(a) || !IsBoundedSurface(b)) {
+            return UnboundedCoincident(a, b, tol);
+        }
+        return SamplesOn(a, b, tol.linear) && SamplesOn(b, a, tol.linear);
     }
 }
 

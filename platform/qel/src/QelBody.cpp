@@ -358,6 +358,10 @@ QelReturn<QelBody> QelBody::CreateCutAtEdge(const QelList<QelEdge>& edges) const
     return qel::CreateCutAtEdge(*this, edges);
 }
 
+QelReturnStatus QelBody::CreateCutAtEdge(const QelList<QelEdge>& edges, QelList<QelBody>& pieces) const {
+    return qel::CreateCutAtEdge(*this, edges, pieces);
+}
+
 QelReturnStatus QelBody::SimplifyGeometry() const {
     return qel::SimplifyGeometry(*this);
 }

@@ -204,7 +204,13 @@ QelReturnStatus qel::DeleteStickEdge(const QelBody& body, const QelEdge& edge) {
 }
 
 QelReturn<QelBody> qel::CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges) {
-    QelBody made;
+    QelList<QelBody> pieces;
+    const QelReturnStatus st = CreateCutAtEdge(body, edges, pieces);
+    return st.Ok() ? QelReturn<QelBody>(pieces.front()) : QelReturn<QelBody>(st);
+}
+
+QelReturnStatus qel::CreateCutAtEdge(const QelBody& body, const QelList<QelEdge>& edges, QelList<QelBody>& pieces) {
+    QelList<QelBody> made;
     const QelReturnStatus st = Guarded([&]() -> QelReturnStatus {
         const BodyRec* b = BodyOf(body.GetTag());
         if (b == nullptr) {
@@ -227,14 +233,17 @@ QelReturn<QelBody> qel::CreateCutAtEdge(const QelBody& body, const QelList<QelEd
         if (tags.empty() || BodyTypeOf(b->shape) != kBodySheet) {
             return fail(kErrorBadArgument);
         }
-        const QelReturn<int> cut = CutAtEdges(*CurrentSession(), *b, tags);
+        const QelReturn<std::vector<int>> cut = CutAtEdges(*CurrentSession(), *b, tags);
         if (!cut.Ok()) {
             return cut.Status();
         }
-        made = QelBody(cut.Value());
+        AssignTags(cut.Value(), made);
         return {};
     });
-    return st.Ok() ? QelReturn<QelBody>(made) : QelReturn<QelBody>(st);
+    if (st.Ok()) {
+        pieces = std::move(made);
+    }
+    return st;
 }
 
 QelReturnStatus qel::DeleteEdge(const QelBody& body, int count, const MDLEntList& edges) {

@@ -104,6 +104,10 @@ bool QelSurface::IsConical() const {
         .Value();
 }
 
+bool QelSurface::IsRuledBSurf() const {
+    return false;
+}
+
 bool QelSurface::IsPeriodic() const {
     return WithSurface(*this,
                        [](const SurfaceData& d) -> QelReturn<bool> {

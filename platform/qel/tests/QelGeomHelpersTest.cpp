@@ -40,6 +40,39 @@ TEST_F(GeomHelpersTest, ScaleCurveAlongOneDirection) {
     for (const QelPosition& p : {QelPosition(2, 0, 0), QelPosition(0, 1, 0), QelPosition(-2, 0, 0)}) {
         EXPECT_LT(Made(ellipse.GetClosestPoint(p)), 1e-7);
     }
+    // Points scaled the same way lie on the scaled curves: the segment's ends are the new segment's, points of the
+    // circle lie on the ellipse.
+    QelPosition start(1, 1, 0), end(3, 2, 0);
+    ASSERT_TRUE(start.ScalePoint(kOrigin, {1, 0, 0}, 2.0).Ok());
+    ASSERT_TRUE(end.ScalePoint(kOrigin, {1, 0, 0}, 2.0).Ok());
+    EXPECT_TRUE(Near(start, a, kGeomTol) && Near(end, b, kGeomTol));
+    for (const double angle : {0.3, 1.9, 4.0}) {
+        QelPosition p(std::cos(angle), std::sin(angle), 0);
+        ASSERT_TRUE(p.ScalePoint(kOrigin, {-3, 0, 0}, 2.0).Ok()) << "the direction's length and sense do not count";
+        EXPECT_LT(Made(ellipse.GetClosestPoint(p)), 1e-7);
+    }
+    struct Case {
+        const char* what;
+        QelPosition origin;
+        QelVector direction;
+        double factor;
+        QelPosition expected;
+    };
+    const Case cases[] = {
+        {"about another origin", {1, 0, 0}, {1, 0, 0}, 2.0, {5, 5, 1}},
+        {"along a slanting direction", {0, 0, 0}, {1, 1, 0}, 0.5, {1, 3, 1}},
+        {"a factor of 0 flattens onto the plane through the origin", {0, 0, 3}, {0, 0, 1}, 0.0, {3, 5, 3}},
+        {"a reversing factor mirrors", {0, 0, 0}, {0, 1, 0}, -1.0, {3, -5, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QelPosition p(3, 5, 1);
+        ASSERT_TRUE(p.ScalePoint(c.origin, c.direction, c.factor).Ok());
+        EXPECT_TRUE(Near(p, c.expected, kGeomTol));
+    }
+    QelPosition untouched(3, 5, 1);
+    EXPECT_EQ(untouched.ScalePoint(kOrigin, {0, 0, 0}, 2.0).GetQelErrorCode(), qel::kErrorBadArgument);
+    EXPECT_TRUE(Near(untouched, {3, 5, 1}, 0.0));
     EXPECT_EQ(segment.ScaleCurve({0, 0, 0}, 2.0).GetQelErrorCode(), qel::kErrorBadArgument);
     EXPECT_EQ(segment.ScaleCurve({1, 0, 0}, 0.0).GetQelErrorCode(), qel::kErrorBadArgument);
     EXPECT_EQ(QelCurve().ScaleCurve({1, 0, 0}, 2.0).GetQelErrorCode(), qel::kErrorInvalidHandle);

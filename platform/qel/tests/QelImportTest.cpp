@@ -49,6 +49,7 @@ TypeCounts CountAgreeing(const QelBody& body) {
         EXPECT_EQ(face.IsPlane(), type == kSurfacePlane);
         EXPECT_EQ(face.IsCylinder(), type == kSurfaceCylinder);
         EXPECT_EQ(face.IsCone(), type == kSurfaceCone);
+        EXPECT_FALSE(surface.IsRuledBSurf()) << "B-surface data is not read yet";
         QelPosition p, q;
         QelUnitVector a, b;
         double r = 0, h = 0, c = 0;
@@ -74,7 +75,24 @@ protected:
 
 TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
     const QelModel model = modeler->GetCurrentModel();
-    for (const zrl::testing::FixtureSolid& fixture : zrl::testing::AllFixtures()) {
+    // A fixture built of B-splines has the types of the fixture it was converted from.
+    const std::vector<zrl::testing::FixtureSolid> all = zrl::testing::AllFixtures();
+    std::vector<zrl::testing::FixtureSolid> fixtures = all;
+    for (zrl::testing::FixtureSolid& form : zrl::testing::FormFixtures())
+        fixtures.push_back(std::move(form));
+    const auto expectedOf = [&all](const zrl::testing::FixtureSolid& fixture) {
+        const std::string suffix = "-b-spline";
+        const std::string& name = fixture.name();
+        if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            for (const zrl::testing::FixtureSolid& source : all) {
+                if (source.name() == name.substr(0, name.size() - suffix.size()))
+                    return source.facts();
+            }
+            ADD_FAILURE() << name << ": no fixture it was converted from";
+        }
+        return fixture.facts();
+    };
+    for (const zrl::testing::FixtureSolid& fixture : fixtures) {
         SCOPED_TRACE(fixture.name());
         const TopoDS_Shape built = fixture.shape().shape;
         const fs::path step = folder_ / (fixture.name() + ".step");
@@ -82,15 +100,11 @@ TEST_F(ImportTest, EveryFixtureAnswersItsTypesAsBuiltThroughStepAndAsBSplines) {
         TopoDS_Shape read;
         std::string why;
         ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
-        const zrl::testing::FixtureFacts& facts = fixture.facts();
+        const zrl::testing::FixtureFacts facts = expectedOf(fixture);
         const std::pair<const char*, TopoDS_Shape> forms[] = {
             {"as built", built}, {"STEP", read}, {"B-spline", zrl::testing::AsBSplines(fixture).shape().shape}};
         for (const auto& [form, shape] : forms) {
             SCOPED_TRACE(form);
-            // The bend of this fixture with a hole across it does not convert yet: its pcurves projected onto the
-            // cylinder make wires the kernel rejects, and the import keeps the B-spline faces.
-            if (fixture.name() == "l-bracket-hole-across-bend" && std::string(form) == "B-spline")
-                continue;
             const QelBody body = Made(qel::ImportShape(model, shape));
             EXPECT_TRUE(BRepCheck_Analyzer(qel::ShapeOf(body)).IsValid());
             const TypeCounts counts = CountAgreeing(body);
@@ -180,8 +194,9 @@ TEST_F(ImportTest, BezierEdgesAnswerTheirType) {
 
 namespace {
 
-// A round tube with a radial hole of 6 mm through the wall's seam, as built and read back from STEP: on each wall the
-// hole is one closed inner loop whose parent is the wall's first winding loop, next to the two rings that wind round.
+// A round tube with a radial hole of 6 mm through the wall's seam, as built, read back from STEP and converted to
+// B-splines: on each wall the hole is one closed inner loop whose parent is the wall's first winding loop, next to
+// the two rings that wind round.
 TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
     const zrl::testing::TubeParams tube;
     const double kInner = tube.outerSize / 2 - tube.wall, kLength = tube.length;
@@ -191,8 +206,12 @@ TEST_F(ImportTest, HoleThroughTheSeamOfATubeIsOneInnerLoop) {
     TopoDS_Shape read;
     std::string why;
     ASSERT_TRUE(qel::ReadStepFile(step.string(), qel::StepLengthUnit::Metre, read, why).Ok()) << why;
-    for (const TopoDS_Shape& shape : {fixture.shape().shape, read}) {
-        SCOPED_TRACE(shape.IsSame(read) ? "STEP" : "as built");
+    const std::pair<const char*, TopoDS_Shape> forms[] = {
+        {"as built", fixture.shape().shape},
+        {"STEP", read},
+        {"B-spline", zrl::testing::AsBSplines(fixture).shape().shape}};
+    for (const auto& [form, shape] : forms) {
+        SCOPED_TRACE(form);
         const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), shape));
         EXPECT_BODY_VALID(body);
         int walls = 0;

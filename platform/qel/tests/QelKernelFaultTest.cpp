@@ -305,6 +305,11 @@ TEST_F(KernelFaultTest, EveryEntryPointAnswersAFailureAndNeverThrows) {
          }},
         {"qel::DeleteStickEdge", [&] { return qel::DeleteStickEdge(sheet, sheetEdge); }},
         {"qel::CreateCutAtEdge", [&] { return StatusOf(qel::CreateCutAtEdge(sheet, {sheetEdge})); }},
+        {"qel::CreateCutAtEdge with pieces",
+         [&] {
+             QelList<QelBody> pieces;
+             return qel::CreateCutAtEdge(sheet, {sheetEdge}, pieces);
+         }},
         {"qel::SimplifyGeometry", [&] { return qel::SimplifyGeometry(sheet); }},
         {"qel::Reverse", [&] { return qel::Reverse(sheet); }},
         {"qel::DeleteInnerLoopFromSheetBody", [&] { return qel::DeleteInnerLoopFromSheetBody(holedSheet, hole); }},

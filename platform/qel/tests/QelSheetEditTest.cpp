@@ -22,6 +22,7 @@
 #include <gp.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -253,6 +254,91 @@ TEST_F(SheetEditTest, MergingFacesAcrossEdgesOfOneSurfaceOnly) {
     EXPECT_NEAR(Area(first), 3.0, 1e-9);
     EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(fold, FacesOf(first).front()) == false);
     EXPECT_FALSE(qel::MergeEdgeList(first, {FacesOf(first).front().GetTag()}).Ok()) << "a face is not an edge";
+}
+
+// Flat sheets glued from unit squares (lower-left corners given, every shared side sewn), their seams merged away
+// edge by edge with the Euler operation or all at once with MergeEdgeList: one face is left, the face with the
+// lowest tag, on the whole area; every boundary edge keeps its tag and its attribute, and a ring of squares keeps
+// its hole as an inner loop. Round the grid's middle vertex the last two seams separate the same two faces: the
+// merge across the first takes the second with it.
+TEST_F(SheetEditTest, GluedSheetsMergeIntoOneFaceKeepingTheirBoundary) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> squares;
+        bool euler; // edge by edge with DeleteEdgeMergeFaces, else one MergeEdgeList
+        std::size_t boundaryEdges, innerLoops;
+    };
+    const std::vector<std::pair<double, double>> strip = {{0, 0}, {1, 0}, {2, 0}};
+    const std::vector<std::pair<double, double>> grid = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const std::vector<std::pair<double, double>> ring = {{0, 0}, {1, 0}, {2, 0}, {2, 1},
+                                                         {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    const std::vector<std::pair<double, double>> grid3 = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                                                          {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    const Case cases[] = {
+        {"strip, edge by edge", strip, true, 8, 0},  {"strip, as a list", strip, false, 8, 0},
+        {"grid, edge by edge", grid, true, 8, 0},    {"grid, as a list", grid, false, 8, 0},
+        {"ring, edge by edge", ring, true, 16, 1},   {"ring, as a list", ring, false, 16, 1},
+        {"3 x 3, edge by edge", grid3, true, 12, 0}, {"3 x 3, as a list", grid3, false, 12, 0},
+    };
+    const std::int32_t one = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QelList<QelBody> bodies;
+        for (const auto& [x, y] : c.squares)
+            bodies.push_back(KernelPolygon({{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}}));
+        // Every side two squares share, as a pair of their edges.
+        QelList<QelEdgePair> pairs;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                for (const QelEdge& e : EdgesOf(bodies[i])) {
+                    const QelPosition p = Made(e.GetStartPos()), q = Made(e.GetEndPos());
+                    const QelEdge other = EdgeBetween(bodies[j], p, q);
+                    if (other.IsValid())
+                        pairs.push_back({e, other});
+                }
+            }
+        }
+        const QelBody sheet = Made(qel::SewBodies(bodies, pairs));
+        ASSERT_EQ(FacesOf(sheet).size(), c.squares.size());
+        QelList<QelEdge> seams, boundary;
+        for (const QelEdge& e : EdgesOf(sheet)) {
+            (e.IsLaminar() ? boundary : seams).push_back(e);
+            if (e.IsLaminar()) {
+                ASSERT_TRUE(e.SetAttribute("OUTLINE", 4, &one).Ok());
+            }
+        }
+        ASSERT_EQ(seams.size(), pairs.size());
+        ASSERT_EQ(boundary.size(), c.boundaryEdges);
+        QelList<QelFace> faces = FacesOf(sheet);
+        const QelFace oldest = *std::min_element(faces.begin(), faces.end());
+
+        if (c.euler) {
+            // As the unfold's glue does: each seam still there, with its first face.
+            for (const QelEdge& seam : seams) {
+                if (!seam.IsValid())
+                    continue;
+                QelFace first, second;
+                ASSERT_TRUE(seam.GetAdjFaces(first, second).Ok());
+                EXPECT_TRUE(QelEulerOperators::DeleteEdgeMergeFaces(seam, first));
+            }
+        } else {
+            MDLEntList tags;
+            for (const QelEdge& seam : seams)
+                tags.push_back(seam.GetTag());
+            ASSERT_TRUE(qel::MergeEdgeList(sheet, tags).Ok());
+        }
+        EXPECT_BODY_VALID(sheet);
+        ASSERT_EQ(FacesOf(sheet), QelList<QelFace>{oldest});
+        EXPECT_NEAR(Area(sheet), static_cast<double>(c.squares.size()), 1e-9);
+        for (const QelEdge& seam : seams)
+            EXPECT_FALSE(seam.IsValid());
+        EXPECT_EQ(EdgesOf(sheet).size(), c.boundaryEdges) << "the boundary is kept edge for edge";
+        for (const QelEdge& e : boundary)
+            EXPECT_TRUE(e.IsValid() && e.IsAttributeExist("OUTLINE")) << "edge " << e.GetTag();
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(oldest.GetAllLoops(loops).Ok());
+        EXPECT_EQ(loops.size(), 1 + c.innerLoops);
+    }
 }
 
 TEST_F(SheetEditTest, DeletingEdges) {
@@ -571,84 +657,179 @@ using namespace qel::testing;
 
 class CutAtEdgeTest : public SheetEditTest {};
 
+// Marks every loop and coedge of the body's faces with a named and a temporary attribute.
+void MarkLoopsAndCoEdges(const QelBody& body, int mark) {
+    const std::int32_t one = 1;
+    for (const QelFace& f : FacesOf(body)) {
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+        for (const QelLoop& l : loops) {
+            ASSERT_TRUE(l.SetAttribute("LOOP", 4, &one).Ok());
+            ASSERT_TRUE(l.SetTempAttribute(mark, 4, &one).Ok());
+            QelList<QelCoEdge> coedges;
+            ASSERT_TRUE(l.GetAllCoEdges(coedges).Ok());
+            for (const QelCoEdge& c : coedges) {
+                ASSERT_TRUE(c.SetAttribute("COEDGE", 4, &one).Ok());
+                ASSERT_TRUE(c.SetTempAttribute(mark, 4, &one).Ok());
+            }
+        }
+    }
+}
+
+// Every loop and coedge of the body carries both marks of MarkLoopsAndCoEdges.
+void ExpectLoopsAndCoEdgesMarked(const QelBody& body, int mark) {
+    for (const QelFace& f : FacesOf(body)) {
+        QelList<QelLoop> loops;
+        ASSERT_TRUE(f.GetAllLoops(loops).Ok());
+        for (const QelLoop& l : loops) {
+            EXPECT_TRUE(l.IsAttributeExist("LOOP") && l.IsTempAttributeExist(mark)) << "loop " << l.GetTag();
+            QelList<QelCoEdge> coedges;
+            ASSERT_TRUE(l.GetAllCoEdges(coedges).Ok());
+            for (const QelCoEdge& c : coedges)
+                EXPECT_TRUE(c.IsAttributeExist("COEDGE") && c.IsTempAttributeExist(mark)) << "coedge " << c.GetTag();
+        }
+    }
+}
+
 // Two squares sewn along x = 1, cut open there again: the cut runs from boundary to boundary, so both its ends
-// part into two vertices and the copy falls into its two squares; the source stays as it was.
+// part into two vertices and the sheet falls into its two squares, one body each in the sheet's group; the answer
+// is the square the edge stays with. The source stays as it was.
 TEST_F(CutAtEdgeTest, ACutFromBoundaryToBoundaryPartsTheSheet) {
     const QelBody sheet = KernelPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     const QelBody second = KernelPolygon({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
     const QelEdge shared = EdgeBetween(sheet, {1, 0, 0}, {1, 1, 0});
     ASSERT_TRUE(qel::SewBodies({sheet, second}, {{shared, EdgeBetween(second, {1, 0, 0}, {1, 1, 0})}}).Ok());
+    const QelBodyGroup group = Made(modeler->GetCurrentModel().CreateBodyGroup());
+    ASSERT_TRUE(group.AddBody(sheet).Ok());
     const int mark = modeler->GenTempAttributeId();
     const std::int32_t partner = 4711;
     ASSERT_TRUE(shared.SetAttribute("PARTNER", 4, &partner).Ok());
     ASSERT_TRUE(shared.SetTempAttribute(mark, 4, &partner).Ok());
-    ASSERT_TRUE(FacesOf(sheet).front().SetAttribute("FACE", 4, &partner).Ok());
+    ASSERT_TRUE(sheet.SetAttribute("BODY", 4, &partner).Ok());
+    QelFace keeps, other;
+    ASSERT_TRUE(shared.GetAdjFaces(keeps, other).Ok());
+    ASSERT_TRUE(keeps.SetAttribute("FACE", 4, &partner).Ok());
+    const QelPosition keepsCentre = Made(keeps.GetCenter());
+    MarkLoopsAndCoEdges(sheet, mark);
     ASSERT_EQ(EdgesOf(sheet).size(), 7u);
     ASSERT_EQ(VerticesOf(sheet).size(), 6u);
 
-    const QelBody cut = Made(sheet.CreateCutAtEdge({shared}));
-    EXPECT_BODY_VALID(cut);
-    EXPECT_NE(cut, sheet);
+    QelList<QelBody> pieces;
+    ASSERT_TRUE(sheet.CreateCutAtEdge({shared}, pieces).Ok());
+    ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(EdgesOf(sheet).size(), 7u) << "the source is not changed";
     EXPECT_FALSE(shared.IsLaminar());
-    EXPECT_EQ(FacesOf(cut).size(), 2u);
-    EXPECT_EQ(EdgesOf(cut).size(), 8u);
-    EXPECT_EQ(VerticesOf(cut).size(), 8u) << "both ends of the cut parted";
-    QelList<QelList<QelEdge>> chains;
-    ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
-    EXPECT_EQ(chains.size(), 2u) << "two squares, each open all round";
+    QelList<QelBody> inGroup;
+    ASSERT_TRUE(group.GetAllBodies(inGroup).Ok());
+    EXPECT_EQ(inGroup, (QelList<QelBody>{sheet, pieces[0], pieces[1]}));
     int made = 0;
-    for (const QelEdge& e : EdgesOf(cut)) {
-        const bool onCut = Near(Made(e.GetMidPos()), {1, 0.5, 0});
-        made += onCut ? 1 : 0;
-        EXPECT_EQ(e.IsAttributeExist("PARTNER"), onCut);
-        EXPECT_EQ(e.IsTempAttributeExist(mark), onCut);
-        EXPECT_TRUE(e.IsLaminar());
+    for (const QelBody& piece : pieces) {
+        SCOPED_TRACE(piece == pieces.front() ? "the answer" : "the other square");
+        EXPECT_BODY_VALID(piece);
+        EXPECT_NE(piece, sheet);
+        ASSERT_EQ(FacesOf(piece).size(), 1u);
+        EXPECT_EQ(EdgesOf(piece).size(), 4u);
+        EXPECT_EQ(VerticesOf(piece).size(), 4u) << "both ends of the cut parted";
+        EXPECT_NEAR(Area(piece), 1.0, 1e-12);
+        EXPECT_TRUE(piece.IsAttributeExist("BODY"));
+        const QelFace face = FacesOf(piece).front();
+        EXPECT_EQ(Near(Made(face.GetCenter()), keepsCentre), piece == pieces.front());
+        EXPECT_EQ(face.IsAttributeExist("FACE"), piece == pieces.front());
+        QelList<QelList<QelEdge>> chains;
+        ASSERT_TRUE(piece.GetLaminarEdges(chains).Ok());
+        EXPECT_EQ(chains.size(), 1u) << "a square open all round";
+        for (const QelEdge& e : EdgesOf(piece)) {
+            const bool onCut = Near(Made(e.GetMidPos()), {1, 0.5, 0});
+            made += onCut ? 1 : 0;
+            EXPECT_EQ(e.IsAttributeExist("PARTNER"), onCut);
+            EXPECT_EQ(e.IsTempAttributeExist(mark), onCut);
+            EXPECT_TRUE(e.IsLaminar());
+        }
+        ExpectLoopsAndCoEdgesMarked(piece, mark);
     }
     EXPECT_EQ(made, 2) << "both edges of the cut carry the edge's attributes";
-    int marked = 0;
-    for (const QelFace& f : FacesOf(cut))
-        marked += f.IsAttributeExist("FACE") ? 1 : 0;
-    EXPECT_EQ(marked, 1);
-    EXPECT_NEAR(Area(cut), 2.0, 1e-12);
+    const QelBody answered = Made(qel::CreateCutAtEdge(sheet, {shared}));
+    EXPECT_NEAR(Made(FacesOf(answered).front().GetCenter()).x, keepsCentre.x, 1e-12);
 }
 
-// A closed sheet cut at one edge: the faces stay joined round both its ends, so the cut is a slit of two edges
-// between the same two vertices. On the L-bracket the edge is one where a leg meets the bend (a cylinder).
-TEST_F(CutAtEdgeTest, ACutInsideAClosedSheetIsASlit) {
+// Cuts of closed sheets. At one edge the faces stay joined round both its ends: a slit of two edges between the
+// same two vertices (on the L-bracket at an edge where a leg meets the bend, a cylinder). Round the four edges of
+// the plate's top face the cut parts the top from the rest: two bodies. Loops and coedges of the faces the cut
+// rebuilds keep their attributes.
+TEST_F(CutAtEdgeTest, CutsOfAClosedSheet) {
     struct Case {
         const char* name;
         zrl::testing::FixtureSolid fixture;
-        bool alongBend; // cut an edge of a curved face
+        bool roundTop;                   // cut round the face on z = t, else at one edge
+        bool alongBend;                  // the one edge is one of a curved face
+        std::vector<std::size_t> faces;  // faces of the pieces, fewest first
+        int extraEdges, extraVertices;   // more than the body had
+        std::vector<std::size_t> chains; // open chains of each piece, their edges
+        int cylinders;                   // of the answer
     };
-    const std::vector<Case> cases = {{"plate", zrl::testing::FlatPlate(), false},
-                                     {"L-bracket", zrl::testing::LBracket(), true}};
+    const zrl::testing::PlateParams plate;
+    const std::vector<Case> cases = {
+        {"slit in a plate", zrl::testing::FlatPlate(plate), false, false, {6}, 1, 0, {2}, 0},
+        {"slit in a plate with holes", zrl::testing::PlateWithHoles(plate), false, false, {12}, 1, 0, {2}, 2},
+        {"slit in the L-bracket", zrl::testing::LBracket(), false, true, {10}, 1, 0, {2}, 2},
+        {"round the plate's top", zrl::testing::FlatPlate(plate), true, false, {1, 5}, 4, 4, {4}, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QelBody body = ImportFixture(c.fixture);
         ASSERT_TRUE(body.CreateSheetBody().Ok());
-        QelEdge edge;
+        QelList<QelEdge> edges;
         for (const QelEdge& e : EdgesOf(body)) {
             QelFace f1, f2;
             ASSERT_TRUE(e.GetAdjFaces(f1, f2).Ok());
-            if (!edge.IsValid() && (!c.alongBend || f1.IsCylinder() || f2.IsCylinder()) && e.IsLine())
-                edge = e;
+            const bool onTop = Made(e.GetMidPos()).z > plate.thickness - kTol;
+            if (c.roundTop ? onTop
+                           : edges.empty() && (!c.alongBend || f1.IsCylinder() || f2.IsCylinder()) && e.IsLine())
+                edges.push_back(e);
         }
-        ASSERT_TRUE(edge.IsValid());
-        const std::size_t edges = EdgesOf(body).size(), vertices = VerticesOf(body).size();
-        const QelBody cut = Made(qel::CreateCutAtEdge(body, {edge}));
-        EXPECT_BODY_VALID(cut);
-        EXPECT_EQ(EdgesOf(cut).size(), edges + 1);
-        EXPECT_EQ(VerticesOf(cut).size(), vertices);
-        QelList<QelList<QelEdge>> chains;
-        ASSERT_TRUE(cut.GetLaminarEdges(chains).Ok());
-        ASSERT_EQ(chains.size(), 1u);
-        EXPECT_EQ(chains.front().size(), 2u);
-        EXPECT_EQ(cut.GetBodyGroup(), body.GetBodyGroup());
+        ASSERT_EQ(edges.size(), c.roundTop ? 4u : 1u);
+        const int mark = modeler->GenTempAttributeId();
+        MarkLoopsAndCoEdges(body, mark);
+        const std::size_t before = EdgesOf(body).size(), vertices = VerticesOf(body).size();
+        const double area = Area(body);
+        QelFace first, second;
+        ASSERT_TRUE(edges.front().GetAdjFaces(first, second).Ok());
+        const QelPosition firstCentre = Made(first.GetCenter());
+        QelList<QelBody> pieces;
+        ASSERT_TRUE(qel::CreateCutAtEdge(body, edges, pieces).Ok());
+        ASSERT_EQ(pieces.size(), c.faces.size());
+        std::size_t allEdges = 0, allVertices = 0;
+        double allArea = 0;
+        std::vector<std::size_t> faces;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_BODY_VALID(pieces[i]);
+            faces.push_back(FacesOf(pieces[i]).size());
+            int holdsFirst = 0;
+            for (const QelFace& f : FacesOf(pieces[i]))
+                holdsFirst += Near(Made(f.GetCenter()), firstCentre) ? 1 : 0;
+            EXPECT_EQ(holdsFirst, i == 0 ? 1 : 0) << "the answer holds the first edge's first face";
+            EXPECT_EQ(pieces[i].GetBodyGroup(), body.GetBodyGroup());
+            allEdges += EdgesOf(pieces[i]).size();
+            allVertices += VerticesOf(pieces[i]).size();
+            allArea += Area(pieces[i]);
+            QelList<QelList<QelEdge>> chains;
+            ASSERT_TRUE(pieces[i].GetLaminarEdges(chains).Ok());
+            std::vector<std::size_t> sizes;
+            for (const QelList<QelEdge>& chain : chains)
+                sizes.push_back(chain.size());
+            EXPECT_EQ(sizes, c.chains);
+            ExpectLoopsAndCoEdgesMarked(pieces[i], mark);
+        }
+        std::sort(faces.begin(), faces.end());
+        EXPECT_EQ(faces, c.faces);
+        EXPECT_EQ(allEdges, before + static_cast<std::size_t>(c.extraEdges));
+        EXPECT_EQ(allVertices, vertices + static_cast<std::size_t>(c.extraVertices));
+        EXPECT_NEAR(allArea, area, 1e-12);
         int cylinders = 0;
-        for (const QelFace& f : FacesOf(cut))
+        for (const QelFace& f : FacesOf(pieces.front()))
             cylinders += f.IsCylinder() ? 1 : 0;
-        EXPECT_EQ(cylinders, c.alongBend ? 2 : 0);
+        EXPECT_EQ(cylinders, c.cylinders);
     }
 }
 

@@ -135,6 +135,81 @@ TEST_F(StepFileTest, FloodOfSyntaxErrorsIsRefusedEarly) {
     EXPECT_EQ(modeler->GetCurrentModel().ImportFile(file.string(), bodies).GetQelErrorCode(), kErrorBadArgument);
 }
 
+// Files larger than the limits in force are refused before the kernel's reader sees them: by their size unread
+// (a sparse file just past the default size), by their instances as the pre-scan counts them (a file of plain
+// points, or of one instance referring ahead to more instances than the limit). Raising a limit lets the file in;
+// the bundled samples read under the defaults.
+TEST_F(StepFileTest, FilesPastTheLimitsAreRefusedUnread) {
+    const std::string end = "ENDSEC;\nEND-ISO-10303-21;\n";
+    const fs::path huge = folder_ / "huge.step";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << kHeader;
+        out.seekp(static_cast<std::streamoff>(qel::kDefaultStepMaxBytes));
+        out << end;
+    }
+    const fs::path points = folder_ / "points.step";
+    {
+        std::ofstream out(points);
+        out << kHeader;
+        for (int i = 1; i <= 5000; ++i)
+            out << "#" << i << "=CARTESIAN_POINT('',(" << i << ".,0.,0.));\n";
+        out << end;
+    }
+    const fs::path ahead = folder_ / "ahead.step";
+    {
+        std::ofstream out(ahead);
+        out << kHeader << "#1=COMPOSITE_CURVE('',(";
+        for (int i = 2; i <= 5000; ++i)
+            out << "#" << i << ",";
+        out << "#5001),.F.);\n" << end;
+    }
+    const std::uintmax_t pointsSize = fs::file_size(points);
+    struct Case {
+        const char* what;
+        fs::path file;
+        qel::StepReadLimits limits; // 0: the default
+        const char* why;            // empty: read
+    };
+    const Case cases[] = {
+        {"past the default size", huge, {}, "the file is too large to read ("},
+        {"points past the instance limit", points, {0, 4999}, "the file is too large to read: too many instances"},
+        {"points within a raised instance limit", points, {0, 5000}, ""},
+        {"points past a lowered size limit", points, {pointsSize - 1, 0}, "the file is too large to read ("},
+        {"points at the size limit", points, {pointsSize, 0}, ""},
+        {"references ahead past the instance limit", ahead, {0, 4000}, "the file is too large to read: too many"},
+        {"references ahead to missing instances",
+         ahead,
+         {},
+         "a damaged STEP file: a reference to the missing instance #2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qel::SetStepReadLimits(c.limits);
+        TopoDS_Shape shape;
+        std::string why;
+        const QelReturnStatus read = qel::ReadStepFile(c.file.string(), qel::StepLengthUnit::Metre, shape, why);
+        EXPECT_EQ(read.GetQelErrorCode(), *c.why == '\0' ? qel::kErrorNone : kErrorBadArgument);
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        EXPECT_TRUE(shape.IsNull()) << "points and curves alone make no shape";
+    }
+    qel::SetStepReadLimits({});
+    EXPECT_EQ(qel::GetStepReadLimits().maxBytes, qel::kDefaultStepMaxBytes);
+    EXPECT_EQ(qel::GetStepReadLimits().maxInstances, qel::kDefaultStepMaxInstances);
+    int samples = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZRL_DATA_DIR) / "samples")) {
+        if (entry.path().extension() != ".step")
+            continue;
+        ++samples;
+        SCOPED_TRACE(entry.path().filename().string());
+        TopoDS_Shape shape;
+        std::string why;
+        EXPECT_TRUE(qel::ReadStepFile(entry.path().string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
+        EXPECT_FALSE(shape.IsNull());
+    }
+    EXPECT_GT(samples, 0);
+}
+
 // Every file made by deleting one line of the L-bracket's STEP file: read in a child process, each ends normally,
 // with a shape or with a clear refusal.
 TEST_F(StepFileTest, EveryOneLineDeletionIsReadOrRefused) {

@@ -7,6 +7,20 @@
 #include "platform/qel/QelModel.h"
 #include "platform/qel/tests/QelTestSupport.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Parabola.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Precision.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp.hxx>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -228,6 +242,75 @@ TEST_F(QelPlaneAndCylinderTest, CoincidenceIsTheSameSetOfPoints) {
     ASSERT_TRUE(modeler->SetTolerance(1e-2).Ok());
     EXPECT_TRUE(cases[1].a.IsCoincident(cases[1].b).Value());
     modeler->ResetTolerance();
+}
+
+// The surface of a face the kernel makes on the surface over [u0, u1] x [v0, v1], as the wrapper answers it (the
+// whole surface, unbounded where the kernel's is).
+QelSurface UnboundedSurfaceOfFace(const Handle(Geom_Surface) & surface, double u0, double u1, double v0, double v1) {
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(surface, u0, u1, v0, v1, Precision::Confusion()).Face();
+    const QelBody body = Made(qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), face));
+    return Made(FacesOf(body).front().GetSurface());
+}
+
+// Free-form surfaces without bounds: extrusions along one line (either sense) of one profile are one surface
+// wherever their profiles start; offsets of planes are one surface when they reach one plane; a surface of
+// revolution is the same whatever meridian it was swept from. A bounded surface never covers an unbounded one.
+TEST_F(QelSurfaceTest, CoincidenceOfUnboundedFreeFormSurfaces) {
+    TColgp_Array1OfPnt poles(1, 4);
+    poles(1) = gp_Pnt(0, 0, 0);
+    poles(2) = gp_Pnt(0.01, 0.02, 0);
+    poles(3) = gp_Pnt(0.03, -0.01, 0);
+    poles(4) = gp_Pnt(0.04, 0.01, 0);
+    const Handle(Geom_BezierCurve) profile = new Geom_BezierCurve(poles);
+    const auto extrusion = [&](const gp_Vec& shift, const gp_Dir& along) {
+        Handle(Geom_Curve) moved = Handle(Geom_Curve)::DownCast(profile->Translated(shift));
+        return UnboundedSurfaceOfFace(new Geom_SurfaceOfLinearExtrusion(moved, along), 0, 1, 0, 0.01);
+    };
+    const gp_Dir z(0, 0, 1);
+    const QelSurface base = extrusion(gp_Vec(0, 0, 0), z);
+    const auto offset = [](double planeAt, double distance) {
+        const Handle(Geom_Plane) plane = new Geom_Plane(gp_Pnt(0, 0, planeAt), gp_Dir(0, 0, 1));
+        return UnboundedSurfaceOfFace(new Geom_OffsetSurface(plane, distance), 0, 0.01, 0, 0.01);
+    };
+    const auto revolution = [](double turn, double focal) {
+        // A parabola in the xz plane opening along +x, turned about the z axis.
+        gp_Ax2 frame(gp_Pnt(0.05, 0, 0), gp_Dir(0, 1, 0), gp_Dir(1, 0, 0));
+        frame.Rotate(gp_Ax1(gp::Origin(), gp_Dir(0, 0, 1)), turn);
+        const Handle(Geom_Parabola) meridian = new Geom_Parabola(frame, focal);
+        return UnboundedSurfaceOfFace(new Geom_SurfaceOfRevolution(meridian, gp_Ax1(gp::Origin(), gp_Dir(0, 0, 1))), 0,
+                                      1, -0.01, 0.01);
+    };
+    const QelSurface bounded =
+        UnboundedSurfaceOfFace(GeomConvert::SurfaceToBSplineSurface(new Geom_RectangularTrimmedSurface(
+                                   new Geom_SurfaceOfLinearExtrusion(profile, z), 0, 1, -0.01, 0.01)),
+                               0, 1, 0, 1);
+    struct Case {
+        const char* name;
+        QelSurface a, b;
+        bool coincident;
+    };
+    const Case cases[] = {
+        {"extrusion, profile moved along the line", base, extrusion(gp_Vec(0, 0, 0.5), z), true},
+        {"extrusion the other way", base, extrusion(gp_Vec(0, 0, -2), gp_Dir(0, 0, -1)), true},
+        {"extrusion of a profile moved aside", base, extrusion(gp_Vec(1e-4, 0, 0), z), false},
+        {"extrusion along a tilted line", base, extrusion(gp_Vec(0, 0, 0), gp_Dir(0, 1e-3, 1)), false},
+        {"extrusion and its bounded piece", base, bounded, false},
+        {"offsets reaching one plane", offset(0, 0.01), offset(0.02, -0.01), true},
+        {"offsets reaching two planes", offset(0, 0.01), offset(0.02, -0.009), false},
+        {"revolution swept from another meridian", revolution(0, 0.01), revolution(M_PI / 2, 0.01), true},
+        {"revolution of another parabola", revolution(0, 0.01), revolution(0, 0.011), false},
+        {"extrusion and offset", base, offset(0, 0.01), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.a.IsValid() && c.b.IsValid());
+        for (const auto& [first, second] : {std::pair(c.a, c.b), std::pair(c.b, c.a)}) {
+            const QelReturn<bool> answer = first.IsCoincident(second);
+            ASSERT_TRUE(answer.Ok());
+            EXPECT_EQ(answer.Value(), c.coincident);
+        }
+        EXPECT_TRUE(c.a.IsCoincident(c.a).Value());
+    }
 }
 
 TEST_F(QelSurfaceTest, SurfacesAreHeldInTheFrameTheyWereMadeIn) {
