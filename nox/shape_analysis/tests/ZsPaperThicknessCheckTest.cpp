@@ -3,6 +3,7 @@
 #include "nox/common/model/CNoxSMEntity.h"
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
 #include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
@@ -297,14 +298,14 @@ TEST_F(ZsPaperThicknessCheckTest, BaseFaceHandKindAndShapeTypeDecideBeforeTheGeo
     const Case cases[] = {
         {"a hand-typed top face is marked without a test",
          [&](const PlateFaces& f) {
-             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::thickness::kAttrHandKind, 4, &thicknessByHand).Ok());
+             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::kAttrHandValue, 4, &thicknessByHand).Ok());
          },
          [](const PlateFaces& f) {
              return std::set<int>{f.top.GetTag(), f.side.GetTag(), f.otherSide.GetTag()};
          }},
         {"a hand kind of another value changes nothing",
          [&](const PlateFaces& f) {
-             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::thickness::kAttrHandKind, 4, &otherHand).Ok());
+             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::kAttrHandValue, 4, &otherHand).Ok());
          },
          [](const PlateFaces& f) {
              return std::set<int>{f.side.GetTag(), f.otherSide.GetTag()};
@@ -312,7 +313,7 @@ TEST_F(ZsPaperThicknessCheckTest, BaseFaceHandKindAndShapeTypeDecideBeforeTheGeo
         {"the base face is never marked, even typed by hand",
          [&](const PlateFaces& f) {
              ASSERT_TRUE(f.side.GetEntity().SetAttribute(nox::kAttrBaseFace, 4, &otherHand).Ok());
-             ASSERT_TRUE(f.side.GetEntity().SetAttribute(nox::thickness::kAttrHandKind, 4, &thicknessByHand).Ok());
+             ASSERT_TRUE(f.side.GetEntity().SetAttribute(nox::kAttrHandValue, 4, &thicknessByHand).Ok());
          },
          [](const PlateFaces& f) { return std::set<int>{f.otherSide.GetTag()}; }},
         {"a face with a shape type is passed over",
@@ -325,7 +326,7 @@ TEST_F(ZsPaperThicknessCheckTest, BaseFaceHandKindAndShapeTypeDecideBeforeTheGeo
          [&](const PlateFaces& f) {
              char record[nox::kShapeTypeBlockSize] = {};
              ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::kAttrShapeType, sizeof record, record).Ok());
-             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::thickness::kAttrHandKind, 4, &thicknessByHand).Ok());
+             ASSERT_TRUE(f.top.GetEntity().SetAttribute(nox::kAttrHandValue, 4, &thicknessByHand).Ok());
          },
          [](const PlateFaces& f) {
              return std::set<int>{f.top.GetTag(), f.side.GetTag(), f.otherSide.GetTag()};

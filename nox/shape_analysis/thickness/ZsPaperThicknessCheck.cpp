@@ -4,6 +4,7 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
 #include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperArcLoopTests.h"
@@ -40,22 +41,6 @@ constexpr std::size_t kClosedPairEdges = 2;
 constexpr std::size_t kLoopPair = 2;
 constexpr std::size_t kPlaneStripEdges = 4;
 constexpr std::size_t kMinStripEdges = 4;
-
-// The hand-set kind of the face: present and value; false when the read fails.
-bool ReadHandKind(const QelFace& face, bool& present, int& value) {
-    present = false;
-    value = -1;
-    if (!face.GetEntity().IsAttributeExist(kAttrHandKind)) {
-        return true;
-    }
-    std::int32_t stored = 0;
-    if (!face.GetEntity().GetAttribute(kAttrHandKind, sizeof stored, &stored).Ok()) {
-        return false;
-    }
-    present = true;
-    value = stored;
-    return true;
-}
 
 std::string DumpName() {
     std::string name = kRoutineName;
@@ -231,12 +216,12 @@ int zs_paper_chk_tickf(const QelBodyGroup& group, double t, int mark, int& count
         if (zjx_chk_Baseloop(face)) {
             continue;
         }
-        bool hand = false;
-        int handKind = -1;
-        if (!ReadHandKind(face, hand, handKind)) {
+        std::uint8_t hand = 0;
+        std::int32_t handKind = -1;
+        if (zjx_atGet_ZHAND(face.GetEntity(), hand, handKind) != 0) {
             return -1;
         }
-        if (hand && handKind == kHandKindThickness) {
+        if (hand != 0 && handKind == kHandKindThickness) {
             if (zjx_tmpat_SetFace(face, mark, kThicknessFaceMark) != 0) {
                 return -1;
             }

@@ -9,11 +9,10 @@
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 
-// The value a found face gets under the caller's mark.
+// The value a found face gets under the caller's mark, and the hand-set kind ("!ZHAND") of a face the user
+// declared a thickness face.
 namespace nox::thickness {
 inline constexpr int kThicknessFaceMark = 1;
-// The hand-set kind attribute and its value for a face the user declared a thickness face.
-inline constexpr char kAttrHandKind[] = "!ZHAND";
 inline constexpr int kHandKindThickness = 3;
 } // namespace nox::thickness
 
