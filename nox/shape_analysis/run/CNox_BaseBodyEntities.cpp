@@ -6,6 +6,8 @@
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
+#include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "platform/qel/QelBody.h"
@@ -151,6 +153,9 @@ bool CNox_BaseBody::GetMaterialMultiByte(char out[122]) const {
 }
 
 bool CNox_BaseBody::IsUnregisteredFormName(const char* name) const {
+    const CNoxAnalyzeShapeModel* running = CNoxAnalyzeShapeModel::Instance();
+    const CNox_ShapeProbe* driver = running != nullptr ? running->GetShapeProbe() : nullptr;
+    const CNox_ShapeStudyData* shapeStudyData = driver != nullptr ? driver->GetShapeStudyData() : nullptr;
     if (shapeStudyData == nullptr) {
         return false;
     }
