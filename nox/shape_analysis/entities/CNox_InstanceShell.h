@@ -32,7 +32,8 @@ public:
     std::int32_t GetKind() const { return kind_; }
     void SetKind(std::int32_t kind) { kind_ = kind; }
 
-    // The base body's entity data on every face: kind 4 and the source shell's number. False without a source.
+    // The base body's entity data on the face of every instance record: kind 4 and the source shell's number
+    // (two int32). False without a source.
     bool MarkInstanceLoops() const;
     // An ordinary shell from now on, over the source records where they could be taken over (the instances
     // go) and the records that were no instances; no longer linked. Answers itself.

@@ -22,7 +22,6 @@
 #include <vector>
 
 class CNoxSMModel;
-class CNox_ShapeStudyData;
 
 namespace nox {
 inline constexpr char kAttrFormAnalysisType[] = "NoxFormAnalysisType";
@@ -176,10 +175,8 @@ public:
     bool AssignSeparatedPieces(const std::vector<CNox_Loop*>& loops, const std::vector<CNox_Loop*>& excluded,
                                std::int32_t type);
 
-    // The shape-study data the forming name tests ask; none until the driver hands them over.
-    void SetShapeStudyData(CNox_ShapeStudyData* data) { shapeStudyData = data; }
-    // A name that is neither a registered forming type nor a cross-section press of the study data; false
-    // without study data.
+    // A name that is neither a registered forming type nor a cross-section press of the shape-study data of the
+    // running analysis's driver; false outside a run.
     bool IsUnregisteredFormName(const char* name) const;
     // True when chamfers exist: the output replaced by them; else the output stays. Always true.
     bool GetChamfers(std::vector<CNox_Chamfer*>& out) const;
@@ -273,5 +270,4 @@ private:
     std::vector<std::unique_ptr<CNox_Bending>> bendings;
     std::map<std::int32_t, std::int32_t> numberCounters;
     std::vector<FormingPosition> formingPositions;
-    CNox_ShapeStudyData* shapeStudyData = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
+#include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "platform/qel/QelBody.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kMarkSize = 4;
+constexpr int kPairSize = 8;
 constexpr int kMaterialBytes = 122;
 constexpr int kNameBytes = 256;
 constexpr std::int32_t kConvertedForming = 6;
@@ -151,6 +154,9 @@ bool CNox_BaseBody::GetMaterialMultiByte(char out[122]) const {
 }
 
 bool CNox_BaseBody::IsUnregisteredFormName(const char* name) const {
+    const CNoxAnalyzeShapeModel* running = CNoxAnalyzeShapeModel::Instance();
+    const CNox_ShapeProbe* driver = running != nullptr ? running->GetShapeProbe() : nullptr;
+    const CNox_ShapeStudyData* shapeStudyData = driver != nullptr ? driver->GetShapeStudyData() : nullptr;
     if (shapeStudyData == nullptr) {
         return false;
     }
@@ -183,7 +189,31 @@ bool CNox_BaseBody::CopyBaseBodyGroup(const QelBodyGroup& target) {
 QelBodyGroup CNox_BaseBody::CreateDBBody(const QelList<QelEntity>& keep) {
     QelBodyGroup group;
     (void)GetBaseBodyGroup(group); // always true
-    return CNox_DuplicateBody().CreateDBBody(group, keep);
+    const QelBodyGroup copy = CNox_DuplicateBody().CreateDBBody(group, keep);
+    // A copy that fell apart into pieces keeps the temporary data on its first piece only: the other pieces are
+    // made anew with the named attributes. This body's own marks and data are taken over from the originals.
+    const CNox_DuplicateBody duplicate;
+    for (const QelBody& body : BodiesOf(copy)) {
+        QelList<QelEntity> copied;
+        (void)EntitiesOfBody(body, copied); // a body of another type has none
+        for (const QelEntity& entity : copied) {
+            const QelEntity original = duplicate.AtGetOrgDBEdgeID(entity);
+            for (const int id : {markAttributeId, entityAttributeId}) {
+                if (!original.IsValid() || entity.IsTempAttributeExist(id) || !original.IsTempAttributeExist(id)) {
+                    continue;
+                }
+                // The marks are one int32, the data of instance records two.
+                for (const int size : {kMarkSize, kPairSize}) {
+                    std::int32_t value[2] = {0, 0};
+                    if (original.GetTempAttribute(id, size, value).Ok()) {
+                        (void)entity.SetTempAttribute(id, size, value); // a face of the copy takes it
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return copy;
 }
 
 bool CNox_BaseBody::CreateEmptyDBBody(QelBodyGroup& out) const {
@@ -377,10 +407,14 @@ bool CNox_BaseBody::CreateShellsOfGroup(const QelBodyGroup& group, std::vector<C
             }
             continue;
         }
-        std::int32_t kind = 0;
-        if (!GetEntityAttribute(*marked, kMarkSize, &kind) || records.empty()) {
+        // The data of an instance record's face: its kind, then the source shell's number; a single int32 is
+        // the kind alone.
+        std::int32_t data[2] = {0, 0};
+        if (!(GetEntityAttribute(*marked, kPairSize, data) || GetEntityAttribute(*marked, kMarkSize, data)) ||
+            records.empty()) {
             continue;
         }
+        const std::int32_t kind = data[0];
         auto* instance = new CNox_InstanceShell(records, kind);
         std::vector<CNox_Shell*> owners;
         for (CNox_Loop* record : records) {

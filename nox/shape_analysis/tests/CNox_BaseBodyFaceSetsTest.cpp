@@ -297,6 +297,56 @@ TEST_F(CNox_BaseBodyFaceSetsTest, ProjectionHolesAndEntitiesOfFaceRecords) {
     EXPECT_EQ(ShapeTypeOn(Face(kTop)).kind, 1);
 }
 
+TEST_F(CNox_BaseBodyFaceSetsTest, TheBodyGroupOfAnEntityHoldsItsFacesMarkedWithTheirShellNumbers) {
+    auto* top = new CNox_Shell({Record(kTop)});
+    auto* sides = new CNox_Shell(Records({kBottom}));
+    CNox_SheetMetalEntity* back = base->CreateSheetMetalEntity(3, {top, sides});
+    EXPECT_FALSE(base->GetBodyGroupOfKind(99).IsValid());
+    const QelBodyGroup copy = base->GetBodyGroupOfKind(3);
+    ASSERT_TRUE(copy.IsValid());
+    EXPECT_EQ(base->GetBodyGroupOf(*back) == copy, false) << "a new copy each time";
+    QelList<QelBody> bodies;
+    ASSERT_TRUE(copy.GetAllBodies(bodies).Ok());
+    EXPECT_EQ(bodies.size(), 2u) << "top and bottom apart";
+    QelList<QelFace> faces;
+    ASSERT_TRUE(copy.GetAllFaces(faces).Ok());
+    ASSERT_EQ(faces.size(), 2u);
+    for (const QelFace& face : faces) {
+        const CNox_Loop* original = base->FindRecordOfOriginal(face);
+        ASSERT_NE(original, nullptr);
+        EXPECT_EQ(base->GetEntityAttributeInt(face), original->GetShell()->GetNumber());
+        EXPECT_FALSE(base->HasEntityAttribute(original->GetEntity()));
+    }
+    EXPECT_EQ(base->GetEntityAttributeInt(Face(kBottom)), sides->GetNumber()) << "the shells' marks stay";
+}
+
+TEST_F(CNox_BaseBodyFaceSetsTest, TheCopyOfAFormingOfInstanceShellsGivesInstanceShellsAgainPieceByPiece) {
+    auto* source = new CNox_Shell(Records({kTop, kBottom}));
+    (void)base->CreateSheetMetalEntity(0, {source});
+    auto* instance = new CNox_InstanceShell(Records({kTop, kBottom}), 5);
+    ASSERT_TRUE(instance->SetSourceShell(source));
+    CNox_FormingEntity* forming = base->CreateFormingEntity(5, {instance});
+    ASSERT_NE(forming, nullptr);
+
+    // Top and bottom fall apart into two pieces; each keeps the marks of its faces.
+    QelBodyGroup copy;
+    forming->BuildBodyGroup(copy);
+    ASSERT_TRUE(copy.IsValid());
+    EXPECT_FALSE(base->HasEntityAttribute(Face(kTop))) << "the originals lose the data again";
+    std::vector<CNox_Shell*> shells;
+    ASSERT_TRUE(base->CreateShellsOfGroup(copy, shells));
+    ASSERT_TRUE(CurrentModel().DeleteBodyGroup(copy).Ok());
+    ASSERT_EQ(shells.size(), 2u);
+    for (CNox_Shell* shell : shells) {
+        ASSERT_TRUE(shell->IsInstanceShell());
+        EXPECT_EQ(static_cast<CNox_InstanceShell*>(shell)->GetKind(), 4);
+        CNox_Shell* linked = nullptr;
+        ASSERT_TRUE(static_cast<CNox_InstanceShell*>(shell)->GetSourceShell(linked));
+        EXPECT_EQ(linked, source);
+        delete shell;
+    }
+}
+
 TEST_F(CNox_BaseBodyFaceSetsTest, AChamferKeepsItsFaceRecordsBesideItsShells) {
     QelList<QelEdge> edges;
     ASSERT_TRUE(Face(kTop).GetAllEdges(edges).Ok());
