@@ -1,7 +1,7 @@
 // `zorlent analyze FILE.step [--material NAME] [--base-face N]`: imports the part, runs the shape analysis on it
 // and prints what a sheet-metal user checks: the thickness, the base face, the front, back and thickness faces,
-// each bend, the formings and chamfers found, and the messages of the analysis. Without `--base-face` the base
-// face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
+// each bend, the formings, chamfers and projection holes found, and the messages of the analysis. Without `--base-face`
+// the base face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
 // library); a part without one is refused. Without `--material` the material is steel of that thickness when the
 // material database has it.
 #include <algorithm>
@@ -224,17 +224,20 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::vector<CNoxSMThick*> thicks;
     std::vector<CNoxSMForming*> formings;
     std::vector<CNoxSMChamfer*> chamfers;
+    std::vector<CNoxSMProjectionHole*> projectionHoles;
     analysis.GetFront(fronts);
     analysis.GetBack(backs);
     analysis.GetThick(thicks);
     analysis.GetForming(formings);
     analysis.GetChamfer(chamfers);
+    analysis.GetProjectionHole(projectionHoles);
     Line(out, "Front faces", FaceCount(fronts));
     Line(out, "Back faces", FaceCount(backs));
     Line(out, "Thickness faces", FaceCount(thicks));
     PrintBends(analysis, out);
     Line(out, "Formings", std::to_string(formings.size()));
     Line(out, "Chamfers", std::to_string(chamfers.size()));
+    Line(out, "Projection holes", std::to_string(projectionHoles.size()));
     PrintMessages(analysis, out);
     if (!ok) {
         err << "zorlent analyze: the shape analysis of " << options.file << " failed (see the messages)\n";

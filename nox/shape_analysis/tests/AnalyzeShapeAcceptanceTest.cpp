@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -223,21 +224,52 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
     }
 }
 
-// The bends of the L-bracket carry their names on both bend faces.
-TEST_F(AnalyzeShapeAcceptanceTest, TheBendFacesOfTheLBracketCarryTheirNames) {
-    const QelBody body = ImportFixture(zrl::testing::LBracket());
-    CNoxAnalyzeShapeModel model(CurrentModel());
-    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, -1)), u"SPCC1.0");
-    ASSERT_TRUE(model.PreProcess());
-    ASSERT_TRUE(model.AnalyzeShape(true, true));
-    int named = 0;
-    for (const QelFace& face : Faces(body)) {
-        if (face.IsCylinder()) {
-            EXPECT_TRUE(face.IsAttributeExist("BENDNM"));
-            ++named;
+// The L-bracket's one bend: its record for dimensioning has the bend face on the base face's side as side 1, and
+// the direction code 1 when the base face is outside, 0 when it is inside; both bend faces carry their names.
+TEST_F(AnalyzeShapeAcceptanceTest, TheBendOfTheLBracketForDimensioning) {
+    struct Case {
+        const char* name;
+        bool outerBase;
+        std::int32_t directionCode;
+    };
+    const Case cases[] = {{"outer base face", true, 1}, {"inner base face", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = ImportFixture(zrl::testing::LBracket());
+        QelFace base = FaceFacing(body, QelVector(0, 0, -1));
+        QelFace outerBend, innerBend;
+        for (const QelFace& face : Faces(body)) {
+            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+            if (!c.outerBase && normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, 1)) == 1 &&
+                face.GetCenter().Value().z < 0.01) {
+                base = face;
+            }
+            if (face.IsCylinder()) {
+                (outerBend.IsValid() ? innerBend : outerBend) = face;
+            }
         }
+        if (Area(innerBend) > Area(outerBend)) {
+            std::swap(innerBend, outerBend);
+        }
+        CNoxAnalyzeShapeModel model(CurrentModel());
+        model.SetBaseFace(base, u"SPCC1.0");
+        ASSERT_TRUE(model.PreProcess());
+        ASSERT_TRUE(model.AnalyzeShape(true, true));
+        std::vector<zsf_am_bending> bends;
+        (void)model.GetBendInfoForAutoDim(bends); // answers false; the records are what counts
+        ASSERT_EQ(bends.size(), 1u);
+        EXPECT_EQ(bends[0].side1.entity, c.outerBase ? outerBend : innerBend);
+        EXPECT_EQ(bends[0].directionCode, c.directionCode);
+        int named = 0;
+        for (const QelFace& face : Faces(body)) {
+            if (face.IsCylinder()) {
+                EXPECT_TRUE(face.IsAttributeExist("BENDNM"));
+                ++named;
+            }
+        }
+        EXPECT_EQ(named, 2);
+        ASSERT_TRUE(body.DeleteBody().Ok());
     }
-    EXPECT_EQ(named, 2);
 }
 
 // Neither measured nor known from the material, the thickness is none: the run stops before the passes with the
