@@ -136,7 +136,7 @@ bool CNox_AnalyzeFrontBack::AnalyzeAddFrontBack(std::vector<CNox_Loop*>& paired)
     std::vector<CNox_Loop*> nextToFront;
     for (CNox_Loop* shell : unanalyzed) {
         std::vector<CNox_Loop*> neighbours;
-        (void)AdjacentRecordsOuter(*body, *shell, neighbours); // what was found before a failure still counts
+        (void)shell->GetAdjacentFacesOuter(neighbours); // what was found before a failure still counts
         if (std::any_of(neighbours.begin(), neighbours.end(), [](const CNox_Loop* n) { return n->IsSideB(); })) {
             nextToFront.push_back(shell);
         }
@@ -155,7 +155,7 @@ bool CNox_AnalyzeFrontBack::AnalyzeRemainingFaces(const std::vector<CNox_Loop*>&
             continue;
         }
         std::vector<CNox_Loop*> neighbours;
-        (void)AdjacentRecordsOuter(*body, *shell, neighbours); // what was found before a failure still counts
+        (void)shell->GetAdjacentFacesOuter(neighbours); // what was found before a failure still counts
         const bool front =
             std::any_of(neighbours.begin(), neighbours.end(), [](const CNox_Loop* n) { return n->IsSideB(); });
         const bool back = std::any_of(neighbours.begin(), neighbours.end(),
@@ -181,7 +181,7 @@ bool CNox_AnalyzeFrontBack::AnalyzeRemainingFaces(const std::vector<CNox_Loop*>&
                 }
             }
             std::vector<CNox_Loop*> inner;
-            (void)AdjacentRecordsInner(*body, *shell, inner); // what was found before a failure still counts
+            (void)shell->GetAdjacentFacesInner(inner); // what was found before a failure still counts
             for (CNox_Loop* neighbour : inner) {
                 if (neighbour->IsUnanalyzed()) {
                     next.push_back(neighbour);

@@ -127,14 +127,13 @@ private:
         std::vector<QelBox> boxes;
         std::vector<bool> boxed;
     };
-    const LoopBoxes& LoopsOf(const QelFace& face) const;
+    std::shared_ptr<const LoopBoxes> LoopsOf(const QelFace& face) const;
     class LoopCacheScope;
 
     // Copies of the shape-type records of formings the walk handled; owned.
     std::vector<std::unique_ptr<CZSF_SHAPE_TYPE_ATT>> handledFormings;
     CNox_AnalyzeBaseBody* owner;
     CNox_BaseBody* body;
-    mutable std::map<int, LoopBoxes> loopBoxes;
-    mutable LoopBoxes freshLoops;
-    bool keepLoops = false;
+    mutable std::map<int, std::shared_ptr<const LoopBoxes>> loopBoxes;
+    int keepLoops = 0; // nesting depth of the scopes that keep them
 };

@@ -60,13 +60,11 @@ void EndsOf(const QelEdge& edge, bool midForClosed, QelPosition& start, QelPosit
 // Keeps the loops read while it lives; forgets them at its end.
 class CNox_AnalyzeFrontBack::LoopCacheScope {
 public:
-    explicit LoopCacheScope(CNox_AnalyzeFrontBack& pass) : pass_(pass) {
-        pass_.loopBoxes.clear();
-        pass_.keepLoops = true;
-    }
+    explicit LoopCacheScope(CNox_AnalyzeFrontBack& pass) : pass_(pass) { ++pass_.keepLoops; }
     ~LoopCacheScope() {
-        pass_.keepLoops = false;
-        pass_.loopBoxes.clear();
+        if (--pass_.keepLoops == 0) {
+            pass_.loopBoxes.clear();
+        }
     }
     LoopCacheScope(const LoopCacheScope&) = delete;
     LoopCacheScope& operator=(const LoopCacheScope&) = delete;
@@ -75,28 +73,27 @@ private:
     CNox_AnalyzeFrontBack& pass_;
 };
 
-const CNox_AnalyzeFrontBack::LoopBoxes& CNox_AnalyzeFrontBack::LoopsOf(const QelFace& face) const {
-    if (keepLoops) {
+std::shared_ptr<const CNox_AnalyzeFrontBack::LoopBoxes> CNox_AnalyzeFrontBack::LoopsOf(const QelFace& face) const {
+    if (keepLoops > 0) {
         const auto found = loopBoxes.find(face.GetTag());
         if (found != loopBoxes.end()) {
             return found->second;
         }
     }
-    LoopBoxes read;
-    if (face.GetAllLoops(read.loops).Ok()) {
-        for (const QelLoop& loop : read.loops) {
+    auto read = std::make_shared<LoopBoxes>();
+    if (face.GetAllLoops(read->loops).Ok()) {
+        for (const QelLoop& loop : read->loops) {
             QelBox box;
-            read.boxed.push_back(loop.GetBox(box).Ok());
-            read.boxes.push_back(box);
+            read->boxed.push_back(loop.GetBox(box).Ok());
+            read->boxes.push_back(box);
         }
     } else {
-        read.loops.clear();
+        read->loops.clear();
     }
-    if (keepLoops) {
-        return loopBoxes.emplace(face.GetTag(), std::move(read)).first->second;
+    if (keepLoops > 0) {
+        loopBoxes[face.GetTag()] = read;
     }
-    freshLoops = std::move(read);
-    return freshLoops;
+    return read;
 }
 
 bool CNox_AnalyzeFrontBack::RelateBackSide(CNox_Loop* shell) {
@@ -170,7 +167,8 @@ bool CNox_AnalyzeFrontBack::RelateEdge2BackSideLoop(CNox_Loop* shell, const QelE
     QelList<QelLoop> offsetHoles;
     if (offset.GetAllInnerLoops(offsetHoles).Ok() && !offsetHoles.empty()) {
         // The back face's holes with their boxes, in its order.
-        const LoopBoxes& back = LoopsOf(QelFace(backFace));
+        const std::shared_ptr<const LoopBoxes> backLoops = LoopsOf(QelFace(backFace));
+        const LoopBoxes& back = *backLoops;
         for (const QelLoop& hole : offsetHoles) {
             QelBox holeBox;
             if (!hole.GetBox(holeBox).Ok()) {
@@ -287,7 +285,8 @@ QelEdge CNox_AnalyzeFrontBack::FindOriginalEdge(CNox_Loop* shell, const QelLoop&
     }
     const QelFace face(shell->GetEntity());
     const double t = Thickness();
-    const LoopBoxes& all = LoopsOf(face);
+    const std::shared_ptr<const LoopBoxes> faceLoops = LoopsOf(face);
+    const LoopBoxes& all = *faceLoops;
     // The loops taken, with their boxes where they can be read.
     std::vector<std::pair<QelLoop, const QelBox*>> loops;
     for (std::size_t i = 0; i < all.loops.size(); ++i) {

@@ -279,7 +279,7 @@ void CNox_AnalyzeFrontBack::AnalyzeRemainingBendFaces(const std::vector<CNox_Loo
             continue;
         }
         std::vector<std::pair<QelEdge, CNox_Loop*>> neighbours;
-        (void)AdjacentRecords(*body, *cylinder, neighbours); // what was found before a failure still counts
+        (void)cylinder->GetAdjacentFaces(neighbours); // what was found before a failure still counts
         bool front = false;
         std::vector<std::pair<QelEdge, CNox_Loop*>> backs;
         for (const auto& [edge, record] : neighbours) {

@@ -3,12 +3,8 @@
 
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
-#include "nox/shape_analysis/entities/CNox_Loop.h"
-#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelResolution.h"
 #include "platform/qel/QelSurface.h"
-
-#include <algorithm>
 
 namespace nox::frontback {
 
@@ -38,83 +34,6 @@ QelFace OtherFace(const QelEdge& edge, const QelFace& face) {
         return QelFace();
     }
     return first == face ? second : first;
-}
-
-namespace {
-
-void AppendRecordAcross(const CNox_BaseBody& body, const QelEdge& edge, const QelFace& face,
-                        std::vector<CNox_Loop*>& out) {
-    const QelFace other = OtherFace(edge, face);
-    if (!other.IsValid()) {
-        return;
-    }
-    if (CNox_Loop* record = body.FindEntityRecord(other)) {
-        out.push_back(record);
-    }
-}
-
-} // namespace
-
-bool AdjacentRecordsOuter(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out) {
-    if (shell.GetEntity().GetEntityType() != qel::kEntityFace) {
-        return true;
-    }
-    const QelFace face(shell.GetEntity());
-    if (!face.IsValid()) {
-        return false;
-    }
-    QelList<QelEdge> edges;
-    if (!face.GetAllExternalEdges(edges).Ok()) {
-        return false;
-    }
-    for (const QelEdge& edge : edges) {
-        AppendRecordAcross(body, edge, face, out);
-    }
-    return true;
-}
-
-bool AdjacentRecordsInner(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out) {
-    const QelFace face(shell.GetEntity());
-    QelList<QelLoop> loops;
-    if (!face.GetAllInnerLoops(loops).Ok()) {
-        return false;
-    }
-    for (const QelLoop& loop : loops) {
-        QelList<QelEdge> edges;
-        if (!loop.GetAllEdges(edges).Ok()) {
-            return false;
-        }
-        for (const QelEdge& edge : edges) {
-            AppendRecordAcross(body, edge, loop.GetFace(), out);
-        }
-    }
-    return true;
-}
-
-bool AdjacentRecords(const CNox_BaseBody& body, const CNox_Loop& shell,
-                     std::vector<std::pair<QelEdge, CNox_Loop*>>& out) {
-    if (shell.GetEntity().GetEntityType() != qel::kEntityFace) {
-        return false;
-    }
-    const QelFace face(shell.GetEntity());
-    QelList<QelEdge> edges;
-    if (!face.IsValid() || !face.GetAllEdges(edges).Ok()) {
-        return false;
-    }
-    for (const QelEdge& edge : edges) {
-        std::vector<CNox_Loop*> across;
-        AppendRecordAcross(body, edge, face, across);
-        if (across.empty()) {
-            continue;
-        }
-        const bool known = std::any_of(out.begin(), out.end(), [&](const std::pair<QelEdge, CNox_Loop*>& pair) {
-            return CNox_Loop::IsSameEntity(*pair.second, *across.front());
-        });
-        if (!known) {
-            out.emplace_back(edge, across.front());
-        }
-    }
-    return true;
 }
 
 bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, QelUnitVector& axis) {

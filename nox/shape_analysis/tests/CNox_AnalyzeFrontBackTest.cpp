@@ -664,6 +664,8 @@ TEST_F(CNox_AnalyzeFrontBackTest, EntriesFollowHandTypedAndClaimedFaces) {
         QelEntity back;
         ASSERT_TRUE(a->Record(cylinder)->GetEntity(back));
         EXPECT_EQ(back.GetEntityType(), qel::kEntityEdge);
+        const QelReturn<QelFace> collapsed = a->Record(cylinder)->MakeOffsetFace(-kThickness);
+        EXPECT_EQ(collapsed.GetQelErrorCode(), qel::kErrorOffsetImpossible) << "the search took the collapse path";
         EXPECT_EQ(count(*a, true), 2);
         std::vector<CNox_Loop*> paired;
         EXPECT_TRUE(a->pass.AnalyzeAddFrontBack(paired));

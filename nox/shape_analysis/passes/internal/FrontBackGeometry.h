@@ -1,5 +1,5 @@
 // What the parts of the front/back analysis share: its tolerances, the three-way comparison at a widened
-// resolution, and small geometric and adjacency queries on faces, edges and their records.
+// resolution, and small geometric queries on faces and edges.
 #pragma once
 
 #include "platform/qel/QelEdge.h"
@@ -8,10 +8,6 @@
 #include "platform/qel/QelVector.h"
 
 #include <cstdint>
-#include <vector>
-
-class CNox_BaseBody;
-class CNox_Loop;
 
 namespace nox::frontback {
 
@@ -62,13 +58,6 @@ int Compare3(double x, double v, double eps);
 // The face across the edge from the given one: the edge's second face when its first is the given one, else
 // its first (null when missing).
 QelFace OtherFace(const QelEdge& edge, const QelFace& face);
-// Records of the faces across the external edges (once per edge), across the edges of the hole loops, and one
-// (edge, record) pair per neighbour over all edges. Faces without a record are left out.
-bool AdjacentRecordsOuter(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out);
-bool AdjacentRecordsInner(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out);
-bool AdjacentRecords(const CNox_BaseBody& body, const CNox_Loop& shell,
-                     std::vector<std::pair<QelEdge, CNox_Loop*>>& out);
-
 // Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere, a free-form face that
 // follows a cylinder), true when its outward normal points away from the axis or centre, whatever the handedness
 // of its surface's frame; for other faces the sense of the face against its surface.
