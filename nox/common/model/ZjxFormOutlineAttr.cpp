@@ -1,5 +1,6 @@
 #include "nox/common/model/ZjxFormOutlineAttr.h"
 
+#include "nox/common/model/ZjxRecordRegistry.h"
 #include "nox/common/model/internal/NoxAttrBytes.h"
 
 #include <cstdint>
@@ -103,10 +104,10 @@ int zjx_atSet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf* record)
     if (!frame.IsValid()) {
         return -1;
     }
-    const auto address = reinterpret_cast<std::uintptr_t>(record);
+    const std::uint64_t key = nox::RegisterPressOutlineRecord(record);
     unsigned char block[8];
-    PutU32(block, static_cast<std::uint32_t>(address));
-    PutU32(block + 4, static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
+    PutU32(block, static_cast<std::uint32_t>(key));
+    PutU32(block + 4, static_cast<std::uint32_t>(key >> 32));
     (void)frame.SetAttribute(nox::kAttrPressOutline, 8, block); // the frame is valid; the write is not examined
     return 0;
 }
@@ -115,25 +116,41 @@ bool zjx_atIsName_PRESSOUTLINE(const QelFrame& frame) {
     return frame.IsAttributeExist(nox::kAttrPressOutline);
 }
 
-bool zjx_atGet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf** record) {
+namespace {
+
+// The key the frame holds; false without the attribute.
+bool PressOutlineKey(const QelFrame& frame, std::uint64_t& key) {
     unsigned char block[8];
     if (!frame.GetAttribute(nox::kAttrPressOutline, 8, block).Ok()) {
         return false;
     }
-    const std::uint64_t address =
-        static_cast<std::uint64_t>(GetU32(block)) | (static_cast<std::uint64_t>(GetU32(block + 4)) << 32);
-    *record = reinterpret_cast<zsf_press_outline_inf*>(static_cast<std::uintptr_t>(address));
+    key = static_cast<std::uint64_t>(GetU32(block)) | (static_cast<std::uint64_t>(GetU32(block + 4)) << 32);
+    return true;
+}
+
+} // namespace
+
+bool zjx_atGet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf** record) {
+    std::uint64_t key = 0;
+    if (!PressOutlineKey(frame, key)) {
+        return false;
+    }
+    zsf_press_outline_inf* found = nox::FindPressOutlineRecord(key);
+    if (key != 0 && found == nullptr) {
+        return false; // a key of another process, or of a record released through a copy of this frame
+    }
+    *record = found;
     return true;
 }
 
 bool zjx_atDel_PRESSOUTLINE(const QelFrame& frame) {
-    zsf_press_outline_inf* record = nullptr;
-    if (!zjx_atGet_PRESSOUTLINE(frame, &record)) {
+    std::uint64_t key = 0;
+    if (!PressOutlineKey(frame, key)) {
         return true;
     }
     (void)frame.DeleteAttribute(nox::kAttrPressOutline); // present, on a valid frame
-    // The record is the shape analysis's heap record; its curves stay in the model.
-    delete record;
+    // The record goes with the first frame that lets it go; its curves stay in the model.
+    (void)nox::ReleasePressOutlineRecord(key);
     return true;
 }
 

@@ -23,7 +23,7 @@ struct frame_id_inf {
 };
 
 // The press outline of a forming, every curve in the coordinates of the frame that carries the record. Made by
-// the shape analysis, reachable through "ZPROUAT" and freed once by `zjx_atDel_PRESSOUTLINE`.
+// the shape analysis, reachable through the key "ZPROUAT" holds and freed once by `zjx_atDel_PRESSOUTLINE`.
 struct zsf_press_outline_inf {
     QelList<QelList<QelCurve>> outlineTable;
 };
@@ -59,8 +59,8 @@ ZRL_EXPORT int zjx_atDelete_NoxSOLIDSHAPE(const QelEdge& edge);
 ZRL_EXPORT bool zjx_atIsName_NoxCOMPLEMETEXTLPEDGE(const QelEdge& edge);
 ZRL_EXPORT int zjx_atGet_NoxCOMPLEMETEXTLPEDGE(const QelEdge& edge, frame_id_inf& record);
 
-// Press outline ("ZPROUAT"): the frame holds the record's address, meaningful in the running process only.
-// -1 for an invalid frame.
+// Press outline ("ZPROUAT"): the frame holds the record's key in the registry of ZjxRecordRegistry.h, which takes
+// the record over; a key the registry does not know reads as absent. -1 for an invalid frame.
 ZRL_EXPORT int zjx_atSet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf* record);
 ZRL_EXPORT bool zjx_atIsName_PRESSOUTLINE(const QelFrame& frame);
 ZRL_EXPORT bool zjx_atGet_PRESSOUTLINE(const QelFrame& frame, zsf_press_outline_inf** record);

@@ -11,6 +11,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -136,20 +137,34 @@ TEST_F(ZjxCylindricalBendFaceTest, CylindersForBends) {
     EXPECT_FALSE(bendFace);
 }
 
-// The ruled test leaves the direction alone on a planar face and on an invalid one.
-TEST_F(ZjxCylindricalBendFaceTest, RuledTestOnFlatFaces) {
+// The ruled test leaves the direction alone on a planar face and on an invalid one; it finds the rulings of a
+// cylinder's B-surface along the axis (the second family) and none on a sphere's.
+TEST_F(ZjxCylindricalBendFaceTest, RuledFaces) {
     const QelFace plane = FaceOfKind(ImportFixture(zrl::testing::FlatPlate()), qel::kSurfacePlane);
-    for (const QelFace& face : {plane, QelFace()}) {
+    const QelFace sphere = FaceOn(GeomConvert::SurfaceToBSplineSurface(
+        new Geom_RectangularTrimmedSurface(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), kRadius), 0.0, 1.0, 0.1, 0.8)));
+    struct Case {
+        const char* name;
+        QelFace face;
+        bool ruled;
+        int direction;
+    };
+    const Case cases[] = {
+        {"plane", plane, false, 7},
+        {"no face", QelFace(), false, 7},
+        {"cylinder", TaperedCylinder(0.0), true, 1},
+        {"sphere", sphere, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         int direction = 7;
-        bool ruled = true;
-        EXPECT_EQ(zjx_surf_rule(face, direction, ruled), 0);
-        EXPECT_FALSE(ruled);
-        EXPECT_EQ(direction, 7);
+        bool ruled = !c.ruled;
+        EXPECT_EQ(zjx_surf_rule(c.face, direction, ruled), 0);
+        EXPECT_EQ(ruled, c.ruled);
+        if (c.direction != -1) {
+            EXPECT_EQ(direction, c.direction);
+        }
     }
-    QelList<QelFace> cylinder{TaperedCylinder(0.0), EllipticCylinder()};
-    for (const QelFace& face : cylinder)
-        EXPECT_TRUE(zjx_IsRuledBSurf(*face.GetSurface()));
-    EXPECT_FALSE(zjx_IsRuledBSurf(*plane.GetSurface()));
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "nox/shape_analysis/routines/ZsPaperCurvedFaces.h"
+
+#include "nox/common/model/ZjxAttributeUtil.h"
+#include "nox/shape_analysis/routines/ZjxShapeTypeAttr.h"
+#include "nox/shape_analysis/routines/internal/RoutineSupport.h"
+#include "platform/qel/QelCodes.h"
+
+void zs_paper_MakeFaceTypeTable(const QelBodyGroup& group, QelList<zs_paper_face_type>& records) {
+    records.clear();
+    QelList<QelFace> faces;
+    if (!group.GetAllFaces(faces).Ok()) {
+        return;
+    }
+    for (const QelFace& face : faces) {
+        records.push_back({face, face.GetType()});
+    }
+}
+
+bool zs_paper_IsOtherSurfaceFace(const zs_paper_face_type& record) {
+    return record.face.IsValid() && record.surfaceType != qel::kSurfacePlane &&
+           record.surfaceType != qel::kSurfaceCylinder;
+}
+
+int zs_paper_MarkUnclassifiedCurvedFaces(const QelBodyGroup& group, int mark, int earlierMark, int& count) {
+    count = 0;
+    QelList<zs_paper_face_type> records;
+    zs_paper_MakeFaceTypeTable(group, records);
+    bool baseSeen = false;
+    int marked = 0;
+    for (const zs_paper_face_type& record : records) {
+        const QelFace& face = record.face;
+        if (record.surfaceType == qel::kSurfacePlane || zjx_atchk_NoxSHAPETYPE(face)) {
+            continue;
+        }
+        if (!baseSeen && zjx_chk_Baseloop(face)) {
+            baseSeen = true;
+            continue;
+        }
+        if (!face.IsValid()) {
+            return -1; // its marks cannot be asked
+        }
+        if (nox::routines::HasMark(face, earlierMark) || !zs_paper_IsOtherSurfaceFace(record)) {
+            continue;
+        }
+        if (!nox::routines::SetMark(face, mark, nox::kCurvedFaceMark)) {
+            return -1;
+        }
+        ++marked;
+    }
+    count = marked;
+    return 0;
+}
