@@ -3,6 +3,7 @@
 // the frames belong to the model.
 #pragma once
 
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelFrame.h"
 
@@ -14,8 +15,6 @@ class CNox_FormingEntity;
 class CNox_Shell;
 
 namespace nox {
-
-inline constexpr char kAttrConversion[] = "ZCNVCL";
 
 // The frame's conversion record: false when it cannot be read; `found` false (numbers unchanged) without one.
 ZRL_EXPORT bool ReadConversion(const QelFrame& frame, bool& found, std::int32_t& group, std::int32_t& sequence);

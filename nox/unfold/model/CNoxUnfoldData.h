@@ -1,0 +1,174 @@
+// The working data and results of one unfold run, owned by its unfold model: the inputs the stages read (fold
+// body, material, unfold conditions, offset value, offset and bend faces, argument records), what they build on
+// the way (hem records, the bend list) and what the caller reads (the flat sheets, the bend list).
+//
+// Units: the modeller's metres and radians; the bends hold millimetres and degrees; the thickness read with the
+// conditions is in metres.
+#pragma once
+
+#include "nox/common/model/CNox_MDCInnerRAttSet.h"
+#include "nox/common/param/CNox_UnfoldCondition.h"
+#include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
+#include "nox/unfold/model/ZjxUnfoldArgument.h"
+#include "platform/base/Export.h"
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelFrame.h"
+#include "platform/qel/QelList.h"
+#include "platform/text/WStr.h"
+
+#include <list>
+#include <memory>
+#include <vector>
+
+class CNoxBend;
+class CNoxUnfoldSheet;
+
+// The pipe measured by a tube unfold: a shape code (2 selects the projection-hole frame) and three sizes; all
+// -1 when the pipe could not be measured.
+struct zf_tube_pipesize_data {
+    std::int32_t shape = 0;
+    double size1 = 0.0;
+    double size2 = 0.0;
+    double size3 = 0.0;
+};
+
+// The section of a steel structure: a type code (0 while none was given) and twelve dimensions, handed through.
+struct stSteelMaterialData {
+    std::int32_t type = 0;
+    double dimensions[12] = {};
+};
+
+class ZRL_EXPORT CNoxUnfoldData {
+public:
+    explicit CNoxUnfoldData(CNoxUnfoldModel* model);
+    virtual ~CNoxUnfoldData();
+    CNoxUnfoldData(const CNoxUnfoldData&) = delete;
+    CNoxUnfoldData& operator=(const CNoxUnfoldData&) = delete;
+
+    bool IsSheetMetalUnfold() const { return owner != nullptr && owner->IsSheetMetalUnfold(); }
+    bool IsSurfaceUnfold() const { return owner != nullptr && owner->IsSurfaceUnfold(); }
+    bool IsTubeUnfold() const { return owner != nullptr && owner->IsTubeUnfold(); }
+    bool IsSteelUnfolding() const { return owner != nullptr && owner->IsSteelStructureUnfold(); }
+    CNoxUnfoldModel* GetNoxUnfModel() const { return owner; }
+
+    // Reads the unfold conditions, the thickness (metres) and the inner-radius parameters of the material, once.
+    // False, logged, when the material is empty or unknown or a record cannot be read; a later call tries again.
+    bool LoadUnfoldCondition();
+    CNox_UnfoldCondition* GetUnfoldCondition() const { return condition.get(); }
+    // Null until the conditions are loaded.
+    CNox_MDCInnerRParam* GetMDCInnerRParam() const { return innerRParam.get(); }
+    // CreateRelHole of the conditions: `on` set only when the column is not 0. 0, or -1 when the conditions
+    // cannot be read.
+    int GetCreateRelHoleFlag(bool* on) const;
+    // SplineCorrectType of the conditions; 0 when they cannot be read.
+    int GetSplineCorrectType() const;
+
+    void SetFoldBodyID(const QelBodyGroup& group) { foldBody = group; }
+    QelBodyGroup GetFoldBody() const { return foldBody; }
+    QelBodyGroup* GetFoldBody2() { return &foldBody; }
+    void SetUnfoldBody(const QelBodyGroup& group) { unfoldBody = group; }
+    QelBodyGroup GetUnfoldBody() const { return unfoldBody; }
+    QelFace GetBaseFace() const;
+    void SetMaterialName(const zrl::WStr& name) { materialName = name; }
+    void GetMaterialName(zrl::WStr& name) const { name = materialName; }
+    const zrl::WStr& GetMaterialName() const { return materialName; }
+    void SetThickness(double value) { thickness = value; }
+    double GetThickness() const { return thickness; }
+    void SetOffsetValue(double value) { offsetValue = value; }
+    double GetOffsetValue() const { return offsetValue; }
+    void SetMinimumZ(double value) { minimumZ = value; }
+    double GetMinimunZ() const { return minimumZ; }
+    int GetDispDeductionSide() const { return dispSide; }
+    int GetDispDeducionSize() const { return dispKind; }
+    // Only 0 to 3 (3: a tube with a main and a sub seam line); other values are ignored.
+    void SetPipeShapeType(int type);
+    int GetPipeShapeType() const { return pipeShapeType; }
+    void SetPipeSizeData(const zf_tube_pipesize_data& data) { pipeSize = data; }
+    bool GetPipeSizeData(zf_tube_pipesize_data& data) const;
+    void SetSteelMaterial(const stSteelMaterialData& data) { steelMaterial = data; }
+    // False (output unchanged) until a steel material of a non-zero type was given.
+    bool GetSteelMaterial(stSteelMaterialData& data) const;
+    // The two frames of the result saved as a solid file; the getter copies them and answers false.
+    void SetCoordinateForSaveAsSat(const QelFrame& first, const QelFrame& second);
+    bool GetCoordinateForSaveAsSat(QelFrame& first, QelFrame& second) const;
+    void SetFixedUnfoldSketchWithBaseFace(bool flag) { fixedSketch = flag; }
+    bool GetFixedUnfoldSketchWithBaseFace() const { return fixedSketch; }
+    // Forwarded to the owner; true (false without an owner).
+    bool GetUnfoldDirection(zf_unfold_direct& out) const;
+    bool SetUnfoldDirection(const zf_unfold_direct& in);
+    bool GetUnfoldDirectionInfo(zf_unfold_directfrm_inf& out) const;
+    bool SetUnfoldDirectionInfo(const zf_unfold_directfrm_inf& in);
+
+    // Appends (the list is not cleared first); the getter appends and answers false when there is none.
+    void SetBendFaces(const QelList<QelFace>& faces);
+    bool GetBendFaces(QelList<QelFace>& faces) const;
+    // The offset faces become the given ones; their bodies join the fold body group, and the group holding the
+    // first of them replaces the fold body group when it holds more bodies. The getter replaces the caller's list
+    // and answers false when there is none.
+    void SetOffsetFaces(const QelList<QelFace>& faces);
+    bool GetOffsetFaces(QelList<QelFace>& faces) const;
+    bool GetHmgInf(std::vector<_zf_bhmg>& out) const;
+    void SetHmgInf(const std::vector<_zf_bhmg>& in) { hemRecords = in; }
+    // The first hem record holding the face as its face or partner.
+    bool GetHmgInf(const QelFace& face, _zf_bhmg& out) const;
+
+    int GetNumUnfoldArgSub() const { return static_cast<int>(arguments.size()); }
+    std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S>& GetUnfoldArgSub() { return arguments; }
+    void AddUnfoldArgSub(const ZJX_UNFOLD_ARGUMENT_SUB_S& record) { arguments.push_back(record); }
+    // Rebuilds the argument records from the bend list (deduction in the display convention, metres, radians).
+    bool ResetUnfoldArgSub();
+    // The deductions of all argument records from the stored convention to that of the unfold conditions (seven
+    // decimals of metres), and back. 0.
+    int ConvertUnfArgDeductionToCalcKind();
+    int ConvertUnfArgDeductionToStorage();
+
+    // Builds the bend list from the argument records with the display convention of the unfold conditions,
+    // pairs the Z-bends and rounds the displayed deductions. False when the conditions' stretch side is not 0,
+    // 1 or 2.
+    bool CreateBendListByLoop();
+    bool RoundOffBendDeduction();
+    // Takes ownership.
+    void AddBend(CNoxBend* bend);
+    void ClearBendList();
+    int GetBendNum() const { return static_cast<int>(bends.size()); }
+    void GetAllBend(std::list<CNoxBend*>& out) const;
+    bool GetBends(std::vector<CNoxBend*>& out) const;
+    // The bends less reference lines and less the second member of a Z-bend pair.
+    void GetBendList(std::list<CNoxBend*>& out) const;
+
+    // A new sheet for the flat body, owned by the data.
+    CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
+    bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
+    bool FindUnfoldSheet(const QelBody& body, CNoxUnfoldSheet*& out) const;
+
+private:
+    void PairingZBending();
+    void SetUnfArgAub(ZJX_UNFOLD_ARGUMENT_SUB_S& record, CNoxBend* bend) const;
+
+    double minimumZ = 0.0;
+    double offsetValue = 0.0;
+    std::unique_ptr<CNox_MDCInnerRParam> innerRParam;
+    CNoxUnfoldModel* owner = nullptr;
+    std::unique_ptr<CNox_UnfoldCondition> condition;
+    std::vector<std::unique_ptr<CNoxUnfoldSheet>> sheets;
+    bool conditionLoaded = false;
+    int dispSide = 0;
+    int dispKind = 0;
+    std::vector<std::unique_ptr<CNoxBend>> bends;
+    zrl::WStr materialName;
+    double thickness = 0.0;
+    QelList<QelFace> offsetFaces;
+    QelList<QelFace> bendFaces;
+    std::vector<_zf_bhmg> hemRecords;
+    int pipeShapeType = 0;
+    zf_tube_pipesize_data pipeSize;
+    stSteelMaterialData steelMaterial;
+    bool fixedSketch = false;
+    std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S> arguments;
+    QelBodyGroup unfoldBody;
+    QelBodyGroup foldBody;
+    QelFrame saveFrames[2];
+};

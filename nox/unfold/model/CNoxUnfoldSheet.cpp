@@ -1,0 +1,339 @@
+#include "nox/unfold/model/CNoxUnfoldSheet.h"
+
+#include "nox/common/geometry/ZjxSewBodies.h"
+#include "nox/common/model/CNoxPoint.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelResolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint8_t kOuterLoop = 0;
+constexpr std::uint8_t kInnerLoop = 1;
+constexpr std::int32_t kTempMark = 1;
+constexpr std::int32_t kConnectValue = 0;
+constexpr std::int32_t kKegakiUpDown = 1;
+constexpr std::int32_t kKegakiLineType = 1;
+
+template <class T> void CopyPointers(const std::vector<std::unique_ptr<T>>& from, std::vector<T*>& to) {
+    to.clear();
+    for (const auto& item : from) {
+        to.push_back(item.get());
+    }
+}
+
+void MarkConnectEdge(const QelEdge& edge) {
+    if (!edge.IsAttributeExist(nox::kAttrConnectEdge)) {
+        (void)edge.SetAttribute(nox::kAttrConnectEdge, sizeof kConnectValue, &kConnectValue); // a mark, no result
+    }
+}
+
+} // namespace
+
+CNoxUnfoldSheet::CNoxUnfoldSheet(CNoxUnfoldData* data, const QelBody& flatBody) : unfoldData(data), body(flatBody) {}
+
+CNoxUnfoldSheet::~CNoxUnfoldSheet() {
+    bends.clear();
+    zBends.clear();
+    referenceLines.clear();
+    referencePoints.clear();
+    for (const auto& [edge, curve] : edgeMap) {
+        if (curve.IsValid()) {
+            (void)curve.Delete(); // the copy is the sheet's; a curve already gone is fine
+        }
+    }
+}
+
+CNoxUnfBend* CNoxUnfoldSheet::GenerateBend(const QelPosition& start, const QelPosition& end,
+                                           const zf_battribute& record) {
+    bends.push_back(std::make_unique<CNoxUnfBend>(this, start, end, record));
+    return bends.back().get();
+}
+
+CNoxUnfZBend* CNoxUnfoldSheet::GenerateZBend(const zf_z_bend& record) {
+    zBends.push_back(std::make_unique<CNoxUnfZBend>(this, record));
+    return zBends.back().get();
+}
+
+CNoxUnfReferenceLine* CNoxUnfoldSheet::GenerateReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
+                                                             std::int32_t lineType, bool solid) {
+    referenceLines.push_back(std::make_unique<CNoxUnfReferenceLine>(this, upDown, table, lineType, solid));
+    return referenceLines.back().get();
+}
+
+CNoxUnfReferencePoint* CNoxUnfoldSheet::GenerateReferencePoint(std::int32_t upDown, const QelPosition& position) {
+    referencePoints.push_back(std::make_unique<CNoxUnfReferencePoint>(this, upDown, position));
+    return referencePoints.back().get();
+}
+
+void CNoxUnfoldSheet::SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record,
+                                  CNoxUnfBend*& out) {
+    out = GenerateBend(start, end, record);
+}
+
+void CNoxUnfoldSheet::SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out) {
+    out = GenerateZBend(record);
+}
+
+CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
+                                                        std::int32_t lineType, bool solid) {
+    return GenerateReferenceLine(upDown, table, lineType, solid);
+}
+
+CNoxUnfReferencePoint* CNoxUnfoldSheet::SetReferencePoint(std::int32_t upDown, const QelPosition& position) {
+    return GenerateReferencePoint(upDown, position);
+}
+
+CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLineForKegaki(const QelPosition& start, const QelPosition& end) {
+    const QelReturn<QelCurve> segment = QelModeler::Instance()->CreateLineSegment(start, end);
+    CurveSeqTable table;
+    if (segment.Ok()) {
+        table.push_back({segment.Value()});
+    }
+    return SetReferenceLine(kKegakiUpDown, table, kKegakiLineType, false);
+}
+
+bool CNoxUnfoldSheet::GetBends(std::vector<CNoxUnfBend*>& out) const {
+    CopyPointers(bends, out);
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetZBends(std::vector<CNoxUnfZBend*>& out) const {
+    CopyPointers(zBends, out);
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetReferenceLines(std::vector<CNoxUnfReferenceLine*>& out) const {
+    CopyPointers(referenceLines, out);
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetReferencePoints(std::vector<CNoxUnfReferencePoint*>& out) const {
+    CopyPointers(referencePoints, out);
+    return true;
+}
+
+CNoxUnfZBend* CNoxUnfoldSheet::GetUnfZBend(std::int32_t identifier) const {
+    for (const auto& z : zBends) {
+        if (z->GetZBendIdentify() == identifier) {
+            return z.get();
+        }
+    }
+    return nullptr;
+}
+
+void CNoxUnfoldSheet::DeleteReferencePoint(const QelPosition& position) {
+    std::erase_if(referencePoints, [&](const auto& point) { return point->GetPosition() == position; });
+}
+
+bool CNoxUnfoldSheet::SetAttributeOfBoundaryLoops() const {
+    QelList<QelLoop> loops;
+    if (!body.IsValid() || !body.GetAllLoops(loops, qel::kAllLoops).Ok()) {
+        return false;
+    }
+    for (const QelLoop& loop : loops) {
+        const std::uint8_t value = loop.IsInner() ? kInnerLoop : kOuterLoop;
+        (void)loop.SetAttribute(nox::kAttrSheetLoop, sizeof value, &value); // a loop without the mark is skipped
+    }
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetBoundaryLoops(QelList<QelLoop>& outer, QelList<QelLoop>& inner) const {
+    QelList<QelLoop> loops;
+    if (!body.IsValid() || !body.GetAllLoops(loops, qel::kAllLoops).Ok()) {
+        return false;
+    }
+    for (const QelLoop& loop : loops) {
+        if (!loop.IsAttributeExist(nox::kAttrSheetLoop)) {
+            continue;
+        }
+        std::uint8_t value = kOuterLoop;
+        (void)loop.GetAttribute(nox::kAttrSheetLoop, sizeof value, &value); // an unreadable mark counts as outer
+        (value == kInnerLoop ? inner : outer).push_back(loop);
+    }
+    return true;
+}
+
+bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& edges, QelFace& face) {
+    QelList<QelFace> faces;
+    if (!faceBody.IsValid() || !faceBody.GetAllFaces(faces).Ok() || faces.size() != 1) {
+        return false;
+    }
+    face = faces.front();
+    const int id = QelModeler::Instance()->GenTempAttributeId();
+    if (!edges.empty()) {
+        for (const QelEdge& edge : edges) {
+            (void)edge.SetTempAttribute(id, sizeof kTempMark, &kTempMark); // an edge without it is not sewn
+        }
+        QelList<QelEdge> sewn;
+        if (zjx_SewBodiesAtEdges2(body, faceBody, edges, id, sewn) != 0) {
+            return false;
+        }
+        for (const QelEdge& edge : sewn) {
+            if (edge.IsTempAttributeExist(id)) {
+                MarkConnectEdge(edge);
+                (void)edge.DeleteTempAttribute(id); // the mark lived for this call only
+            }
+        }
+        return true;
+    }
+    QelList<QelBody> sewnBodies;
+    QelList<QelList<QelEdge>> sewnEdges;
+    if (zjx_SewBodiesAtEdges3({body, faceBody}, id, sewnBodies, sewnEdges) != 0) {
+        return false;
+    }
+    for (const QelList<QelEdge>& list : sewnEdges) {
+        for (const QelEdge& edge : list) {
+            if (edge.IsTempAttributeExist(id)) {
+                MarkConnectEdge(edge);
+            }
+        }
+    }
+    return true;
+}
+
+void CNoxUnfoldSheet::SetMap3DEdgeToUnfCv(const std::map<QelEdge, QelCurve>& map) {
+    for (const auto& [edge, curve] : map) {
+        const QelReturn<QelCurve> copy = curve.Copy();
+        edgeMap.emplace_back(edge, copy.Ok() ? copy.Value() : QelCurve());
+    }
+}
+
+void CNoxUnfoldSheet::SetMap3DVertexToUnfPos(const std::map<QelVertex, QelPosition>& map) {
+    for (const auto& [vertex, position] : map) {
+        vertexMap.emplace_back(vertex, position);
+    }
+}
+
+bool CNoxUnfoldSheet::GetUnfoldPositionByOffsetVertex(const QelVertex& vertex, QelList<QelPosition>& out) const {
+    bool found = false;
+    for (const auto& [mapped, position] : vertexMap) {
+        if (mapped != vertex) {
+            continue;
+        }
+        found = true;
+        QelPosition moved = position;
+        for (const QelTransf& move : history) {
+            moved = moved.Multiply(move);
+        }
+        if (std::find(out.begin(), out.end(), moved) == out.end()) {
+            out.push_back(moved);
+        }
+    }
+    return found;
+}
+
+bool CNoxUnfoldSheet::GetOffsetEntityByUnfoldEntity(const QelEntity& flat, QelList<QelEntity>& out) const {
+    const CNoxMcMode modelCoordinates(true);
+    QelReturn<QelPosition> at;
+    if (flat.GetEntityType() == qel::kEntityVertex) {
+        at = QelVertex(flat.GetTag()).GetPoint();
+    } else if (flat.GetEntityType() == qel::kEntityEdge) {
+        at = QelEdge(flat.GetTag()).GetMidPos();
+    } else {
+        return false;
+    }
+    if (!at.Ok()) {
+        return false;
+    }
+    QelPosition position = at.Value();
+    for (auto move = history.rbegin(); move != history.rend(); ++move) {
+        const QelReturn<QelTransf> inverse = move->inverse();
+        if (inverse.Ok()) {
+            position = position.Multiply(inverse.Value());
+        }
+    }
+    const std::size_t before = out.size();
+    for (const auto& [vertex, mapped] : vertexMap) {
+        if (mapped == position) {
+            out.push_back(vertex);
+        }
+    }
+    if (out.size() > before) {
+        return true;
+    }
+    for (const auto& [edge, curve] : edgeMap) {
+        const QelReturn<double> distance = curve.GetClosestPoint(position);
+        if (distance.Ok() && std::fabs(distance.Value()) <= FR_KERN_RESABS) {
+            out.push_back(edge);
+        }
+    }
+    return out.size() > before;
+}
+
+void CNoxUnfoldSheet::SetRotateTransfor(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
+    history.push_back(QelTransf::Rotation(angle, axisPoint, axis));
+}
+
+void CNoxUnfoldSheet::SetMoveTransfor(const QelVector& vector) {
+    history.push_back(QelTransf::Translation(vector));
+}
+
+bool CNoxUnfoldSheet::Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
+    SetRotateTransfor(angle, axisPoint, axis);
+    (void)body.RotateBody(angle, axisPoint, axis); // the entities move with the history whatever the body does
+    return RotateMacro(angle, axisPoint, axis);
+}
+
+bool CNoxUnfoldSheet::Translate(const QelVector& vector) {
+    SetMoveTransfor(vector);
+    (void)body.Translate(vector); // the entities move with the history whatever the body does
+    return TranslateMacro(vector);
+}
+
+bool CNoxUnfoldSheet::RotateMacro(double angle, const QelPosition& axisPoint, const QelUnitVector& axis) {
+    for (const auto& bend : bends) {
+        (void)bend->Rotate(angle, axisPoint, axis); // always true
+    }
+    for (const auto& line : referenceLines) {
+        (void)line->Rotate(angle, axisPoint, axis); // always true
+    }
+    for (const auto& point : referencePoints) {
+        (void)point->Rotate(angle, axisPoint, axis); // always true
+    }
+    for (CNoxPoint* point : sketchPoints) {
+        if (point != nullptr) {
+            (void)point->RotateUnfoldPoint(angle, axisPoint, axis); // a point that cannot turn stays
+        }
+    }
+    return true;
+}
+
+bool CNoxUnfoldSheet::TranslateMacro(const QelVector& vector) {
+    for (const auto& bend : bends) {
+        (void)bend->Translate(vector); // always true
+    }
+    for (const auto& line : referenceLines) {
+        (void)line->Translate(vector); // always true
+    }
+    for (const auto& point : referencePoints) {
+        (void)point->Translate(vector); // always true
+    }
+    for (CNoxPoint* point : sketchPoints) {
+        if (point != nullptr) {
+            (void)point->TranslateUnfoldPoint(vector); // always true
+        }
+    }
+    return true;
+}
+
+bool CNoxUnfoldSheet::TransformMacro(const QelTransf& transform) {
+    for (const auto& bend : bends) {
+        (void)bend->Transform(transform); // always true
+    }
+    for (const auto& line : referenceLines) {
+        (void)line->Transform(transform); // always true
+    }
+    for (const auto& point : referencePoints) {
+        (void)point->Transform(transform); // always true
+    }
+    return true;
+}
+
+void CNoxUnfoldSheet::GetTransformationHistory(std::vector<QelTransf>& out) const {
+    out.insert(out.end(), history.begin(), history.end());
+}

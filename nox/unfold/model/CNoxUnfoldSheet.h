@@ -1,0 +1,124 @@
+// One flat sheet of an unfold result: the developed sheet body with the flat entities the stages place on it
+// (bend lines, Z-bends, reference lines and points, sketch points), the correspondence between the offset model
+// and the flat (3D edge -> flat curve, 3D vertex -> flat position, as recorded before any move) and the history of
+// the rigid moves of the sheet. The unfold data creates and owns it.
+// Metres and radians.
+#pragma once
+
+#include "nox/unfold/model/CNoxUnfBend.h"
+#include "nox/unfold/model/CNoxUnfReferenceLine.h"
+#include "platform/base/Export.h"
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelEntity.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelTransf.h"
+#include "platform/qel/QelVertex.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CNoxPoint;
+class CNoxUnfoldData;
+
+namespace nox {
+
+inline constexpr char kAttrSheetLoop[] = "Nox_UnfSheet_Loop";
+inline constexpr char kAttrConnectEdge[] = "ZSFCONNECTEDGE";
+
+} // namespace nox
+
+class ZRL_EXPORT CNoxUnfoldSheet {
+public:
+    using CurveSeqTable = QelList<QelList<QelCurve>>;
+
+    CNoxUnfoldSheet(CNoxUnfoldData* data, const QelBody& body);
+    // Deletes the entities, the curves of the edge map; the body and the sketch points
+    // stay.
+    ~CNoxUnfoldSheet();
+    // A sheet owns its entities and curves: it is never copied.
+    CNoxUnfoldSheet(const CNoxUnfoldSheet&) = delete;
+    CNoxUnfoldSheet& operator=(const CNoxUnfoldSheet&) = delete;
+
+    CNoxUnfoldData* GetUnfoldData() const { return unfoldData; }
+    QelBody GetSheetBody() const { return body; }
+
+    // A new bend line from start to end with the bend attribute; `out` gets it.
+    void SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record, CNoxUnfBend*& out);
+    void SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out);
+    // Takes over the curves of the table.
+    CNoxUnfReferenceLine* SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,
+                                           bool solid);
+    CNoxUnfReferencePoint* SetReferencePoint(std::int32_t upDown, const QelPosition& position);
+    CNoxUnfReferencePoint* SetUnfoldReferencePoint(std::int32_t upDown, const QelPosition& position) {
+        return SetReferencePoint(upDown, position);
+    }
+    // A dashed line of type 1, up/down flag 1, from start to end.
+    CNoxUnfReferenceLine* SetReferenceLineForKegaki(const QelPosition& start, const QelPosition& end);
+    // Listed, not owned.
+    void SetUnfoldSketchPoint(CNoxPoint* point) { sketchPoints.push_back(point); }
+
+    // Each replaces the content of the vector; true.
+    bool GetBends(std::vector<CNoxUnfBend*>& out) const;
+    bool GetZBends(std::vector<CNoxUnfZBend*>& out) const;
+    bool GetReferenceLines(std::vector<CNoxUnfReferenceLine*>& out) const;
+    bool GetReferencePoints(std::vector<CNoxUnfReferencePoint*>& out) const;
+    void GetUnfoldSketchPoint(std::vector<CNoxPoint*>& out) const { out = sketchPoints; }
+    // The first Z-bend with the identifier, or null.
+    CNoxUnfZBend* GetUnfZBend(std::int32_t identifier) const;
+    // Deletes every reference point at the position.
+    void DeleteReferencePoint(const QelPosition& position);
+
+    // Marks every loop of the flat body inner (1) or outer (0); false for an invalid body.
+    bool SetAttributeOfBoundaryLoops() const;
+    // Appends the marked loops to the outer or inner list; false for an invalid body.
+    bool GetBoundaryLoops(QelList<QelLoop>& outer, QelList<QelLoop>& inner) const;
+    // Sews the one-face body onto the flat body at the listed edges (all open edges when none are listed) and
+    // marks the sewn edges "ZSFCONNECTEDGE"; `face` gets the piece's face. False when the piece is not one face
+    // or the sewing fails.
+    bool GlueFace(const QelBody& faceBody, const QelList<QelEdge>& edges, QelFace& face);
+
+    // Append the pairs (curves copied); pairs recorded before stay.
+    void SetMap3DEdgeToUnfCv(const std::map<QelEdge, QelCurve>& map);
+    void SetMap3DVertexToUnfPos(const std::map<QelVertex, QelPosition>& map);
+    // The current flat positions of the 3D vertex, each once, appended; false when the vertex is not mapped.
+    bool GetUnfoldPositionByOffsetVertex(const QelVertex& vertex, QelList<QelPosition>& out) const;
+    // The 3D vertices (or else edges) that became the flat vertex or edge, appended; false when none.
+    bool GetOffsetEntityByUnfoldEntity(const QelEntity& flat, QelList<QelEntity>& out) const;
+
+    // Move the body and everything on it, and keep the move in the history; true.
+    bool Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
+    bool Translate(const QelVector& vector);
+    // Move the entities on the sheet only; true.
+    bool RotateMacro(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
+    bool TranslateMacro(const QelVector& vector);
+    bool TransformMacro(const QelTransf& transform);
+    // Appends the moves, oldest first.
+    void GetTransformationHistory(std::vector<QelTransf>& out) const;
+
+private:
+    // Each makes one entity of the sheet and lists it.
+    CNoxUnfBend* GenerateBend(const QelPosition& start, const QelPosition& end, const zf_battribute& record);
+    CNoxUnfZBend* GenerateZBend(const zf_z_bend& record);
+    CNoxUnfReferenceLine* GenerateReferenceLine(std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,
+                                                bool solid);
+    CNoxUnfReferencePoint* GenerateReferencePoint(std::int32_t upDown, const QelPosition& position);
+    // Keep a move in the history.
+    void SetRotateTransfor(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
+    void SetMoveTransfor(const QelVector& vector);
+
+    CNoxUnfoldData* unfoldData = nullptr;
+    QelBody body;
+    std::vector<std::unique_ptr<CNoxUnfBend>> bends;
+    std::vector<std::unique_ptr<CNoxUnfZBend>> zBends;
+    std::vector<std::unique_ptr<CNoxUnfReferenceLine>> referenceLines;
+    std::vector<std::unique_ptr<CNoxUnfReferencePoint>> referencePoints;
+    std::vector<CNoxPoint*> sketchPoints;
+    std::vector<std::pair<QelEdge, QelCurve>> edgeMap;
+    std::vector<std::pair<QelVertex, QelPosition>> vertexMap;
+    std::vector<QelTransf> history;
+};

@@ -1,0 +1,92 @@
+// For the unfolding engine's tests: a fresh home with the seeded databases and the installed bend files (as the
+// bend-table tests of the model core have them), a running modeller, the current error log's records, a material
+// of its own whose bend rows follow one K-factor, and the settings row of the unfold conditions to edit.
+#pragma once
+
+#include "datastore/tables/optn/unfold/SJxUnfCon.h"
+#include "nox/common/tests/BendTestSupport.h"
+#include "nox/common/tests/SheetTestSupport.h"
+#include "nox/unfold/bendcalc/CCalculateBendData.h"
+#include "platform/qel/QelModeler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace nox::testing {
+
+// The acceptance part: t 2, r 2, the K-factor 0.4 (millimetres, degrees).
+inline constexpr double kThickness = 2.0;
+inline constexpr double kRadius = 2.0;
+inline constexpr double kK = 0.4;
+inline const char16_t kMaterial[] = u"TESTK04-2.0";
+
+// The bend allowance of the K-factor model for the included angle.
+inline double BendAllowance(double included, double radius = kRadius, double k = kK, double t = kThickness) {
+    return (180.0 - included) * std::numbers::pi / 180.0 * (radius + k * t);
+}
+
+class UnfoldTest : public BendTest {
+protected:
+    void SetUp() override {
+        BendTest::SetUp();
+        ASSERT_TRUE(QelModeler::Init().Ok());
+        modeler = QelModeler::Instance();
+        // K = 0.4 and an angle factor of 1 in every thickness band: the formulas give the K-factor model.
+        const KNobiClass classes[3] = {KNobiClass(), KNobiClass(), KNobiClass()};
+        WriteKNobi(classes);
+    }
+    void TearDown() override {
+        (void)QelModeler::Terminate(); // the next test starts its own
+        BendTest::TearDown();
+    }
+
+    // The material of the acceptance part: rows at r 2 for the angles given, outside mould lines, one side.
+    void AddKFactorMaterial(const std::vector<double>& angles = {30, 45, 60, 90, 120, 135, 150, 170}) {
+        CCalculateBendData calculator;
+        std::vector<BendRowValues> rows;
+        for (const double angle : angles) {
+            const double perSide =
+                calculator.ConvertDeduction(13, 0, 1, 1, kThickness, angle, kRadius, BendAllowance(angle));
+            rows.push_back({kRadius, angle, perSide});
+        }
+        AddMaterial(kMaterial, kThickness, rows);
+    }
+
+    // Changes the stored unfold conditions.
+    static void EditConditions(const std::function<void(tagSJxUnfCon&)>& edit) {
+        SJxUnfCon table;
+        ASSERT_EQ(table.Open(), 1);
+        tagSJxUnfCon row{};
+        ASSERT_EQ(table.GetRecord(row), 1);
+        edit(row);
+        ASSERT_EQ(table.EditRecord(row), 1);
+        ASSERT_EQ(table.Commit(), 1);
+        table.Close();
+    }
+
+    // The records of the current error log, oldest first.
+    std::vector<const errData*> Records() const {
+        std::vector<const errData*> records;
+        for (int i = 0; log_.Get(i) != nullptr; ++i) {
+            records.push_back(log_.Get(i));
+        }
+        return records;
+    }
+    // The log's texts, one a line.
+    std::string LogText() const {
+        std::string text;
+        for (const errData* record : Records()) {
+            text += zrl::text::ToUtf8(record->m_message.value_or(u"")) + "\n";
+        }
+        return text;
+    }
+
+    QelModeler* modeler = nullptr;
+};
+
+} // namespace nox::testing
