@@ -5,6 +5,8 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
+#include "nox/shape_analysis/routines/ZjxLearnCopies.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
@@ -29,8 +31,6 @@ constexpr std::int32_t kPlainFormingKind = 1;
 constexpr std::int32_t kConvertedFormingKind = 6;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
-// The group and member a frame of a forming belongs to (two int32).
-constexpr char kAttrConversion[] = "ZCNVCL";
 
 // Shape types whose record a forming pass reads back from "SHPMNTE".
 bool IsSavedShapeType(std::int32_t type) {
@@ -76,13 +76,9 @@ bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
 }
 
 // The preparation of the base body group for the learned formings: faces of learned formings (records with a
-// negative member number) are separated and their records written back on the base body. Stands in for the
-// learned-forming routines, which replace it: until they come there is nothing to separate and every base body
-// may be analysed (0; -1 would stop the set-up).
+// negative member number) are separated and, with the flag 1, their numbered records written back on the base body.
 int zjx_PrepareBaseBodyGroup(const QelBodyGroup& group, int flag) {
-    (void)group;
-    (void)flag;
-    return 0;
+    return zjx_SeparateLearnFormings(&group, flag);
 }
 
 void LogFailure(CNoxSMModel* model, const char16_t* key) {
@@ -490,8 +486,8 @@ bool CNox_BaseBody::BuildGroupSequenceMap() {
     if (modeler != nullptr && modeler->GetCurrentModel().GetAllFrames(frames).Ok()) {
         for (const QelFrame& frame : frames) {
             std::int32_t conversion[2] = {};
-            if (frame.GetAttributeLength(kAttrConversion) == static_cast<int>(sizeof conversion) &&
-                frame.GetAttribute(kAttrConversion, sizeof conversion, conversion).Ok()) {
+            std::uint8_t found = 0;
+            if (zjx_atGet_ZCNVCL(frame, found, conversion) == 0 && found != 0) {
                 raise(conversion[0], conversion[1]);
             }
         }
