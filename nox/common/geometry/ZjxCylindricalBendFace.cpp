@@ -4,6 +4,7 @@
 #include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/geometry/ZjxFaceClassify.h"
 #include "nox/common/model/ZjxAttributeUtil.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelResolution.h"
@@ -21,6 +22,10 @@ constexpr double kBendFaceCurveTolerance = 1e-6;
 constexpr int kBendFaceSections = 5;
 // A ruling longer than this (or unbounded) is cut to the face first.
 constexpr double kLongRulingLength = 1000.0;
+// Iso-parameter curves sampled per family by the ruled-surface test (the wrapper gives no control-point counts).
+constexpr int kRuledSampleIntervals = 4;
+// The straightness of a ruling of a free-form surface, relative to its chord (0: a thousandth of it).
+constexpr double kRuledChordTolerance = 0.0;
 
 // Deletes a curve the routine made, whatever the answer.
 class OwnedCurve {
@@ -103,7 +108,7 @@ int zjx_AnalyzeCylidricalFaceForBend(const QelFace& face, bool& isBendFace) {
     bool ruled = false;
     if (zjx_surf_rule(face, direction, ruled) == -1)
         return -1;
-    if (!ruled && !surface->IsRuledBSurf())
+    if (!ruled && !zjx_IsRuledBSurf(*surface))
         return 0;
 
     FRParBox box;
@@ -161,4 +166,96 @@ int zjx_surf_rule(const QelFace& face, int& direction, bool& ruled) {
         return -1;
     ruled = isRuled == 1;
     return 0;
+}
+
+int zjx_utl_ruled(const QelFace& face, int& ruled, int& direction) {
+    const QelReturn<QelSurface> surface = face.GetSurfaceInCurrentFrame();
+    if (!surface.Ok() || !surface->IsValid())
+        return -1;
+    const CNoxSetSurface dropSurface(*surface);
+    FRParBox box;
+    if (!face.GetUVBounds(box).Ok())
+        return -1;
+
+    bool straight[2] = {true, true};
+    double deviation[2] = {0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        const FRInterval& across = k == 0 ? box.v : box.u;
+        const double step = std::abs(across.Length()) / kRuledSampleIntervals;
+        for (int j = 0; j <= kRuledSampleIntervals; ++j) {
+            const double t = across.low + j * step;
+            const QelReturn<QelPosition> a =
+                k == 0 ? surface->EvalAtUVParam(box.u.low, t) : surface->EvalAtUVParam(t, box.v.low);
+            const QelReturn<QelPosition> b =
+                k == 0 ? surface->EvalAtUVParam(box.u.high, t) : surface->EvalAtUVParam(t, box.v.high);
+            if (!a.Ok() || !b.Ok())
+                continue;
+            double u = 0.0;
+            double v = 0.0;
+            if (!surface->GetParam(*a, u, v).Ok())
+                continue;
+            QelCurve constantV;
+            QelCurve constantU;
+            const QelReturnStatus iso = surface->GetIsoParamCurves(u, v, constantV, constantU);
+            const OwnedCurve other(k == 0 ? constantU : constantV);
+            OwnedCurve curve(k == 0 ? constantV : constantU);
+            if (!iso.Ok() && !(iso.GetQelErrorCode() == qel::kErrorIsoCurvePartial && curve.Get().IsValid()))
+                continue;
+            if (curve.Get().IsValid() && !curve.Get().IsInfinite()) {
+                const QelReturn<QelCurve> trimmed = curve.Get().GetTrimmedCurve(*a, *b);
+                if (trimmed.Ok() && trimmed->IsValid())
+                    curve.Reset(*trimmed);
+            }
+            double sampleDeviation = 0.0;
+            if (zjx_utl_cvline(face, curve.Get(), sampleDeviation) != 1)
+                straight[k] = false;
+            deviation[k] = std::max(deviation[k], sampleDeviation);
+        }
+    }
+    const int straighter = deviation[1] > deviation[0] ? 0 : 1;
+    if (straight[0] && straight[1]) {
+        ruled = 1;
+        direction = straighter;
+    } else if (straight[0] || straight[1]) {
+        ruled = 1;
+        direction = straight[0] ? 0 : 1;
+    } else {
+        direction = straighter;
+    }
+    return 0;
+}
+
+bool zjx_IsRuledBSurf(const QelSurface& surface) {
+    if (!surface.IsValid() || surface.GetType() != qel::kSurfaceFreeForm)
+        return false;
+    FRParBox box;
+    if (!surface.GetUVBounds(box).Ok())
+        return false;
+    for (int family = 0; family < 2; ++family) {
+        bool allStraight = true;
+        for (int j = 0; j <= kRuledSampleIntervals && allStraight; ++j) {
+            const double u = box.u.low + j * box.u.Length() / kRuledSampleIntervals;
+            const double v = box.v.low + j * box.v.Length() / kRuledSampleIntervals;
+            QelCurve constantV;
+            QelCurve constantU;
+            (void)surface.GetIsoParamCurves(u, v, constantV, constantU); // a missing curve counts as not straight
+            const OwnedCurve dropV(constantV);
+            const OwnedCurve dropU(constantU);
+            const QelCurve& curve = family == 0 ? constantV : constantU;
+            const QelReturn<QelPosition> from =
+                family == 0 ? surface.EvalAtUVParam(box.u.low, v) : surface.EvalAtUVParam(u, box.v.low);
+            const QelReturn<QelPosition> to =
+                family == 0 ? surface.EvalAtUVParam(box.u.high, v) : surface.EvalAtUVParam(u, box.v.high);
+            if (!curve.IsValid() || !from.Ok() || !to.Ok()) {
+                allStraight = false;
+                break;
+            }
+            const QelReturn<QelCurve> piece = curve.GetTrimmedCurve(*from, *to);
+            const OwnedCurve dropPiece(piece.Ok() ? *piece : QelCurve());
+            allStraight = piece.Ok() && zjx_curveIsLine_check(*piece, kRuledChordTolerance);
+        }
+        if (allStraight)
+            return true;
+    }
+    return false;
 }

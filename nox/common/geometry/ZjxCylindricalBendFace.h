@@ -15,5 +15,11 @@
 [[nodiscard]] ZRL_EXPORT int zjx_AnalyzeCylidricalFaceForBend(const QelFace& face, bool& isBendFace);
 // `ruled` starts false. For a valid face that is not planar, the ruled-surface test: `ruled` when it finds the
 // face straight in one parameter direction, `direction` 0 when the first iso-parameter curve is the straight one,
-// else 1 (`zjx_utl_ruled`). An invalid face or a planar one: 0 with `direction` untouched.
+// else 1. An invalid face or a planar one: 0 with `direction` untouched.
 [[nodiscard]] ZRL_EXPORT int zjx_surf_rule(const QelFace& face, int& direction, bool& ruled);
+// The ruled-surface test of a face: `ruled` set to 1 when its surface is straight in at least one parameter
+// direction (sampled at 0.001 of the chord), `direction` the straighter family (0: the curves along u). `ruled` is
+// left as it was when neither family is straight. -1 when the surface cannot be had.
+[[nodiscard]] ZRL_EXPORT int zjx_utl_ruled(const QelFace& face, int& ruled, int& direction);
+// A free-form surface whose iso-parameter curves of one family are straight lines over its parameter box.
+ZRL_EXPORT bool zjx_IsRuledBSurf(const QelSurface& surface);
