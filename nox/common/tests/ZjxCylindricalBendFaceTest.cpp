@@ -10,7 +10,9 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -150,6 +152,44 @@ TEST_F(ZjxCylindricalBendFaceTest, RuledTestOnFlatFaces) {
     for (const QelFace& face : cylinder)
         EXPECT_TRUE(zjx_IsRuledBSurf(*face.GetSurface()));
     EXPECT_FALSE(zjx_IsRuledBSurf(*plane.GetSurface()));
+}
+
+// The ruled test finds the straight family of a B-surface: the rulings along a cylinder's axis, the straighter
+// of a flat one (either: both are straight), none on a doubly curved one.
+TEST_F(ZjxCylindricalBendFaceTest, RuledFamiliesOfBSurfaces) {
+    const auto asBSpline = [](const Handle(Geom_Surface) & surface, double u0, double u1, double v0, double v1) {
+        return FaceOn(
+            GeomConvert::SurfaceToBSplineSurface(new Geom_RectangularTrimmedSurface(surface, u0, u1, v0, v1)));
+    };
+    struct Case {
+        const char* name;
+        QelFace face;
+        int ruled, direction; // -1: either family
+    };
+    const Case cases[] = {
+        {"cylinder", TaperedCylinder(0.0), 1, 1},
+        {"plane", asBSpline(new Geom_Plane(gp::XOY()), 0.0, 0.02, 0.0, 0.01), 1, -1},
+        {"sphere", asBSpline(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), kRadius), 0.0, 1.0, 0.1, 0.8), 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ruled = 5;
+        int direction = -1;
+        EXPECT_EQ(zjx_utl_ruled(c.face, ruled, direction), 0);
+        EXPECT_EQ(ruled, c.ruled);
+        if (c.direction != -1) {
+            EXPECT_EQ(direction, c.direction);
+        } else {
+            EXPECT_TRUE(direction == 0 || direction == 1);
+        }
+    }
+    int direction = -1;
+    bool ruled = false;
+    EXPECT_EQ(zjx_surf_rule(cases[0].face, direction, ruled), 0);
+    EXPECT_TRUE(ruled);
+    EXPECT_EQ(direction, 1);
+    EXPECT_EQ(zjx_surf_rule(cases[2].face, direction, ruled), 0);
+    EXPECT_FALSE(ruled);
 }
 
 } // namespace
