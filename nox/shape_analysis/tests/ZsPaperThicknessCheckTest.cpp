@@ -4,6 +4,8 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
 #include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
@@ -728,6 +730,42 @@ TEST_F(ZsPaperThicknessCheckTest, FacePairSidesAcrossThePlate) {
         EXPECT_EQ(zs_paper_chk_smooth_join(top, c.topEdge, bottom, c.bottomEdge, flag), c.status);
         EXPECT_EQ(flag, c.backToBack);
     }
+}
+
+class ZsPaperThicknessCheckRunTest : public nox::testing::AnalysisTest {};
+
+// Inside a run the check tells the run's thickness analysis of every ring it found: the analysis tags the face
+// with the face's own tag under an id it drew for the run. Outside a run (every other test here) nobody is told.
+TEST_F(ZsPaperThicknessCheckRunTest, ARunHearsOfTheEndRingsOfATube) {
+    const QelBody tube = ImportFixture(zrl::testing::RoundTube());
+    QelFace outer, ring;
+    std::set<int> rings;
+    for (const QelFace& face : Faces(tube)) {
+        if (face.IsPlane()) {
+            rings.insert(face.GetTag());
+        } else if (!outer.IsValid() || face.GetArea().Value() > outer.GetArea().Value()) {
+            outer = face;
+        }
+    }
+    ASSERT_EQ(rings.size(), 2u);
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(outer, u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    const int before = modeler->GenTempAttributeId();
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+    const int after = modeler->GenTempAttributeId();
+
+    // The faces that carry their own tag under one of the ids drawn during the run.
+    std::set<int> told;
+    for (const QelFace& face : Faces(tube)) {
+        for (int id = before + 1; id < after; ++id) {
+            std::int32_t value = 0;
+            if (face.GetTempAttribute(id, 4, &value).Ok() && value == face.GetTag()) {
+                told.insert(face.GetTag());
+            }
+        }
+    }
+    EXPECT_EQ(told, rings);
 }
 
 TEST_F(ZsPaperThicknessCheckTest, PointAgainstSegment) {
