@@ -4,6 +4,8 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "nox/shape_analysis/thickness/ZjxFacePairSide.h"
 #include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperEdgeRecords.h"
@@ -11,6 +13,7 @@
 #include "nox/shape_analysis/thickness/ZsPaperNotchMarks.h"
 #include "nox/shape_analysis/thickness/ZsPaperRingCone.h"
 #include "nox/shape_analysis/thickness/ZsPaperStripSteps.h"
+#include "nox/shape_analysis/thickness/ZsPaperTwoEdgeTest.h"
 #include "nox/shape_analysis/thickness/ZsPaperWideFace.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/QelLoop.h"
@@ -25,6 +28,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Elips.hxx>
 
 #include <cmath>
 #include <cstdint>
@@ -405,6 +409,53 @@ TEST_F(ZsPaperThicknessCheckTest, AFlatFaceOnlyThicknessWideIsNoSideFace) {
     }
 }
 
+// An open free-form strip: an elliptic arc swept up by the height, so a face of two elliptic edges joined by two
+// straight edges as long as the height.
+QelFace EllipticStrip(double height) {
+    const gp_Elips ellipse(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ()), 0.03, 0.01);
+    const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(ellipse, 0.2, 1.4).Edge();
+    const TopoDS_Shape strip = BRepPrimAPI_MakePrism(arc, gp_Vec(0, 0, height)).Shape();
+    const QelReturn<QelBody> body = qel::ImportShape(QelModeler::Instance()->GetCurrentModel(), strip);
+    EXPECT_TRUE(body.Ok());
+    return body.Value().GetFirstFace().Value();
+}
+
+TEST_F(ZsPaperThicknessCheckTest, FreeFormStripsAreTestedOnACopy) {
+    const QelFace strip = EllipticStrip(kThickness);
+    ASSERT_EQ(strip.GetType(), qel::kSurfaceFreeForm);
+    QelFace wall;
+    for (const QelFace& face : Faces(ImportFixture(zrl::testing::PlateWithHoles()))) {
+        if (face.IsCylinder()) {
+            wall = face;
+        }
+    }
+    struct Case {
+        const char* name;
+        QelFace face;
+        double t;
+        bool strip;
+    };
+    const Case cases[] = {
+        {"a free-form strip t wide", strip, kThickness, true},
+        {"the same strip at 2t", strip, 2 * kThickness, false},
+        {"an analytic face is not split", wall, kThickness, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QelList<QelBody> before, after;
+        ASSERT_TRUE(CurrentModel().GetAllBodies(before).Ok());
+        bool flag = !c.strip;
+        EXPECT_EQ(zs_paper_chk_tickf_bsurf(c.face, c.t, flag), 0);
+        EXPECT_EQ(flag, c.strip);
+        ASSERT_TRUE(CurrentModel().GetAllBodies(after).Ok());
+        EXPECT_EQ(after.size(), before.size()) << "the copy is gone";
+    }
+    // The check itself finds the strip by its two thickness-long sides.
+    QelBodyGroup group = GroupOf(strip.GetBody());
+    int count = 0;
+    EXPECT_EQ(MarkedFaces(group, kThickness, count), std::set<int>{strip.GetTag()});
+}
+
 TEST_F(ZsPaperThicknessCheckTest, RingsAreTheThicknessWideAnnuli) {
     struct Case {
         const char* name;
@@ -728,6 +779,42 @@ TEST_F(ZsPaperThicknessCheckTest, FacePairSidesAcrossThePlate) {
         EXPECT_EQ(zs_paper_chk_smooth_join(top, c.topEdge, bottom, c.bottomEdge, flag), c.status);
         EXPECT_EQ(flag, c.backToBack);
     }
+}
+
+class ZsPaperThicknessCheckRunTest : public nox::testing::AnalysisTest {};
+
+// Inside a run the check tells the run's thickness analysis of every ring it found: the analysis tags the face
+// with the face's own tag under an id it drew for the run. Outside a run (every other test here) nobody is told.
+TEST_F(ZsPaperThicknessCheckRunTest, ARunHearsOfTheEndRingsOfATube) {
+    const QelBody tube = ImportFixture(zrl::testing::RoundTube());
+    QelFace outer, ring;
+    std::set<int> rings;
+    for (const QelFace& face : Faces(tube)) {
+        if (face.IsPlane()) {
+            rings.insert(face.GetTag());
+        } else if (!outer.IsValid() || face.GetArea().Value() > outer.GetArea().Value()) {
+            outer = face;
+        }
+    }
+    ASSERT_EQ(rings.size(), 2u);
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(outer, u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    const int before = modeler->GenTempAttributeId();
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+    const int after = modeler->GenTempAttributeId();
+
+    // The faces that carry their own tag under one of the ids drawn during the run.
+    std::set<int> told;
+    for (const QelFace& face : Faces(tube)) {
+        for (int id = before + 1; id < after; ++id) {
+            std::int32_t value = 0;
+            if (face.GetTempAttribute(id, 4, &value).Ok() && value == face.GetTag()) {
+                told.insert(face.GetTag());
+            }
+        }
+    }
+    EXPECT_EQ(told, rings);
 }
 
 TEST_F(ZsPaperThicknessCheckTest, PointAgainstSegment) {

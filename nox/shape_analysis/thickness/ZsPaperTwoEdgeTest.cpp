@@ -192,12 +192,16 @@ int zs_paper_chk_tickf_nearchain(const QelEdge& edge, const QelList<QelEdge>& ch
 
 int zs_paper_chk_tickf_bsurf(const QelFace& face, double t, bool& flag) {
     flag = false;
+    // Only a free-form face is split into pieces; on any other face the split fails, which answers no.
+    if (face.GetType() != qel::kSurfaceFreeForm) {
+        return 0;
+    }
     QelBody copy;
     if (!face.CopyFace(copy).Ok()) {
         return -1;
     }
     const OwnedBody ownCopy(copy);
-    // The copy's faces are the pieces: a free-form face is taken as it stands, in one piece.
+    // The copy's faces are the pieces: the free-form face is taken as it stands, in one piece.
     QelList<QelFace> pieces;
     if (!copy.GetAllFaces(pieces).Ok()) {
         return 0;

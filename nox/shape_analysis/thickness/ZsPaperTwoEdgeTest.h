@@ -20,6 +20,6 @@ ZRL_EXPORT int zs_paper_SplitLoopAtEdges(const QelFace& face, const QelEdge (&si
                                          QelList<QelEdge>& chainB);
 // Always 0; flag true when some edge of the chain lies within 2t of every division point of the edge.
 ZRL_EXPORT int zs_paper_chk_tickf_nearchain(const QelEdge& edge, const QelList<QelEdge>& chain, double t, bool& flag);
-// Flag true when the pieces of the face's copy with more than three external edges all pass the strip test. The
-// copy is deleted on every way out. 0 or -1.
+// Flag true when the pieces of the free-form face's copy with more than three external edges all pass the strip
+// test; other faces are not split and answer no. The copy is deleted on every way out. 0 or -1.
 ZRL_EXPORT int zs_paper_chk_tickf_bsurf(const QelFace& face, double t, bool& flag);
