@@ -174,4 +174,29 @@ TEST_F(ZjxSeparateElementsTest, ConversionBodiesMarkTheLoopsTheyBound) {
     EXPECT_GE(marked, 1);
 }
 
+// The same split after a real analysis run over the box: what the run leaves on the faces separates as above.
+TEST_F(ZjxSeparateElementsTest, AnalysedBoxWithFlangesSplitsByItsRecords) {
+    const QelBody box = ImportFixture(zrl::testing::BoxWithFlanges());
+    model_.reset();
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(box, QelVector(0, 0, -1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+    QelBodyGroup base;
+    ASSERT_TRUE(model.GetBaseBodyGroup(base));
+    const int front = CountTyped(base, kFront);
+    const int back = CountTyped(base, kBack);
+    const int thick = CountTyped(base, kThick);
+    EXPECT_EQ(front, 9);
+    EXPECT_EQ(back, 9);
+    EXPECT_EQ(thick, 20);
+    const QelBodyGroup copy = TypedCopy(base);
+    std::uint8_t flag = 0;
+    ASSERT_EQ(zjx_sepaRecogElement(copy, flag), 0);
+    EXPECT_EQ(CountTyped(copy, kFront), front);
+    EXPECT_EQ(static_cast<int>(FacesOf(copy).size()), front);
+    EXPECT_EQ(CountTyped(Named(u"IGES-BACK"), kBack), back);
+    EXPECT_EQ(CountTyped(Named(u"IGES-TICK"), kThick), thick);
+}
+
 } // namespace
