@@ -1,0 +1,249 @@
+// The offset faces of the first stage: half a thickness inside the base-side faces of a solid, linked with
+// their sources and prepared for the bend recognition; then the bend faces and the unfold body group.
+#include "nox/common/geometry/ZjxFaceSets.h"
+#include "nox/common/model/ZjxAttributeUtil.h"
+#include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/map/CNox_UnfoldMap.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
+#include "nox/unfold/offset/ZfEntityLinks.h"
+#include "nox/unfold/offset/ZfOffsetFacePrep.h"
+#include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
+#include "nox/unfold/offset/ZsqOffsetFaceSet.h"
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelResolution.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Progress points of the first stage.
+inline constexpr std::int32_t kProgressOffset = 2;
+inline constexpr std::int32_t kProgressBends = 3;
+inline constexpr int kMinimumZDigits = 5;
+inline constexpr int kSolidRoad = 1;
+inline constexpr int kSheetRoad = 2;
+
+void Log(CNoxUnfoldModel* model, const char16_t* key, emNoxErrorLevel level, bool show) {
+    if (model != nullptr) {
+        CNoxMessage message(key, level, u"");
+        (void)model->SetErrLog(message, show, NoxDlgStyleOk);
+    }
+}
+
+// A frame on the face with its z axis along the face normal, at the middle of its first outer edge.
+bool FrameAtOuterEdge(const QelFace& face, QelFrame& frame) {
+    QelList<QelEdge> edges;
+    if (!face.GetAllExternalEdges(edges).Ok() || edges.empty()) {
+        return false;
+    }
+    QelList<QelPosition> points;
+    if (!edges.front().GetPositionsByDivnum(edges.front().IsClose() ? 3 : 2, points).Ok() || points.size() < 2) {
+        return false;
+    }
+    const QelPosition origin = points[1];
+    const QelReturn<QelUnitVector> n = face.GetNormal(origin);
+    const QelReturn<QelUnitVector> d = (points[0] - origin).Normalize();
+    if (!n.Ok() || !d.Ok()) {
+        return false;
+    }
+    const QelVector nd = QelVector(n.Value()).Cross(d.Value());
+    const QelReturn<QelFrame> made =
+        QelModeler::Instance()->GetCurrentModel().CreateFrame(origin, nd.Cross(n.Value()), nd);
+    if (!made.Ok()) {
+        return false;
+    }
+    frame = made.Value();
+    return frame.IsValid();
+}
+
+// The smallest height of the group's box seen from each of its faces.
+int MinimumFaceHeight(const QelBodyGroup& group, double& height) {
+    QelList<QelFace> faces;
+    if (!group.GetAllFaces(faces).Ok()) {
+        return -1;
+    }
+    const double res = FR_KERN_RESABS;
+    double smallest = std::numeric_limits<double>::max();
+    bool any = false;
+    for (const QelFace& face : faces) {
+        QelFrame frame;
+        if (!FrameAtOuterEdge(face, frame)) {
+            return -1;
+        }
+        QelBox box;
+        bool boxed = false;
+        {
+            CNoxSetCurrentFrameAndDelete current(frame);
+            CNoxMcMode mode(false);
+            boxed = group.GetBoundBox(box).Ok();
+        }
+        if (!boxed) {
+            continue;
+        }
+        const double h = std::fabs(box.high().z - box.low().z);
+        if (!any || h < smallest - res) {
+            smallest = h;
+            any = true;
+        }
+    }
+    height = any ? smallest : 0.0;
+    return 0;
+}
+
+} // namespace
+
+int CNoxUnfoldData::PrepareSolidOffsetFaces() {
+    (void)owner->ProgMgrSetPosByPoint(kProgressOffset);
+    if (MakeOffsetFacesOfSolid() != 0) {
+        return -1;
+    }
+    (void)owner->ProgMgrSetPosByPoint(kProgressBends);
+    if (offsetFaces.empty()) {
+        Log(owner, u"IDS_NoxERRLOG_020", NoxLevelError, true);
+        return -1;
+    }
+    if (!IsSurfaceUnfold() && RecognizeBendFaces() != 0) {
+        return -1;
+    }
+    const QelReturn<QelBodyGroup> group = QelModeler::Instance()->GetCurrentModel().CreateBodyGroup();
+    if (!group.Ok()) {
+        return -1;
+    }
+    SetUnfoldBody(group.Value());
+    return 0;
+}
+
+int CNoxUnfoldData::MakeOffsetFacesOfSolid() {
+    const double t = GetThickness();
+    const int id = QelModeler::Instance()->GenTempAttributeId();
+    QelList<QelFace> base;
+    QelList<QelFace> others;
+    if (GetBaseSideFaceSets(id, base, others) != 0) {
+        return -1;
+    }
+    int count = 0;
+    if (zf_usimplify_faces(base, count) != 0 || zf_usimplify_faces(others, count) != 0) {
+        return -1;
+    }
+    if (zf_u_deleteStickEdges(QelList<QelFace>(base), count) != 0 ||
+        zf_u_deleteStickEdges(QelList<QelFace>(others), count) != 0) {
+        return -1;
+    }
+    double z = 0.0;
+    if (CalcMinimumZ(kSolidRoad, id, z) != 0) {
+        return -1;
+    }
+    SetMinimumZ(z);
+    if (unfoldMap != nullptr) {
+        (void)zf_umap_markfaces(*unfoldMap, base); // always true
+    }
+    if (base.empty() || zjx_SetAttrKeepCoincidentLaminarEdge(base) != 0) {
+        return -1;
+    }
+    QelList<QelFace> offset;
+    if (IsSheetMetalUnfold()) {
+        if (OffsetFrontFaces(base, -t / 2.0, offset) != 0) {
+            return -1;
+        }
+    } else {
+        const double d = GetOffsetValue();
+        if (std::fabs(d) <= FR_KERN_RESABS) {
+            QelBody copy;
+            if (zf_uatset_orglp_own(base) != 0 || !QelModeler::Instance()->CopyFaceSet(base, copy).Ok() ||
+                !copy.GetAllFaces(offset).Ok() || zf_uatset_orglp_back(offset) != 0) {
+                return -1;
+            }
+        } else if (zsq_ofs_OffsetFaceSet(base, d, offset) != 0) {
+            return -1;
+        }
+    }
+    if (zjx_CutSheetBodyByCoincidentLaminarEdge(offset) != 0 || DivideCylConeOffsetFace(offset) != 0) {
+        return -1;
+    }
+    SetOffsetFaces(offset);
+    // Sharp corners become bends only when the conditions ask for it (IRZeroToBend); that conversion is not part
+    // of this engine yet, so such a corner is unfolded as it was modelled.
+    for (const QelFace& face : offsetFaces) {
+        bool joined = false;
+        if (zs_qsfof_cyljoin_markedges(face, joined) != 0) {
+            return -1;
+        }
+    }
+    if (TransferEntityNamesToSources(base) != 0) {
+        return -1;
+    }
+    if (zf_ucreate_unfold_directfrm(kSolidRoad, base, *this) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
+int CNoxUnfoldData::OffsetFrontFaces(const QelList<QelFace>& faces, double distance, QelList<QelFace>& out) {
+    // Faces that hold loops of formings are offset through copies of those loops; a sheet-metal solid of plain
+    // flanges and bends has none, so the faces themselves are offset.
+    return zsq_ofs_OffsetFaceSet(QelList<QelFace>(faces), distance, out) == 0 ? 0 : -1;
+}
+
+int CNoxUnfoldData::CalcMinimumZ(int type, int tempId, double& z) {
+    z = 0.0;
+    QelBodyGroup group;
+    if ((type != kSolidRoad && type != kSheetRoad) || owner == nullptr || !owner->GetBaseBodyGroup(group) ||
+        !group.IsValid()) {
+        return -1;
+    }
+    const QelModel model = QelModeler::Instance()->GetCurrentModel();
+    const QelReturn<QelBodyGroup> duplicate = model.CreateBodyGroup();
+    QelList<QelBody> copies;
+    if (!duplicate.Ok() || !group.DuplicateBody(QelBody(), duplicate.Value(), copies).Ok()) {
+        return -1;
+    }
+    QelBodyGroup copy = duplicate.Value();
+    int deleted = 0;
+    if (type == kSolidRoad && zs_paper_delatSetLoop(copy, tempId, true, deleted) != 0) {
+        (void)model.DeleteBodyGroup(copy); // the copy is only a measuring aid
+        return -1;
+    }
+    double height = 0.0;
+    const int result = MinimumFaceHeight(copy, height);
+    (void)model.DeleteBodyGroup(copy);
+    if (result != 0) {
+        return -1;
+    }
+    z = CNox_RoundOff().RoundOff(height, kMinimumZDigits);
+    return 0;
+}
+
+int CNoxUnfoldData::TransferEntityNamesToSources(const QelList<QelFace>& faces) {
+    const auto give = [](const QelEntity& source, const char* name) {
+        if (source.GetEntityType() == qel::kEntityFace) {
+            (void)zjx_atset_EntityNameLoop(QelFace(source), name);
+        } else if (source.GetEntityType() == qel::kEntityEdge) {
+            (void)zjx_atset_EntityNameEdge(QelEdge(source), name);
+        }
+    };
+    char name[nox::kEntityNameBytes] = {};
+    for (const QelFace& face : faces) {
+        QelEntity source;
+        if (face.IsCylinder() && zjx_atget_EntityNameLoop(face, name) && zf_uatget_orglp(face, source) == 1 &&
+            source.IsValid()) {
+            give(source, name);
+        }
+    }
+    if (faces.empty()) {
+        return 0;
+    }
+    QelList<QelEdge> edges;
+    (void)faces.front().GetBody().GetEdgeListOfFaceSet(faces, -1, edges); // nothing to give when unreadable
+    for (const QelEdge& edge : edges) {
+        QelEntity source;
+        if (zjx_atget_EntityNameEdge(edge, name) && zf_uatget_orglp(edge, source) == 1 && source.IsValid()) {
+            give(source, name);
+        }
+    }
+    return 0;
+}
