@@ -26,6 +26,17 @@ bool SameBend(const zf_battribute& a, const zf_battribute& b) {
            std::strncmp(a.entityName, b.entityName, sizeof a.entityName) == 0;
 }
 
+// The first merge record of the face: the record of that bend face, or the one whose face after unbending it is.
+bool MergeRecordOf(const std::vector<_zf_bhmg>& records, const QelFace& face, _zf_bhmg& out) {
+    for (const _zf_bhmg& record : records) {
+        if (record.face == face || (record.flatFace.GetTag() != 0 && record.flatFace == face)) {
+            out = record;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int CNoxUnfoldData::CollectBendArgs() {
@@ -44,7 +55,7 @@ int CNoxUnfoldData::CollectBendArgs() {
             continue;
         }
         _zf_bhmg merge;
-        if (!GetHmgInf(face, merge)) {
+        if (!MergeRecordOf(hemRecords, face, merge)) {
             return -1;
         }
         const bool second = merge.hem == 1 && !(merge.relation == kMergedOnItsOwn && merge.partner == face) &&
@@ -80,7 +91,7 @@ int CNoxUnfoldData::SplitFoldBackArgs() {
             continue;
         }
         _zf_bhmg first;
-        if (!GetHmgInf(record.face, first)) {
+        if (!MergeRecordOf(hemRecords, record.face, first)) {
             return -1;
         }
         ZJX_UNFOLD_ARGUMENT_SUB_S half = record;
@@ -90,7 +101,7 @@ int CNoxUnfoldData::SplitFoldBackArgs() {
         half.attribute.deduction = (record.attribute.deduction - first.joiningWidth) * kHalf;
         split.push_back(half);
         _zf_bhmg second;
-        if (!GetHmgInf(first.partner, second)) {
+        if (!MergeRecordOf(hemRecords, first.partner, second)) {
             return -1;
         }
         half.face = second.partner;

@@ -2,6 +2,7 @@
 // over several faces of one cylinder left out, and faces that do not meet their flanges smoothly dropped.
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/bendfaces/ZfBendFaceMerge.h"
 #include "nox/unfold/bendfaces/ZfBendFaceRecognition.h"
 #include "nox/unfold/bendfaces/ZfBendHemRecords.h"
 #include "nox/unfold/bends/ZfBendCalc.h"
@@ -25,6 +26,7 @@ inline constexpr int kUnfoldFactorCount = 15;
 inline constexpr int kRFactor = 0;
 inline constexpr int kClosedHemClass = 3;
 inline constexpr double kFlangeContinuityTolerance = 0.001;
+inline constexpr int kDroppedKind = 2;
 
 bool InList(const QelList<QelFace>& faces, const QelFace& face) {
     return std::find(faces.begin(), faces.end(), face) != faces.end();
@@ -60,9 +62,11 @@ void CollectMergeGroup(const QelFace& face, const QelList<QelFace>& list, int ma
     }
 }
 
-// Whether the bend face meets one of its flanges with a sharp edge, or meets neither.
-int CheckFlangeContinuity(const QelFace& face, bool& drop) {
+} // namespace
+
+int zf_bCheckBendFaceContinuity(const QelFace& face, int& kind, bool& drop) {
     drop = true;
+    kind = kDroppedKind;
     zf_battribute record{};
     if (!zf_bReadBendAttribute(face, record)) {
         return 0;
@@ -89,15 +93,15 @@ int CheckFlangeContinuity(const QelFace& face, bool& drop) {
             return -1;
         }
         if (continuity.Value() <= qel::kContinuitySharp) {
+            kind = kDroppedKind;
             return 0;
         }
         touches = true;
     }
     drop = !touches;
+    kind = drop ? kDroppedKind : 0;
     return 0;
 }
-
-} // namespace
 
 int CNoxUnfoldData::RecognizeBendFaces() {
     (void)CNoxDebugWriteModel().WriteModel("zf_bend_IN"); // dumps only serve debugging
@@ -189,7 +193,8 @@ int CNoxUnfoldData::MergeBendFaces(QelList<QelFace>& faces) {
             continue;
         }
         bool drop = false;
-        if (CheckFlangeContinuity(face, drop) != 0) {
+        int kind = 0;
+        if (zf_bCheckBendFaceContinuity(face, kind, drop) != 0) {
             return -1;
         }
         if (drop) {

@@ -52,29 +52,6 @@ bool IsStraight(const QelEdge& edge) {
     return zjx_edgeIsLine_check(edge, 0.0);
 }
 
-QelFace FaceAcross(const QelFace& face, const QelEdge& edge) {
-    CNoxMcMode mode(true);
-    QelFace first;
-    QelFace second;
-    if (!edge.GetAdjFaces(first, second).Ok()) {
-        return QelFace();
-    }
-    return first == face ? second : first;
-}
-
-bool SamePlane(const QelFace& a, const QelFace& b) {
-    if (!a.IsPlanar() || !b.IsPlanar()) {
-        return false;
-    }
-    const QelReturn<QelSurface> sa = a.GetSurface();
-    const QelReturn<QelSurface> sb = b.GetSurface();
-    if (!sa.Ok() || !sb.Ok()) {
-        return false;
-    }
-    const QelReturn<bool> same = sa.Value().IsCoincident(sb.Value());
-    return same.Ok() && same.Value();
-}
-
 // The flanges found across the straight outer edges of the face; count 3 for a third distinct one.
 int StraightEdgeNeighbours(const QelFace& face, QelFace& f1, QelFace& f2) {
     QelList<QelEdge> edges;
@@ -102,7 +79,7 @@ int StraightEdgeNeighbours(const QelFace& face, QelFace& f1, QelFace& f2) {
                 continue; // a piece of the bend line already seen
             }
         }
-        const QelFace across = FaceAcross(face, edge);
+        const QelFace across = zf_bGetFaceAcrossEdge(face, edge);
         if (!across.IsValid()) {
             continue;
         }
@@ -110,11 +87,11 @@ int StraightEdgeNeighbours(const QelFace& face, QelFace& f1, QelFace& f2) {
             f1 = across;
             count = 1;
         } else if (count == 1) {
-            if (across != f1 && !SamePlane(across, f1)) {
+            if (across != f1 && !zf_bIsSamePlaneFace(across, f1)) {
                 f2 = across;
                 count = 2;
             }
-        } else if (across != f1 && across != f2 && !SamePlane(across, f1) && !SamePlane(across, f2)) {
+        } else if (across != f1 && across != f2 && !zf_bIsSamePlaneFace(across, f1) && !zf_bIsSamePlaneFace(across, f2)) {
             count = 3;
         }
     }
@@ -183,6 +160,40 @@ void Scale(zf_battribute& record, double factor, bool withDeduction) {
 }
 
 } // namespace
+
+QelFace zf_bGetFaceAcrossEdge(const QelFace& face, const QelEdge& edge) {
+    CNoxMcMode mode(true);
+    QelFace first;
+    QelFace second;
+    if (!edge.GetAdjFaces(first, second).Ok()) {
+        return QelFace();
+    }
+    return first == face ? second : first;
+}
+
+bool zf_bIsSamePlaneFace(const QelFace& a, const QelFace& b) {
+    if (!a.IsPlanar() || !b.IsPlanar()) {
+        return false;
+    }
+    const QelReturn<QelSurface> sa = a.GetSurface();
+    const QelReturn<QelSurface> sb = b.GetSurface();
+    if (!sa.Ok() || !sb.Ok()) {
+        return false;
+    }
+    const QelReturn<bool> same = sa.Value().IsCoincident(sb.Value());
+    return same.Ok() && same.Value();
+}
+
+bool zf_bIsBendLineEdge(const QelEdge& edge) {
+    QelFace a;
+    QelFace b;
+    if (!edge.GetAdjFaces(a, b).Ok() || !a.IsValid() || !b.IsValid()) {
+        return false;
+    }
+    const bool curved =
+        a.IsCylinder() || b.IsCylinder() || zjx_IsAttrSetCylindricalParam(a) || zjx_IsAttrSetCylindricalParam(b);
+    return curved && (edge.IsLine() || zjx_edgeIsLine_check(edge, 0.0));
+}
 
 int zf_bIsBendCandidateFace(const QelFace& face, bool& isBend) {
     isBend = false;
@@ -349,21 +360,11 @@ int zf_bCalcBendAngle(const QelFace& face, double& included, int& normalSide, Qe
     if (zf_bGetFaceCylindricalParam(face, axisPoint, radius, axis, reference) != 0) {
         return -1;
     }
-    const auto isBendLineEdge = [](const QelEdge& edge) {
-        QelFace a;
-        QelFace b;
-        if (!edge.GetAdjFaces(a, b).Ok() || !a.IsValid() || !b.IsValid()) {
-            return false;
-        }
-        const bool curved = a.IsCylinder() || b.IsCylinder() || zjx_IsAttrSetCylindricalParam(a) ||
-                            zjx_IsAttrSetCylindricalParam(b);
-        return curved && (edge.IsLine() || zjx_edgeIsLine_check(edge, 0.0));
-    };
     QelList<QelEdgeVertex> straight;
     for (const QelEdgeVertex& entry : loops.front()) {
         const QelEdge& edge = entry.edge;
         if (edge.GetType() == qel::kCurveLine ||
-            (!edge.IsLine() && !edge.IsArc() && isBendLineEdge(edge))) {
+            (!edge.IsLine() && !edge.IsArc() && zf_bIsBendLineEdge(edge))) {
             straight.push_back(entry);
         }
     }
@@ -393,8 +394,8 @@ int zf_bCalcBendAngle(const QelFace& face, double& included, int& normalSide, Qe
             if (turn > largest) {
                 largest = turn;
                 normalSide = side;
-                across1 = FaceAcross(face, straight[i].edge);
-                across2 = FaceAcross(face, straight[j].edge);
+                across1 = zf_bGetFaceAcrossEdge(face, straight[i].edge);
+                across2 = zf_bGetFaceAcrossEdge(face, straight[j].edge);
             }
         }
     }

@@ -25,6 +25,12 @@ class CNoxUnfoldData;
 [[nodiscard]] ZRL_EXPORT int zf_bGetFaceCylindricalParam(const QelFace& face, QelPosition& axisPoint, double& radius,
                                                          QelUnitVector& axis, QelUnitVector& reference);
 ZRL_EXPORT bool zf_bIsAttrSetCylindricalParam(const QelFace& face);
+// The face across the edge from the face (null for a boundary edge).
+ZRL_EXPORT QelFace zf_bGetFaceAcrossEdge(const QelFace& face, const QelEdge& edge);
+// Both faces planar on one plane.
+ZRL_EXPORT bool zf_bIsSamePlaneFace(const QelFace& a, const QelFace& b);
+// An edge between two faces of which one is a cylinder (or a recorded one), straight.
+ZRL_EXPORT bool zf_bIsBendLineEdge(const QelEdge& edge);
 // Two straight edges of the loop that run opposite ways (the plain search, and the one that also tries the
 // first edge of a four-edge cylinder face against its third).
 ZRL_EXPORT bool zf_bHasOppositeStraightEdges(const QelList<QelEdgeVertex>& loop);

@@ -146,6 +146,15 @@ bool zf_umap_orgentity(const CNox_UnfoldMap* /*map*/, const QelEntity& entity, Q
     return zf_uatget_orglp(entity, out) == 1 && out.IsValid();
 }
 
+void zf_ufacepair_find(const QelList<std::pair<QelFace, QelFace>>& pairs, const QelFace& face, QelFace& out) {
+    for (const auto& [first, second] : pairs) {
+        if (first == face) {
+            out = second;
+            return;
+        }
+    }
+}
+
 void CNoxUnfoldData::InitUnfoldMap() {
     unfoldMap.reset(new CNox_UnfoldMap(GetFoldBody()));
 }

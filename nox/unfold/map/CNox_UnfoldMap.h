@@ -15,6 +15,7 @@
 #include "platform/qel/QelVertex.h"
 
 #include <map>
+#include <utility>
 
 class ZRL_EXPORT CNox_UnfoldMap {
 public:
@@ -71,5 +72,8 @@ ZRL_EXPORT bool zf_umap_markfaces(CNox_UnfoldMap& map, const QelList<QelFace>& f
 // Records source -> result for the marked edges and vertices of the faces and for the faces' source links.
 // Always true.
 ZRL_EXPORT bool zf_umap_collectfaces(CNox_UnfoldMap& map, const QelList<QelFace>& faces);
+// The second face of the first pair whose first face is the face; `out` unchanged when none.
+ZRL_EXPORT void zf_ufacepair_find(const QelList<std::pair<QelFace, QelFace>>& pairs, const QelFace& face,
+                                  QelFace& out);
 // The entity the "ZSORGLP" link of the entity names; true when it is valid.
 ZRL_EXPORT bool zf_umap_orgentity(const CNox_UnfoldMap* map, const QelEntity& entity, QelEntity& out);

@@ -162,6 +162,9 @@ public:
     // The bend names of the named cylinder faces and edges of the face set go to the entities they were made
     // from. 0.
     int TransferEntityNamesToSources(const QelList<QelFace>& faces);
+    // Cuts the sheet body of the faces at the user's cut edges ("!ShUCut"), starting at the model's first one; the
+    // list becomes the faces of the cut body. -1 for an empty list; 0 when no cut is wanted.
+    int CutSheetBodyAtUserCutEdge(QelList<QelFace>& faces);
     // Recognises the bend faces among the offset faces and writes their records ("zf_bend", hem records). 0/-1.
     int RecognizeBendFaces();
     int AnalyzeBendFaces();

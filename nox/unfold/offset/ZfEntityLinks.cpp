@@ -1,5 +1,9 @@
 #include "nox/unfold/offset/ZfEntityLinks.h"
 
+#include "nox/common/geometry/ZjxOutlineConversion.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
+#include "platform/qel/QelSurface.h"
+
 #include <cstdint>
 
 namespace {
@@ -61,6 +65,40 @@ int zjx_GetAttrDivideLoop(const QelEntity& entity, QelEntity& out) {
 
 bool zjx_IsAttrDivideLoop(const QelEntity& entity) {
     return entity.IsValid() && entity.IsAttributeExist(nox::kAttrDivideLoop);
+}
+
+int zf_uatset_reofstblendlp(const QelEntity& entity, const QelEntity& related) {
+    return WriteTag(entity, nox::kAttrBlendLoop, related);
+}
+
+bool zf_uatchk_reofstblendlp(const QelEntity& entity) {
+    return entity.IsAttributeExist(nox::kAttrBlendLoop);
+}
+
+bool zf_uget_orgentity(const QelEntity& entity, QelEntity& source) {
+    return zf_uatget_orglp(entity, source) == 1 && source.IsValid();
+}
+
+int zf_uchange_outline_keep_orglp(const QelList<QelFace>& faces) {
+    for (QelFace face : faces) {
+        const QelReturn<QelSurface> surface = face.GetSurface();
+        if (!surface.Ok() || !surface.Value().IsPlanar()) {
+            continue;
+        }
+        QelEntity kept;
+        const bool linked = zf_uatget_orglp(face, kept) == 1;
+        int passes = 0;
+        if (zjx_change_fcnvattoutline_main(CNoxUnfoldModel::Instance(), face, 1, &passes) != 0) {
+            return -1;
+        }
+        if (linked && kept.GetTag() != 0 && !zf_uatchk_orglp(face)) {
+            (void)zf_uatset_orglp(face, kept);
+        }
+    }
+    if (!faces.empty()) {
+        (void)faces.front().GetBody().DelRedundantTopol(); // a split that stays changes no shape
+    }
+    return 0;
 }
 
 int zf_uget_faces_of_orglp(const QelBodyGroup& group, const QelFace& face, QelList<QelFace>& out) {

@@ -17,6 +17,7 @@ namespace nox {
 inline constexpr char kAttrSourceLink[] = "ZSORGLP";
 inline constexpr char kAttrDivideLoop[] = "ZJXDIVIDELOOP";
 inline constexpr char kAttrKeepCoincidentEdge[] = "KEEP_COINCIDENT_LAMINAREDGE";
+inline constexpr char kAttrBlendLoop[] = "RE_OFFSET_BLENDLOOP";
 
 } // namespace nox
 
@@ -31,6 +32,15 @@ ZRL_EXPORT bool zf_uatchk_orglp(const QelEntity& entity);
 ZRL_EXPORT int zjx_SetAttrDivideLoop(const QelEntity& entity, const QelEntity& related);
 ZRL_EXPORT int zjx_GetAttrDivideLoop(const QelEntity& entity, QelEntity& out);
 ZRL_EXPORT bool zjx_IsAttrDivideLoop(const QelEntity& entity);
+// "RE_OFFSET_BLENDLOOP": a face of the mid-surface sheet that stands for an edge of the input sheet names it. 0.
+ZRL_EXPORT int zf_uatset_reofstblendlp(const QelEntity& entity, const QelEntity& related);
+ZRL_EXPORT bool zf_uatchk_reofstblendlp(const QelEntity& entity);
+// The entity the "ZSORGLP" link names; true when it is valid.
+ZRL_EXPORT bool zf_uget_orgentity(const QelEntity& entity, QelEntity& source);
+// Converts the outlines of the planar faces (forming outlines taken into the face) and gives back a "ZSORGLP"
+// the conversion lost, then removes the redundant topology of the first face's body. 0, or -1 when a
+// conversion fails.
+[[nodiscard]] ZRL_EXPORT int zf_uchange_outline_keep_orglp(const QelList<QelFace>& faces);
 // Appends every face of the group whose "ZSORGLP" names the face. 0.
 ZRL_EXPORT int zf_uget_faces_of_orglp(const QelBodyGroup& group, const QelFace& face, QelList<QelFace>& out);
 

@@ -138,6 +138,10 @@ int zs_qsfof_cyljoin_markedges(const QelFace& face, bool& marked) {
     return 0;
 }
 
+bool zs_qsfof_cyljoin_isedgeat(const QelEdge& edge) {
+    return edge.IsValid() && edge.IsAttributeExist(nox::kAttrCylinderJoinEdge);
+}
+
 int DivideCylConeOffsetFace(QelList<QelFace>& faces) {
     if (faces.empty()) {
         return -1;

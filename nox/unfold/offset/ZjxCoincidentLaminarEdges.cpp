@@ -1,6 +1,8 @@
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
 
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
@@ -8,6 +10,7 @@
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/qel/QelSurface.h"
 #include "platform/qel/QelVertex.h"
 
 #include <algorithm>
@@ -154,7 +157,11 @@ int zf_umark_coincident_laminar_edges(QelList<QelEdge>& chain, int id) {
         if (!p.GetBox(box).Ok() || !curve.Ok()) {
             return -1;
         }
-        for (std::size_t j = i + 1; j < chain.size(); ++j) {
+        CNoxSetCurve ownedCurve(curve.Value());
+        QelList<QelEdge> pieces1;
+        QelList<QelEdge> pieces2;
+        QelEdge split;
+        for (std::size_t j = i + 1; j < chain.size() && !split.IsValid(); ++j) {
             const QelEdge q = chain[j];
             QelBox other;
             if (q == p || q.IsTempAttributeExist(id) || !q.GetBox(other).Ok() || !box.IntersectBoxBox(other)) {
@@ -164,17 +171,113 @@ int zf_umark_coincident_laminar_edges(QelList<QelEdge>& chain, int id) {
             if (!qCurve.Ok()) {
                 continue;
             }
+            CNoxSetCurve ownedQ(qCurve.Value());
             QelList<QelPosition> points;
             const QelReturn<int> kind = QelIntersect::CurveCurveIntersection(curve.Value(), qCurve.Value(), points);
-            if (kind.Ok() && kind.Value() == qel::kIntersectOverlap &&
-                static_cast<int>(points.size()) == kOverlapPoints && Coincident(curve.Value(), qCurve.Value())) {
+            if (!kind.Ok() || kind.Value() != qel::kIntersectOverlap ||
+                static_cast<int>(points.size()) != kOverlapPoints) {
+                continue;
+            }
+            if (Coincident(curve.Value(), qCurve.Value())) {
                 (void)WriteTag(q, nox::kAttrKeepCoincidentEdge, p);
                 (void)WriteTag(p, nox::kAttrKeepCoincidentEdge, q);
+                continue;
             }
-            (void)qCurve.Value().Delete();
+            if (zf_usplit_overlapping_edge_pair(p, q, points, pieces1, pieces2) != 0) {
+                return -1;
+            }
+            if (pieces1.size() > 1 || pieces2.size() > 1) {
+                split = q;
+            }
         }
-        (void)curve.Value().Delete();
-        (void)p.SetTempAttribute(id, sizeof kMarked, &kMarked);
+        if (!split.IsValid()) {
+            (void)p.SetTempAttribute(id, sizeof kMarked, &kMarked);
+            continue;
+        }
+        for (const QelEdge& piece : pieces1) {
+            if (piece != p) {
+                chain.push_back(piece);
+            }
+        }
+        for (const QelEdge& piece : pieces2) {
+            if (piece != split) {
+                chain.push_back(piece);
+            }
+        }
+        return zf_umark_coincident_laminar_edges(chain, id);
+    }
+    return 0;
+}
+
+int zf_usplit_overlapping_edge_pair(const QelEdge& edge1, const QelEdge& edge2, const QelList<QelPosition>& points,
+                                    QelList<QelEdge>& first, QelList<QelEdge>& second) {
+    first.clear();
+    second.clear();
+    QelFace faces1[2];
+    QelFace faces2[2];
+    if (!edge1.GetAdjFaces(faces1[0], faces1[1]).Ok() || !edge2.GetAdjFaces(faces2[0], faces2[1]).Ok()) {
+        return -1;
+    }
+    const auto onOneSurface = [](const QelFace& a, const QelFace& b) {
+        const QelReturn<QelSurface> sa = a.GetSurface();
+        const QelReturn<QelSurface> sb = b.GetSurface();
+        const QelReturn<bool> same = sa.Ok() && sb.Ok() ? sa.Value().IsCoincident(sb.Value()) : QelReturn<bool>(false);
+        return same.Ok() && same.Value();
+    };
+    const int kind = edge1.GetBody().GetBodyType();
+    if (kind == qel::kBodySolid) {
+        bool any = false;
+        for (const QelFace& a : faces1) {
+            for (const QelFace& b : faces2) {
+                any = any || (a.IsValid() && b.IsValid() && onOneSurface(a, b));
+            }
+        }
+        if (!any) {
+            return 0;
+        }
+    } else if (kind == qel::kBodySheet) {
+        const QelFace a = faces1[0].IsValid() ? faces1[0] : faces1[1];
+        const QelFace b = faces2[0].IsValid() ? faces2[0] : faces2[1];
+        if (!a.IsValid() || !b.IsValid()) {
+            return -1;
+        }
+        if (a != b && !onOneSurface(a, b)) {
+            return 0;
+        }
+    } else {
+        return -1;
+    }
+    first.push_back(edge1);
+    for (const QelPosition& point : points) {
+        if (zf_udivide_edgelist_at_point(first, point) != 0) {
+            return -1;
+        }
+    }
+    second.push_back(edge2);
+    for (const QelPosition& point : points) {
+        if (zf_udivide_edgelist_at_point(second, point) != 0) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int zf_udivide_edgelist_at_point(QelList<QelEdge>& edges, const QelPosition& point) {
+    for (const QelEdge& edge : edges) {
+        const QelReturn<QelPosition> start = edge.GetStartPos();
+        const QelReturn<QelPosition> end = edge.GetEndPos();
+        if (!edge.IsOnEdge(point) || !start.Ok() || !end.Ok() || point == end.Value() || point == start.Value()) {
+            continue;
+        }
+        const QelReturn<QelCurve> curve = edge.GetCurve();
+        const QelReturn<double> t = curve.Ok() ? curve.Value().GetParam(point) : QelReturn<double>(curve.Status());
+        QelVertex vertex;
+        QelEdge piece;
+        if (!t.Ok() || !edge.Divide(t.Value(), vertex, piece).Ok() || !piece.IsValid()) {
+            return -1;
+        }
+        edges.push_back(piece);
+        return 0;
     }
     return 0;
 }
@@ -431,4 +534,29 @@ int zjx_CutSheetBodyByCoincidentLaminarEdge(QelList<QelFace>& faces) {
         return 0;
     }
     return zjx_CutSheetBodyByUserSelEdge(faces, *marked, nox::kAttrKeepCoincidentEdge) == 0 ? 0 : -1;
+}
+
+int CNoxUnfoldData::CutSheetBodyAtUserCutEdge(QelList<QelFace>& faces) {
+    if (faces.empty()) {
+        return -1;
+    }
+    if (owner == nullptr || !owner->IsDivideFoldBody()) {
+        return 0;
+    }
+    stUnfoldCutEdge first;
+    if (!owner->GetFirstCutEdge(first)) {
+        return -1;
+    }
+    QelList<QelEdge> edges;
+    if (!faces.front().GetBody().GetEdgeListOfFaceSet(faces, -1, edges).Ok() || edges.empty()) {
+        return 0;
+    }
+    const auto selected = std::find_if(edges.begin(), edges.end(), [&](const QelEdge& edge) {
+        std::int32_t tag = 0;
+        return ReadTag(edge, nox::kAttrUserCut, tag) && tag == first.edge.GetTag();
+    });
+    if (selected == edges.end()) {
+        return 0;
+    }
+    return zjx_CutSheetBodyByUserSelEdge(faces, *selected, nox::kAttrUserCut) == 0 ? 0 : -1;
 }

@@ -30,5 +30,15 @@ ZRL_EXPORT bool zf_uchk_cut_edge(const QelEdge& edge);
                                                                 QelList<QelList<QelEdge>>& table);
 // The closed chain of edges marked `id` through the edge.
 [[nodiscard]] ZRL_EXPORT int zf_uget_marked_edge_chain(const QelEdge& edge, int id, QelList<QelEdge>& chain);
-// Marks the coincident pairs of the chain; `id` marks the edges already walked.
+// Marks the coincident pairs of the chain; `id` marks the edges already walked. Two edges that overlap in part
+// are first split at the ends of the overlap (when their faces lie on one surface), the new pieces joining the
+// chain.
 [[nodiscard]] ZRL_EXPORT int zf_umark_coincident_laminar_edges(QelList<QelEdge>& chain, int id);
+// Splits both edges at the points when their faces lie on one surface (or are one face): `first` and `second`
+// get each edge with its new pieces; both stay empty when the faces do not qualify.
+[[nodiscard]] ZRL_EXPORT int zf_usplit_overlapping_edge_pair(const QelEdge& edge1, const QelEdge& edge2,
+                                                             const QelList<QelPosition>& points,
+                                                             QelList<QelEdge>& first, QelList<QelEdge>& second);
+// Splits the first edge of the list that passes through the point (not at an end) there; the new piece is
+// appended.
+[[nodiscard]] ZRL_EXPORT int zf_udivide_edgelist_at_point(QelList<QelEdge>& edges, const QelPosition& point);
