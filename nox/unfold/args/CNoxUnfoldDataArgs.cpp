@@ -130,8 +130,7 @@ int CNoxUnfoldData::SetUnfoldArgSubAxisPoints() {
             continue;
         }
         QelPosition foot;
-        record.displayPoint =
-            NoxclProjLine(centre.Value(), stNoxLine{axis, axisPoint}, foot) ? foot : centre.Value();
+        record.displayPoint = NoxclProjLine(centre.Value(), stNoxLine{axis, axisPoint}, foot) ? foot : centre.Value();
     }
     return 0;
 }
@@ -151,8 +150,8 @@ int CNoxUnfoldData::AssignBendGroupsToUnfoldArgs() {
         double radius = 0.0;
         QelUnitVector startAxis;
         QelUnitVector reference;
-        if (!start.face.IsValid() || zf_bGetFaceCylindricalParam(start.face, startPoint, radius, startAxis,
-                                                                 reference) != 0) {
+        if (!start.face.IsValid() ||
+            zf_bGetFaceCylindricalParam(start.face, startPoint, radius, startAxis, reference) != 0) {
             return -1;
         }
         for (std::size_t j = i + 1; j < arguments.size(); ++j) {
@@ -162,8 +161,7 @@ int CNoxUnfoldData::AssignBendGroupsToUnfoldArgs() {
             }
             QelPosition point;
             QelUnitVector axis;
-            if (!later.face.IsValid() ||
-                zf_bGetFaceCylindricalParam(later.face, point, radius, axis, reference) != 0) {
+            if (!later.face.IsValid() || zf_bGetFaceCylindricalParam(later.face, point, radius, axis, reference) != 0) {
                 return -1;
             }
             CNoxSetTolerance relaxed(kAxisRelax);

@@ -91,7 +91,8 @@ int StraightEdgeNeighbours(const QelFace& face, QelFace& f1, QelFace& f2) {
                 f2 = across;
                 count = 2;
             }
-        } else if (across != f1 && across != f2 && !zf_bIsSamePlaneFace(across, f1) && !zf_bIsSamePlaneFace(across, f2)) {
+        } else if (across != f1 && across != f2 && !zf_bIsSamePlaneFace(across, f1) &&
+                   !zf_bIsSamePlaneFace(across, f2)) {
             count = 3;
         }
     }
@@ -285,8 +286,7 @@ bool zf_bHasOppositeStraightEdges(const QelList<QelEdgeVertex>& loop) {
             continue;
         }
         for (std::size_t j = i + 1; j < loop.size(); ++j) {
-            if (!IsStraight(loop[j].edge) ||
-                std::find(tried.begin(), tried.end(), loop[j].edge) != tried.end()) {
+            if (!IsStraight(loop[j].edge) || std::find(tried.begin(), tried.end(), loop[j].edge) != tried.end()) {
                 continue;
             }
             if (zf_bIsOppositeEdgePair(loop[i], loop[j])) {
@@ -363,8 +363,7 @@ int zf_bCalcBendAngle(const QelFace& face, double& included, int& normalSide, Qe
     QelList<QelEdgeVertex> straight;
     for (const QelEdgeVertex& entry : loops.front()) {
         const QelEdge& edge = entry.edge;
-        if (edge.GetType() == qel::kCurveLine ||
-            (!edge.IsLine() && !edge.IsArc() && zf_bIsBendLineEdge(edge))) {
+        if (edge.GetType() == qel::kCurveLine || (!edge.IsLine() && !edge.IsArc() && zf_bIsBendLineEdge(edge))) {
             straight.push_back(entry);
         }
     }
@@ -439,15 +438,14 @@ bool zf_bMakeBendAttribute(const QelFace& face, CNoxUnfoldData& data, zf_battrib
         if (std::fabs(w - record.bendAngle) <= FR_KERN_RESABS) {
             record.bendAngle = w;
         } else {
-            const bool acrossAreFlanges = (across1 == flange1 || across1 == flange2) &&
-                                          (across2 == flange1 || across2 == flange2);
+            const bool acrossAreFlanges =
+                (across1 == flange1 || across1 == flange2) && (across2 == flange1 || across2 == flange2);
             if (!acrossAreFlanges && across1.IsValid() && across2.IsValid()) {
                 record.loop1 = across1.GetTag();
                 record.loop2 = across2.GetTag();
                 double other = 0.0;
-                record.bendAngle = across1.IsPlane() && across2.IsPlane() && planeAngle(across1, across2, other)
-                                       ? other
-                                       : w;
+                record.bendAngle =
+                    across1.IsPlane() && across2.IsPlane() && planeAngle(across1, across2, other) ? other : w;
             } else {
                 record.bendAngle = w;
             }
@@ -583,7 +581,7 @@ int zf_bResetBendDeduction(int queryType, zf_battribute& record) {
     record.bendCount = query.steps;
     CopyName(record.entityName, sizeof record.entityName, query.entity);
     CopyName(record.comment, sizeof record.comment, query.comment);
-    record.deduction = StorageDeduction(record.thickness, query.angle, RoundedRadius(record.innerRadius),
-                                        query.deduction);
+    record.deduction =
+        StorageDeduction(record.thickness, query.angle, RoundedRadius(record.innerRadius), query.deduction);
     return 0;
 }

@@ -5,8 +5,8 @@
 // Lengths in metres and angles in radians on the faces; the deduction routines work on millimetres.
 #pragma once
 
-#include "nox/common/model/CNox_MDCInnerRAttSet.h"
 #include "nox/common/geometry/NoxclPredicates.h"
+#include "nox/common/model/CNox_MDCInnerRAttSet.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
@@ -44,8 +44,8 @@ ZRL_EXPORT bool zf_bIsOppositeEdgePair(const QelEdgeVertex& a, const QelEdgeVert
 ZRL_EXPORT int zf_bClassifyNeighbours(int count, const QelFace& first, const QelFace& second);
 // The included angle (pi minus the largest turn of the normal between two straight edges), the normal side and
 // the faces across those two edges. 0, or -1.
-[[nodiscard]] ZRL_EXPORT int zf_bCalcBendAngle(const QelFace& face, double& included, int& normalSide,
-                                               QelFace& across1, QelFace& across2);
+[[nodiscard]] ZRL_EXPORT int zf_bCalcBendAngle(const QelFace& face, double& included, int& normalSide, QelFace& across1,
+                                               QelFace& across2);
 // 1 when the normal at the point leads towards the axis point.
 ZRL_EXPORT int zf_bIsNormalTowardAxis(const QelPosition& axisPoint, const QelPosition& point,
                                       const QelUnitVector& normal);

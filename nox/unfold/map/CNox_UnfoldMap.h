@@ -73,7 +73,6 @@ ZRL_EXPORT bool zf_umap_markfaces(CNox_UnfoldMap& map, const QelList<QelFace>& f
 // Always true.
 ZRL_EXPORT bool zf_umap_collectfaces(CNox_UnfoldMap& map, const QelList<QelFace>& faces);
 // The second face of the first pair whose first face is the face; `out` unchanged when none.
-ZRL_EXPORT void zf_ufacepair_find(const QelList<std::pair<QelFace, QelFace>>& pairs, const QelFace& face,
-                                  QelFace& out);
+ZRL_EXPORT void zf_ufacepair_find(const QelList<std::pair<QelFace, QelFace>>& pairs, const QelFace& face, QelFace& out);
 // The entity the "ZSORGLP" link of the entity names; true when it is valid.
 ZRL_EXPORT bool zf_umap_orgentity(const CNox_UnfoldMap* map, const QelEntity& entity, QelEntity& out);

@@ -62,8 +62,7 @@ bool BoxCentre(const QelFace& face, QelPosition& centre) {
 
 // The edge of the source sheet nearest the face's centre among its interior edges, unlinked ones only when
 // asked.
-int NearestEdge(const QelFace& face, double distance, const QelList<QelFace>& faces, bool unlinkedOnly,
-                QelEdge& out) {
+int NearestEdge(const QelFace& face, double distance, const QelList<QelFace>& faces, bool unlinkedOnly, QelEdge& out) {
     QelPosition centre;
     if (!face.IsValid() || !BoxCentre(face, centre) || faces.empty()) {
         return -1;
@@ -197,9 +196,8 @@ int zsq_ofs_OffsetRounded(const QelList<QelFace>& faces, double distance, QelLis
     QelList<QelList<QelFace>> groups;
     QelList<OffsetEntity> faceTable;
     QelList<OffsetEntity> edgeTable;
-    const QelReturn<QelBody> offset = sheet.OffsetFaceSet(faces, distance, kBlendRounded,
-                                                          QelModeler::Instance()->GetTolerance(), groups, faceTable,
-                                                          edgeTable, true);
+    const QelReturn<QelBody> offset = sheet.OffsetFaceSet(
+        faces, distance, kBlendRounded, QelModeler::Instance()->GetTolerance(), groups, faceTable, edgeTable, true);
     Dump("unfold.out");
     const QelBody body = offset.Value();
     if (!offset.Ok()) {
@@ -574,13 +572,11 @@ int zf_uget_offset_face_at_distance(const QelFace& face, double distance, const 
     return 0;
 }
 
-int zf_uget_nearest_unlinked_edge(const QelFace& face, double distance, const QelList<QelFace>& faces,
-                                  QelEdge& out) {
+int zf_uget_nearest_unlinked_edge(const QelFace& face, double distance, const QelList<QelFace>& faces, QelEdge& out) {
     return NearestEdge(face, distance, faces, true, out);
 }
 
-int zf_uget_nearest_interior_edge(const QelFace& face, double distance, const QelList<QelFace>& faces,
-                                  QelEdge& out) {
+int zf_uget_nearest_interior_edge(const QelFace& face, double distance, const QelList<QelFace>& faces, QelEdge& out) {
     return NearestEdge(face, distance, faces, false, out);
 }
 

@@ -65,7 +65,8 @@ TEST_F(CNox_UnfoldMapTest, TheRotationTurnsAboutItsPoint) {
         QelPosition point;
         QelPosition image; // of (1, 0, 0)
     };
-    const Case cases[] = {{0.0, {1, 2, 3}, {0, -2, -3}}, {std::numbers::pi / 2, {1, 0, 0}, {0, 0, 0}},
+    const Case cases[] = {{0.0, {1, 2, 3}, {0, -2, -3}},
+                          {std::numbers::pi / 2, {1, 0, 0}, {0, 0, 0}},
                           {std::numbers::pi / 2, {0, 0, 0}, {0, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);

@@ -98,16 +98,15 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
     struct Case {
         const char* name;
         std::function<QelBody()> body;
-        double included;   // degrees
-        double displayed;  // the deduction shown (outside mould lines, the whole bend), mm
+        double included;  // degrees
+        double displayed; // the deduction shown (outside mould lines, the whole bend), mm
     };
     const Case cases[] = {
         {"L-90 as built", [&] { return Import(LBracket(std::numbers::pi / 2)); }, 90.0, 3.6018},
         {"L-45 as built", [&] { return Import(LBracket(std::numbers::pi / 4)); }, 135.0, 1.1146},
         {"L-90 read back from STEP", [&] { return ReadStep(step); }, 90.0, 3.6018},
-        {"the bundled L-bracket", [&] { return ReadStep(std::filesystem::path(ZRL_DATA_DIR) / "samples" /
-                                                        "l-bracket.step"); },
-         90.0, 3.6018},
+        {"the bundled L-bracket",
+         [&] { return ReadStep(std::filesystem::path(ZRL_DATA_DIR) / "samples" / "l-bracket.step"); }, 90.0, 3.6018},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,9 +173,8 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
         EXPECT_NEAR(list.front()->GetBendAngle(), c.included, 1e-6);
         EXPECT_NEAR(list.front()->GetInnerRadius(), kRadius, 1e-9);
         EXPECT_NEAR(list.front()->GetDeduction(1, 0), c.displayed, 1e-9);
-        EXPECT_NEAR(list.front()->GetDeduction(13, 0), 2 * (kRadius + kThickness) *
-                                                            std::tan((180.0 - c.included) * std::numbers::pi / 360) -
-                                                            c.displayed,
+        EXPECT_NEAR(list.front()->GetDeduction(13, 0),
+                    2 * (kRadius + kThickness) * std::tan((180.0 - c.included) * std::numbers::pi / 360) - c.displayed,
                     1e-9);
     }
 }

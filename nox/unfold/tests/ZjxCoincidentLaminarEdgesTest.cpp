@@ -1,7 +1,7 @@
 // Coincident boundary edges: marked pairwise when they lie on top of each other, split first where they overlap
 // only in part, left alone when they only touch.
-#include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
+#include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include <cstdint>
@@ -25,9 +25,9 @@ QelList<QelEdge> Chain(const QelBody& body) {
 TEST_F(ZjxCoincidentLaminarEdgesTest, EdgesOnTopOfEachOtherAreMarkedPairwise) {
     struct Case {
         const char* name;
-        double shift;     // of the second square along the shared line x = 0.01
-        double gap;       // between the squares across that line
-        int marked;       // edges carrying the mark
+        double shift;      // of the second square along the shared line x = 0.01
+        double gap;        // between the squares across that line
+        int marked;        // edges carrying the mark
         std::size_t grown; // pieces added to the chain by splits
     };
     const Case cases[] = {

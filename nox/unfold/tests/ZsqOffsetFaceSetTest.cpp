@@ -1,8 +1,8 @@
 // The face-set offset of the first stage: either side of a bent sheet lands on its mid-surface, a sharp inner
 // corner grows a rounded strip linked with the edge it grew along, every offset face and its source name each
 // other, and a distance of nothing makes nothing.
-#include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZsqOffsetFaceSet.h"
+#include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelOcct.h"
@@ -22,8 +22,7 @@ inline constexpr double kT = 0.002;
 class ZsqOffsetFaceSetTest : public UnfoldTest {};
 
 // The faces of the body for which the test holds of their normal and centre.
-QelList<QelFace> FacesWhere(const QelBody& body,
-                            const std::function<bool(const QelFace&, const QelPosition&)>& test) {
+QelList<QelFace> FacesWhere(const QelBody& body, const std::function<bool(const QelFace&, const QelPosition&)>& test) {
     QelList<QelFace> out;
     for (const QelFace& face : FacesOf(body)) {
         const QelReturn<QelPosition> centre = face.GetCenter();
@@ -53,8 +52,8 @@ TEST_F(ZsqOffsetFaceSetTest, EitherSideOfABentSheetLandsOnItsMidSurface) {
     struct Case {
         const char* name;
         FixtureSolid fixture;
-        bool inner; // the side facing the bend axis
-        int strips; // offset faces grown along a source edge
+        bool inner;    // the side facing the bend axis
+        int strips;    // offset faces grown along a source edge
         double radius; // of the offset cylinder; 0 when the strip is the only one
     };
     const Case cases[] = {
