@@ -208,6 +208,8 @@ TEST_F(UnfoldStage1Test, AFlatPlateHasOneOffsetFaceAndABlockIsNoSheet) {
             const std::optional<double> distance = DistanceFromSource(offset.front());
             ASSERT_TRUE(distance.has_value());
             EXPECT_NEAR(*distance, kT / 2, 1e-9);
+            // Seen from either side the plate is as high as it is thick.
+            EXPECT_NEAR(data->GetMinimunZ(), kT, 1e-9);
             continue;
         }
         EXPECT_FALSE(data->GetOffsetFaces(offset));
