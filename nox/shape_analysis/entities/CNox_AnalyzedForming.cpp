@@ -1,47 +1,12 @@
 #include "nox/shape_analysis/entities/CNox_AnalyzedForming.h"
 
 #include "nox/shape_analysis/entities/CNox_FormingEntity.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
-
-namespace {
-
-constexpr int kConversionSize = 8;
-
-} // namespace
-
-bool nox::ReadConversion(const QelFrame& frame, bool& found, std::int32_t& group, std::int32_t& sequence) {
-    found = false;
-    if (!frame.IsAttributeExist(kAttrConversion)) {
-        return true;
-    }
-    std::int32_t record[2] = {0, 0};
-    if (frame.GetAttributeLength(kAttrConversion) != kConversionSize ||
-        !frame.GetAttribute(kAttrConversion, kConversionSize, record).Ok()) {
-        return false;
-    }
-    found = true;
-    group = record[0];
-    sequence = record[1];
-    return true;
-}
-
-void nox::WriteConversion(const QelFrame& frame, std::int32_t group, std::int32_t sequence) {
-    if (!frame.IsValid() || frame.IsAttributeExist(kAttrConversion)) {
-        return;
-    }
-    const std::int32_t record[2] = {group, sequence};
-    (void)frame.SetAttribute(kAttrConversion, kConversionSize, record); // attribute writes are not examined
-}
-
-void nox::DeleteConversion(const QelFrame& frame) {
-    if (frame.IsAttributeExist(kAttrConversion)) {
-        (void)frame.DeleteAttribute(kAttrConversion); // present: absent is the wanted state
-    }
-}
 
 bool CNox_AnalyzedForming::CollectFrames() {
     QelBodyGroup group;
@@ -56,20 +21,19 @@ bool CNox_AnalyzedForming::CollectFrames() {
         zsf_shape_type record;
         (void)shell->GetShapeType(record); // a shell without a record matches no frame
         for (const QelFrame& frame : frames) {
-            bool found = false;
-            std::int32_t frameGroup = 0;
-            std::int32_t sequence = 0;
-            if (!nox::ReadConversion(frame, found, frameGroup, sequence)) {
+            std::uint8_t found = 0;
+            std::int32_t conversion[2] = {0, 0};
+            if (zjx_atGet_ZCNVCL(frame, found, conversion) != 0) {
                 return false;
             }
-            if (!found || frameGroup != record.group || sequence != record.seqnum) {
+            if (found == 0 || conversion[0] != record.group || conversion[1] != record.seqnum) {
                 continue;
             }
             frames_.emplace_back(frame, shell);
             (void)frame.MakeIndependent(); // a frame of the group can be moved over
             (void)frame.MakeDependent(group);
             if (nox::IsChangedFrame(frame)) {
-                nox::DeleteConversion(frame);
+                (void)zjx_atDel_ZCNVCL(frame); // always 0
             }
             break;
         }
@@ -110,5 +74,6 @@ void CNox_AnalyzedForming::SetConversionOfShell(std::int32_t group, std::int32_t
 }
 
 void CNox_AnalyzedForming::SetConversionOfFrame(std::int32_t group, std::int32_t sequence, const QelFrame& frame) {
-    nox::WriteConversion(frame, group, sequence);
+    const std::int32_t conversion[2] = {group, sequence};
+    (void)zjx_atSet_ZCNVCL(frame, conversion); // always 0; an existing record stays
 }

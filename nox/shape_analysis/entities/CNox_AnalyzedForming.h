@@ -1,6 +1,6 @@
 // The frames of a converted forming (a forming entity of kind 6): one coordinate frame per shell, found by the
-// conversion record "ZCNVCL" (group id, sequence number) the frame carries. The forming entity owns the record;
-// the frames belong to the model.
+// conversion record "ZCNVCL" (group id, sequence number, `zjx_atGet_ZCNVCL`) the frame carries. The forming entity owns
+// the record; the frames belong to the model.
 #pragma once
 
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
@@ -13,16 +13,6 @@
 
 class CNox_FormingEntity;
 class CNox_Shell;
-
-namespace nox {
-
-// The frame's conversion record: false when it cannot be read; `found` false (numbers unchanged) without one.
-ZRL_EXPORT bool ReadConversion(const QelFrame& frame, bool& found, std::int32_t& group, std::int32_t& sequence);
-// Writes the record on a valid frame that has none yet; an existing record stays.
-ZRL_EXPORT void WriteConversion(const QelFrame& frame, std::int32_t group, std::int32_t sequence);
-ZRL_EXPORT void DeleteConversion(const QelFrame& frame);
-
-} // namespace nox
 
 class ZRL_EXPORT CNox_AnalyzedForming {
 public:

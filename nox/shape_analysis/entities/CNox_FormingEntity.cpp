@@ -3,6 +3,7 @@
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
@@ -322,9 +323,10 @@ void CNox_FormingEntity::WriteConvertedShapeType() {
             changed = true;
             continue;
         }
-        bool found = false;
-        std::int32_t sequence = 0;
-        if (!groupFound && nox::ReadConversion(frame, found, group, sequence) && found) {
+        std::uint8_t found = 0;
+        std::int32_t conversion[2] = {0, 0};
+        if (!groupFound && zjx_atGet_ZCNVCL(frame, found, conversion) == 0 && found != 0) {
+            group = conversion[0];
             groupFound = true;
         }
     }
@@ -344,7 +346,7 @@ void CNox_FormingEntity::WriteConvertedShapeType() {
         if (!fresh && !nox::IsChangedFrame(frame)) {
             continue;
         }
-        nox::DeleteConversion(frame);
+        (void)zjx_atDel_ZCNVCL(frame); // always 0
         zsf_shape_type record;
         if (fresh) {
             (void)shell->GetShapeType(record); // a shell without a record starts from a cleared one

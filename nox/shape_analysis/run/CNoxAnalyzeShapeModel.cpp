@@ -48,10 +48,10 @@ CNoxAnalyzeShapeModel::~CNoxAnalyzeShapeModel() {
         return;
     }
     for (const QelFrame& frame : frames) {
+        // The records go with their keys; absent already is the wanted state.
         nox::DeleteFormFrameRecord(frame);
-        // Absent already is the wanted state.
         (void)frame.DeleteAttribute(nox::kAttrFormFrame);
-        (void)frame.DeleteAttribute(nox::kAttrPressOutline);
+        (void)zjx_atDel_PRESSOUTLINE(frame); // always true
     }
 }
 

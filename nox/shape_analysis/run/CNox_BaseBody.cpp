@@ -5,6 +5,7 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
@@ -29,8 +30,6 @@ constexpr std::int32_t kPlainFormingKind = 1;
 constexpr std::int32_t kConvertedFormingKind = 6;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
-// The group and member a frame of a forming belongs to (two int32).
-constexpr char kAttrConversion[] = "ZCNVCL";
 
 // Shape types whose record a forming pass reads back from "SHPMNTE".
 bool IsSavedShapeType(std::int32_t type) {
@@ -490,8 +489,8 @@ bool CNox_BaseBody::BuildGroupSequenceMap() {
     if (modeler != nullptr && modeler->GetCurrentModel().GetAllFrames(frames).Ok()) {
         for (const QelFrame& frame : frames) {
             std::int32_t conversion[2] = {};
-            if (frame.GetAttributeLength(kAttrConversion) == static_cast<int>(sizeof conversion) &&
-                frame.GetAttribute(kAttrConversion, sizeof conversion, conversion).Ok()) {
+            std::uint8_t found = 0;
+            if (zjx_atGet_ZCNVCL(frame, found, conversion) == 0 && found != 0) {
                 raise(conversion[0], conversion[1]);
             }
         }

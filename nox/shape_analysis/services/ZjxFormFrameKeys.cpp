@@ -1,24 +1,12 @@
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
 
+#include "nox/common/model/ZjxRecordRegistry.h"
+
 #include <cstdint>
-#include <cstring>
-#include <map>
-#include <mutex>
 
 namespace {
 
 constexpr int kKeySize = 8;
-
-struct KeyTable {
-    std::mutex lock;
-    std::map<std::uint64_t, zsf_formframe_inf*> records;
-    std::uint64_t next = 1;
-};
-
-KeyTable& Table() {
-    static KeyTable table;
-    return table;
-}
 
 bool ReadKey(const QelFrame& frame, std::uint64_t& key) {
     unsigned char block[kKeySize];
@@ -39,13 +27,7 @@ bool nox::SetFormFrameRecord(const QelFrame& frame, zsf_formframe_inf* record) {
     if (!frame.IsValid() || record == nullptr) {
         return false;
     }
-    std::uint64_t key = 0;
-    {
-        KeyTable& table = Table();
-        const std::lock_guard<std::mutex> guard(table.lock);
-        key = table.next++;
-        table.records[key] = record;
-    }
+    const std::uint64_t key = nox::RegisterFormFrameRecord(record);
     unsigned char block[kKeySize];
     for (int i = 0; i < kKeySize; ++i) {
         block[i] = static_cast<unsigned char>(key >> (8 * i));
@@ -59,13 +41,7 @@ bool nox::SetFormFrameRecord(const QelFrame& frame, zsf_formframe_inf* record) {
 
 zsf_formframe_inf* nox::GetFormFrameRecord(const QelFrame& frame) {
     std::uint64_t key = 0;
-    if (!ReadKey(frame, key)) {
-        return nullptr;
-    }
-    KeyTable& table = Table();
-    const std::lock_guard<std::mutex> guard(table.lock);
-    const auto found = table.records.find(key);
-    return found != table.records.end() ? found->second : nullptr;
+    return ReadKey(frame, key) ? nox::FindFormFrameRecord(key) : nullptr;
 }
 
 void nox::DeleteFormFrameRecord(const QelFrame& frame) {
@@ -73,11 +49,7 @@ void nox::DeleteFormFrameRecord(const QelFrame& frame) {
     if (!ReadKey(frame, key)) {
         return;
     }
-    {
-        KeyTable& table = Table();
-        const std::lock_guard<std::mutex> guard(table.lock);
-        table.records.erase(key);
-    }
+    (void)nox::ReleaseFormFrameRecord(key);           // a key the registry does not know has nothing to release
     (void)frame.DeleteAttribute(nox::kAttrFormFrame); // present: read just now
 }
 

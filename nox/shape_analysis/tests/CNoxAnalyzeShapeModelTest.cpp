@@ -2,6 +2,7 @@
 
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
+#include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFrame.h"
@@ -334,6 +335,79 @@ TEST_F(CNoxAnalyzeShapeModelTest, AnalysedHolesAndFormingsGiveTheModelTheirDirec
     ASSERT_TRUE(left.GetBox(box).Ok());
     EXPECT_EQ(formings[0]->GetPositionFor3DSktPnt(), box.mid()) << "the centre of the forming's shell";
     EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(CNoxAnalyzeShapeModelTest, AConvertedFormingTakesItsDescriptionFromTheFormingRecordOfItsFrame) {
+    struct Case {
+        const char* what;
+        bool keyed;
+    };
+    const Case cases[] = {{"the frame's record", true}, {"a key of another session", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+        ProbedModel model(CurrentModel());
+        model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+        ASSERT_TRUE(model.PreProcess());
+        const QelFace side = FaceFacing(body, QelVector(1, 0, 0));
+        // The face was a member of converted forming 5 in an earlier run; its frame carries the conversion record.
+        zsf_shape_type earlier;
+        earlier.kind = 6;
+        earlier.group = 5;
+        earlier.seqnum = 1;
+        std::strcpy(earlier.name, "LOUVER");
+        nox::WriteShapeTypeAttribute(side, earlier);
+        QelBodyGroup group;
+        ASSERT_TRUE(model.GetBaseBodyGroup(group));
+        const QelReturn<QelFrame> frame =
+            CurrentModel().CreateFrame(QelPosition(0.1, 0.02, 0.001), QelVector(0, 1, 0), QelVector(0, 0, 1));
+        ASSERT_TRUE(frame.Ok());
+        ASSERT_TRUE(frame.Value().MakeDependent(group).Ok());
+        const std::int32_t conversion[2] = {5, 1};
+        ASSERT_TRUE(frame.Value().SetAttribute("ZCNVCL", 8, conversion).Ok());
+        if (c.keyed) {
+            auto* record = new zsf_formframe_inf; // the registry's from here on
+            std::strcpy(record->name, "LOUVER");
+            record->formingType = 3;
+            record->press = 2;
+            record->spareByte = 9; // no valid third code: read as 0
+            ASSERT_TRUE(nox::SetFormFrameRecord(frame.Value(), record));
+        } else {
+            const unsigned char foreign[8] = {1, 2, 3, 4, 5, 6, 7, 0x7f};
+            ASSERT_TRUE(frame.Value().SetAttribute(nox::kAttrFormFrame, 8, foreign).Ok());
+            const std::int32_t one = 1;
+            ASSERT_TRUE(frame.Value().SetAttribute(nox::kAttrChangedFrame, 4, &one).Ok());
+        }
+        model.passes = [&](CNoxAnalyzeShapeModel& running) {
+            CNox_BaseBody& base = *running.GetCurrentNoxBaseBody();
+            ASSERT_NE(base.CreateFormingEntity(6, {new CNox_Shell({base.FindEntityRecord(side)})}), nullptr);
+            base.WriteEntityAttributes();
+        };
+        ASSERT_TRUE(model.AnalyzeShape(false, true));
+        std::vector<CNoxSMForming*> formings;
+        model.GetForming(formings);
+        ASSERT_EQ(formings.size(), 1u);
+        EXPECT_EQ(formings[0]->GetFormType(), 8);
+        CNoxSMFormInfo* info = formings[0]->GetFormInfo();
+        ASSERT_NE(info, nullptr);
+        if (c.keyed) {
+            EXPECT_EQ(info->GetFormingName(), u"LOUVER");
+            EXPECT_EQ(info->GetFormingType(), 3);
+            EXPECT_EQ(info->GetFormingFrame(), frame.Value());
+            QelPosition origin;
+            QelUnitVector x;
+            QelUnitVector y;
+            ASSERT_TRUE(info->GetBasePosition(origin, x, y));
+            EXPECT_EQ(origin, QelPosition(0.1, 0.02, 0.001));
+        } else {
+            EXPECT_NE(info->GetFormingFrame(), frame.Value()) << "no record: no description from the frame";
+        }
+        const zsf_shape_type written = ShapeTypeOn(side);
+        EXPECT_EQ(written.kind, 6);
+        EXPECT_STREQ(written.name, "LOUVER");
+        nox::DeleteFormFrameRecord(frame.Value());
+        ASSERT_TRUE(body.DeleteBody().Ok());
+    }
 }
 
 } // namespace

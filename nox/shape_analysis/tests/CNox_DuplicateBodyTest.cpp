@@ -132,7 +132,6 @@ TEST_F(CNox_DuplicateBodyTest, AFrameCopyTakesTheFormingRecordAndAPressOutlineOf
     ASSERT_TRUE(made.Ok());
     const QelBodyGroup group = made.Value();
     ASSERT_TRUE(group.AddBody(ImportFixture(zrl::testing::FlatPlate())).Ok());
-    zsf_formframe_inf record;
     zsf_press_outline_inf outline;
     outline.outlineTable.push_back({});
 
@@ -157,8 +156,10 @@ TEST_F(CNox_DuplicateBodyTest, AFrameCopyTakesTheFormingRecordAndAPressOutlineOf
         if (c.dependent) {
             ASSERT_TRUE(source.Value().MakeDependent(group).Ok());
         }
+        zsf_formframe_inf* record = nullptr; // the registry's once set
         if (c.with == With::Record) {
-            ASSERT_TRUE(nox::SetFormFrameRecord(source.Value(), &record));
+            record = new zsf_formframe_inf;
+            ASSERT_TRUE(nox::SetFormFrameRecord(source.Value(), record));
             nox::ClearChangedFrame(source.Value());
         } else if (c.with == With::ForeignKey) {
             const unsigned char key[8] = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0x7f};
@@ -180,9 +181,9 @@ TEST_F(CNox_DuplicateBodyTest, AFrameCopyTakesTheFormingRecordAndAPressOutlineOf
         EXPECT_EQ(QelVector(x), QelVector(0, 1, 0));
         EXPECT_EQ(QelVector(y), QelVector(0, 0, 1));
         EXPECT_EQ(target.GetBodyGroup(), c.dependent ? group : QelBodyGroup());
-        EXPECT_EQ(nox::GetFormFrameRecord(target), c.with == With::Record ? &record : nullptr);
+        EXPECT_EQ(nox::GetFormFrameRecord(target), record) << "the copy shares the key";
         EXPECT_EQ(nox::IsChangedFrame(target), c.with == With::Record);
-        EXPECT_EQ(nox::GetFormFrameRecord(source.Value()), c.with == With::Record ? &record : nullptr);
+        EXPECT_EQ(nox::GetFormFrameRecord(source.Value()), record);
         if (c.with == With::Outline) {
             zsf_press_outline_inf* mine = nullptr;
             zsf_press_outline_inf* theirs = nullptr;
@@ -196,6 +197,7 @@ TEST_F(CNox_DuplicateBodyTest, AFrameCopyTakesTheFormingRecordAndAPressOutlineOf
             EXPECT_FALSE(zjx_atIsName_PRESSOUTLINE(target));
         }
         nox::DeleteFormFrameRecord(source.Value());
+        EXPECT_EQ(nox::GetFormFrameRecord(target), nullptr) << "released through the source";
         nox::DeleteFormFrameRecord(target);
     }
     EXPECT_EQ(nox::GetFormFrameRecord(QelFrame()), nullptr);

@@ -3,6 +3,7 @@
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
+#include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
@@ -117,7 +118,8 @@ TEST_F(CNox_FormingEntityTest, ConvertedFormingsWriteOnlyTheirChangedFrames) {
         ASSERT_TRUE(made.Ok());
         frames[i] = made.Value();
         ASSERT_TRUE(frames[i].MakeDependent(group).Ok());
-        nox::WriteConversion(frames[i], 3, i + 1);
+        const std::int32_t conversion[2] = {3, i + 1};
+        (void)zjx_atSet_ZCNVCL(frames[i], conversion); // always 0
     }
     CNox_FormingEntity* forming = base->CreateFormingEntity(6, {ShellOf(0), ShellOf(1)});
     ASSERT_NE(forming, nullptr);
@@ -142,12 +144,11 @@ TEST_F(CNox_FormingEntityTest, ConvertedFormingsWriteOnlyTheirChangedFrames) {
     EXPECT_EQ(changed.group, 3);
     EXPECT_EQ(changed.seqnum, 3) << "the next member of group 3";
     EXPECT_STREQ(changed.name, "EMB");
-    bool found = false;
-    std::int32_t readGroup = 0;
-    std::int32_t sequence = 0;
-    ASSERT_TRUE(nox::ReadConversion(frames[1], found, readGroup, sequence));
-    EXPECT_TRUE(found);
-    EXPECT_EQ(sequence, 3);
+    std::uint8_t found = 0;
+    std::int32_t conversion[2] = {0, 0};
+    ASSERT_EQ(zjx_atGet_ZCNVCL(frames[1], found, conversion), 0);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(conversion[1], 3);
     EXPECT_FALSE(nox::IsChangedFrame(frames[1]));
 
     // Removing a shell takes its frame out of the model.

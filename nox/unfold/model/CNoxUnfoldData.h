@@ -124,7 +124,8 @@ public:
     int GetNumUnfoldArgSub() const { return static_cast<int>(arguments.size()); }
     std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S>& GetUnfoldArgSub() { return arguments; }
     void AddUnfoldArgSub(const ZJX_UNFOLD_ARGUMENT_SUB_S& record) { arguments.push_back(record); }
-    // Rebuilds the argument records from the bend list (deduction in the display convention, metres, radians).
+    // Rebuilds the argument records from the bend list (deduction in the display convention, metres, radians);
+    // a record whose face gave no bend stays as it was.
     bool ResetUnfoldArgSub();
     // The deductions of all argument records from the stored convention to that of the unfold conditions (seven
     // decimals of metres), and back. 0.

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -173,11 +174,31 @@ bool CNoxUnfoldData::ResetUnfoldArgSub() {
     if (bends.empty() && arguments.empty()) {
         return true;
     }
-    arguments.clear();
-    for (const auto& bend : bends) {
+    // Every bend gives the record of its current values, in the place of the record it was made from. A record
+    // whose face got no bend (reported when the list was made) stays as it is, so that its bend is still
+    // unbent rather than lost.
+    std::vector<bool> used(bends.size(), false);
+    const auto recordOf = [&](std::size_t i) {
+        used[i] = true;
         ZJX_UNFOLD_ARGUMENT_SUB_S record;
-        SetUnfArgAub(record, bend.get());
-        arguments.push_back(record);
+        SetUnfArgAub(record, bends[i].get());
+        return record;
+    };
+    std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S> rebuilt;
+    for (const ZJX_UNFOLD_ARGUMENT_SUB_S& old : arguments) {
+        std::size_t i = 0;
+        while (i < bends.size() && (used[i] || bends[i]->GetBendID() != old.face)) {
+            ++i;
+        }
+        rebuilt.push_back(i < bends.size() ? recordOf(i) : old);
+    }
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        if (!used[i]) {
+            rebuilt.push_back(recordOf(i));
+        }
+    }
+    arguments = std::move(rebuilt);
+    for (const auto& bend : bends) {
         if (bend->IsZBend() || bend->IsSpecialZBend()) {
             (void)bend->AtSetZBend(); // the pair marks are the record's own business
         }

@@ -152,7 +152,7 @@ TEST_F(CNoxUnfoldDataTest, AnUnknownStretchSideMakesNoBends) {
     EXPECT_EQ(data->GetBendNum(), 0);
 }
 
-TEST_F(CNoxUnfoldDataTest, ARecordWhoseFaceGivesNoBendIsReported) {
+TEST_F(CNoxUnfoldDataTest, ARecordWhoseFaceGivesNoBendIsReportedAndKept) {
     AddKFactorMaterial();
     const auto model = NewModel();
     CNoxUnfoldData* data = model->GetUnfoldData();
@@ -189,6 +189,13 @@ TEST_F(CNoxUnfoldDataTest, ARecordWhoseFaceGivesNoBendIsReported) {
         ASSERT_EQ(Records().size(), 1u) << LogText();
         EXPECT_EQ(Records()[0]->m_level, NoxLevelError);
         EXPECT_NE(LogText().find(std::to_string(spoilt.face.GetTag())), std::string::npos) << LogText();
+        // Between the stages the record without a bend keeps its place and values.
+        ASSERT_TRUE(data->ResetUnfoldArgSub());
+        ASSERT_EQ(data->GetNumUnfoldArgSub(), 2);
+        EXPECT_EQ(data->GetUnfoldArgSub()[0].face, kept.face);
+        EXPECT_EQ(data->GetUnfoldArgSub()[1].face, spoilt.face);
+        EXPECT_EQ(data->GetUnfoldArgSub()[1].displayNumber, 2);
+        EXPECT_DOUBLE_EQ(data->GetUnfoldArgSub()[1].attribute.deduction, spoilt.attribute.deduction);
     }
 }
 
@@ -211,10 +218,11 @@ TEST_F(CNoxUnfoldDataTest, EditedBendsTakeEffectInTheRebuiltRecords) {
     EXPECT_NEAR(rebuilt.deduction, 0.0012, 1e-15);
     EXPECT_EQ(rebuilt.position, QelPosition());
 
-    // Bends gone, records present: the records follow the (empty) bend list.
+    // A record without a bend (its face gave none) is kept as it is, not lost.
     data->ClearBendList();
     ASSERT_TRUE(data->ResetUnfoldArgSub());
-    EXPECT_EQ(data->GetNumUnfoldArgSub(), 0);
+    ASSERT_EQ(data->GetNumUnfoldArgSub(), 1);
+    EXPECT_NEAR(data->GetUnfoldArgSub()[0].attribute.deduction, 0.0012, 1e-15);
 }
 
 TEST_F(CNoxUnfoldDataTest, TheCalculationConventionKeepsSevenDecimalsOfMetres) {
