@@ -10,6 +10,7 @@
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZfOffsetFacePrep.h"
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
+#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "nox/unfold/offset/ZsqOffsetFaceSet.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
@@ -170,6 +171,10 @@ int CNoxUnfoldData::MakeOffsetFacesOfSolid() {
     // of this engine yet, so such a corner is unfolded as it was modelled.
     for (const QelFace& face : offsetFaces) {
         bool joined = false;
+        if (zs_qsfof_check_cylface_joincylinder(face, joined) != 0) {
+            return -1;
+        }
+        joined = false;
         if (zs_qsfof_cyljoin_markedges(face, joined) != 0) {
             return -1;
         }

@@ -5,6 +5,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
+#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelModeler.h"
@@ -136,10 +137,6 @@ int zs_qsfof_cyljoin_markedges(const QelFace& face, bool& marked) {
         marked = true;
     }
     return 0;
-}
-
-bool zs_qsfof_cyljoin_isedgeat(const QelEdge& edge) {
-    return edge.IsValid() && edge.IsAttributeExist(nox::kAttrCylinderJoinEdge);
 }
 
 int DivideCylConeOffsetFace(QelList<QelFace>& faces) {

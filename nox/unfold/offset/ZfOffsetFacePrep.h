@@ -4,17 +4,10 @@
 #pragma once
 
 #include "platform/base/Export.h"
-#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelList.h"
 
 class CNoxUnfoldData;
-
-namespace nox {
-
-inline constexpr char kAttrCylinderJoinEdge[] = "zs_qsfof_cyljoin_edge";
-
-} // namespace nox
 
 // Deletes from the body of the first face every stick edge of the faces with exactly one free end; `count` =
 // edges deleted. An edge of another body fails the call.
@@ -22,8 +15,6 @@ inline constexpr char kAttrCylinderJoinEdge[] = "zs_qsfof_cyljoin_edge";
 // On a cylinder face of more than four edges: its straight edges that do not run along the axis get
 // "zs_qsfof_cyljoin_edge" = 1; `marked` tells whether the face has any.
 [[nodiscard]] ZRL_EXPORT int zs_qsfof_cyljoin_markedges(const QelFace& face, bool& marked);
-// Whether the edge carries the cylinder-join mark.
-ZRL_EXPORT bool zs_qsfof_cyljoin_isedgeat(const QelEdge& edge);
 // Replaces every cylinder or cone face of the list that the imprint divides by its pieces, each linked with the
 // face's source ("ZSORGLP", "ZJXDIVIDELOOP"); a divided face without a valid source leaves the list with its
 // pieces. -1 for an empty list or a failed imprint (the list unchanged).

@@ -3,6 +3,7 @@
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
+#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCurve.h"
@@ -223,6 +224,14 @@ int zsq_ofs_OffsetRounded(const QelList<QelFace>& faces, double distance, QelLis
     }
     if (!body.IsValid()) {
         return -1;
+    }
+    if (groups.size() == 1) {
+        for (const QelFace& face : groups.front()) {
+            bool cap = false;
+            if (!face.IsValid() || zs_qsfof_check_capface_joincylinder(face, cap) != 0) {
+                return -1;
+            }
+        }
     }
     // No face group at all is no usable offset either.
     if (groups.empty() || groups.front().size() < faces.size()) {

@@ -5,6 +5,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
+#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelOcct.h"
@@ -156,6 +157,8 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
         EXPECT_NEAR(record.thickness, kT, 1e-12);
         EXPECT_NEAR(record.deduction, BendAllowance(c.included) / 1000.0, 1e-9);
         EXPECT_EQ(record.bendType, 1); // two planar flanges, a bend of its own
+        // On the mid-surface the bend's arcs are open boundary: no cylinder join.
+        EXPECT_FALSE(zs_qsfof_cyljoin_isfaceat(bends.front()));
 
         // One argument record of that face, its reference point on the bend axis, and the bend list made from it.
         ASSERT_EQ(data->GetNumUnfoldArgSub(), 1);
