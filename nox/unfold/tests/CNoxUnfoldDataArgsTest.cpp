@@ -132,4 +132,25 @@ TEST_F(CNoxUnfoldDataArgsTest, ZeroAngleFoldsSplitInTwoHalvesAndKindsFiveAreDrop
     EXPECT_EQ(data->GetUnfoldArgSub().front().face, a);
 }
 
+TEST_F(CNoxUnfoldDataArgsTest, TheReferencePointLiesOnTheBendAxisOrAtTheFaceCentre) {
+    SetUpBends();
+    const QelBody plate = PolygonSheet({{0, 0, 0}, {0.02, 0, 0}, {0.02, 0.01, 0}, {0, 0.01, 0}});
+    const QelPosition untouched(9, 9, 9);
+    const auto record = [&](const QelFace& face) {
+        ZJX_UNFOLD_ARGUMENT_SUB_S r;
+        r.face = face;
+        r.displayPoint = untouched;
+        return r;
+    };
+    data->GetUnfoldArgSub() = {record(cylinders[0]), record(FacesOf(plate).front()), record(QelFace())};
+    ASSERT_EQ(data->SetUnfoldArgSubAxisPoints(), 0);
+    const std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S>& records = data->GetUnfoldArgSub();
+    // The L-bracket's bend turns about the line x = 0.046, z = 0.004 along Y (its inner radius 2, thickness 2).
+    EXPECT_NEAR(records[0].displayPoint.x, 0.046, 1e-9);
+    EXPECT_NEAR(records[0].displayPoint.z, 0.004, 1e-9);
+    EXPECT_NEAR(records[0].displayPoint.y, 0.020, 1e-9);
+    EXPECT_TRUE(Near(records[1].displayPoint, Made(FacesOf(plate).front().GetCenter()), 1e-12));
+    EXPECT_TRUE(Near(records[2].displayPoint, untouched, 0.0));
+}
+
 } // namespace

@@ -118,6 +118,10 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
         ASSERT_TRUE(model.Unfold1st()) << LogText();
         EXPECT_EQ(SevereRecords(), 0) << LogText();
         CNoxUnfoldData* data = model.GetUnfoldData();
+        // No direction was asked for: the flat will lay its longest straight edge along +X.
+        zf_unfold_directfrm_inf frame;
+        ASSERT_TRUE(data->GetUnfoldDirectionInfo(frame));
+        EXPECT_EQ(frame.kind, 3);
 
         // The offset faces: both legs half a thickness inside the base side, the bend on the mid radius.
         QelList<QelFace> offset;
