@@ -8,6 +8,7 @@
 #include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
+#include "platform/qel/QelModel.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSurface.h"
 #include "testing/FixtureShape.h"
@@ -223,6 +224,39 @@ TEST_F(UnfoldStage1Test, AFlatPlateHasOneOffsetFaceAndABlockIsNoSheet) {
         const std::string text = LogText();
         EXPECT_NE(text.find("not a sheet of the material's thickness"), std::string::npos) << text;
         EXPECT_NE(text.find("The unfold stopped."), std::string::npos) << text;
+    }
+}
+
+TEST_F(UnfoldStage1Test, AStageThatCannotStartSaysWhyAndStops) {
+    AddKFactorMaterial();
+    struct Case {
+        const char* name;
+        std::function<void(CNoxUnfoldModel&)> setUp;
+        const char* message; // before "The unfold stopped."
+    };
+    const Case cases[] = {
+        {"no base face", [](CNoxUnfoldModel& m) { m.GetUnfoldData()->SetMaterialName(kMaterial); },
+         "no body or no base face"},
+        {"a sheet body",
+         [](CNoxUnfoldModel& m) {
+             const QelBody sheet = PolygonSheet({{0, 0, 0}, {0.02, 0, 0}, {0.02, 0.01, 0}, {0, 0.01, 0}});
+             const QelBodyGroup group = Made(QelModeler::Instance()->GetCurrentModel().CreateBodyGroup());
+             ASSERT_TRUE(group.AddBody(sheet).Ok());
+             m.SetBaseFace(FacesOf(sheet).front(), kMaterial);
+         },
+         "only solid parts are unfolded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.GetPrivateData()->Clear();
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        c.setUp(model);
+        EXPECT_FALSE(model.Unfold1st());
+        EXPECT_EQ(model.GetUnfoldData()->GetNumUnfoldArgSub(), 0);
+        const std::string text = LogText();
+        const std::size_t reason = text.find(c.message);
+        EXPECT_NE(reason, std::string::npos) << text;
+        EXPECT_NE(text.find("The unfold stopped.", reason), std::string::npos) << text;
     }
 }
 
