@@ -21,6 +21,7 @@ demo: deps
 	$(DEMO_ENV) build/release/bin/zorlent setup --install-dir $(DEMO_HOME)/install > $(DEMO_HOME)/setup.log
 	$(DEMO_ENV) build/release/bin/zorlent info $(SAMPLE)
 	$(DEMO_ENV) build/release/bin/zorlent model $(SAMPLE)
+	$(DEMO_ENV) build/release/bin/zorlent analyze $(SAMPLE)
 
 check: deps
 	python3 scripts/check-layers

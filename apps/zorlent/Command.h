@@ -38,5 +38,6 @@ void PrintCommandHelp(const Command& command, std::ostream& out);
 int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zrl::app

@@ -13,13 +13,22 @@ namespace {
 constexpr Command kCommands[] = {
     {"setup", "[--install-dir DIR]", "first-run set-up: user settings and databases (safe to run twice)",
      "  --install-dir DIR   the installation folder (default: ZRL_INSTALL_DIR, else the bundled data)\n", RunSetup},
-    {"info", "FILE.step", "print the part summary: bodies, faces by type, edges, size, volume", "", RunInfo},
+    {"info", "FILE.step [--faces]", "print the part summary: bodies, faces by type, edges, size, volume",
+     "  --faces             also list every face of the solid, numbered as `analyze --base-face` takes them\n",
+     RunInfo},
     {"model", "FILE.step [--material NAME] [--verbose]",
      "load the part as a sheet-metal model; print its body groups and the bend-deduction table",
      "  --material NAME     the raw material of the bend table (default: SPCC of the part's thickness when the\n"
      "                      material database has it, else SPCC1.0)\n"
      "  --verbose           show the STEP reader's own messages (on standard error)\n",
      RunModel},
+    {"analyze", "FILE.step [--material NAME] [--base-face N]",
+     "analyse the part as sheet metal: thickness, base face, front, back and thickness faces, bends, messages",
+     "  --material NAME     the raw material (default: SPCC of the part's thickness when the material database\n"
+     "                      has it, else SPCC1.0)\n"
+     "  --base-face N       the base face, numbered as `zorlent info --faces` lists them (default: the largest\n"
+     "                      planar face with an opposite face at the sheet thickness)\n",
+     RunAnalyze},
 };
 
 std::string Synopsis(const Command& c) {

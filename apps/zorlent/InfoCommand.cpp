@@ -1,4 +1,5 @@
-// zorlent info FILE.step: the part summary, laid out for reading at a glance.
+// zorlent info FILE.step [--faces]: the part summary, laid out for reading at a glance; with --faces also every face
+// of the solid, numbered in the order `zorlent analyze --base-face` counts them.
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -6,7 +7,9 @@
 #include <vector>
 
 #include "apps/zorlent/Command.h"
+#include "apps/zorlent/PartImport.h"
 #include "platform/cadhost/PartSummary.h"
+#include "platform/qel/QelFace.h"
 
 namespace zrl::app {
 namespace {
@@ -57,20 +60,72 @@ void print(const cadhost::PartSummary& s, const std::string& file, std::ostream&
     line(out, "Volume (mm^3)", fixed(s.volume, kVolumeDecimals));
 }
 
+constexpr double kSquareMillimetresPerSquareMetre = 1e6;
+constexpr double kMillimetresPerMetre = 1000.0;
+
+// The faces of the first solid, one line each: number, surface type, area and a point of the face.
+int printFaces(const std::string& file, std::ostream& out, std::ostream& err) {
+    ModellerSession session;
+    if (!session.ok()) {
+        err << "zorlent info: the modeller cannot start\n";
+        return kExitFailed;
+    }
+    QelModel model;
+    QelList<QelBody> solids;
+    if (const int failed = ImportSolids("info", file, false, model, solids, err); failed != kExitOk)
+        return failed;
+    QelList<QelFace> faces;
+    if (!solids.front().GetAllFaces(faces).Ok()) {
+        err << "zorlent info: the faces of the part cannot be listed\n";
+        return kExitFailed;
+    }
+    out << "\nFaces of the first solid (the numbers `zorlent analyze --base-face` takes)\n";
+    int number = 0;
+    for (const QelFace& face : faces) {
+        const QelReturn<double> area = face.GetArea();
+        const QelReturn<QelPosition> centre = face.GetCenter();
+        std::string where = "?";
+        if (centre.Ok()) {
+            const QelPosition& p = centre.Value();
+            where = fixed(p.x * kMillimetresPerMetre, kLengthDecimals) + ", " +
+                    fixed(p.y * kMillimetresPerMetre, kLengthDecimals) + ", " +
+                    fixed(p.z * kMillimetresPerMetre, kLengthDecimals);
+        }
+        char head[32];
+        std::snprintf(head, sizeof head, "%4d  %-10s", ++number, SurfaceName(face.GetType()));
+        out << head << "area (mm^2) "
+            << (area.Ok() ? fixed(area.Value() * kSquareMillimetresPerSquareMetre, kLengthDecimals) : "?")
+            << "  at (mm) " << where << "\n";
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "usage: zorlent info FILE.step\n";
+    std::string file;
+    bool faces = false;
+    for (const std::string& arg : args) {
+        if (arg == "--faces" && !faces) {
+            faces = true;
+        } else if (file.empty() && arg.rfind("--", 0) != 0) {
+            file = arg;
+        } else {
+            err << "usage: zorlent info FILE.step [--faces]\n";
+            return kExitUsage;
+        }
+    }
+    if (file.empty()) {
+        err << "usage: zorlent info FILE.step [--faces]\n";
         return kExitUsage;
     }
-    const cadhost::PartSummary summary = cadhost::ReadPartSummary(args.front());
+    const cadhost::PartSummary summary = cadhost::ReadPartSummary(file);
     if (!summary.ok()) {
         err << "zorlent info: " << summary.error << "\n";
         return kExitUsage;
     }
-    print(summary, args.front(), out);
-    return kExitOk;
+    print(summary, file, out);
+    return faces ? printFaces(file, out, err) : kExitOk;
 }
 
 } // namespace zrl::app

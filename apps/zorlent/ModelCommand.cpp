@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/zorlent/Command.h"
+#include "apps/zorlent/PartImport.h"
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/model/CNoxSMModel.h"
 #include "platform/cadhost/KernelMessages.h"
@@ -27,42 +28,6 @@
 namespace zrl::app {
 
 namespace {
-
-constexpr const char* kDefaultMaterial = "SPCC1.0";
-constexpr const char* kDefaultMaterialClass = "SPCC";
-
-// Starts the modeller for the command and ends it on every way out.
-class ModellerSession {
-public:
-    ModellerSession() : ok_(QelModeler::Init().Ok()) {}
-    ~ModellerSession() {
-        if (ok_)
-            (void)QelModeler::Terminate(); // leaving the program: nothing is left to do on failure
-    }
-    ModellerSession(const ModellerSession&) = delete;
-    ModellerSession& operator=(const ModellerSession&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
-
-const char* SurfaceName(int type) {
-    switch (type) {
-    case 1:
-        return "plane";
-    case 2:
-        return "sphere";
-    case 3:
-        return "cylinder";
-    case 4:
-        return "cone";
-    case 5:
-        return "torus";
-    default:
-        return "free-form";
-    }
-}
 
 void PrintGroups(const CNoxSMModel& model, std::ostream& out, std::ostream& err, bool& ok) {
     QelList<QelBodyGroup> groups;
@@ -103,24 +68,6 @@ std::string Fixed(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
-}
-
-// Steel of the part's thickness ("SPCC2.0" for 2 mm) when the material database has it, else the default.
-std::string MaterialOfThickness(const QelBody& body, std::ostream& err) {
-    constexpr double kMillimetresPerMetre = 1000.0;
-    const double sheetThickness = cadhost::SheetThicknessOf(qel::ShapeOf(body)) * kMillimetresPerMetre;
-    if (sheetThickness <= 0.0)
-        return kDefaultMaterial;
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%.1f", kDefaultMaterialClass, sheetThickness);
-    char rawName[kBdNameBytes] = {};
-    int materialClass = 0;
-    double thickness = 0.0;
-    if (zjx_getmaterialinf(name, rawName, materialClass, thickness) == 0)
-        return name;
-    err << "zorlent model: the material database has no " << name << " for the part's thickness "
-        << Fixed(sheetThickness, 3) << " mm; the bend table is that of " << kDefaultMaterial << "\n";
-    return kDefaultMaterial;
 }
 
 void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
@@ -199,46 +146,21 @@ int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "zorlent model: a STEP file is needed (zorlent model --help)\n";
         return kExitUsage;
     }
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        err << "zorlent model: file not found: " << file << "\n";
-        return kExitUsage;
-    }
-
     ModellerSession session;
     if (!session.ok()) {
         err << "zorlent model: the modeller cannot start\n";
         return kExitFailed;
     }
-    const QelReturn<QelModel> created = QelModeler::Instance()->CreateModel();
-    if (!created.Ok()) {
-        err << "zorlent model: the modeller cannot create a model\n";
-        return kExitFailed;
-    }
+    QelModel created;
     QelList<QelBody> bodies;
-    bool imported = false;
-    {
-        // The reader's own messages stay off standard output; --verbose shows them on standard error.
-        const cadhost::KernelMessageScope messages(verbose);
-        imported = created.Value().ImportFile(file, bodies).Ok() && !bodies.empty();
-    }
-    if (!imported) {
-        err << "zorlent model: " << file << " cannot be read as a solid (not a STEP file, or a damaged one)\n";
-        return kExitUsage;
-    }
-    for (const QelBody& body : bodies) {
-        if (body.GetBodyType() != qel::kBodySolid) {
-            err << "zorlent model: " << file
-                << " holds no solid, only an open shell or loose faces: a sheet-metal model needs a closed solid\n";
-            return kExitUsage;
-        }
-    }
+    if (const int failed = ImportSolids("model", file, verbose, created, bodies, err); failed != kExitOk)
+        return failed;
     if (material.empty())
-        material = MaterialOfThickness(bodies.front(), err);
+        material = MaterialOfThickness("model", cadhost::SheetThicknessOf(qel::ShapeOf(bodies.front())), err);
 
     bool ok = true;
     {
-        const CNoxSMModel model(created.Value());
+        const CNoxSMModel model(created);
         out << std::left << std::setw(20) << "Sheet-metal model" << file << "\n";
         out << std::setw(20) << "Current model" << (CNoxSMModel::Instance() == &model ? "yes" : "no") << "\n";
         PrintGroups(model, out, err, ok);

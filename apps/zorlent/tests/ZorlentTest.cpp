@@ -22,6 +22,7 @@
 #include "platform/cadhost/document/PartDocument.h"
 #include "platform/cadhost/testkit/TestParts.h"
 #include "platform/os/tests/OsTestSupport.h"
+#include "testing/FixtureShape.h"
 #include "testing/SheetMetalFixtures.h"
 
 extern char** environ;
@@ -560,7 +561,7 @@ TEST_F(ZorlentTest, ModelFailsOverADamagedOptionsDatabase) {
 // Every command answers --help on standard output; the usage lines keep two blanks between a command's
 // synopsis and its summary.
 TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
-    for (const char* command : {"setup", "info", "model"}) {
+    for (const char* command : {"setup", "info", "model", "analyze"}) {
         SCOPED_TRACE(command);
         const ProgramRun run = zorlent({command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
@@ -588,7 +589,139 @@ TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
             summaryColumn = summary;
         EXPECT_EQ(summary, summaryColumn) << line;
     }
-    EXPECT_EQ(commands, 3);
+    EXPECT_EQ(commands, 4);
+}
+
+class ZorlentAnalyzeTest : public ZorlentTest {
+protected:
+    void SetUp() override { ASSERT_EQ(zorlent({"setup", "--install-dir", (home_ / "install").string()}).exitCode, 0); }
+    static std::string sample(const std::string& name) {
+        return std::string(ZRL_SOURCE_DIR) + "/data/samples/" + name + ".step";
+    }
+
+    const fs::path home_ = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir_{"ZRL_REGISTRY_DIR", (home_ / "registry").string()};
+    const zrl::os::test::ScopedEnvVar dataHome_{"XDG_DATA_HOME", (home_ / "data").string()};
+};
+
+// The bundled samples are 2 mm steel with inner radii of 2 mm.
+TEST_F(ZorlentAnalyzeTest, ThicknessAndBendsOfTheBundledSamples) {
+    struct Case {
+        std::string name;
+        int bends;
+    };
+    const Case cases[] = {
+        {"l-bracket", 1}, {"u-channel", 2}, {"box-with-flanges", 4}, {"plate-with-holes", 0}, {"round-tube", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = zorlent({"analyze", sample(c.name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::size_t column = 0;
+        std::map<std::string, std::string> fields = infoFields(run.out, column);
+        EXPECT_EQ(fields["Thickness (mm)"], "2.000") << run.out;
+        EXPECT_EQ(fields["Material"], "SPCC2.0") << run.out;
+        EXPECT_EQ(fields["Bends"], std::to_string(c.bends)) << run.out;
+        std::istringstream lines(run.out);
+        std::string line;
+        int radii = 0;
+        while (std::getline(lines, line)) {
+            if (line.rfind("  bend ", 0) == 0) {
+                EXPECT_NE(line.find("inner R 2.000 mm"), std::string::npos) << line;
+                ++radii;
+            }
+        }
+        EXPECT_EQ(radii, c.bends) << run.out;
+    }
+}
+
+TEST_F(ZorlentAnalyzeTest, PartsThatAreNoSheetAreRefused) {
+    struct Case {
+        std::string name;
+        TopoDS_Shape shape;
+    };
+    const Case cases[] = {
+        {"block", zrl::testing::SolidBlock()},
+        {"varying-wall", zrl::testing::VaryingWallCylinder()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_.Path() / (c.name + ".step");
+        ASSERT_TRUE(zrl::testing::WriteStepShape(c.shape, file));
+        const ProgramRun run = zorlent({"analyze", file.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("no sheet thickness found"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// `info --faces` numbers the faces as `analyze --base-face` takes them: the face the rule chose, named by its
+// number, gives the same analysis.
+TEST_F(ZorlentAnalyzeTest, NamedBaseFaceAndTheFaceList) {
+    const ProgramRun chosen = zorlent({"analyze", sample("l-bracket")});
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    std::size_t column = 0;
+    const std::string base = infoFields(chosen.out, column)["Base face"];
+    ASSERT_EQ(base.substr(base.find(' ')), " (plane)") << chosen.out;
+    const std::string number = base.substr(0, base.find(' '));
+
+    const ProgramRun faces = zorlent({"info", sample("l-bracket"), "--faces"});
+    ASSERT_EQ(faces.exitCode, 0) << faces.err;
+    std::istringstream lines(faces.out.substr(faces.out.find("Faces of the first solid")));
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> listed;
+    while (std::getline(lines, line))
+        listed.push_back(line);
+    ASSERT_EQ(listed.size(), 10u) << faces.out;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        std::istringstream fields(listed[i]);
+        std::string index, type;
+        fields >> index >> type;
+        EXPECT_EQ(index, std::to_string(i + 1));
+        EXPECT_TRUE(type == "plane" || type == "cylinder") << listed[i];
+    }
+    EXPECT_NE(listed[std::stoul(number) - 1].find("plane"), std::string::npos);
+
+    const ProgramRun named = zorlent({"analyze", sample("l-bracket"), "--base-face", number});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(named.out, chosen.out);
+}
+
+TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
+    const fs::path home = dir_.Path() / "home";
+    const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
+    const zrl::os::test::ScopedEnvVar dataHome("XDG_DATA_HOME", (home / "data").string());
+    const ProgramRun run = zorlent({"analyze", std::string(ZRL_SOURCE_DIR) + "/data/samples/l-bracket.step"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("run `zorlent setup` first"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(ZorlentAnalyzeTest, BadUsageIsRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::string bracket = sample("l-bracket");
+    const Case cases[] = {
+        {{"analyze"}, "a STEP file is needed"},
+        {{"analyze", (dir_.Path() / "missing.step").string()}, "file not found"},
+        {{"analyze", bracket, "--base-face"}, "--base-face needs a face number"},
+        {{"analyze", bracket, "--base-face", "0"}, "--base-face needs a face number"},
+        {{"analyze", bracket, "--base-face", "3x"}, "--base-face needs a face number"},
+        {{"analyze", bracket, "--base-face", "11"}, "the part has 10 faces"},
+        {{"analyze", bracket, "--material"}, "--material needs a raw-material name"},
+        {{"analyze", bracket, "--faces"}, "unexpected argument '--faces'"},
+        {{"info", bracket, "--faces", "--faces"}, "usage: zorlent info FILE.step [--faces]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProgramRun run = zorlent(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "nox/common/geometry/ZjxFaceClassify.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
-#include "platform/qel/FRInterval.h"
-#include "platform/qel/QelBSurface.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelIntersect.h"
 #include "platform/qel/QelLoop.h"
@@ -280,99 +278,4 @@ int zjx_utl_cvline(const QelFace& face, const QelCurve& curve, double& deviation
     }
     (void)chord.Value().Delete(); // our chord
     return deviation <= kChordDeviation + qel::CurrentResAbs() ? 1 : 0;
-}
-
-namespace {
-
-// The sample curve of one pass at one parameter, trimmed between the ends of the sample line when it is a B-curve;
-// false when the sample is skipped. The caller deletes the curve.
-bool SampleCurve(const QelSurface& surface, int pass, double t, const FRParBox& box, QelCurve& curve) {
-    const QelReturn<QelPosition> a =
-        pass == 0 ? surface.EvalAtUVParam(box.u.low, t) : surface.EvalAtUVParam(t, box.v.low);
-    const QelReturn<QelPosition> b =
-        pass == 0 ? surface.EvalAtUVParam(box.u.high, t) : surface.EvalAtUVParam(t, box.v.high);
-    double u = 0.0;
-    double v = 0.0;
-    if (!a.Ok() || !b.Ok() || !surface.GetParam(a.Value(), u, v).Ok()) {
-        return false;
-    }
-    QelCurve alongU;
-    QelCurve alongV;
-    const QelReturnStatus iso = surface.GetIsoParamCurves(u, v, alongU, alongV);
-    const QelCurve taken = pass == 0 ? alongU : alongV;
-    const QelCurve other = pass == 0 ? alongV : alongU;
-    if (other.IsValid()) {
-        (void)other.Delete(); // not this pass's
-    }
-    if (!taken.IsValid() || (!iso.Ok() && iso.GetQelErrorCode() != qel::kErrorIsoCurvePartial)) {
-        if (taken.IsValid()) {
-            (void)taken.Delete();
-        }
-        return false;
-    }
-    curve = taken;
-    if (taken.GetType() == qel::kCurveBSpline) {
-        const QelReturn<QelCurve> trimmed = taken.GetTrimmedCurve(a.Value(), b.Value());
-        if (trimmed.Ok() && trimmed.Value().IsValid()) {
-            (void)taken.Delete();
-            curve = trimmed.Value();
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-int zjx_utl_ruled(const QelFace& face, int& ruled, int& direction) {
-    const QelReturn<QelSurface> surface = face.GetSurfaceInCurrentFrame();
-    if (!surface.Ok() || !surface.Value().IsValid()) {
-        return -1;
-    }
-    QelList<int> header;
-    FRParBox box;
-    if (!qel::GetBSurfParams(surface.Value(), header).Ok() || header.size() < 4 || !face.GetUVBounds(box).Ok()) {
-        (void)surface.Value().Delete(); // our copy
-        return -1;
-    }
-    const int countA = header[2];
-    const int countB = header[3];
-    bool straight[2] = {true, true};
-    double deviation[2] = {0.0, 0.0};
-    for (int pass = 0; pass < 2; ++pass) {
-        const int count = pass == 0 ? countB : countA;
-        if (count == 0) {
-            (void)surface.Value().Delete();
-            return -1;
-        }
-        if (count < 0) {
-            continue;
-        }
-        const double low = pass == 0 ? box.v.low : box.u.low;
-        const double high = pass == 0 ? box.v.high : box.u.high;
-        const double step = std::abs(high - low) / count;
-        for (int j = 0; j <= count; ++j) {
-            QelCurve curve;
-            if (!SampleCurve(surface.Value(), pass, low + j * step, box, curve)) {
-                continue;
-            }
-            double sample = 0.0;
-            if (zjx_utl_cvline(face, curve, sample) != 1) {
-                straight[pass] = false;
-            }
-            deviation[pass] = std::max(deviation[pass], sample);
-            (void)curve.Delete(); // our sample
-        }
-    }
-    (void)surface.Value().Delete(); // our copy
-    const int straighter = deviation[1] > deviation[0] ? 0 : 1;
-    if (straight[0] && straight[1]) {
-        ruled = 1;
-        direction = straighter;
-    } else if (straight[0] || straight[1]) {
-        ruled = 1;
-        direction = straight[0] ? 0 : 1;
-    } else {
-        direction = straighter;
-    }
-    return 0;
 }

@@ -32,7 +32,3 @@ struct zsp_lptyp {
 // unbounded curve does not cross the face's outer boundary exactly twice. `deviation`: the largest distance over
 // the chord length (1e8 for a closed curve).
 [[nodiscard]] ZRL_EXPORT int zjx_utl_cvline(const QelFace& face, const QelCurve& curve, double& deviation);
-// Whether the face's B-surface is straight in a parameter direction: `ruled` 1 (untouched when neither is) and
-// `direction` the straighter family (0: the curves along u, 1: along v). -1 when the surface or its B-surface
-// description cannot be had or a control-point count is 0.
-[[nodiscard]] ZRL_EXPORT int zjx_utl_ruled(const QelFace& face, int& ruled, int& direction);

@@ -2,6 +2,7 @@
 // its chord.
 #include "nox/common/geometry/ZjxFaceClassify.h"
 
+#include "nox/common/geometry/ZjxCylindricalBendFace.h"
 #include "platform/qel/FRInterval.h"
 #include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSurface.h"
@@ -133,14 +134,13 @@ TEST_F(FaceClassifyTest, StraightnessAgainstTheChord) {
     EXPECT_EQ(untouched, 3.0);
 }
 
-// A B-surface bend is straight along its axis only; a flat B-surface both ways; an analytic face has no B-surface.
+// A B-surface bend is straight along its axis only; a flat B-surface both ways.
 TEST_F(FaceClassifyTest, RuledBSurfaces) {
     // Imports turn near-analytic faces back into analytic ones: the B-surfaces are given to the body afterwards.
     const QelBody bracket = ImportFixture(zrl::testing::LBracket());
     BRepBuilderAPI_NurbsConvert nurbs(qel::ShapeOf(bracket), true);
     ASSERT_TRUE(nurbs.IsDone());
     ASSERT_TRUE(qel::ReplaceShape(bracket, nurbs.Shape()).Ok());
-    const QelBody analytic = ImportFixture(zrl::testing::LBracket());
     QelList<QelFace> faces;
     ASSERT_TRUE(bracket.GetAllFaces(faces).Ok());
     int bends = 0;
@@ -169,10 +169,6 @@ TEST_F(FaceClassifyTest, RuledBSurfaces) {
     }
     EXPECT_EQ(bends, 2);
     EXPECT_EQ(flats, 8);
-    int ruled = 7;
-    int direction = 7;
-    EXPECT_EQ(zjx_utl_ruled(FacesOfType(analytic, qel::kSurfaceCylinder)[0], ruled, direction), -1);
-    EXPECT_EQ(ruled, 7);
 }
 
 } // namespace

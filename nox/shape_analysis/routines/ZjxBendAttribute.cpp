@@ -109,7 +109,7 @@ bool OuterLoopPairs(const QelFace& face, QelList<QelEdgeVertex>& pairs) {
 }
 
 // The face on the other side of the edge; false when the face's surface cannot be had or there is none.
-bool GetFaceAcrossEdge(const QelFace& face, const QelEdge& edge, QelFace& across) {
+bool zjx_GetFaceAcrossEdge(const QelFace& face, const QelEdge& edge, QelFace& across) {
     CNoxMcMode mode(true);
     if (!face.GetSurface().Ok()) {
         return false;
@@ -123,7 +123,7 @@ bool GetFaceAcrossEdge(const QelFace& face, const QelEdge& edge, QelFace& across
     return across.IsValid() && across != face;
 }
 
-bool IsSamePlane(const QelFace& a, const QelFace& b) {
+bool zjx_IsSamePlane(const QelFace& a, const QelFace& b) {
     if (a.GetType() != qel::kSurfacePlane || b.GetType() != qel::kSurfacePlane) {
         return false;
     }
@@ -137,7 +137,7 @@ bool IsSamePlane(const QelFace& a, const QelFace& b) {
 }
 
 // A straight edge with a cylindrical face on either side.
-bool IsStraightEdgeOnCylinder(const QelEdge& edge) {
+bool zjx_IsStraightEdgeOnCylinder(const QelEdge& edge) {
     QelFace first;
     QelFace second;
     if (!edge.GetAdjFaces(first, second).Ok()) {
@@ -153,7 +153,7 @@ bool IsStraightEdgeOnCylinder(const QelEdge& edge) {
 }
 
 // 1 when the point one unit along the normal is nearer the axis point than the point one unit against it.
-int IsNormalTowardAxis(const QelPosition& axisPoint, const QelPosition& at, const QelVector& normal) {
+int zjx_IsNormalTowardAxis(const QelPosition& axisPoint, const QelPosition& at, const QelVector& normal) {
     const double along = axisPoint.distance(at + normal);
     const double against = axisPoint.distance(at - normal);
     return along < against - qel::CurrentResAbs() ? 1 : 0;
@@ -182,19 +182,20 @@ int zjx_CollectStraightNeighbourFaces(const QelFace& face, int& count, QelFace& 
             continue;
         }
         QelFace across;
-        if (!GetFaceAcrossEdge(face, edge, across)) {
+        if (!zjx_GetFaceAcrossEdge(face, edge, across)) {
             continue;
         }
         if (count == 0) {
             first = across;
             count = 1;
         } else if (count == 1) {
-            if (across != first && !IsSamePlane(across, first)) {
+            if (across != first && !zjx_IsSamePlane(across, first)) {
                 second = across;
                 count = 2;
             }
         } else if (count == 2) {
-            if (across != first && across != second && !IsSamePlane(across, first) && !IsSamePlane(across, second)) {
+            if (across != first && across != second && !zjx_IsSamePlane(across, first) &&
+                !zjx_IsSamePlane(across, second)) {
                 count = 3;
             }
         }
@@ -268,7 +269,7 @@ int zjx_GetBendAngleFromNormals(const QelFace& face, double& angle) {
             if (!edge.GetCurve().Ok()) {
                 return -1;
             }
-            if (IsStraightEdgeOnCylinder(edge)) {
+            if (zjx_IsStraightEdgeOnCylinder(edge)) {
                 qualifying.push_back(pair);
             }
         }
@@ -297,7 +298,7 @@ int zjx_GetBendAngleFromNormals(const QelFace& face, double& angle) {
             QelUnitVector axis;
             QelUnitVector reference;
             if (surface.Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok()) {
-                g_record.bendDirection = IsNormalTowardAxis(axisPoint, pj.Value(), nj.Value());
+                g_record.bendDirection = zjx_IsNormalTowardAxis(axisPoint, pj.Value(), nj.Value());
             }
             double a = ni.Value().Angle(nj.Value());
             if (a > qel::kPi + qel::CurrentResNor()) {

@@ -2,7 +2,6 @@
 
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
-#include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelLoop.h"
@@ -33,7 +32,7 @@ CNox_Loop* OriginalRecord(CNox_BaseBody* body, const QelEntity& entity) {
     if (body == nullptr) {
         return nullptr;
     }
-    const QelEntity original = CNox_DuplicateBody().AtGetOrgEntityID(entity);
+    const QelEntity original = body->GetOrgEntity(entity);
     if (!original.IsValid()) {
         return nullptr;
     }

@@ -5,6 +5,23 @@
 #include "nox/shape_analysis/routines/internal/RoutineSupport.h"
 #include "platform/qel/QelCodes.h"
 
+namespace {
+
+// The temporary marks of the faces: -1 when the face's marks cannot be asked.
+int zjx_tmpat_ChkFace(const QelFace& face, int id, bool& marked) {
+    if (!face.IsValid()) {
+        return -1;
+    }
+    marked = nox::routines::HasMark(face, id);
+    return 0;
+}
+
+int zjx_tmpat_SetFace(const QelFace& face, int id, std::int32_t value) {
+    return nox::routines::SetMark(face, id, value) ? 0 : -1;
+}
+
+} // namespace
+
 void zs_paper_MakeFaceTypeTable(const QelBodyGroup& group, QelList<zs_paper_face_type>& records) {
     records.clear();
     QelList<QelFace> faces;
@@ -36,13 +53,14 @@ int zs_paper_MarkUnclassifiedCurvedFaces(const QelBodyGroup& group, int mark, in
             baseSeen = true;
             continue;
         }
-        if (!face.IsValid()) {
-            return -1; // its marks cannot be asked
+        bool claimed = false;
+        if (zjx_tmpat_ChkFace(face, earlierMark, claimed) != 0) {
+            return -1;
         }
-        if (nox::routines::HasMark(face, earlierMark) || !zs_paper_IsOtherSurfaceFace(record)) {
+        if (claimed || !zs_paper_IsOtherSurfaceFace(record)) {
             continue;
         }
-        if (!nox::routines::SetMark(face, mark, nox::kCurvedFaceMark)) {
+        if (zjx_tmpat_SetFace(face, mark, nox::kCurvedFaceMark) != 0) {
             return -1;
         }
         ++marked;

@@ -6,6 +6,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
+#include "nox/shape_analysis/routines/ZjxLearnCopies.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxGroupNumbers.h"
@@ -75,13 +76,9 @@ bool TargetsOf(const QelEntity& entity, QelList<QelEntity>& targets) {
 }
 
 // The preparation of the base body group for the learned formings: faces of learned formings (records with a
-// negative member number) are separated and their records written back on the base body. Stands in for the
-// learned-forming routines, which replace it: until they come there is nothing to separate and every base body
-// may be analysed (0; -1 would stop the set-up).
+// negative member number) are separated and, with the flag 1, their numbered records written back on the base body.
 int zjx_PrepareBaseBodyGroup(const QelBodyGroup& group, int flag) {
-    (void)group;
-    (void)flag;
-    return 0;
+    return zjx_SeparateLearnFormings(&group, flag);
 }
 
 void LogFailure(CNoxSMModel* model, const char16_t* key) {

@@ -220,8 +220,12 @@ TEST_F(CNoxAnalyzeShapeModelEntitiesTest, FacesAreFiledByEqualRecords) {
         model.GetForming(formings);
         EXPECT_EQ(chamfers.size(), c.chamfers);
         EXPECT_EQ(formings.size(), c.formings);
-        for (const CNoxSMEntity* entity : model.AllEntities()) {
-            EXPECT_EQ(FacesOf(entity).size(), c.entityFaces);
+        // The recorded faces' entities; the passes add the plate's front, back and thickness entities beside them.
+        for (const CNoxSMChamfer* chamfer : chamfers) {
+            EXPECT_EQ(FacesOf(chamfer).size(), c.entityFaces);
+        }
+        for (const CNoxSMForming* forming : formings) {
+            EXPECT_EQ(FacesOf(forming).size(), c.entityFaces);
         }
         for (const CNoxSMChamfer* chamfer : chamfers) {
             zsf_shape_type own;

@@ -38,10 +38,11 @@ protected:
     std::unique_ptr<CNox_ShapeProbe> CreateShapeProbe(CNox_BaseBody& body) override {
         struct Probe : CNox_ShapeProbe {
             Probe(CNox_BaseBody* b, ProbedModel& m) : CNox_ShapeProbe(b), model(m) {}
-            void AnalyzeShape() override {
+            bool AnalyzeShape() override {
                 if (model.passes) {
                     model.passes();
                 }
+                return true;
             }
             ProbedModel& model;
         };

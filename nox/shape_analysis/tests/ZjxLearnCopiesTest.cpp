@@ -131,4 +131,25 @@ TEST_F(ZjxLearnCopiesTest, CircleOutlinesShareTheNumberOfTheirSheet) {
     EXPECT_LE(SeqOf(discAt(0.08)), 3);
 }
 
+// The run's set-up numbers the formings marked for learning on the base body and leaves no group of its own.
+TEST_F(ZjxLearnCopiesTest, TheSetUpNumbersFormingsMarkedForLearning) {
+    const QelBody plate = ImportFixture(zrl::testing::PlateWithHoles());
+    nox::testing::ProbedModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(plate, QelVector(0, 0, 1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    QelFace wall;
+    for (const QelFace& face : Faces(plate)) {
+        if (face.GetType() == qel::kSurfaceCylinder) {
+            wall = face;
+        }
+    }
+    zjx_atset_NoxSHAPETYPE(wall, ShapeType(4, 1, 7, -1)); // set by hand, so the set-up keeps it
+    const int groups = GroupCount();
+    std::int32_t seen = 0;
+    model.passes = [&] { seen = SeqOf(wall); };
+    ASSERT_TRUE(model.AnalyzeShape(false, true));
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(GroupCount(), groups);
+}
+
 } // namespace

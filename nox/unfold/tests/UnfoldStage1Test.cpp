@@ -223,7 +223,7 @@ TEST_F(UnfoldStage1Test, AFlatPlateHasOneOffsetFaceAndABlockIsNoSheet) {
         EXPECT_FALSE(data->GetOffsetFaces(offset));
         const std::string text = LogText();
         EXPECT_NE(text.find("not a sheet of the material's thickness"), std::string::npos) << text;
-        EXPECT_NE(text.find("The unfold stopped."), std::string::npos) << text;
+        EXPECT_NE(text.find("The processing of the part was stopped."), std::string::npos) << text;
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(UnfoldStage1Test, AStageThatCannotStartSaysWhyAndStops) {
     struct Case {
         const char* name;
         std::function<void(CNoxUnfoldModel&)> setUp;
-        const char* message; // before "The unfold stopped."
+        const char* message; // before "The processing of the part was stopped."
     };
     const Case cases[] = {
         {"no base face", [](CNoxUnfoldModel& m) { m.GetUnfoldData()->SetMaterialName(kMaterial); },
@@ -256,7 +256,7 @@ TEST_F(UnfoldStage1Test, AStageThatCannotStartSaysWhyAndStops) {
         const std::string text = LogText();
         const std::size_t reason = text.find(c.message);
         EXPECT_NE(reason, std::string::npos) << text;
-        EXPECT_NE(text.find("The unfold stopped.", reason), std::string::npos) << text;
+        EXPECT_NE(text.find("The processing of the part was stopped.", reason), std::string::npos) << text;
     }
 }
 

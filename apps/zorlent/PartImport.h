@@ -1,0 +1,44 @@
+// What the commands that load a part into the modeller share: the modeller started for the command and ended on
+// every way out, the solids of a STEP file read into a new model, and the default raw material of a thickness.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/qel/QelBody.h"
+#include "platform/qel/QelList.h"
+#include "platform/qel/QelModel.h"
+
+namespace zrl::app {
+
+// Starts the modeller for the command and ends it on every way out.
+class ModellerSession {
+public:
+    ModellerSession();
+    ~ModellerSession();
+    ModellerSession(const ModellerSession&) = delete;
+    ModellerSession& operator=(const ModellerSession&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// Reads the STEP file into a new model of the running modeller. On failure the reason is on `err`, prefixed by
+// "zorlent COMMAND: ", and the answer is the exit code (kExitFailed when the modeller fails, kExitUsage when the
+// file cannot be read or holds no closed solid); kExitOk otherwise, with the model and its solids.
+int ImportSolids(const std::string& command, const std::string& file, bool verbose, QelModel& model,
+                 QelList<QelBody>& solids, std::ostream& err);
+
+// Steel of the thickness ("SPCC2.0" for 2 mm) when the material database has it, else "SPCC1.0" (said on `err`
+// when the thickness is known but not in the database).
+std::string MaterialOfThickness(const std::string& command, double thicknessMetres, std::ostream& err);
+
+// Whether the material and options databases and the bend-deduction files can be read (after `zorlent setup`);
+// false with the reason on `err`, prefixed by "zorlent COMMAND: ".
+bool DatabasesReadable(const std::string& command, std::ostream& err);
+
+// The name of a surface type of the modeller ("plane", "cylinder", ...; "free-form" for any other).
+const char* SurfaceName(int type);
+
+} // namespace zrl::app

@@ -1,0 +1,86 @@
+// What the parts of the front/back analysis share: its tolerances, the three-way comparison at a widened
+// resolution, and small geometric and adjacency queries on faces, edges and their records.
+#pragma once
+
+#include "platform/qel/QelEdge.h"
+#include "platform/qel/QelFace.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelVector.h"
+
+#include <cstdint>
+#include <vector>
+
+class CNox_BaseBody;
+class CNox_Loop;
+
+namespace nox::frontback {
+
+// Allowances.
+inline constexpr double kThicknessPermit = 1e-6;   // on a thickness difference, bend-permit check off
+inline constexpr double kDistanceTolerance = 1e-5; // on distances that should be equal or zero
+// A planar pair may stand this many distance tolerances off the thickness.
+inline constexpr double kPlanarPairDistanceFactor = 1000.0;
+// Widenings of the default linear tolerance under which the tests compare.
+inline constexpr double kWiden10 = 10.0;
+inline constexpr double kWiden100 = 100.0;
+inline constexpr double kWiden1000 = 1000.0;
+inline constexpr double kWiden10000 = 10000.0;
+// Boxes: the offset face's and a candidate's grown by this before they are compared.
+inline constexpr double kBackSideBoxGrowth = 1e-7;
+// The best distance before any candidate.
+inline constexpr double kNoDistance = 999999.99;
+inline constexpr double kFarDistance = 1e10;
+// Source edges of offset edges: boxes grown by t and this.
+inline constexpr double kOriginalEdgeBoxSlack = 1e-6;
+// Angular tolerances of the continuity tests across edges.
+inline constexpr double kContinuityAngle100 = 0.0001;
+inline constexpr double kContinuityAngle1000 = 0.001;
+inline constexpr double kContinuityAngleFine = 1e-6;
+// Partner edges: a curve straight within this counts as a segment; the search radius and the length and jump
+// limits in thicknesses or lengths of the edge; division counts of the samples.
+inline constexpr double kStraightCurveTolerance = 0.0001;
+inline constexpr double kPartnerSearchRadius = 5.0;
+inline constexpr double kPartnerLengthLimit = 1.5;
+inline constexpr double kPartnerJumpLimit = 1.5;
+inline constexpr int kPartnerDivisions = 5;
+inline constexpr int kAlongEdgeDivisions = 10;
+inline constexpr int kLoopSampleDivisions = 4;
+
+// Shape-type records: front and back faces, typed by hand or taken over from an earlier run.
+inline constexpr std::int32_t kShapeFront = 1;
+inline constexpr std::int32_t kShapeBack = 2;
+inline constexpr std::int32_t kDetectManual = 1;
+inline constexpr std::int32_t kDetectTakenOver = 4;
+// The shape types of formings (4, 5, 6, 8, 10, 11).
+bool IsFormingShapeType(std::int32_t type);
+
+// The resolution in force while the default linear tolerance is widened by the factor.
+double ResolutionAt(double widening);
+// +1 when x > v + eps, -1 when x < v - eps, else 0.
+int Compare3(double x, double v, double eps);
+
+// The face across the edge from the given one: the edge's second face when its first is the given one, else
+// its first (null when missing).
+QelFace OtherFace(const QelEdge& edge, const QelFace& face);
+// Records of the faces across the external edges (once per edge), across the edges of the hole loops, and one
+// (edge, record) pair per neighbour over all edges. Faces without a record are left out.
+bool AdjacentRecordsOuter(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out);
+bool AdjacentRecordsInner(const CNox_BaseBody& body, const CNox_Loop& shell, std::vector<CNox_Loop*>& out);
+bool AdjacentRecords(const CNox_BaseBody& body, const CNox_Loop& shell,
+                     std::vector<std::pair<QelEdge, CNox_Loop*>>& out);
+
+// Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere, a free-form face that
+// follows a cylinder), true when its outward normal points away from the axis or centre, whatever the handedness
+// of its surface's frame; for other faces the sense of the face against its surface.
+bool FaceSense(const QelFace& face);
+// The face's cylinder (a B-spline face that follows one through its fitted parameters).
+bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, QelUnitVector& axis);
+
+// Ends and middle of an edge (its start for a missing end).
+QelPosition StartOf(const QelEdge& edge);
+QelPosition EndOf(const QelEdge& edge);
+QelPosition MidOf(const QelEdge& edge);
+// The unit vector from the edge's start to the given point (zero when they coincide).
+QelUnitVector DirectionTo(const QelEdge& edge, const QelPosition& to);
+
+} // namespace nox::frontback

@@ -1,0 +1,33 @@
+// For the tests of whole analysis runs: the seeded model test with the texts of the error log and the count of
+// bodies and body groups of the current model (a run must leave none of its own).
+#pragma once
+
+#include "nox/common/tests/ModelTestSupport.h"
+#include "platform/qel/QelBodyGroup.h"
+
+#include <string>
+#include <vector>
+
+namespace nox::testing {
+
+class AnalysisTest : public SeededModelTest {
+protected:
+    // The texts of the logged messages, oldest first.
+    std::vector<std::string> Logged() const {
+        std::vector<std::string> texts;
+        for (const errData* record : Records()) {
+            texts.push_back(record->m_message ? zrl::text::ToUtf8(*record->m_message) : std::string());
+        }
+        return texts;
+    }
+
+    std::size_t CountBodiesAndGroups() const {
+        QelList<QelBody> bodies;
+        EXPECT_TRUE(CurrentModel().GetAllBodies(bodies).Ok());
+        QelList<QelBodyGroup> groups;
+        EXPECT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
+        return bodies.size() + groups.size();
+    }
+};
+
+} // namespace nox::testing

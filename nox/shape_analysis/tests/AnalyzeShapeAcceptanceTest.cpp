@@ -1,0 +1,265 @@
+// End to end: the bent parts, plates and tubes of the shared fixtures analysed by a whole run, as built, read back
+// from STEP and with their faces as B-splines, and the entities, shape-type records and bends the run leaves.
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
+#include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qel::testing::ImportFixture;
+
+// Faces by the entity they belong to.
+struct Sides {
+    std::set<int> front, back, thickness;
+};
+
+enum class Form { Built, StepReadBack };
+
+class AnalyzeShapeAcceptanceTest : public nox::testing::AnalysisTest {
+protected:
+    QelBody Load(const zrl::testing::FixtureSolid& fixture, Form form) {
+        if (form == Form::Built) {
+            return ImportFixture(fixture);
+        }
+        const std::filesystem::path file = steps_.Path() / (fixture.name() + ".step");
+        EXPECT_TRUE(fixture.writeStep(file));
+        QelList<QelBody> bodies;
+        EXPECT_TRUE(CurrentModel().ImportFile(file.string(), bodies).Ok());
+        EXPECT_EQ(bodies.size(), 1u);
+        return bodies.empty() ? QelBody() : bodies.front();
+    }
+
+    template <class Entity> static std::vector<std::set<int>> FaceSets(const std::vector<Entity*>& entities) {
+        std::vector<std::set<int>> sets;
+        for (const Entity* entity : entities) {
+            QelList<QelFace> faces;
+            entity->GetFaces(faces);
+            std::set<int> tags;
+            for (const QelFace& face : faces) {
+                tags.insert(face.GetTag());
+            }
+            sets.push_back(tags);
+        }
+        return sets;
+    }
+
+    static std::set<int> Union(const std::vector<std::set<int>>& sets) {
+        std::set<int> all;
+        for (const std::set<int>& set : sets) {
+            all.insert(set.begin(), set.end());
+        }
+        return all;
+    }
+
+    static std::vector<std::size_t> Sizes(const std::vector<std::set<int>>& sets) {
+        std::vector<std::size_t> sizes;
+        for (const std::set<int>& set : sets) {
+            sizes.push_back(set.size());
+        }
+        std::sort(sizes.begin(), sizes.end());
+        return sizes;
+    }
+
+    static double Area(const QelFace& face) {
+        const QelReturn<double> area = face.GetArea();
+        EXPECT_TRUE(area.Ok());
+        return area.Ok() ? area.Value() : 0.0;
+    }
+
+    // The faces of a part bent about axes along +Y whose first flange lies outside on z = 0: planar faces by their
+    // outward normal and place, curved faces by size (the outer of two bend faces is the larger).
+    static Sides SidesOfBracket(const QelBody& body) {
+        Sides sides;
+        std::vector<QelFace> curved;
+        for (const QelFace& face : Faces(body)) {
+            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+            if (!normal.Ok()) {
+                curved.push_back(face);
+                continue;
+            }
+            const QelVector n = normal.Value();
+            const QelPosition c = face.GetCenter().Value();
+            const int tag = face.GetTag();
+            if (n.IsParallel(QelVector(0, 0, -1)) == 1 || n.IsParallel(QelVector(1, 0, 0)) == 1) {
+                sides.front.insert(tag);
+            } else if (n.IsParallel(QelVector(0, 0, 1)) == 1) {
+                (c.z < 0.01 ? sides.back : sides.thickness).insert(tag);
+            } else if (n.IsParallel(QelVector(-1, 0, 0)) == 1) {
+                (c.x > 0.001 ? sides.back : sides.thickness).insert(tag);
+            } else {
+                sides.thickness.insert(tag);
+            }
+        }
+        std::sort(curved.begin(), curved.end(), [](const QelFace& a, const QelFace& b) { return Area(a) > Area(b); });
+        for (std::size_t i = 0; i < curved.size(); ++i) {
+            (i == 0 ? sides.front : sides.back).insert(curved[i].GetTag());
+        }
+        return sides;
+    }
+
+    // The round tube: the outer wall in front, the inner behind, the end rings between.
+    static Sides SidesOfTube(const QelBody& body) {
+        Sides sides;
+        std::vector<QelFace> walls;
+        for (const QelFace& face : Faces(body)) {
+            if (face.IsPlanar()) {
+                sides.thickness.insert(face.GetTag());
+            } else {
+                walls.push_back(face);
+            }
+        }
+        EXPECT_EQ(walls.size(), 2u);
+        if (walls.size() == 2) {
+            const bool firstOuter = Area(walls[0]) > Area(walls[1]);
+            sides.front.insert(walls[firstOuter ? 0 : 1].GetTag());
+            sides.back.insert(walls[firstOuter ? 1 : 0].GetTag());
+        }
+        return sides;
+    }
+
+    static QelFace OuterTubeWall(const QelBody& body) {
+        QelFace outer;
+        for (const QelFace& face : Faces(body)) {
+            if (!face.IsPlanar() && (!outer.IsValid() || Area(face) > Area(outer))) {
+                outer = face;
+            }
+        }
+        return outer;
+    }
+
+    zrl::os::test::TempFolder steps_{"zrl-acceptance"};
+};
+
+struct Case {
+    std::string name;
+    std::function<zrl::testing::FixtureSolid()> fixture;
+    std::function<QelFace(const QelBody&)> base;
+    std::size_t front, back;
+    std::vector<std::size_t> thicknessEntities; // faces per thickness entity, ascending
+    std::size_t bends;
+    std::function<Sides(const QelBody&)> sides; // the exact faces of each side, where the case knows them
+};
+
+TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
+    const auto down = [](const QelBody& body) { return FaceFacing(body, QelVector(0, 0, -1)); };
+    const auto up = [](const QelBody& body) { return FaceFacing(body, QelVector(0, 0, 1)); };
+    const Case cases[] = {
+        {"l-bracket", [] { return zrl::testing::LBracket(); }, down, 3, 3, {4}, 1, SidesOfBracket},
+        {"l-bracket as b-splines",
+         [] { return zrl::testing::LBracketAsBSplines(); },
+         down,
+         3,
+         3,
+         {4},
+         1,
+         SidesOfBracket},
+        {"u-channel", [] { return zrl::testing::UChannel(); }, down, 5, 5, {4}, 2, nullptr},
+        // All side faces of the box are one connected ring.
+        {"box with flanges", [] { return zrl::testing::BoxWithFlanges(); }, down, 9, 9, {20}, 4, nullptr},
+        // The outer ring, each round hole's wall and the cut-out's walls: one thickness entity each.
+        {"plate with holes", [] { return zrl::testing::PlateWithHoles(); }, up, 1, 1, {1, 1, 4, 4}, 0, nullptr},
+        // The sharp inner corner has no bend face: the back holds the two legs' inner faces only.
+        {"sharp l", [] { return zrl::testing::SharpL(); }, down, 3, 2, {4}, 1, SidesOfBracket},
+        // The end rings are two thickness entities; a tube has no bend.
+        {"round tube", [] { return zrl::testing::RoundTube(); }, OuterTubeWall, 1, 1, {1, 1}, 0, SidesOfTube},
+    };
+    for (const Case& c : cases) {
+        for (const Form form : {Form::Built, Form::StepReadBack}) {
+            SCOPED_TRACE(c.name + (form == Form::Built ? "" : ", read back from STEP"));
+            const QelBody body = Load(c.fixture(), form);
+            ASSERT_TRUE(body.IsValid());
+            CNoxAnalyzeShapeModel model(CurrentModel());
+            model.SetBaseFace(c.base(body), u"SPCC1.0");
+            ASSERT_TRUE(model.PreProcess());
+            const std::size_t before = CountBodiesAndGroups();
+            // A face left unanalysed is shown to the user; none should be.
+            EXPECT_TRUE(model.AnalyzeShape(true, true));
+            EXPECT_EQ(Logged(), std::vector<std::string>());
+
+            std::vector<CNoxSMFront*> fronts;
+            std::vector<CNoxSMBack*> backs;
+            std::vector<CNoxSMThick*> thicks;
+            model.GetFront(fronts);
+            model.GetBack(backs);
+            model.GetThick(thicks);
+            const std::vector<std::set<int>> frontSets = FaceSets(fronts);
+            const std::vector<std::set<int>> backSets = FaceSets(backs);
+            const std::vector<std::set<int>> thickSets = FaceSets(thicks);
+            EXPECT_EQ(fronts.size(), 1u);
+            EXPECT_EQ(backs.size(), 1u);
+            EXPECT_EQ(Union(frontSets).size(), c.front);
+            EXPECT_EQ(Union(backSets).size(), c.back);
+            EXPECT_EQ(Sizes(thickSets), c.thicknessEntities);
+            EXPECT_EQ(Union(frontSets).count(c.base(body).GetTag()), 1u);
+            if (c.sides) {
+                const Sides expected = c.sides(body);
+                EXPECT_EQ(Union(frontSets), expected.front);
+                EXPECT_EQ(Union(backSets), expected.back);
+                EXPECT_EQ(Union(thickSets), expected.thickness);
+            }
+            // Every face typed front, back or thickness by the run itself.
+            for (const QelFace& face : Faces(body)) {
+                zsf_shape_type record;
+                EXPECT_TRUE(nox::ReadShapeTypeAttribute(face, record) &&
+                            (record.kind == 1 || record.kind == 2 || record.kind == 3) && record.subKind == 0)
+                    << "face " << face.GetTag() << ": type " << record.kind << ", detected " << record.subKind;
+            }
+            std::vector<zsf_am_bending> bends;
+            (void)model.GetBendInfoForAutoDim(bends); // answers false; the records are what counts
+            EXPECT_EQ(bends.size(), c.bends);
+            EXPECT_EQ(CountBodiesAndGroups(), before);
+            ASSERT_TRUE(body.DeleteBody().Ok());
+        }
+    }
+}
+
+// The bends of the L-bracket carry their names on both bend faces.
+TEST_F(AnalyzeShapeAcceptanceTest, TheBendFacesOfTheLBracketCarryTheirNames) {
+    const QelBody body = ImportFixture(zrl::testing::LBracket());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, -1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+    int named = 0;
+    for (const QelFace& face : Faces(body)) {
+        if (face.IsCylinder()) {
+            EXPECT_TRUE(face.IsAttributeExist("BENDNM"));
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 2);
+}
+
+// Neither measured nor known from the material, the thickness is none: the run stops before the passes with the
+// reason and the failure in the log, and the model gets no entity.
+TEST_F(AnalyzeShapeAcceptanceTest, AFlatPlateOfAnUnknownMaterialIsNotAnalysed) {
+    const QelBody body = ImportFixture(zrl::testing::FlatPlate());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"NO-SUCH-MATERIAL");
+    ASSERT_TRUE(model.PreProcess());
+    const std::size_t before = CountBodiesAndGroups();
+    EXPECT_FALSE(model.AnalyzeShape(true, false));
+    const std::vector<std::string> texts = Logged();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "The sheet thickness could not be measured from the base face.");
+    EXPECT_EQ(texts[1], "The shape analysis failed.");
+    EXPECT_TRUE(model.AllEntities().empty());
+    EXPECT_EQ(model.GetShapeProbe(), nullptr);
+    EXPECT_EQ(model.GetShapeAnalOpt(), nullptr);
+    EXPECT_EQ(CountBodiesAndGroups(), before);
+    for (const QelFace& face : Faces(body)) {
+        EXPECT_FALSE(face.IsAttributeExist(nox::kAttrShapeType));
+    }
+}
+
+} // namespace
