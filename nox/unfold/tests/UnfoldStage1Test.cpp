@@ -1,5 +1,6 @@
 // The first stage of the unfold over real sheet-metal solids: the offset faces on the mid-surface, the bend face
 // with its record and deductions, the argument record of the bend, and the parts that are no sheet.
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/unfold/bends/CNoxBend.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -100,10 +102,12 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
     struct Case {
         const char* name;
         std::function<QelBody()> body;
-        double included;  // degrees
-        double displayed; // the deduction shown (outside mould lines, the whole bend), mm
+        double included;       // degrees
+        double displayed;      // the deduction shown (outside mould lines, the whole bend), mm
+        bool analysed = false; // unfolded from the model of a shape analysis run over it
     };
     const Case cases[] = {
+        {"L-90 analysed", [&] { return Import(LBracket(std::numbers::pi / 2)); }, 90.0, 3.6018, true},
         {"L-90 as built", [&] { return Import(LBracket(std::numbers::pi / 2)); }, 90.0, 3.6018},
         {"L-45 as built", [&] { return Import(LBracket(std::numbers::pi / 4)); }, 135.0, 1.1146},
         {"L-90 read back from STEP", [&] { return ReadStep(step); }, 90.0, 3.6018},
@@ -114,8 +118,19 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
         SCOPED_TRACE(c.name);
         log_.GetPrivateData()->Clear();
         const QelBody body = c.body();
-        CNoxUnfoldModel model(modeler->GetCurrentModel());
-        model.SetBaseFace(BaseFace(body), kMaterial);
+        std::unique_ptr<CNoxAnalyzeShapeModel> analysis;
+        std::unique_ptr<CNoxUnfoldModel> unfold;
+        if (c.analysed) {
+            analysis = std::make_unique<CNoxAnalyzeShapeModel>(modeler->GetCurrentModel());
+            analysis->SetBaseFace(BaseFace(body), kMaterial);
+            ASSERT_TRUE(analysis->PreProcess());
+            ASSERT_TRUE(analysis->AnalyzeShape(true, true)) << LogText();
+            unfold = std::make_unique<CNoxUnfoldModel>(analysis.get());
+        } else {
+            unfold = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
+            unfold->SetBaseFace(BaseFace(body), kMaterial);
+        }
+        CNoxUnfoldModel& model = *unfold;
         ASSERT_TRUE(model.Unfold1st()) << LogText();
         EXPECT_EQ(SevereRecords(), 0) << LogText();
         CNoxUnfoldData* data = model.GetUnfoldData();
