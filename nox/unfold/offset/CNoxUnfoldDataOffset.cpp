@@ -2,8 +2,10 @@
 // their sources and prepared for the bend recognition; then the bend faces and the unfold body group.
 #include "nox/common/geometry/ZjxFaceSets.h"
 #include "nox/common/model/ZjxAttributeUtil.h"
+#include "nox/common/model/ZjxFormOutlineAttr.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/routines/ZjxLoopCopy.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
@@ -189,9 +191,40 @@ int CNoxUnfoldData::MakeOffsetFacesOfSolid() {
 }
 
 int CNoxUnfoldData::OffsetFrontFaces(const QelList<QelFace>& faces, double distance, QelList<QelFace>& out) {
-    // Faces that hold loops of formings are offset through copies of those loops; a sheet-metal solid of plain
-    // flanges and bends has none, so the faces themselves are offset.
-    return zsq_ofs_OffsetFaceSet(QelList<QelFace>(faces), distance, out) == 0 ? 0 : -1;
+    const int id = QelModeler::Instance()->GenTempAttributeId();
+    bool formingLoops = false;
+    if (zjx_solidshape_inloops(faces, formingLoops) != 0) {
+        return -1;
+    }
+    // Faces holding loops of formings are offset through copies with the formings' outlines taken in. The copies
+    // come from and go back to the fold body group: the unfold body group is made only at the end of the stage.
+    QelList<QelFace> copies;
+    if (formingLoops) {
+        const std::int32_t one = 1;
+        for (const QelFace& face : faces) {
+            if (!face.IsTempAttributeExist(id)) {
+                (void)face.SetTempAttribute(id, sizeof one, &one);
+                (void)zf_uatset_orglp(face, face);
+            }
+        }
+        if (zjx_copy_loops(foldBody, id, foldBody, copies) != 0) {
+            return -1;
+        }
+        if (!copies.empty() && zf_uchange_outline_keep_orglp(copies) != 0) {
+            return -1;
+        }
+    }
+    if (zsq_ofs_OffsetFaceSet(formingLoops ? copies : faces, distance, out) != 0) {
+        return -1;
+    }
+    for (const QelFace& copy : copies) {
+        const QelBody body = copy.IsValid() ? copy.GetBody() : QelBody();
+        if (body.IsValid()) {
+            (void)foldBody.RemoveBody(body); // a copy left over is only clutter
+            (void)body.DeleteBody(true);
+        }
+    }
+    return 0;
 }
 
 int CNoxUnfoldData::CalcMinimumZ(int type, int tempId, double& z) {
