@@ -101,6 +101,9 @@ int MinimumFaceHeight(const QelBodyGroup& group, double& height) {
 } // namespace
 
 int CNoxUnfoldData::PrepareSolidOffsetFaces() {
+    if (owner == nullptr) {
+        return -1;
+    }
     (void)owner->ProgMgrSetPosByPoint(kProgressOffset);
     if (MakeOffsetFacesOfSolid() != 0) {
         return -1;
