@@ -10,6 +10,7 @@
 #include "platform/qel/QelSurface.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace {
 
@@ -103,6 +104,14 @@ int ExecuteUnfoldStage1(CNoxUnfoldData* data) {
         default:
             break;
         }
+        Log(&model, u"IDS_NoxERRLOG_137");
+        result = -1;
+    } catch (CNoxMessage& message) {
+        // An engine message raised inside the stage (a cancel among them) is logged as it is.
+        (void)model.SetErrLog(message, false, NoxDlgStyleOk);
+        Log(&model, u"IDS_NoxERRLOG_137");
+        result = -1;
+    } catch (const std::exception&) {
         Log(&model, u"IDS_NoxERRLOG_137");
         result = -1;
     }
