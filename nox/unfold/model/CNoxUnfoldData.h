@@ -163,6 +163,9 @@ public:
     // The bend names of the named cylinder faces and edges of the face set go to the entities they were made
     // from. 0.
     int TransferEntityNamesToSources(const QelList<QelFace>& faces);
+    // The inner-radius check levels of the faces (not cylinders) and of their edges go to the faces they are
+    // linked with ("ZSORGLP"), and each one carried sets the all-bends flag of the inner-radius parameters. 0.
+    int SetInnerRCheckLevelToOrgFaces(const QelList<QelFace>& faces);
     // Cuts the sheet body of the faces at the user's cut edges ("!ShUCut"), starting at the model's first one; the
     // list becomes the faces of the cut body. -1 for an empty list; 0 when no cut is wanted.
     int CutSheetBodyAtUserCutEdge(QelList<QelFace>& faces);

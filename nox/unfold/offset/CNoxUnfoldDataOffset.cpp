@@ -288,3 +288,38 @@ int CNoxUnfoldData::TransferEntityNamesToSources(const QelList<QelFace>& faces) 
     }
     return 0;
 }
+
+int CNoxUnfoldData::SetInnerRCheckLevelToOrgFaces(const QelList<QelFace>& faces) {
+    CNox_MDCInnerRAttSet marks;
+    const auto carry = [&](const QelEntity& linked, NoxModelChk_Level level) {
+        if (linked.GetEntityType() != qel::kEntityFace || !QelFace(linked).IsValid()) {
+            return;
+        }
+        (void)marks.SetLoop_AttCheckLevel(QelFace(linked), level); // a level that cannot be written is not carried
+        if (innerRParam != nullptr) {
+            innerRParam->SetAllBendSetFlg(1);
+        }
+    };
+    for (const QelFace& face : faces) {
+        QelEntity linked;
+        NoxModelChk_Level level = 0;
+        if (!face.IsCylinder() && CNox_MDCInnerRAttSet::CheckCyl_AttInnerR(face) == 1 &&
+            zf_uatget_orglp(face, linked) == 1 && marks.GetAttData_CheckLevel_Cyl(face, level) == 1) {
+            carry(linked, level);
+        }
+    }
+    if (faces.empty()) {
+        return 0;
+    }
+    QelList<QelEdge> edges;
+    (void)faces.front().GetBody().GetEdgeListOfFaceSet(faces, -1, edges); // no edges, nothing to carry
+    for (const QelEdge& edge : edges) {
+        QelEntity linked;
+        NoxModelChk_Level level = 0;
+        if (marks.CheckEdge_AttInnerR(edge) == 1 && zf_uatget_orglp(edge, linked) == 1 &&
+            marks.GetAttData_CheckLevel_Edge(edge, level) == 1) {
+            carry(linked, level);
+        }
+    }
+    return 0;
+}
