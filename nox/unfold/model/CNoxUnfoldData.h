@@ -25,6 +25,12 @@
 
 class CNoxBend;
 class CNoxUnfoldSheet;
+class CNox_UnfoldMap;
+
+// Frees an unfold map; defined with the map, so that the data need not see the map's definition.
+struct ZRL_EXPORT CNox_UnfoldMapDeleter {
+    void operator()(CNox_UnfoldMap* map) const;
+};
 
 // The pipe measured by a tube unfold: a shape code (2 selects the projection-hole frame) and three sizes; all
 // -1 when the pipe could not be measured.
@@ -140,6 +146,49 @@ public:
     // The bends less reference lines and less the second member of a Z-bend pair.
     void GetBendList(std::list<CNoxBend*>& out) const;
 
+    // The first stage, each step in the file of its concern (map/, offset/, bendfaces/, args/).
+    // A new unfold map over the fold body group, replacing the one before.
+    void InitUnfoldMap();
+    CNox_UnfoldMap* GetNoxUnfoldMap() const { return unfoldMap.get(); }
+    // The faces of the base side of the base body group (the connected set of marked faces that holds the base
+    // face) and the other faces, after the thickness-face check has marked them with `tempId`. 0 or -1.
+    int GetBaseSideFaceSets(int tempId, QelList<QelFace>& base, QelList<QelFace>& others);
+    // The offset faces of a solid base body, its bend faces and records, and the unfold body group. 0 or -1.
+    int PrepareSolidOffsetFaces();
+    int MakeOffsetFacesOfSolid();
+    int OffsetFrontFaces(const QelList<QelFace>& faces, double distance, QelList<QelFace>& out);
+    // The height of the base body group seen from its lowest face (type 1 solid, with the faces marked `tempId`
+    // left out; type 2 sheet), rounded to 5 decimals. 0 or -1.
+    int CalcMinimumZ(int type, int tempId, double& z);
+    // The bend names of the named cylinder faces and edges of the face set go to the entities they were made
+    // from. 0.
+    int TransferEntityNamesToSources(const QelList<QelFace>& faces);
+    // The inner-radius check levels of the faces (not cylinders) and of their edges go to the faces they are
+    // linked with ("ZSORGLP"), and each one carried sets the all-bends flag of the inner-radius parameters. 0.
+    int SetInnerRCheckLevelToOrgFaces(const QelList<QelFace>& faces);
+    // Cuts the sheet body of the faces at the user's cut edges ("!ShUCut"), starting at the model's first one; the
+    // list becomes the faces of the cut body. -1 for an empty list; 0 when no cut is wanted.
+    int CutSheetBodyAtUserCutEdge(QelList<QelFace>& faces);
+    // Recognises the bend faces among the offset faces and writes their records ("zf_bend", hem records). 0/-1.
+    int RecognizeBendFaces();
+    int AnalyzeBendFaces();
+    // `excluded` set for a closed hem the material's unfold data leaves unbent. 0, or -1 when that data cannot
+    // be read.
+    int IsExcludedHemBend(const zf_battribute& record, bool& excluded);
+    // Merges bend faces lying on one surface and drops the bend faces that do not meet their flanges smoothly.
+    int MergeBendFaces(QelList<QelFace>& faces);
+    // One argument record per bend face (14.111 order), with their axis points, bend groups and Z-bend groups.
+    int CollectBendArgs();
+    // At the start of the second stage: the records back to the stored convention, zero-angle folds split in two
+    // halves and the records of kinds 5 and -5 dropped. 0 or -1 (records unchanged).
+    int SplitFoldBackArgs();
+    // The reference position of every argument record: the point of its bend axis nearest the face centre.
+    int SetUnfoldArgSubAxisPoints();
+    // Numbers the argument records by bend group: records of one axis line and equal bend data share a number.
+    int AssignBendGroupsToUnfoldArgs();
+    // Numbers the Z-bend groups of the faces that carry Z-bend data. 0 or -1.
+    int NumberZBendGroups();
+
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
     bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
@@ -171,5 +220,6 @@ private:
     std::vector<ZJX_UNFOLD_ARGUMENT_SUB_S> arguments;
     QelBodyGroup unfoldBody;
     QelBodyGroup foldBody;
+    std::unique_ptr<CNox_UnfoldMap, CNox_UnfoldMapDeleter> unfoldMap;
     QelFrame saveFrames[2];
 };

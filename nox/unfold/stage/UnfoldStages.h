@@ -10,3 +10,6 @@ class CNoxUnfoldData;
 
 [[nodiscard]] ZRL_EXPORT int ExecuteUnfoldStage1(CNoxUnfoldData* data);
 [[nodiscard]] ZRL_EXPORT int ExecuteUnfoldStage2(CNoxUnfoldData* data);
+// The scribe-line faces of the folded part, at the end of the first stage. 0, or -1 when the part has faces that
+// need scribe lines, which are not made yet.
+ZRL_EXPORT int zf_ufrkgki_calc_mdlfcdata_first(CNoxUnfoldData& data);

@@ -1,4 +1,4 @@
-// The stages are not built yet: each reports that the bend faces could not be unfolded and fails, so that the
+// The second stage is not built yet: it reports that the bend faces could not be unfolded and fails, so that the
 // entry points stop cleanly with a message in the log.
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/stage/UnfoldStages.h"
@@ -16,10 +16,6 @@ int NotBuilt(CNoxUnfoldData* data) {
 }
 
 } // namespace
-
-int ExecuteUnfoldStage1(CNoxUnfoldData* data) {
-    return NotBuilt(data);
-}
 
 int ExecuteUnfoldStage2(CNoxUnfoldData* data) {
     return NotBuilt(data);
