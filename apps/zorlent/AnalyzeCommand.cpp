@@ -2,8 +2,8 @@
 // and prints what a sheet-metal user checks: the thickness, the base face, the front, back and thickness faces,
 // each bend, the formings, chamfers and projection holes found, and the messages of the analysis. Without `--base-face`
 // the base face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
-// library); a part without one is refused. Without `--material` the material is steel of that thickness when the
-// material database has it.
+// library); a part without one is refused, and so is a named face that fails the rule's test. Without `--material` the
+// material is steel of that thickness when the material database has it.
 #include <algorithm>
 #include <cstdio>
 #include <iomanip>
@@ -196,7 +196,14 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::advance(face, static_cast<std::ptrdiff_t>(options.baseFace - 1));
         base.face = *face;
         base.index = options.baseFace;
-        base.thickness = nox::OppositeFaceDistance(body, base.face);
+        // A named face passes the same test as the faces the rule chooses from: the sheet must be measurable there.
+        base.thickness = nox::SheetThicknessAtFace(body, base.face);
+        if (base.thickness <= 0.0) {
+            err << "zorlent analyze: no sheet thickness found at face " << base.index << " of " << options.file
+                << ": it has no opposite face at a constant distance small against its size (name a face of the "
+                   "sheet's front or back, as `zorlent info --faces` lists them)\n";
+            return kExitFailed;
+        }
     } else if (!nox::ChooseBaseFace(body, base)) {
         err << "zorlent analyze: no sheet thickness found: " << options.file
             << " has no face with an opposite face at a constant distance small against its size (not sheet metal)"
@@ -213,11 +220,10 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
         ok = analysis.AnalyzeShape(true, true);
 
     double thickness = 0.0;
-    if (!analysis.GetAutoMeasuredThicknessValue(thickness))
-        thickness = base.thickness;
+    const bool measured = analysis.GetAutoMeasuredThicknessValue(thickness) && thickness > 0.0;
     Line(out, "Part", options.file);
     Line(out, "Material", options.material);
-    Line(out, "Thickness (mm)", thickness > 0.0 ? Fixed(thickness * kMillimetresPerMetre, 3) : "not found");
+    Line(out, "Thickness (mm)", measured ? Fixed(thickness * kMillimetresPerMetre, 3) : "not found");
     Line(out, "Base face", std::to_string(base.index) + " (" + SurfaceName(base.face.GetType()) + ")");
     std::vector<CNoxSMFront*> fronts;
     std::vector<CNoxSMBack*> backs;
@@ -239,11 +245,12 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     Line(out, "Chamfers", std::to_string(chamfers.size()));
     Line(out, "Projection holes", std::to_string(projectionHoles.size()));
     PrintMessages(analysis, out);
-    if (!ok) {
+    if (!ok)
         err << "zorlent analyze: the shape analysis of " << options.file << " failed (see the messages)\n";
-        return kExitFailed;
-    }
-    return kExitOk;
+    if (!measured)
+        err << "zorlent analyze: no sheet thickness found at face " << base.index << " of " << options.file
+            << ": the analysis could not measure it (see the messages)\n";
+    return ok && measured ? kExitOk : kExitFailed;
 }
 
 } // namespace zrl::app

@@ -688,6 +688,48 @@ TEST_F(ZorlentAnalyzeTest, NamedBaseFaceAndTheFaceList) {
     EXPECT_EQ(named.out, chosen.out);
 }
 
+// A named base face passes the test the rule puts every face to: a face across the sheet, a bend face or a face of
+// a block gives no sheet thickness and fails the job; a front or back face of the sheet, or the outer wall of a
+// tube, is taken.
+TEST_F(ZorlentAnalyzeTest, ANamedBaseFaceMustLieOnTheSheet) {
+    const fs::path block = dir_.Path() / "block.step";
+    ASSERT_TRUE(zrl::testing::WriteStepShape(zrl::testing::SolidBlock(), block));
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* face;
+        const char* thickness; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"block, a 50 mm wall", block.string(), "1", nullptr},
+        {"l-bracket, a side face 40 mm across", sample("l-bracket"), "9", nullptr},
+        {"l-bracket, the end of a leg", sample("l-bracket"), "4", nullptr},
+        {"l-bracket, the inner bend face", sample("l-bracket"), "6", nullptr},
+        {"l-bracket, the outer bend face (narrower than five thicknesses)", sample("l-bracket"), "2", nullptr},
+        {"round tube, the inner wall", sample("round-tube"), "4", nullptr},
+        {"l-bracket, the inner face of a leg", sample("l-bracket"), "7", "2.000"},
+        {"l-bracket, the outer face of the other leg", sample("l-bracket"), "3", "2.000"},
+        {"round tube, the outer wall", sample("round-tube"), "1", "2.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = zorlent({"analyze", c.file, "--base-face", c.face});
+        if (c.thickness == nullptr) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("no sheet thickness found at face " + std::string(c.face)), std::string::npos)
+                << run.err;
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::size_t column = 0;
+        std::map<std::string, std::string> fields = infoFields(run.out, column);
+        EXPECT_EQ(fields["Thickness (mm)"], c.thickness) << run.out;
+        EXPECT_EQ(fields["Material"], "SPCC2.0") << run.out;
+        EXPECT_EQ(fields["Base face"].substr(0, fields["Base face"].find(' ')), c.face) << run.out;
+    }
+}
+
 TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
     const fs::path home = dir_.Path() / "home";
     const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
