@@ -13,6 +13,7 @@
 
 #include "apps/zorlent/Command.h"
 #include "apps/zorlent/PartImport.h"
+#include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
@@ -212,6 +213,8 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options.material.empty())
         options.material = MaterialOfThickness("analyze", base.thickness, err);
+    if (bd_material request; !LoadMaterial("analyze", options.material, request, err))
+        return kExitFailed;
 
     CNoxAnalyzeShapeModel analysis(model);
     analysis.SetBaseFace(base.face, text::FromUtf8(options.material));

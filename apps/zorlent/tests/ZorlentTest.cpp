@@ -730,6 +730,35 @@ TEST_F(ZorlentAnalyzeTest, ANamedBaseFaceMustLieOnTheSheet) {
     }
 }
 
+// `analyze --material` takes only a raw material of the database, as `model` does, with the same reason.
+TEST_F(ZorlentAnalyzeTest, TheMaterialMustBeInTheDatabase) {
+    struct Case {
+        const char* command;
+        const char* material;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"analyze", "NOPE", 1},
+        {"model", "NOPE", 1},
+        {"analyze", "AL2.0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.material);
+        const ProgramRun run = zorlent({c.command, sample("l-bracket"), "--material", c.material});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        const std::string reason =
+            "zorlent " + std::string(c.command) + ": the material database has no raw material " + c.material;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.err.find(reason), std::string::npos) << run.err;
+            EXPECT_NE(run.out.find("Material          " + std::string(c.material) + "\n"), std::string::npos)
+                << run.out;
+        } else {
+            EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+            EXPECT_EQ(run.out.find("Material "), std::string::npos) << run.out;
+        }
+    }
+}
+
 TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
     const fs::path home = dir_.Path() / "home";
     const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
