@@ -51,7 +51,7 @@ template <class Entity> std::string FaceCount(const std::vector<Entity*>& entiti
         faces += list.size();
     }
     std::string text = std::to_string(faces);
-    if (entities.size() != 1)
+    if (entities.size() > 1)
         text += " in " + std::to_string(entities.size()) + " entities";
     return text;
 }
@@ -125,8 +125,21 @@ bool MeasureSide(const zsf_am_bending_side& side, double& radius, double& angle,
     return true;
 }
 
-// One line per bend: the inner radius (the smaller side's), the angle, the length along the axis and the direction
-// code of the bend.
+// The side of the bend the base face lies on, from the direction code of the analysis (1: side 1, the base face's
+// side, is the outer one; 0: the inner one; 2: not determined).
+const char* BendDirection(std::int32_t code) {
+    switch (code) {
+    case 1:
+        return "base face outside";
+    case 0:
+        return "base face inside";
+    default:
+        return "side of the base face undetermined";
+    }
+}
+
+// One line per bend: the inner radius (the smaller side's), the angle, the length along the axis and the side of the
+// bend the base face lies on.
 void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
     std::vector<zsf_am_bending> bends;
     (void)analysis.GetBendInfoForAutoDim(bends); // answers false by design; the records are filled
@@ -147,7 +160,7 @@ void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
                 << Fixed(angle * FR_RADIAN_TO_DEGREE, 1) << " deg, length " << Fixed(length * kMillimetresPerMetre, 3)
                 << " mm";
         }
-        out << ", direction " << bend.directionCode << "\n";
+        out << ", " << BendDirection(bend.directionCode) << "\n";
     }
 }
 

@@ -759,6 +759,51 @@ TEST_F(ZorlentAnalyzeTest, TheMaterialMustBeInTheDatabase) {
     }
 }
 
+// Each bend line says on which side of the bend the base face lies, in words; a face count names its entities
+// only when there are several.
+TEST_F(ZorlentAnalyzeTest, BendSidesAndFaceCountsInWords) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> extra;
+        std::string bendEnds;
+        std::map<std::string, std::string> counts;
+    };
+    const Case cases[] = {
+        {"l-bracket, the outer face of a leg",
+         sample("l-bracket"),
+         {},
+         ", base face outside\n",
+         {{"Front faces", "3"}, {"Thickness faces", "4"}}},
+        {"l-bracket, the inner face of a leg",
+         sample("l-bracket"),
+         {"--base-face", "7"},
+         ", base face inside\n",
+         {{"Front faces", "3"}}},
+        {"plate with holes", sample("plate-with-holes"), {}, "", {{"Thickness faces", "10 in 4 entities"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args{"analyze", c.file};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const ProgramRun run = zorlent(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.find("direction"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" in 0 entities"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" in 1 entities"), std::string::npos) << run.out;
+        if (!c.bendEnds.empty()) {
+            const std::size_t bend = run.out.find("  bend 1: ");
+            ASSERT_NE(bend, std::string::npos) << run.out;
+            const std::size_t end = run.out.find('\n', bend) + 1;
+            EXPECT_EQ(run.out.substr(end - c.bendEnds.size(), c.bendEnds.size()), c.bendEnds) << run.out;
+        }
+        std::size_t column = 0;
+        std::map<std::string, std::string> fields = infoFields(run.out, column);
+        for (const auto& [label, value] : c.counts)
+            EXPECT_EQ(fields[label], value) << label;
+    }
+}
+
 TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
     const fs::path home = dir_.Path() / "home";
     const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());
