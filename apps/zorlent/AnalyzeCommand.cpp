@@ -2,8 +2,8 @@
 // and prints what a sheet-metal user checks: the thickness, the base face, the front, back and thickness faces,
 // each bend, the formings, chamfers and projection holes found, and the messages of the analysis. Without `--base-face`
 // the base face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
-// library); a part without one is refused. Without `--material` the material is steel of that thickness when the
-// material database has it.
+// library); a part without one is refused, and so is a named face that fails the rule's test. Without `--material` the
+// material is steel of that thickness when the material database has it.
 #include <algorithm>
 #include <cstdio>
 #include <iomanip>
@@ -13,6 +13,7 @@
 
 #include "apps/zorlent/Command.h"
 #include "apps/zorlent/PartImport.h"
+#include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
@@ -50,7 +51,7 @@ template <class Entity> std::string FaceCount(const std::vector<Entity*>& entiti
         faces += list.size();
     }
     std::string text = std::to_string(faces);
-    if (entities.size() != 1)
+    if (entities.size() > 1)
         text += " in " + std::to_string(entities.size()) + " entities";
     return text;
 }
@@ -124,8 +125,21 @@ bool MeasureSide(const zsf_am_bending_side& side, double& radius, double& angle,
     return true;
 }
 
-// One line per bend: the inner radius (the smaller side's), the angle, the length along the axis and the direction
-// code of the bend.
+// The side of the bend the base face lies on, from the direction code of the analysis (1: side 1, the base face's
+// side, is the outer one; 0: the inner one; 2: not determined).
+const char* BendDirection(std::int32_t code) {
+    switch (code) {
+    case 1:
+        return "base face outside";
+    case 0:
+        return "base face inside";
+    default:
+        return "side of the base face undetermined";
+    }
+}
+
+// One line per bend: the inner radius (the smaller side's), the angle, the length along the axis and the side of the
+// bend the base face lies on.
 void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
     std::vector<zsf_am_bending> bends;
     (void)analysis.GetBendInfoForAutoDim(bends); // answers false by design; the records are filled
@@ -146,7 +160,7 @@ void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
                 << Fixed(angle * FR_RADIAN_TO_DEGREE, 1) << " deg, length " << Fixed(length * kMillimetresPerMetre, 3)
                 << " mm";
         }
-        out << ", direction " << bend.directionCode << "\n";
+        out << ", " << BendDirection(bend.directionCode) << "\n";
     }
 }
 
@@ -196,7 +210,14 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::advance(face, static_cast<std::ptrdiff_t>(options.baseFace - 1));
         base.face = *face;
         base.index = options.baseFace;
-        base.thickness = nox::OppositeFaceDistance(body, base.face);
+        // A named face passes the same test as the faces the rule chooses from: the sheet must be measurable there.
+        base.thickness = nox::SheetThicknessAtFace(body, base.face);
+        if (base.thickness <= 0.0) {
+            err << "zorlent analyze: no sheet thickness found at face " << base.index << " of " << options.file
+                << ": it has no opposite face at a constant distance small against its size (name a face of the "
+                   "sheet's front or back, as `zorlent info --faces` lists them)\n";
+            return kExitFailed;
+        }
     } else if (!nox::ChooseBaseFace(body, base)) {
         err << "zorlent analyze: no sheet thickness found: " << options.file
             << " has no face with an opposite face at a constant distance small against its size (not sheet metal)"
@@ -205,6 +226,8 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options.material.empty())
         options.material = MaterialOfThickness("analyze", base.thickness, err);
+    if (bd_material request; !LoadMaterial("analyze", options.material, request, err))
+        return kExitFailed;
 
     CNoxAnalyzeShapeModel analysis(model);
     analysis.SetBaseFace(base.face, text::FromUtf8(options.material));
@@ -213,11 +236,10 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
         ok = analysis.AnalyzeShape(true, true);
 
     double thickness = 0.0;
-    if (!analysis.GetAutoMeasuredThicknessValue(thickness))
-        thickness = base.thickness;
+    const bool measured = analysis.GetAutoMeasuredThicknessValue(thickness) && thickness > 0.0;
     Line(out, "Part", options.file);
     Line(out, "Material", options.material);
-    Line(out, "Thickness (mm)", thickness > 0.0 ? Fixed(thickness * kMillimetresPerMetre, 3) : "not found");
+    Line(out, "Thickness (mm)", measured ? Fixed(thickness * kMillimetresPerMetre, 3) : "not found");
     Line(out, "Base face", std::to_string(base.index) + " (" + SurfaceName(base.face.GetType()) + ")");
     std::vector<CNoxSMFront*> fronts;
     std::vector<CNoxSMBack*> backs;
@@ -239,11 +261,12 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     Line(out, "Chamfers", std::to_string(chamfers.size()));
     Line(out, "Projection holes", std::to_string(projectionHoles.size()));
     PrintMessages(analysis, out);
-    if (!ok) {
+    if (!ok)
         err << "zorlent analyze: the shape analysis of " << options.file << " failed (see the messages)\n";
-        return kExitFailed;
-    }
-    return kExitOk;
+    if (!measured)
+        err << "zorlent analyze: no sheet thickness found at face " << base.index << " of " << options.file
+            << ": the analysis could not measure it (see the messages)\n";
+    return ok && measured ? kExitOk : kExitFailed;
 }
 
 } // namespace zrl::app

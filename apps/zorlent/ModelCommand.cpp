@@ -72,20 +72,7 @@ std::string Fixed(double value, int decimals) {
 
 void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
     bd_material request;
-    text::CopyToFixedField(text::FromUtf8(material), request.name, sizeof request.name);
-    // One load tells the cases apart (and reads the databases once): it fails when the databases or the
-    // bend-deduction files cannot be read, and answers success with no material for a name the database does
-    // not hold.
-    if (zjx_bd_mat_init(&request) != 0) {
-        err << "zorlent model: the bend data of " << material
-            << " cannot be loaded: the material or options database or the bend-deduction files are damaged or "
-               "missing (run `zorlent setup` first)\n";
-        ok = false;
-        return;
-    }
-    if (zjx_bd_material_table().count != 1) {
-        err << "zorlent model: the material database has no raw material " << material
-            << " (run `zorlent setup` first, or name one of its materials)\n";
+    if (!LoadMaterial("model", material, request, err)) {
         ok = false;
         return;
     }

@@ -9,6 +9,8 @@
 #include "platform/cadhost/KernelMessages.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/Utf.h"
 
 namespace zrl::app {
 
@@ -91,6 +93,26 @@ bool DatabasesReadable(const std::string& command, std::ostream& err) {
         << ": the material or options database or the bend-deduction files are damaged or missing (run `zorlent "
            "setup` first)\n";
     return false;
+}
+
+bool LoadMaterial(const std::string& command, const std::string& material, bd_material& request, std::ostream& err) {
+    request = bd_material();
+    text::CopyToFixedField(text::FromUtf8(material), request.name, sizeof request.name);
+    // One load tells the cases apart (and reads the databases once): it fails when the databases or the
+    // bend-deduction files cannot be read, and answers success with no material for a name the database does
+    // not hold.
+    if (zjx_bd_mat_init(&request) != 0) {
+        err << "zorlent " << command << ": the bend data of " << material
+            << " cannot be loaded: the material or options database or the bend-deduction files are damaged or "
+               "missing (run `zorlent setup` first)\n";
+        return false;
+    }
+    if (zjx_bd_material_table().count != 1) {
+        err << "zorlent " << command << ": the material database has no raw material " << material
+            << " (run `zorlent setup` first, or name one of its materials)\n";
+        return false;
+    }
+    return true;
 }
 
 std::string MaterialOfThickness(const std::string& command, double thicknessMetres, std::ostream& err) {

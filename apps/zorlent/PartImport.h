@@ -9,6 +9,8 @@
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelModel.h"
 
+struct bd_material;
+
 namespace zrl::app {
 
 // Starts the modeller for the command and ends it on every way out.
@@ -33,6 +35,11 @@ int ImportSolids(const std::string& command, const std::string& file, bool verbo
 // Steel of the thickness ("SPCC2.0" for 2 mm) when the material database has it, else "SPCC1.0" (said on `err`
 // when the thickness is known but not in the database).
 std::string MaterialOfThickness(const std::string& command, double thicknessMetres, std::ostream& err);
+
+// Loads the bend data of the raw material named (in any case) into the bend-deduction tables, its request filled
+// (the thickness among it). False with the reason on `err`, prefixed by "zorlent COMMAND: ", when the databases or
+// the bend-deduction files cannot be read, or when the material database has no raw material of that name.
+bool LoadMaterial(const std::string& command, const std::string& material, bd_material& request, std::ostream& err);
 
 // Whether the material and options databases and the bend-deduction files can be read (after `zorlent setup`);
 // false with the reason on `err`, prefixed by "zorlent COMMAND: ".

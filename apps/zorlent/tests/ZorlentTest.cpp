@@ -688,6 +688,122 @@ TEST_F(ZorlentAnalyzeTest, NamedBaseFaceAndTheFaceList) {
     EXPECT_EQ(named.out, chosen.out);
 }
 
+// A named base face passes the test the rule puts every face to: a face across the sheet, a bend face or a face of
+// a block gives no sheet thickness and fails the job; a front or back face of the sheet, or the outer wall of a
+// tube, is taken.
+TEST_F(ZorlentAnalyzeTest, ANamedBaseFaceMustLieOnTheSheet) {
+    const fs::path block = dir_.Path() / "block.step";
+    ASSERT_TRUE(zrl::testing::WriteStepShape(zrl::testing::SolidBlock(), block));
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* face;
+        const char* thickness; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"block, a 50 mm wall", block.string(), "1", nullptr},
+        {"l-bracket, a side face 40 mm across", sample("l-bracket"), "9", nullptr},
+        {"l-bracket, the end of a leg", sample("l-bracket"), "4", nullptr},
+        {"l-bracket, the inner bend face", sample("l-bracket"), "6", nullptr},
+        {"l-bracket, the outer bend face (narrower than five thicknesses)", sample("l-bracket"), "2", nullptr},
+        {"round tube, the inner wall", sample("round-tube"), "4", nullptr},
+        {"l-bracket, the inner face of a leg", sample("l-bracket"), "7", "2.000"},
+        {"l-bracket, the outer face of the other leg", sample("l-bracket"), "3", "2.000"},
+        {"round tube, the outer wall", sample("round-tube"), "1", "2.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = zorlent({"analyze", c.file, "--base-face", c.face});
+        if (c.thickness == nullptr) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("no sheet thickness found at face " + std::string(c.face)), std::string::npos)
+                << run.err;
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::size_t column = 0;
+        std::map<std::string, std::string> fields = infoFields(run.out, column);
+        EXPECT_EQ(fields["Thickness (mm)"], c.thickness) << run.out;
+        EXPECT_EQ(fields["Material"], "SPCC2.0") << run.out;
+        EXPECT_EQ(fields["Base face"].substr(0, fields["Base face"].find(' ')), c.face) << run.out;
+    }
+}
+
+// `analyze --material` takes only a raw material of the database, as `model` does, with the same reason.
+TEST_F(ZorlentAnalyzeTest, TheMaterialMustBeInTheDatabase) {
+    struct Case {
+        const char* command;
+        const char* material;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"analyze", "NOPE", 1},
+        {"model", "NOPE", 1},
+        {"analyze", "AL2.0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.material);
+        const ProgramRun run = zorlent({c.command, sample("l-bracket"), "--material", c.material});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        const std::string reason =
+            "zorlent " + std::string(c.command) + ": the material database has no raw material " + c.material;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.err.find(reason), std::string::npos) << run.err;
+            EXPECT_NE(run.out.find("Material          " + std::string(c.material) + "\n"), std::string::npos)
+                << run.out;
+        } else {
+            EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+            EXPECT_EQ(run.out.find("Material "), std::string::npos) << run.out;
+        }
+    }
+}
+
+// Each bend line says on which side of the bend the base face lies, in words; a face count names its entities
+// only when there are several.
+TEST_F(ZorlentAnalyzeTest, BendSidesAndFaceCountsInWords) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> extra;
+        std::string bendEnds;
+        std::map<std::string, std::string> counts;
+    };
+    const Case cases[] = {
+        {"l-bracket, the outer face of a leg",
+         sample("l-bracket"),
+         {},
+         ", base face outside\n",
+         {{"Front faces", "3"}, {"Thickness faces", "4"}}},
+        {"l-bracket, the inner face of a leg",
+         sample("l-bracket"),
+         {"--base-face", "7"},
+         ", base face inside\n",
+         {{"Front faces", "3"}}},
+        {"plate with holes", sample("plate-with-holes"), {}, "", {{"Thickness faces", "10 in 4 entities"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args{"analyze", c.file};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const ProgramRun run = zorlent(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.find("direction"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" in 0 entities"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" in 1 entities"), std::string::npos) << run.out;
+        if (!c.bendEnds.empty()) {
+            const std::size_t bend = run.out.find("  bend 1: ");
+            ASSERT_NE(bend, std::string::npos) << run.out;
+            const std::size_t end = run.out.find('\n', bend) + 1;
+            EXPECT_EQ(run.out.substr(end - c.bendEnds.size(), c.bendEnds.size()), c.bendEnds) << run.out;
+        }
+        std::size_t column = 0;
+        std::map<std::string, std::string> fields = infoFields(run.out, column);
+        for (const auto& [label, value] : c.counts)
+            EXPECT_EQ(fields[label], value) << label;
+    }
+}
+
 TEST_F(ZorlentTest, AnalyzeNeedsTheDatabasesOfTheSetUp) {
     const fs::path home = dir_.Path() / "home";
     const zrl::os::test::ScopedEnvVar registryDir("ZRL_REGISTRY_DIR", (home / "registry").string());

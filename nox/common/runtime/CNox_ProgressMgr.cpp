@@ -82,7 +82,8 @@ void CNox_ProgressMgr::SetSubStatus(const zrl::WStr& key) {
 }
 
 void CNox_ProgressMgr::ShowStatus() {
-    m_status = m_mainStatus + m_subStatus;
+    m_status = m_mainStatus.empty() || m_subStatus.empty() ? m_mainStatus + m_subStatus
+                                                           : m_mainStatus + u" \u2014 " + m_subStatus;
     JxdlProgSetStatus(m_dialog, m_status.c_str());
 }
 

@@ -33,8 +33,8 @@ public:
     virtual bool Start(const zrl::WStr& titleKey, const zrl::WStr& mainStatusKey, const zrl::WStr& subStatusKey,
                        std::int32_t lower, std::int32_t upper, std::int32_t step);
 
-    // Texts are given as message keys. The window shows the main status directly followed by the sub status;
-    // `SetStatus` shows a text of its own and leaves both parts as they were.
+    // Texts are given as message keys. The window shows the main status and the sub status joined by " \u2014 "
+    // (either alone when the other is empty); `SetStatus` shows a text of its own and leaves both parts as they were.
     void SetTitle(const zrl::WStr& key);
     void SetStatus(const zrl::WStr& key);
     void SetMainStatus(const zrl::WStr& key);

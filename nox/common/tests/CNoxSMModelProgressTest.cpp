@@ -139,8 +139,8 @@ TEST_F(CNoxSMModelProgressTest, StepsMoveTheGaugeUntilTheCommandEnds) {
     EXPECT_EQ(model.ProgMgrGetPosByPoint(3), 12.5);
     EXPECT_EQ(model.ProgMgrGetPosByPoint(9), 100.0);
     model.ProgMgrSetMainStatus(u"IDS_NoxERRLOG_092");
-    model.ProgMgrSetSubStatus(u" (2/3)");
-    EXPECT_EQ(recorder_.LastState().status, u"The command was cancelled. (2/3)");
+    model.ProgMgrSetSubStatus(u"(2/3)");
+    EXPECT_EQ(recorder_.LastState().status, u"The command was cancelled. \u2014 (2/3)");
 
     EXPECT_FALSE(model.ProgMgrSetIgnore(true));
     model.PrgMgrAddPos(50.0);

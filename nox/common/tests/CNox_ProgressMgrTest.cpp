@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(CNox_ProgressMgrTest, StartFillsTheWindowFromKeys) {
-    ASSERT_TRUE(progress_.Start(u"IDS_ZJX_DLGTN001", u"IDS_NoxERRLOG_092", u" (1)", 0, 100, 5));
+    ASSERT_TRUE(progress_.Start(u"IDS_ZJX_DLGTN001", u"IDS_NoxERRLOG_092", u"(1)", 0, 100, 5));
     const basekit::ProgressState state = recorder_.LastState();
     EXPECT_EQ(state.title, u"Sheet-metal engine");
-    EXPECT_EQ(state.status, u"The command was cancelled. (1)");
+    EXPECT_EQ(state.status, u"The command was cancelled. \u2014 (1)");
     EXPECT_TRUE(state.cancelShown);
     EXPECT_EQ(state.lower, 0);
     EXPECT_EQ(state.upper, 100);
@@ -50,7 +50,7 @@ TEST_F(CNox_ProgressMgrTest, StartFillsTheWindowFromKeys) {
     EXPECT_EQ(state.position, 0);
     EXPECT_EQ(progress_.GetTitle(), u"Sheet-metal engine");
     EXPECT_EQ(progress_.GetMainStatus(), u"The command was cancelled.");
-    EXPECT_EQ(progress_.GetSubStatus(), u" (1)");
+    EXPECT_EQ(progress_.GetSubStatus(), u"(1)");
     EXPECT_TRUE(progress_.GetShowCancelBtn());
     EXPECT_EQ(progress_.GetStep(), 5);
 
@@ -58,10 +58,34 @@ TEST_F(CNox_ProgressMgrTest, StartFillsTheWindowFromKeys) {
     progress_.SetStatus(u"other");
     EXPECT_EQ(recorder_.LastState().status, u"other");
     EXPECT_EQ(progress_.GetMainStatus(), u"The command was cancelled.");
-    progress_.SetSubStatus(u" (2)");
-    EXPECT_EQ(recorder_.LastState().status, u"The command was cancelled. (2)");
+    progress_.SetSubStatus(u"(2)");
+    EXPECT_EQ(recorder_.LastState().status, u"The command was cancelled. \u2014 (2)");
     EXPECT_TRUE(progress_.End());
     EXPECT_FALSE(progress_.Destroy());
+}
+
+// The main and the sub status are joined by a dash only when both are there.
+TEST_F(CNox_ProgressMgrTest, MainAndSubStatusAreJoinedWhenBothAreSet) {
+    struct Case {
+        const char* what;
+        WStr main;
+        WStr sub;
+        WStr shown;
+    };
+    const Case cases[] = {
+        {"both", u"IDS_SHPANA_PROG_003", u"IDS_SHPANA_PROG_002",
+         u"Finding the front and back faces \u2014 working through the faces"},
+        {"main alone", u"IDS_SHPANA_PROG_003", u"", u"Finding the front and back faces"},
+        {"sub alone", u"", u"IDS_SHPANA_PROG_002", u"working through the faces"},
+        {"neither", u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(progress_.Start(u"IDS_SHPANA_PROG_001", c.main, c.sub, 0, 100, 0));
+        EXPECT_EQ(recorder_.LastState().title, u"Shape analysis");
+        EXPECT_EQ(recorder_.LastState().status, c.shown);
+        EXPECT_TRUE(progress_.End());
+    }
 }
 
 TEST_F(CNox_ProgressMgrTest, WithoutAWindowNothingMoves) {

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +213,46 @@ TEST_F(CNox_ResourceMgrTest, DialogAnswersTranslate) {
         message.SetDialogStyle(NoxDlgStyleYesNo);
         EXPECT_EQ(resource.Set(message), c.answer);
         ASSERT_NE(log.Get(0), nullptr);
+    }
+}
+
+// Every message key the engines and the program name in their sources has a text in the shipped message resource:
+// a key without one would reach the user as the bare key.
+TEST_F(CNox_ResourceMgrTest, EveryKeyOfTheSourcesHasAText) {
+    namespace fs = std::filesystem;
+    const std::regex key(R"re(u?"(IDS_[A-Za-z0-9_]+)")re");
+    std::set<std::string> keys;
+    std::size_t files = 0;
+    for (const char* root : {"nox", "apps"}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(ZRL_SOURCE_DIR) / root)) {
+            const fs::path& path = entry.path();
+            if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))
+                continue;
+            bool test = false;
+            for (const fs::path& part : path.lexically_relative(ZRL_SOURCE_DIR))
+                test = test || part == "tests" || part == "testkit";
+            if (test)
+                continue;
+            ++files;
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), key); it != std::sregex_iterator(); ++it)
+                keys.insert((*it)[1].str());
+        }
+    }
+    ASSERT_GT(files, 100u);
+    // Keys from both engines and from the messages the comments name (a narrow literal) are among them.
+    ASSERT_TRUE(keys.count("IDS_SHPANA_PROG_001"));
+    ASSERT_TRUE(keys.count("IDS_ZSF_UNFPRGTN001"));
+    ASSERT_TRUE(keys.count("IDS_NoxERRLOG_226"));
+    for (const std::string& k : keys) {
+        SCOPED_TRACE(k);
+        const WStr wide = zrl::text::FromUtf8(k);
+        const WStr text = resource_.GetMessage(wide);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text, wide);
     }
 }
 

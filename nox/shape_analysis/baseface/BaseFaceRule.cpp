@@ -144,6 +144,21 @@ int BendSide(const QelFace& face) {
     return side;
 }
 
+// The distance to the opposite face when it passes for a sheet thickness at the face; 0 otherwise.
+double ThicknessAtFace(const QelFace& face, const QelList<QelFace>& faces) {
+    const bool plane = face.IsPlanar();
+    double radius = 0.0;
+    if (!plane) {
+        QelPosition axisPoint;
+        QelUnitVector axis;
+        if (face.GetType() != qel::kSurfaceCylinder || !CylinderParams(face, axisPoint, radius, axis)) {
+            return 0.0;
+        }
+    }
+    const double d = plane ? PlanarOppositeDistance(face, faces) : CylinderOppositeDistance(face, faces);
+    return d <= 0.0 || d > kMaxThicknessShare * SmallerExtent(face, radius) ? 0.0 : d;
+}
+
 struct Candidate {
     QelFace face;
     std::size_t index = 0;
@@ -168,6 +183,11 @@ double OppositeFaceDistance(const QelBody& body, const QelFace& face) {
     return 0.0;
 }
 
+double SheetThicknessAtFace(const QelBody& body, const QelFace& face) {
+    QelList<QelFace> faces;
+    return body.GetAllFaces(faces).Ok() ? ThicknessAtFace(face, faces) : 0.0;
+}
+
 bool ChooseBaseFace(const QelBody& body, BaseFaceChoice& choice) {
     QelList<QelFace> faces;
     if (!body.GetAllFaces(faces).Ok()) {
@@ -178,21 +198,11 @@ bool ChooseBaseFace(const QelBody& body, BaseFaceChoice& choice) {
     std::size_t index = 0;
     for (const QelFace& face : faces) {
         ++index;
+        const double d = ThicknessAtFace(face, faces);
+        if (d <= 0.0) {
+            continue;
+        }
         const bool plane = face.IsPlanar();
-        const bool cylinder = face.GetType() == qel::kSurfaceCylinder;
-        if (!plane && !cylinder) {
-            continue;
-        }
-        const double d = plane ? PlanarOppositeDistance(face, faces) : CylinderOppositeDistance(face, faces);
-        QelPosition a;
-        QelUnitVector u;
-        double r = 0.0;
-        if (cylinder && !CylinderParams(face, a, r, u)) {
-            continue;
-        }
-        if (d <= 0.0 || d > kMaxThicknessShare * SmallerExtent(face, r)) {
-            continue;
-        }
         const QelReturn<double> area = face.GetArea();
         if (!area.Ok()) {
             continue;

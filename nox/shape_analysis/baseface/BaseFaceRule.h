@@ -27,4 +27,9 @@ ZRL_EXPORT bool ChooseBaseFace(const QelBody& body, BaseFaceChoice& choice);
 // or to a coaxial cylinder inside it (cylinders); 0 when there is none.
 ZRL_EXPORT double OppositeFaceDistance(const QelBody& body, const QelFace& face);
 
+// The sheet thickness at a face the user names, by the test the choice puts every face to: the distance to its
+// opposite face as OppositeFaceDistance measures it, when that is at most a fifth of the face's smaller extent;
+// 0 when the face is no side of a sheet (a face across the sheet, a bend face, a face of a block).
+ZRL_EXPORT double SheetThicknessAtFace(const QelBody& body, const QelFace& face);
+
 } // namespace nox

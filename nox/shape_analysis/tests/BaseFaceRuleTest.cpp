@@ -134,4 +134,42 @@ TEST_F(BaseFaceRuleTest, OppositeDistanceOfANamedFace) {
     EXPECT_EQ(none, 3);
 }
 
+// A face the user names counts as a side of the sheet only as the choice counts it: of the L-bracket the four sides
+// of the legs (not the bend faces, the leg ends or the caps 40 mm apart), of the tube only its outer wall, of a
+// block nothing.
+TEST_F(BaseFaceRuleTest, SheetThicknessAtANamedFace) {
+    struct Case {
+        std::string name;
+        std::function<QelBody()> body;
+        int sides; // faces at the 2 mm thickness; every other face 0
+    };
+    const Case cases[] = {
+        {"l-bracket", [] { return ImportFixture(zrl::testing::LBracket()); }, 4},
+        {"round tube", [] { return ImportFixture(zrl::testing::RoundTube()); }, 1},
+        {"solid block", [this] { return Import(zrl::testing::SolidBlock()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelBody body = c.body();
+        QelList<QelFace> faces;
+        ASSERT_TRUE(body.GetAllFaces(faces).Ok());
+        int sides = 0;
+        for (const QelFace& face : faces) {
+            const double d = nox::SheetThicknessAtFace(body, face);
+            EXPECT_TRUE(d == 0.0 || std::abs(d - 0.002) < kLength) << d;
+            sides += d > 0.0 ? 1 : 0;
+            if (c.name == "round tube" && d > 0.0) {
+                EXPECT_TRUE(IsOuterTubeWall(face));
+            }
+        }
+        EXPECT_EQ(sides, c.sides);
+        // The face the rule chooses passes the test with the thickness it found.
+        nox::BaseFaceChoice choice;
+        if (nox::ChooseBaseFace(body, choice)) {
+            EXPECT_EQ(nox::SheetThicknessAtFace(body, choice.face), choice.thickness);
+        }
+        ASSERT_TRUE(body.DeleteBody().Ok());
+    }
+}
+
 } // namespace
