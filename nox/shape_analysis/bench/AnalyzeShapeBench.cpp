@@ -47,7 +47,7 @@ constexpr int kHoleRows = 25;
 constexpr int kHoleColumns = 2;
 constexpr double kHoleRadius = 0.0015;
 constexpr double kHolePitch = 0.007;
-constexpr double kCorner = 1e-7;   // how near a profile corner an edge must run to be one of its bend edges
+constexpr double kCorner = 1e-7; // how near a profile corner an edge must run to be one of its bend edges
 
 // The sheet's profile in the XZ plane: flats alternately on z = 0 and z = kHeight, joined by flanges; a square wave
 // as thick as the sheet, with sharp corners.
