@@ -8,10 +8,8 @@
 #include "platform/text/CodePage.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <new>
-#include <thread>
 
 CNoxSMModel* CNoxSMModel::s_pModel = nullptr;
 
@@ -546,8 +544,9 @@ bool CNoxSMModel::ProgMgrEnd() {
     if (!progressMgr) {
         return false;
     }
+    // The full gauge goes to the display before it closes; a display that wants it seen a moment longer keeps it
+    // up on its own side, so the run that ends never waits for the screen.
     progressMgr->SetFullGage();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     return progressMgr->Destroy();
 }
 

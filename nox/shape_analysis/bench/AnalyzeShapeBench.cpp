@@ -1,8 +1,6 @@
 // The shape analysis of a whole part against the import of the same part: the box with flanges of the shared
 // fixtures, and a corrugated sheet of about 500 faces (8 flanges, 16 bends, 400 holes) built here. Each iteration
-// imports the part afresh, then analyses it; the counters give both times and their ratio. The analysis closes its
-// progress display with the wait of a second the display keeps before it goes; "ratio_without_close" leaves that
-// wait out.
+// imports the part afresh, then analyses it; the counters give both times and their ratio.
 #include "datastore/core/DataStoreSetup.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
@@ -49,8 +47,7 @@ constexpr int kHoleRows = 25;
 constexpr int kHoleColumns = 2;
 constexpr double kHoleRadius = 0.0015;
 constexpr double kHolePitch = 0.007;
-constexpr double kCloseWait = 1.0; // seconds the progress display stays full before it closes
-constexpr double kCorner = 1e-7;   // how near a profile corner an edge must run to be one of its bend edges
+constexpr double kCorner = 1e-7; // how near a profile corner an edge must run to be one of its bend edges
 
 // The sheet's profile in the XZ plane: flats alternately on z = 0 and z = kHeight, joined by flanges; a square wave
 // as thick as the sheet, with sharp corners.
@@ -233,7 +230,6 @@ void AnalyseAgainstImport(benchmark::State& state, const TopoDS_Shape& shape) {
     state.counters["import_s"] = importing / n;
     state.counters["analysis_s"] = analysing / n;
     state.counters["ratio"] = analysing / importing;
-    state.counters["ratio_without_close"] = (analysing - kCloseWait * n) / importing;
     state.counters["analysed"] = analysed ? 1 : 0;
 }
 

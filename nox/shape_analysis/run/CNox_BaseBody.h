@@ -142,6 +142,9 @@ public:
     // Face sets. One shell per connected set of the faces of the records (false for none, or when no copy can be
     // made).
     bool SeparateFaceSets(const std::vector<CNox_Loop*>& loops, std::vector<CNox_Shell*>& out);
+    // The face sets of SeparateFaceSets for a group of one sheet or solid, without copying it; false (nothing
+    // added) for another group.
+    bool MarkedFaceSetsOfOneBody(const QelBodyGroup& group, int id, std::vector<CNox_Shell*>& out) const;
     // Copies of the base body group keeping the faces of the shell (null for a shell without records) or of the
     // records; the caller deletes them.
     QelBodyGroup CreateDBBodyOfRecord(const CNox_Shell& shell);

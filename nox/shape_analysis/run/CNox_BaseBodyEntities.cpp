@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -325,6 +326,71 @@ bool CNox_BaseBody::GetFaceRecordsOfGroup(const QelBodyGroup& group, std::vector
     return true;
 }
 
+bool CNox_BaseBody::MarkedFaceSetsOfOneBody(const QelBodyGroup& group, int id, std::vector<CNox_Shell*>& out) const {
+    // The shells a copy of the group would give once its unmarked faces were deleted, read off the group itself
+    // when it holds one sheet or solid: all its faces when every one is marked, else the marked faces joined by
+    // shared edges, each set in the body's face order, the set of the first marked face first.
+    const QelList<QelBody> bodies = BodiesOf(group);
+    if (bodies.size() != 1) {
+        return false;
+    }
+    const int type = bodies.front().GetBodyType();
+    QelList<QelFace> faces;
+    if ((type != qel::kBodySheet && type != qel::kBodySolid) || !bodies.front().GetAllFaces(faces).Ok()) {
+        return false;
+    }
+    std::vector<std::size_t> marked;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (faces[i].IsTempAttributeExist(id)) {
+            marked.push_back(i);
+        }
+    }
+    // Every face marked: the body stays whole, one set, joined or not.
+    const bool whole = marked.size() == faces.size();
+    std::vector<std::size_t> root(marked.size());
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        root[i] = whole ? 0 : i;
+    }
+    const auto find = [&root](std::size_t i) {
+        while (root[i] != i) {
+            i = root[i] = root[root[i]];
+        }
+        return i;
+    };
+    if (!whole) {
+        std::unordered_map<int, std::size_t> faceOfEdge; // the first marked face met on each edge
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            QelList<QelEdge> edges;
+            if (!faces[marked[i]].GetAllEdges(edges).Ok()) {
+                return false;
+            }
+            for (const QelEdge& edge : edges) {
+                const auto [it, first] = faceOfEdge.emplace(edge.GetTag(), i);
+                if (!first) {
+                    root[find(i)] = find(it->second);
+                }
+            }
+        }
+    }
+    std::vector<std::vector<CNox_Loop*>> sets;
+    std::unordered_map<std::size_t, std::size_t> setOf;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        const auto [it, added] = setOf.emplace(find(i), sets.size());
+        if (added) {
+            sets.emplace_back();
+        }
+        if (CNox_Loop* record = FindEntityRecord(faces[marked[i]])) {
+            sets[it->second].push_back(record);
+        }
+    }
+    for (const std::vector<CNox_Loop*>& records : sets) {
+        if (!records.empty()) {
+            out.push_back(new CNox_Shell(records));
+        }
+    }
+    return true;
+}
+
 bool CNox_BaseBody::SeparateFaceSets(const std::vector<CNox_Loop*>& loops, std::vector<CNox_Shell*>& out) {
     QelModeler* modeler = QelModeler::Instance();
     if (modeler == nullptr) {
@@ -340,6 +406,9 @@ bool CNox_BaseBody::SeparateFaceSets(const std::vector<CNox_Loop*>& loops, std::
     }
     QelBodyGroup group;
     (void)GetBaseBodyGroup(group); // always true
+    if (MarkedFaceSetsOfOneBody(group, id, out)) {
+        return true;
+    }
     QelBodyGroup copy;
     if (!CNox_DuplicateBody().CreateDBBody2(group, id, copy)) {
         return false;

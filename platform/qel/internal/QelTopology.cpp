@@ -13,6 +13,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -739,13 +741,18 @@ std::vector<std::vector<int>> FaceComponents(const std::vector<int>& faceTags) {
         }
         return i;
     };
-    const auto indexOf = [&](const TopoDS_Shape& face) {
-        for (std::size_t i = 0; i < faceTags.size(); ++i) {
-            if (FaceAt(faceTags[i]).face.IsSame(face)) {
-                return i;
-            }
+    // The first listed face the same as a face met (a map rather than a walk of the list: one body's faces can
+    // number in the thousands).
+    TopTools_DataMapOfShapeInteger indexOfFace;
+    for (std::size_t i = 0; i < faceTags.size(); ++i) {
+        const TopoDS_Shape& face = FaceAt(faceTags[i]).face;
+        if (!indexOfFace.IsBound(face)) {
+            indexOfFace.Bind(face, static_cast<int>(i));
         }
-        return faceTags.size();
+    }
+    const auto indexOf = [&](const TopoDS_Shape& face) {
+        const int* found = indexOfFace.Seek(face);
+        return found != nullptr ? static_cast<std::size_t>(*found) : faceTags.size();
     };
     for (int e = 1; e <= facesOfEdge.Extent(); ++e) {
         const TopTools_ListOfShape& faces = facesOfEdge(e);
@@ -802,7 +809,7 @@ void CopyAttributes(Session& s, const BodyRec& from, const BodyRec& to,
         const auto it = copyOf.find(p);
         return it == copyOf.end() ? nullptr : it->second;
     };
-    for (const auto& [key, tag] : from.keys) {
+    const auto copyOne = [&](const TopoKey& key, int tag) {
         TopoKey image = key;
         image.a = mapped(key.a);
         image.b = mapped(key.b);
@@ -810,12 +817,50 @@ void CopyAttributes(Session& s, const BodyRec& from, const BodyRec& to,
         const Record* src = s.Find(tag);
         Record* dst = target != to.keys.end() ? s.Find(target->second) : nullptr;
         if (src == nullptr || dst == nullptr) {
-            continue;
+            return;
         }
         dst->named = src->named;
         if (withTemporary) {
             dst->temp = src->temp;
         }
+    };
+    // Every entity of a body is keyed by its own shape (a), so a key of `from` whose shape was not copied has no
+    // image in `to` unless `to` holds a key without a shape. Short of that, only the keys of the copied shapes are
+    // visited, found by kind and shape, and taken in the order of `from` as a walk of all its keys would: a copy of
+    // a few faces of a large body costs what the few faces hold, not what the body holds.
+    const bool keyWithoutShape =
+        std::any_of(to.keys.begin(), to.keys.end(), [](const auto& entry) { return entry.first.a == nullptr; });
+    if (keyWithoutShape || copyOf.size() >= from.keys.size()) {
+        for (const auto& [key, tag] : from.keys) {
+            copyOne(key, tag);
+        }
+        return;
+    }
+    using KeyIt = std::map<TopoKey, int>::const_iterator;
+    std::vector<KeyIt> visited;
+    for (auto kind = from.keys.begin(); kind != from.keys.end();) {
+        const int k = kind->first.kind;
+        for (const auto& entry : copyOf) {
+            TopoKey first;
+            first.kind = k;
+            first.a = entry.first;
+            first.b = nullptr;
+            first.sub = std::numeric_limits<int>::min();
+            for (auto it = from.keys.lower_bound(first);
+                 it != from.keys.end() && it->first.kind == k && it->first.a == entry.first; ++it) {
+                visited.push_back(it);
+            }
+        }
+        TopoKey next; // the least key of a greater kind
+        next.kind = k + 1;
+        next.a = nullptr;
+        next.b = nullptr;
+        next.sub = std::numeric_limits<int>::min();
+        kind = k == std::numeric_limits<int>::max() ? from.keys.end() : from.keys.lower_bound(next);
+    }
+    std::sort(visited.begin(), visited.end(), [](KeyIt x, KeyIt y) { return x->first < y->first; });
+    for (const KeyIt& it : visited) {
+        copyOne(it->first, it->second);
     }
 }
 
