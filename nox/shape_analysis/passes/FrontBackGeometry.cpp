@@ -8,10 +8,6 @@
 
 namespace nox::frontback {
 
-bool IsFormingShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
-
 double ResolutionAt(double widening) {
     const CNoxSetTolerance relaxed(widening);
     return FR_KERN_RESABS;

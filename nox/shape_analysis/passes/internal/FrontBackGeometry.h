@@ -2,6 +2,7 @@
 // resolution, and small geometric queries on faces and edges.
 #pragma once
 
+#include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
@@ -43,12 +44,11 @@ inline constexpr int kAlongEdgeDivisions = 10;
 inline constexpr int kLoopSampleDivisions = 4;
 
 // Shape-type records: front and back faces, typed by hand or taken over from an earlier run.
-inline constexpr std::int32_t kShapeFront = 1;
-inline constexpr std::int32_t kShapeBack = 2;
+inline constexpr std::int32_t kShapeFront = shape_kind::kFront;
+inline constexpr std::int32_t kShapeBack = shape_kind::kBack;
 inline constexpr std::int32_t kDetectManual = 1;
 inline constexpr std::int32_t kDetectTakenOver = 4;
-// The shape types of formings (4, 5, 6, 8, 10, 11).
-bool IsFormingShapeType(std::int32_t type);
+using nox::shape_kind::IsFormingShapeType;
 
 // The resolution in force while the default linear tolerance is widened by the factor.
 double ResolutionAt(double widening);
