@@ -6,6 +6,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
 #include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/routines/ZjxLearnCopies.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
@@ -40,10 +41,7 @@ bool IsRecognisedAnew(std::int32_t type, bool firstTime) {
            (type == kForming && firstTime);
 }
 
-int DrawTempAttributeId() {
-    QelModeler* modeler = QelModeler::Instance();
-    return modeler != nullptr ? modeler->GenTempAttributeId() : 0;
-}
+using nox::analysis::DrawTempAttributeId;
 
 // The entities a temporary attribute goes on: a wire body stands for itself, any other body for its faces.
 // False for an entity (or body) that is not valid.
