@@ -23,15 +23,6 @@ int Compare3(double x, double v, double eps) {
     return 0;
 }
 
-QelFace OtherFace(const QelEdge& edge, const QelFace& face) {
-    QelFace first;
-    QelFace second;
-    if (!edge.GetAdjFaces(first, second).Ok()) {
-        return QelFace();
-    }
-    return first == face ? second : first;
-}
-
 bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, QelUnitVector& axis) {
     const QelReturn<QelSurface> surface = face.GetSurface();
     if (!surface.Ok()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
+#include "nox/shape_analysis/internal/EdgeFaces.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
@@ -55,9 +56,8 @@ double ResolutionAt(double widening);
 // +1 when x > v + eps, -1 when x < v - eps, else 0.
 int Compare3(double x, double v, double eps);
 
-// The face across the edge from the given one: the edge's second face when its first is the given one, else
-// its first (null when missing).
-QelFace OtherFace(const QelEdge& edge, const QelFace& face);
+using nox::analysis::OtherFace;
+
 // Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere, a free-form face that
 // follows a cylinder), true when its outward normal points away from the axis or centre, whatever the handedness
 // of its surface's frame; for other faces the sense of the face against its surface.
