@@ -2,6 +2,7 @@
 
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
+#include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
 #include "platform/qel/QelCodes.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@ namespace {
 // Records the forming recognition by type leaves on a face.
 constexpr const char* kRecognitionRecords[] = {"!zs_ptap", "!zs_phrf", "!zs_pemb"};
 constexpr std::int32_t kNoSheetCode = 14;
-
-bool IsSavedType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
-
-bool IsPressNamedType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 8 || type == 10 || type == 11;
-}
 
 } // namespace
 
@@ -70,7 +63,7 @@ bool CNox_Loop::ClearShapeType() const {
 }
 
 void CNox_Loop::SaveShapeType(const zsf_shape_type& record) const {
-    if (!IsSavedType(record.kind)) {
+    if (!nox::shape_kind::IsFormingShapeType(record.kind)) {
         return;
     }
     zsf_shape_type copy;
@@ -203,5 +196,6 @@ bool CNox_Loop::IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b) {
         first.seqnum != second.seqnum) {
         return false;
     }
-    return !IsPressNamedType(first.kind) || std::strncmp(first.name, second.name, sizeof first.name) == 0;
+    return !nox::shape_kind::ComparesFormName(first.kind) ||
+           std::strncmp(first.name, second.name, sizeof first.name) == 0;
 }

@@ -1,6 +1,7 @@
 // Faces and shells next to an analysed face or shell, across the modeller's edges.
 #include "nox/shape_analysis/entities/CNox_Loop.h"
 #include "nox/shape_analysis/entities/CNox_Shell.h"
+#include "nox/shape_analysis/internal/EdgeFaces.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-// The face across the edge from the given one; null when the edge's faces cannot be had.
-QelFace OtherFace(const QelEdge& edge, const QelFace& face) {
-    QelFace first;
-    QelFace second;
-    if (!edge.GetAdjFaces(first, second).Ok()) {
-        return QelFace();
-    }
-    return first == face ? second : first;
-}
+using nox::analysis::OtherFace;
 
 bool Borders(const QelEdge& edge, const QelEntity& other) {
     QelFace first;

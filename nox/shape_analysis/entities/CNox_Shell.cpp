@@ -107,7 +107,8 @@ bool CNox_Shell::RemoveLoop(const CNox_Loop* loop) {
     if (found == loops_.end()) {
         return false;
     }
-    if ((*found)->GetShell()->GetNumber() == number_) {
+    const CNox_Shell* owner = (*found)->GetShell();
+    if (owner != nullptr && owner->GetNumber() == number_) {
         (*found)->ClearShell();
     }
     loops_.erase(found);

@@ -198,7 +198,7 @@ int zs_pfrm_GetOuterLoopCurveSeq(const QelLoop& loop, QelSurface& surface, QelLi
 
 int zs_pfrm_grp_MakeEdgeRecords(zs_pfrm_grp_ctx& ctx) {
     for (zs_pfrm_body_inf& record : ctx.bodies) {
-        (void)zjx_GetBodyEdgeCentre(record.body, record.centre); // not checked, as specified
+        (void)zjx_GetBodyEdgeCentre(record.body, record.centre); // on failure the edges are measured from the origin
         QelList<QelEdge> edges;
         if (!record.body.GetAllEdges(edges).Ok()) {
             return -1;

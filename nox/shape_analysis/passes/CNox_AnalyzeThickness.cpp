@@ -1,6 +1,7 @@
 #include "nox/shape_analysis/passes/CNox_AnalyzeThickness.h"
 
 #include "nox/shape_analysis/entities/CNox_Loop.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
@@ -29,14 +30,8 @@ constexpr double kSideEdgeAllowance = 0.03;
 // The value of the thickness mark.
 constexpr std::int32_t kMarked = 1;
 
-CNoxAnalyzeShapeModel* RunningModel() {
-    return CNoxAnalyzeShapeModel::Instance();
-}
-
-int DrawTempAttributeId() {
-    QelModeler* modeler = QelModeler::Instance();
-    return modeler != nullptr ? modeler->GenTempAttributeId() : 0;
-}
+using nox::analysis::DrawTempAttributeId;
+using nox::analysis::RunningModel;
 
 bool IsTypedThicknessFace(const CNox_Loop& shell) {
     zsf_shape_type record;

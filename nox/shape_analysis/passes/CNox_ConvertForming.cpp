@@ -1,6 +1,7 @@
 #include "nox/shape_analysis/passes/CNox_ConvertForming.h"
 
 #include "nox/common/runtime/CNoxMessage.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
@@ -14,17 +15,11 @@ namespace {
 constexpr int kFrontEntityKind = 0;
 constexpr int kBackEntityKind = 3;
 
-int DrawFaceMarkId() {
-    QelModeler* modeler = QelModeler::Instance();
-    return modeler != nullptr ? modeler->GenTempAttributeId() : 0;
-}
+using nox::analysis::DrawTempAttributeId;
 
-void DeleteGroup(QelBodyGroup& group) {
-    QelModeler* modeler = QelModeler::Instance();
-    if (group.IsValid() && modeler != nullptr) {
-        // A group the modeller refuses to delete stays; nothing more can be done about it here.
-        (void)modeler->GetCurrentModel().DeleteBodyGroup(group);
-    }
+// Removes the group from the model and forgets it.
+void DropGroup(QelBodyGroup& group) {
+    nox::analysis::DeleteGroup(group);
     group = QelBodyGroup();
 }
 
@@ -35,7 +30,7 @@ CNoxMessage ConversionFailure() {
 } // namespace
 
 CNox_ConvertForming::CNox_ConvertForming(CNox_ShapeProbe* driver)
-    : probe(driver), body(driver->GetBaseBody()), faceMarkId(DrawFaceMarkId()) {}
+    : probe(driver), body(driver->GetBaseBody()), faceMarkId(DrawTempAttributeId()) {}
 
 bool CNox_ConvertForming::ConvertFormingbyAuto() {
     // The formings recognised by the passes are not converted yet.
@@ -53,22 +48,15 @@ bool CNox_ConvertForming::ConvertFormingForTube() {
 }
 
 void CNox_ConvertForming::DeleteReplacedGroups() {
-    QelModeler* modeler = QelModeler::Instance();
-    if (modeler == nullptr) {
-        return;
-    }
     for (const QelBodyGroup& group : replacedGroups) {
-        if (group.IsValid()) {
-            // As above: a refused deletion leaves the group.
-            (void)modeler->GetCurrentModel().DeleteBodyGroup(group);
-        }
+        nox::analysis::DeleteGroup(group);
     }
 }
 
 void CNox_ConvertForming::DeleteWorkGroups() {
-    DeleteGroup(frontGroup);
-    DeleteGroup(backGroup);
-    DeleteGroup(workGroup);
+    DropGroup(frontGroup);
+    DropGroup(backGroup);
+    DropGroup(workGroup);
 }
 
 bool CNox_ConvertForming::ConvertFormings() {

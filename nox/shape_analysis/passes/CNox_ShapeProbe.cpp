@@ -4,6 +4,7 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNox_EnvProbe.h"
 #include "nox/shape_analysis/entities/CNox_Loop.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
 #include "nox/shape_analysis/passes/CNox_ConvertForming.h"
 #include "nox/shape_analysis/passes/CNox_LearnForming.h"
@@ -21,9 +22,7 @@ constexpr std::int32_t kStudyLoadedPoint = 11;
 constexpr std::int32_t kStudySavedPoint = 15;
 constexpr std::int32_t kFinishedPoint = 16;
 
-CNoxAnalyzeShapeModel* RunningModel() {
-    return CNoxAnalyzeShapeModel::Instance();
-}
+using nox::analysis::RunningModel;
 
 } // namespace
 

@@ -8,10 +8,6 @@
 
 namespace nox::frontback {
 
-bool IsFormingShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
-
 double ResolutionAt(double widening) {
     const CNoxSetTolerance relaxed(widening);
     return FR_KERN_RESABS;
@@ -25,15 +21,6 @@ int Compare3(double x, double v, double eps) {
         return -1;
     }
     return 0;
-}
-
-QelFace OtherFace(const QelEdge& edge, const QelFace& face) {
-    QelFace first;
-    QelFace second;
-    if (!edge.GetAdjFaces(first, second).Ok()) {
-        return QelFace();
-    }
-    return first == face ? second : first;
 }
 
 bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, QelUnitVector& axis) {

@@ -42,7 +42,8 @@ zrl::WStr Wide(const char* name) {
     return zrl::text::FromFixedField(name, std::strlen(name) + 1);
 }
 
-// Moves the body from one group to another; the statuses are not examined, as the callers specify.
+// Moves the body from one group to another. The statuses are not examined: a body the modeller will not move
+// stays where it was, and the callers go on with the groups as they are.
 void MoveBody(const QelBody& body, const QelBodyGroup& from, const QelBodyGroup& to) {
     (void)from.RemoveBody(body);
     (void)to.AddBody(body);
@@ -240,7 +241,7 @@ int zjx_atset_GRPSEQ(const QelBodyGroup& group, const zjx_groupseq_info& info) {
         std::memcpy(block + 20, info.name, sizeof info.name);
         block[nox::kGroupSequenceBytes - 1] = 0;
     }
-    (void)group.SetAttribute(nox::kAttrGroupSequence, sizeof block, block); // not checked, as specified
+    (void)group.SetAttribute(nox::kAttrGroupSequence, sizeof block, block); // a group left without it reads as absent
     return 0;
 }
 
@@ -277,7 +278,7 @@ int zjx_DeleteEmptyBodyGroups() {
     }
     for (const QelBodyGroup& group : groups) {
         if (group.IsEmpty()) {
-            (void)model.DeleteBodyGroup(group); // results not checked, as specified
+            (void)model.DeleteBodyGroup(group); // an empty group the modeller keeps does no harm
         }
     }
     return 0;

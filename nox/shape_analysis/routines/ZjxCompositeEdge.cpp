@@ -19,7 +19,8 @@ int zjx_atset_COMPED(const QelCurve& source, QelCurve& out) {
         return -1;
     }
     out = curve.Value();
-    (void)nox::routines::WriteInt32(out, nox::kAttrCompositeEdge, edge.GetTag()); // not looked at, as specified
+    // A curve left without the mark reads as one without a composite edge.
+    (void)nox::routines::WriteInt32(out, nox::kAttrCompositeEdge, edge.GetTag());
     return 0;
 }
 
@@ -36,7 +37,7 @@ bool zjx_atchk_COMPED_DEGENERATE(const QelCurve& curve) {
 }
 
 int zjx_atset_COMPED_DEGENERATE(const QelCurve& curve) {
-    (void)nox::routines::WriteInt32(curve, nox::kAttrCompositeDegenerate, 1); // not looked at, as specified
+    (void)nox::routines::WriteInt32(curve, nox::kAttrCompositeDegenerate, 1); // unmarked, it reads as not degenerate
     return 0;
 }
 

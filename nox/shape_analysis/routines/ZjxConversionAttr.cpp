@@ -20,7 +20,7 @@ bool WriteRecord(const QelEntity& entity, const std::int32_t record[2]) {
 
 void MarkAll(const QelList<QelCurve>& curves, const char* name) {
     for (const QelCurve& curve : curves) {
-        (void)WriteInt32(curve, name, 1); // results ignored, as specified
+        (void)WriteInt32(curve, name, 1); // an unmarked curve reads as not marked
     }
 }
 
@@ -98,7 +98,7 @@ int zjx_atGet_ZCNVCL(const QelFrame& frame, std::uint8_t& found, std::int32_t re
 
 int zjx_atSet_ZCNVCL(const QelFrame& frame, const std::int32_t record[2]) {
     if (frame.IsValid() && !frame.IsAttributeExist(nox::kAttrConversion)) {
-        (void)WriteRecord(frame, record); // write failures are ignored, as specified
+        (void)WriteRecord(frame, record); // a frame left without it reads as not converted
     }
     return 0;
 }
@@ -144,7 +144,7 @@ int zjx_atSetBody_ZDLMKC(const QelEdge& edge) {
     }
     const QelBody body = edge.GetBody();
     if (!body.IsAttributeExist(nox::kAttrDeleteMark)) {
-        (void)WriteInt32(body, nox::kAttrDeleteMark, edge.GetTag()); // result ignored, as specified
+        (void)WriteInt32(body, nox::kAttrDeleteMark, edge.GetTag()); // unmarked, the body is kept
     }
     return 0;
 }
@@ -166,7 +166,7 @@ int zjx_atSet_ZUNITC(const QelLoop& loop, const QelList<QelCurve>& curves) {
     if (unit == 0) {
         unit = nox::routines::FreshId(); // only a unique number
         for (const QelCurve& curve : curves) {
-            (void)WriteInt32(curve, nox::kAttrOutlineUnit, unit); // results not reported, as specified
+            (void)WriteInt32(curve, nox::kAttrOutlineUnit, unit); // a curve left out reads as in no unit
         }
     }
     if (!loop.IsAttributeExist(nox::kAttrOutlineUnit)) {

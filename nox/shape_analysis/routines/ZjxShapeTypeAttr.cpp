@@ -70,7 +70,8 @@ bool zjx_atget_NoxSHAPETYPE(const QelEntity& entity, zsf_shape_type& record) {
 void zjx_atset_NoxSHAPETYPE(const QelEntity& entity, const zsf_shape_type& record) {
     unsigned char block[nox::kShapeTypeBlockSize];
     ToBlock(record, block);
-    (void)entity.SetAttribute(nox::kAttrShapeType, nox::kShapeTypeBlockSize, block); // not reported, as specified
+    // A face left without the record reads as not yet analysed; the callers have nothing to undo.
+    (void)entity.SetAttribute(nox::kAttrShapeType, nox::kShapeTypeBlockSize, block);
 }
 
 bool zjx_atdel_NoxSHAPETYPE(const QelEntity& entity) {

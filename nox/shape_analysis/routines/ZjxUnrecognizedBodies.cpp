@@ -59,7 +59,8 @@ int zjx_CheckUnrecognizedBodies(const QelBodyGroup& source, const QelList<QelBod
             CNoxAnnotateEntity message(key, NoxLevelWarning, body.GetEntity(), false);
             (void)model->SetErrLog(message, false, NoxDlgStyleOk); // a log entry, no dialog to answer
         }
-        (void)source.RemoveBody(body); // statuses of the moves are ignored, as specified
+        // A body the modeller will not move stays where it was; its warning is logged all the same.
+        (void)source.RemoveBody(body);
         (void)target.AddBody(body);
     }
     return 0;
@@ -69,7 +70,8 @@ bool zjx_atset_NoxAnalyzeFormFaceColor(const QelBodyGroup& group, std::int32_t c
     if (!group.IsValid()) {
         return false;
     }
-    (void)nox::routines::WriteInt32(group, nox::kAttrFormFaceColor, colour); // status ignored, as specified
+    (void)nox::routines::WriteInt32(group, nox::kAttrFormFaceColor,
+                                    colour); // unset, the group has no colour of its own
     return true;
 }
 

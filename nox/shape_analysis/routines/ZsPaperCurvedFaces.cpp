@@ -3,24 +3,8 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/shape_analysis/routines/ZjxShapeTypeAttr.h"
 #include "nox/shape_analysis/routines/internal/RoutineSupport.h"
+#include "nox/shape_analysis/thickness/ZjxTempFaceMarks.h"
 #include "platform/qel/QelCodes.h"
-
-namespace {
-
-// The temporary marks of the faces: -1 when the face's marks cannot be asked.
-int zjx_tmpat_ChkFace(const QelFace& face, int id, bool& marked) {
-    if (!face.IsValid()) {
-        return -1;
-    }
-    marked = nox::routines::HasMark(face, id);
-    return 0;
-}
-
-int zjx_tmpat_SetFace(const QelFace& face, int id, std::int32_t value) {
-    return nox::routines::SetMark(face, id, value) ? 0 : -1;
-}
-
-} // namespace
 
 void zs_paper_MakeFaceTypeTable(const QelBodyGroup& group, QelList<zs_paper_face_type>& records) {
     records.clear();

@@ -5,6 +5,7 @@
 #include "nox/common/model/ZjxFormOutlineAttr.h"
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelCurve.h"
@@ -25,14 +26,10 @@ constexpr std::int32_t kNamedFormType = 8;
 constexpr std::int32_t kFormingKind = 4;
 constexpr std::int32_t kChamferKind = 5;
 constexpr std::int32_t kProjectionHoleKind = 6;
-constexpr std::int32_t kChamferShapeType = 9;
+constexpr std::int32_t kChamferShapeType = nox::shape_kind::kChamfer;
 constexpr std::int32_t kRecogTypeNotKept = 2;
 // A chamfer face without its measured data: the data record says "no records" by this type.
 constexpr std::int32_t kChamferWithoutRecords = 3;
-
-bool IsFormingShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11 || type == 14;
-}
 
 // Names are compared as bytes, at most the whole field (a record read from a file may carry no terminator).
 bool SameName(const zsf_shape_type& a, const zsf_shape_type& b) {
@@ -125,7 +122,8 @@ bool CNoxAnalyzeShapeModel::UpdateSMEntity(CNox_BaseBody& body) {
             bool keeps = false;
             if (owner->GetType() == kFormingKind) {
                 const auto* forming = static_cast<const CNoxSMForming*>(owner);
-                keeps = IsFormingShapeType(group.record.kind) && forming->GetRecogType() != kRecogTypeNotKept &&
+                keeps = nox::shape_kind::IsEntityFormingShapeType(group.record.kind) &&
+                        forming->GetRecogType() != kRecogTypeNotKept &&
                         (chosen == nullptr || chosen->GetSeqnum() == owner->GetSeqnum());
                 if (keeps && chosen == nullptr) {
                     chosen = owner;

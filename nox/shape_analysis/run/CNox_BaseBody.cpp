@@ -5,6 +5,8 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/shape_analysis/entities/CNox_Tapping.h"
+#include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/routines/ZjxConversionAttr.h"
 #include "nox/shape_analysis/routines/ZjxLearnCopies.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
@@ -32,20 +34,14 @@ constexpr std::int32_t kConvertedFormingKind = 6;
 constexpr std::int32_t kNoMark = -1;
 constexpr std::int32_t kNoFormAnalysisType = 8;
 
-// Shape types whose record a forming pass reads back from "SHPMNTE".
-bool IsSavedShapeType(std::int32_t type) {
-    return type == 4 || type == 5 || type == 6 || type == 8 || type == 10 || type == 11;
-}
-
 // Automatic records the run recognises anew: front, back, thickness, projection hole; formings on a first run.
 bool IsRecognisedAnew(std::int32_t type, bool firstTime) {
-    return type == 1 || type == 2 || type == 3 || type == 12 || (type == 4 && firstTime);
+    using namespace nox::shape_kind;
+    return type == kFront || type == kBack || type == kThickness || type == kProjectionHole ||
+           (type == kForming && firstTime);
 }
 
-int DrawTempAttributeId() {
-    QelModeler* modeler = QelModeler::Instance();
-    return modeler != nullptr ? modeler->GenTempAttributeId() : 0;
-}
+using nox::analysis::DrawTempAttributeId;
 
 // The entities a temporary attribute goes on: a wire body stands for itself, any other body for its faces.
 // False for an entity (or body) that is not valid.
@@ -259,7 +255,7 @@ bool CNox_BaseBody::BuildFaceRecords(bool firstTime) {
             auto record = std::make_unique<CNox_Loop>(this, entity);
             zsf_shape_type shapeType;
             if (record->GetShapeType(shapeType)) {
-                if (IsSavedShapeType(shapeType.kind)) {
+                if (nox::shape_kind::IsFormingShapeType(shapeType.kind)) {
                     record->SaveShapeType(shapeType);
                 }
                 if (shapeType.subKind == 0 && IsRecognisedAnew(shapeType.kind, firstTime)) {

@@ -6,6 +6,7 @@
 #include "nox/common/param/ZjxTextConvert.h"
 #include "nox/shape_analysis/entities/CNox_InstanceLoop.h"
 #include "nox/shape_analysis/entities/CNox_InstanceShell.h"
+#include "nox/shape_analysis/internal/AnalysisSupport.h"
 #include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
@@ -58,12 +59,7 @@ QelList<QelBody> BodiesOf(const QelBodyGroup& group) {
     return bodies;
 }
 
-void DeleteGroup(const QelBodyGroup& group) {
-    if (group.IsValid() && QelModeler::Instance() != nullptr) {
-        // A copy the model refuses to delete stays; nothing more can be done about it.
-        (void)QelModeler::Instance()->GetCurrentModel().DeleteBodyGroup(group);
-    }
-}
+using nox::analysis::DeleteGroup;
 
 // The record a shell built over the records takes its source from: an instance's source record.
 CNox_Loop* SourceOf(CNox_Loop* record) {

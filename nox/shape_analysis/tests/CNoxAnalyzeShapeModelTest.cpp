@@ -3,6 +3,7 @@
 #include "nox/common/tests/ModelTestSupport.h"
 #include "nox/shape_analysis/services/CNox_DuplicateBody.h"
 #include "nox/shape_analysis/services/ZjxFormFrameKeys.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFrame.h"
@@ -54,25 +55,8 @@ protected:
     }
 };
 
-class CNoxAnalyzeShapeModelTest : public nox::testing::SeededModelTest {
+class CNoxAnalyzeShapeModelTest : public nox::testing::AnalysisTest {
 protected:
-    // The texts of the logged messages.
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> texts;
-        for (const errData* record : Records()) {
-            texts.push_back(record->m_message ? zrl::text::ToUtf8(*record->m_message) : std::string());
-        }
-        return texts;
-    }
-
-    std::size_t CountBodiesAndGroups() const {
-        QelList<QelBody> bodies;
-        EXPECT_TRUE(CurrentModel().GetAllBodies(bodies).Ok());
-        QelList<QelBodyGroup> groups;
-        EXPECT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
-        return bodies.size() + groups.size();
-    }
-
     static std::int32_t OriginalId(const QelEntity& entity) {
         std::int32_t id = 0;
         EXPECT_TRUE(entity.GetAttribute(nox::kAttrOriginalId, 4, &id).Ok());

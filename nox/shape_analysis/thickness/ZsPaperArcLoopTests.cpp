@@ -1,18 +1,11 @@
 #include "nox/shape_analysis/thickness/ZsPaperArcLoopTests.h"
 
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/shape_analysis/thickness/internal/ZsPaperCurveKinds.h"
 #include "nox/shape_analysis/thickness/internal/ZsPaperTolerance.h"
 #include "platform/qel/QelCurve.h"
 
-namespace {
-
 using namespace nox::thickness;
-
-bool IsLineOrCircle(int type) {
-    return type == qel::kCurveLine || type == qel::kCurveCircle;
-}
-
-} // namespace
 
 int zs_paper_chk_tickf_arcface(const QelFace& face, const zs_paper_EdgeRecords& records, double t, int mark,
                                bool& flag) {

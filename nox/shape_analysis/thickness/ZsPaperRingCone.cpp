@@ -4,6 +4,7 @@
 #include "nox/shape_analysis/thickness/ZsPaperLinePairs.h"
 #include "nox/shape_analysis/thickness/ZsPaperOppositePairs.h"
 #include "nox/shape_analysis/thickness/internal/ZsPaperCheckedFace.h"
+#include "nox/shape_analysis/thickness/internal/ZsPaperCurveKinds.h"
 #include "nox/shape_analysis/thickness/internal/ZsPaperTolerance.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelModeler.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using namespace nox::thickness;
-
-bool IsLineOrCircle(int type) {
-    return type == qel::kCurveLine || type == qel::kCurveCircle;
-}
 
 bool AllOfType(const QelList<int>& types, int type) {
     return std::all_of(types.begin(), types.end(), [type](int t) { return t == type; });

@@ -18,8 +18,8 @@
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelResolution.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -36,19 +36,12 @@ enum class StepKind {
     Cone = 107,
 };
 
-constexpr char kRoutineName[] = "zs_paper_chk_tickf";
+// The name the debug dump of the check's input goes under.
+constexpr char kDumpName[] = "zs_paper_chk_tickf.in";
 constexpr std::size_t kClosedPairEdges = 2;
 constexpr std::size_t kLoopPair = 2;
 constexpr std::size_t kPlaneStripEdges = 4;
 constexpr std::size_t kMinStripEdges = 4;
-
-std::string DumpName() {
-    std::string name = kRoutineName;
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-        name.replace(at, 2, "_");
-    }
-    return name + ".in";
-}
 
 // The shape tests of a face without holes. -1 ends the check.
 int TestFaceWithoutHoles(const QelFace& face, const zs_paper_EdgeRecords& records, double t, int mark, StepKind& kind) {
@@ -206,7 +199,7 @@ int zs_paper_chk_tickf(const QelBodyGroup& group, double t, int mark, int& count
         return -1;
     }
     CNoxDebugWriteModel dump;
-    (void)dump.WriteModel(DumpName().c_str()); // a dump that cannot be written does not stop the check
+    (void)dump.WriteModel(kDumpName); // a dump that cannot be written does not stop the check
 
     QelList<QelFace> faces;
     (void)group.GetAllFaces(faces); // a group whose faces cannot be listed has none to check

@@ -177,7 +177,9 @@ public:
     int IsExcludedHemBend(const zf_battribute& record, bool& excluded);
     // Merges bend faces lying on one surface and drops the bend faces that do not meet their flanges smoothly.
     int MergeBendFaces(QelList<QelFace>& faces);
-    // One argument record per bend face (14.111 order), with their axis points, bend groups and Z-bend groups.
+    // One argument record per bend face, in the order of the bend-face list and numbered from 1 for display (a face
+    // without a bend record, and the later face of a merged hem, get none), with their axis points, bend groups and
+    // Z-bend groups.
     int CollectBendArgs();
     // At the start of the second stage: the records back to the stored convention, zero-angle folds split in two
     // halves and the records of kinds 5 and -5 dropped. 0 or -1 (records unchanged).

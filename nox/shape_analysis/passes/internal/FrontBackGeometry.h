@@ -2,6 +2,8 @@
 // resolution, and small geometric queries on faces and edges.
 #pragma once
 
+#include "nox/shape_analysis/entities/CZSF_SHAPE_TYPE_ATT.h"
+#include "nox/shape_analysis/internal/EdgeFaces.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
@@ -43,21 +45,19 @@ inline constexpr int kAlongEdgeDivisions = 10;
 inline constexpr int kLoopSampleDivisions = 4;
 
 // Shape-type records: front and back faces, typed by hand or taken over from an earlier run.
-inline constexpr std::int32_t kShapeFront = 1;
-inline constexpr std::int32_t kShapeBack = 2;
+inline constexpr std::int32_t kShapeFront = shape_kind::kFront;
+inline constexpr std::int32_t kShapeBack = shape_kind::kBack;
 inline constexpr std::int32_t kDetectManual = 1;
 inline constexpr std::int32_t kDetectTakenOver = 4;
-// The shape types of formings (4, 5, 6, 8, 10, 11).
-bool IsFormingShapeType(std::int32_t type);
+using nox::shape_kind::IsFormingShapeType;
 
 // The resolution in force while the default linear tolerance is widened by the factor.
 double ResolutionAt(double widening);
 // +1 when x > v + eps, -1 when x < v - eps, else 0.
 int Compare3(double x, double v, double eps);
 
-// The face across the edge from the given one: the edge's second face when its first is the given one, else
-// its first (null when missing).
-QelFace OtherFace(const QelEdge& edge, const QelFace& face);
+using nox::analysis::OtherFace;
+
 // Which way a face looks: for a face round an axis or a centre (cylinder, cone, sphere, a free-form face that
 // follows a cylinder), true when its outward normal points away from the axis or centre, whatever the handedness
 // of its surface's frame; for other faces the sense of the face against its surface.

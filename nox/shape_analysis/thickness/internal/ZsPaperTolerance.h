@@ -55,28 +55,6 @@ inline bool EqualAt(double a, double b, double resolution) {
     return !(a > b + resolution) && !(a < b - resolution);
 }
 
-// Holds the fine linear tolerance for a scope and puts the one in force before back.
-class FineToleranceScope {
-public:
-    FineToleranceScope() {
-        if (QelModeler* modeler = QelModeler::Instance()) {
-            saved_ = modeler->GetTolerance();
-            active_ = modeler->SetTolerance(kFineTolerance).Ok();
-        }
-    }
-    ~FineToleranceScope() {
-        if (active_ && !QelModeler::Instance()->SetTolerance(saved_).Ok()) {
-            QelModeler::Instance()->ResetTolerance();
-        }
-    }
-    FineToleranceScope(const FineToleranceScope&) = delete;
-    FineToleranceScope& operator=(const FineToleranceScope&) = delete;
-
-private:
-    double saved_ = 0.0;
-    bool active_ = false;
-};
-
 // Holds an absolute linear tolerance for a scope and puts the one in force before back.
 class AbsoluteToleranceScope {
 public:
@@ -97,6 +75,12 @@ public:
 private:
     double saved_ = 0.0;
     bool active_ = false;
+};
+
+// Holds the fine linear tolerance for a scope and puts the one in force before back.
+class FineToleranceScope : public AbsoluteToleranceScope {
+public:
+    FineToleranceScope() : AbsoluteToleranceScope(kFineTolerance) {}
 };
 
 // Multiplies the linear (and with `angular` also the angular) tolerance in force by the factor for a scope.
