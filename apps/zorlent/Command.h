@@ -39,5 +39,6 @@ int RunSetup(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zrl::app

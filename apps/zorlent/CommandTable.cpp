@@ -29,6 +29,13 @@ constexpr Command kCommands[] = {
      "  --base-face N       the base face, numbered as `zorlent info --faces` lists them (default: the largest\n"
      "                      planar face with an opposite face at the sheet thickness)\n",
      RunAnalyze},
+    {"unfold", "FILE.step [--material NAME] [--base-face N]",
+     "unfold the part: each flat sheet's outline, every bend line, the bend list with its deductions, messages",
+     "  --material NAME     the raw material whose bend data gives the deductions (default: SPCC of the part's\n"
+     "                      thickness when the material database has it, else SPCC1.0)\n"
+     "  --base-face N       the base face, numbered as `zorlent info --faces` lists them (default: the largest\n"
+     "                      planar face with an opposite face at the sheet thickness)\n",
+     RunUnfold},
 };
 
 std::string Synopsis(const Command& c) {

@@ -4,6 +4,7 @@
 // data (352 bytes).
 #pragma once
 
+#include "nox/common/geometry/NoxclPredicates.h" // stNoxLineSeg: the ends of a bend line
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/model/CNoxUnfReferenceLine.h"
 #include "platform/text/WStr.h"
@@ -16,12 +17,6 @@ class CNoxUnfZBend;
 // Bend types of a bend line: from the bend class 0, 1, 2, 3 of its attribute; 0 for any other class.
 using NoxBendType = std::int32_t;
 using NoxZBendType = std::int32_t;
-
-// The ends of a bend line.
-struct stNoxLineSeg {
-    QelPosition start;
-    QelPosition end;
-};
 
 class ZRL_EXPORT CNoxUnfBend : public CNoxUnfReferenceLine {
 public:
