@@ -15,9 +15,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <list>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +97,14 @@ protected:
         EXPECT_TRUE(body.Ok()) << fixture.name();
         return body.Value();
     }
+    QelBody ReadStep(const std::filesystem::path& file) {
+        TopoDS_Shape shape;
+        std::string why;
+        EXPECT_TRUE(qel::ReadStepFile(file.string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), shape);
+        EXPECT_TRUE(body.Ok()) << file;
+        return body.Value();
+    }
     static QelFace FaceLookingDown(const QelBody& body) {
         for (const QelFace& face : FacesOf(body)) {
             const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
@@ -116,12 +127,12 @@ TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
     AddKFactorMaterial();
     struct Case {
         const char* name;
-        FixtureSolid solid;
-        double length;    // mm
-        double bendAt;    // mm from one end (or the other)
-        double unbend;    // the flat width of the bend zone, mm
-        double included;  // degrees
-        double displayed; // the deduction of the bend list, mm
+        std::function<QelBody()> body;
+        double length;               // mm
+        std::vector<double> bendsAt; // mm from one end (or all from the other)
+        double unbend;               // the flat width of the bend zone, mm
+        double included;             // degrees
+        double displayed;            // the deduction of the bend list, mm
     };
     zrl::testing::LBracketParams l90;
     l90.legA = Leg(0.050, std::numbers::pi / 2);
@@ -131,24 +142,76 @@ TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
     l45.legA = Leg(0.050, std::numbers::pi / 4);
     l45.legB = Leg(0.030, std::numbers::pi / 4);
     l45.angle = std::numbers::pi / 4;
+    // Straight mid-surface lengths 30, 40, 30 and 30, 20, 30.
+    zrl::testing::UChannelParams channel;
+    channel.flangeA = channel.flangeB = Leg(0.030, std::numbers::pi / 2);
+    channel.web = 0.040 + 2 * (kR + kT);
+    zrl::testing::ZJoggleParams joggle;
+    joggle.flangeA = joggle.flangeB = Leg(0.030, std::numbers::pi / 2);
+    joggle.offset = 0.020 + 2 * (kR + kT);
+    const std::filesystem::path step = install_.Path() / "l90.step";
+    ASSERT_TRUE(zrl::testing::LBracket(l90).writeStep(step));
     const Case cases[] = {
         // The displayed deduction is rounded to 4 places and stored back: the zone is 8 - 3.6018 wide.
-        {"L-90", zrl::testing::LBracket(l90), 84.398229715, 52.199114858, 4.3982, 90.0, 3.6018},
-        {"L-45", zrl::testing::LBracket(l45), 82.199114858, 51.099557429, 2.199114858, 135.0, 1.1146},
+        {"L-90",
+         [&] { return Import(zrl::testing::LBracket(l90)); },
+         84.398229715,
+         {52.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        {"L-45",
+         [&] { return Import(zrl::testing::LBracket(l45)); },
+         82.199114858,
+         {51.099557429},
+         2.199114858,
+         135.0,
+         1.1146},
+        {"L-90 read back from STEP",
+         [&] { return ReadStep(step); },
+         84.398229715,
+         {52.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        // Outer legs 50 and 30: straight mid-surface lengths 46 and 26.
+        {"the bundled L-bracket",
+         [&] { return ReadStep(std::filesystem::path(ZRL_DATA_DIR) / "samples" / "l-bracket.step"); },
+         76.398229715,
+         {48.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        {"U-channel",
+         [&] { return Import(zrl::testing::UChannel(channel)); },
+         108.796459430,
+         {32.199114858, 76.597344573},
+         4.3982,
+         90.0,
+         3.6018},
+        {"Z-joggle, the bends opposite",
+         [&] { return Import(zrl::testing::ZJoggle(joggle)); },
+         88.796459430,
+         {32.199114858, 56.597344573},
+         4.3982,
+         90.0,
+         3.6018},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log_.GetPrivateData()->Clear();
-        const QelBody body = Import(c.solid);
+        const QelBody body = c.body();
         CNoxUnfoldModel model(modeler->GetCurrentModel());
         model.SetBaseFace(FaceLookingDown(body), kMaterial);
         ASSERT_TRUE(model.Unfold()) << LogText();
         EXPECT_EQ(SevereRecords(), 0) << LogText();
         std::list<CNoxBend*> list;
         model.GetUnfoldData()->GetAllBend(list);
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_NEAR(list.front()->GetBendAngle(), c.included, 1e-6);
-        EXPECT_NEAR(list.front()->GetDeduction(1, 0), c.displayed, 1e-9);
+        ASSERT_EQ(list.size(), c.bendsAt.size());
+        for (CNoxBend* bend : list) {
+            EXPECT_NEAR(bend->GetBendAngle(), c.included, 1e-6);
+            EXPECT_NEAR(bend->GetDeduction(1, 0), c.displayed, 1e-9);
+        }
 
         std::vector<CNoxUnfoldSheet*> sheets;
         ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
@@ -160,13 +223,30 @@ TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
         EXPECT_EQ(flat->edges, 4);
         EXPECT_EQ(flat->lines, 4);
         EXPECT_NEAR(flat->area, flat->length * kWidth, 1e-12);
-        ASSERT_EQ(flat->bendAt.size(), 1u);
-        const double at = flat->bendAt.front() * 1000.0;
-        EXPECT_NEAR(std::min(std::abs(at - c.bendAt), std::abs(c.length - at - c.bendAt)), 0.0, 1e-3);
-        EXPECT_NEAR(flat->bendLength.front(), kWidth, kLengthTolerance);
-        EXPECT_NEAR(flat->bendWidth.front() * 1000.0, c.unbend, 1e-3);
+        ASSERT_EQ(flat->bendAt.size(), c.bendsAt.size());
+        std::vector<double> at;
+        std::vector<double> mirrored;
+        for (const double x : flat->bendAt) {
+            at.push_back(x * 1000.0);
+            mirrored.push_back(c.length - x * 1000.0);
+        }
+        std::sort(at.begin(), at.end());
+        std::sort(mirrored.begin(), mirrored.end());
+        double fromLeft = 0.0;
+        double fromRight = 0.0;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            fromLeft = std::max(fromLeft, std::abs(at[i] - c.bendsAt[i]));
+            fromRight = std::max(fromRight, std::abs(mirrored[i] - c.bendsAt[i]));
+        }
+        EXPECT_NEAR(std::min(fromLeft, fromRight), 0.0, 1e-3);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(flat->bendLength[i], kWidth, kLengthTolerance);
+            EXPECT_NEAR(flat->bendWidth[i] * 1000.0, c.unbend, 1e-3);
+        }
         // The mid-surface length (K 0.5) is more than the comparison allows.
-        const double midSurface = 80.0 + (180.0 - c.included) * std::numbers::pi / 180.0 * (kRadius + kThickness / 2);
+        const double midSurface = c.length - static_cast<double>(c.bendsAt.size()) * c.unbend +
+                                  static_cast<double>(c.bendsAt.size()) * (180.0 - c.included) * std::numbers::pi /
+                                      180.0 * (kRadius + kThickness / 2);
         EXPECT_GT(std::abs(flat->length * 1000.0 - midSurface), 1e-3);
     }
 }
