@@ -4,6 +4,7 @@
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCurve.h"
@@ -34,8 +35,6 @@ inline constexpr double kCollinearSine = 1e-9;
 // Points sampled along an edge to tell whether it runs straight, and how far they may stray, metres.
 inline constexpr int kStraightnessSamples = 8;
 inline constexpr double kStraightnessTolerance = 1e-9;
-// The gap between the boxes of sheets stacked along +Y, metres.
-inline constexpr double kSheetStackGap = 0.01;
 
 struct Vec3 {
     double x = 0.0;
@@ -492,7 +491,6 @@ int zf_u_DevelopFaces(const QelList<QelFace>& faces, double thickness, std::vect
 }
 
 void zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
-    double stackAt = 0.0;
     for (ZfFlatSheet& sheet : sheets) {
         // The longest edge (the first of equal ones) along +X.
         std::size_t longest = 0;
@@ -510,14 +508,11 @@ void zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
         Transform(sheet, std::cos(angle), std::sin(angle), 0.0, 0.0);
         double minU = std::numeric_limits<double>::max();
         double minV = minU;
-        double maxV = std::numeric_limits<double>::lowest();
         for (const ZfFlatPoint& point : sheet.outline) {
             minU = std::min(minU, point.u);
             minV = std::min(minV, point.v);
-            maxV = std::max(maxV, point.v);
         }
-        Transform(sheet, 1.0, 0.0, -minU, stackAt - minV);
-        stackAt += maxV - minV + kSheetStackGap;
+        Transform(sheet, 1.0, 0.0, -minU, -minV);
     }
 }
 
@@ -526,6 +521,7 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>&
     if (modeler == nullptr) {
         return -1;
     }
+    std::vector<CNoxUnfoldSheet*> placed;
     for (const ZfFlatSheet& sheet : sheets) {
         QelList<QelCurve> outer;
         for (std::size_t i = 0; i < sheet.outline.size(); ++i) {
@@ -557,6 +553,15 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>&
             }
             line->SetInside1BendExt(bend.unbendValue);
         }
+        // Each sheet lies with its box at the origin; further ones go above those placed.
+        QelPosition corner;
+        if (zf_uGetNextSheetPlacement(placed, *unfoldSheet, placed.empty(), corner) != 0) {
+            return -1;
+        }
+        if (!placed.empty()) {
+            (void)unfoldSheet->Translate(corner - QelPosition(0.0, 0.0, 0.0)); // always answers true
+        }
+        placed.push_back(unfoldSheet);
     }
     return 0;
 }

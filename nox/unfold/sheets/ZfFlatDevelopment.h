@@ -47,10 +47,11 @@ struct ZfFlatSheet {
 [[nodiscard]] ZRL_EXPORT int zf_u_DevelopFaces(const QelList<QelFace>& faces, double thickness,
                                                std::vector<ZfFlatSheet>& sheets);
 
-// Places the developed sheets: each rotated so that its longest straight edge runs along +X, then all moved so
-// that the box of the first starts at the origin; further sheets are stacked along +Y with a gap between boxes.
+// Places the developed sheets: each rotated so that its longest straight edge runs along +X and moved so that its
+// box starts at the origin.
 ZRL_EXPORT void zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets);
 
 // Builds the sheet bodies of the placed sheets at z = 0 (normal +z) in the unfold body group and their unfold
-// sheets with the bend lines. 0, or -1 when a body cannot be made.
+// sheets with the bend lines; the second and further sheets are moved above the ones before
+// (`zf_uGetNextSheetPlacement`). 0, or -1 when a body cannot be made.
 [[nodiscard]] ZRL_EXPORT int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets);

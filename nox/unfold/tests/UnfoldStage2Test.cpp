@@ -6,6 +6,7 @@
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "nox/unfold/sheets/ZfFlatDevelopment.h"
+#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -268,6 +269,47 @@ TEST_F(UnfoldStage2Test, APlateUnfoldsToItself) {
     EXPECT_NEAR(flat->width, std::min(p.length, p.width), kLengthTolerance);
     EXPECT_EQ(flat->lines, 4);
     EXPECT_TRUE(flat->bendAt.empty());
+}
+
+// Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the
+// bend line moves with its sheet.
+TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
+    auto rectangle = [](double length, double width) {
+        ZfFlatSheet sheet;
+        sheet.outline = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
+        return sheet;
+    };
+    std::vector<ZfFlatSheet> flats = {rectangle(0.1, 0.04), rectangle(0.05, 0.02), rectangle(0.03, 0.03)};
+    ZfFlatBendLine bend;
+    bend.start = {0.025, 0.0};
+    bend.end = {0.025, 0.02};
+    bend.unbendValue = 0.004;
+    flats[1].bends.push_back(bend);
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    CNoxUnfoldData& data = *model.GetUnfoldData();
+    ASSERT_EQ(zf_u_BuildUnfoldSheets(data, flats), 0);
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(data.GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 3u);
+    const double lows[] = {0.0, 0.05, 0.08};
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        SCOPED_TRACE(i);
+        QelBox box;
+        ASSERT_TRUE(sheets[i]->GetSheetBody().GetBox(box).Ok());
+        EXPECT_NEAR(box.low().x, 0.0, 1e-12);
+        EXPECT_NEAR(box.low().y, lows[i], 1e-12);
+    }
+    std::vector<CNoxUnfBend*> lines;
+    ASSERT_TRUE(sheets[1]->GetBends(lines));
+    ASSERT_EQ(lines.size(), 1u);
+    stNoxLineSeg segment;
+    ASSERT_TRUE(lines.front()->GetBendLineSeg(segment));
+    EXPECT_NEAR(segment.start.distance(QelPosition(0.025, 0.05, 0.0)), 0.0, 1e-12);
+    EXPECT_NEAR(lines.front()->GetInside1BendExt(), 0.004, 1e-15);
+
+    QelPosition point;
+    EXPECT_EQ(zf_uGetBodiesLowXHighY({}, point), -1);
+    EXPECT_EQ(zf_uGetNextSheetPlacement({nullptr}, *sheets[0], false, point), -1);
 }
 
 // The unbend value of a bend zone: the stored deduction when the model radius is the record's, the outside-mould
