@@ -271,6 +271,20 @@ TEST_F(UnfoldStage2Test, APlateUnfoldsToItself) {
     EXPECT_TRUE(flat->bendAt.empty());
 }
 
+// A part whose faces cannot be developed (holes are not developed yet) stops the unfold with the stage's message,
+// and leaves no sheet.
+TEST_F(UnfoldStage2Test, AFaceThatCannotBeDevelopedStopsTheUnfold) {
+    AddKFactorMaterial();
+    const QelBody body = Import(zrl::testing::PlateWithHoles());
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    EXPECT_FALSE(model.Unfold());
+    EXPECT_NE(LogText().find("could not be unfolded"), std::string::npos) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    EXPECT_TRUE(sheets.empty());
+}
+
 // Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the
 // bend line moves with its sheet.
 TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
