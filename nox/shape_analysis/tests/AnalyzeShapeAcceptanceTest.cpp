@@ -141,7 +141,7 @@ protected:
     zrl::os::test::TempFolder steps_{"zrl-acceptance"};
 };
 
-struct Case {
+struct FixtureCase {
     std::string name;
     std::function<zrl::testing::FixtureSolid()> fixture;
     std::function<QelFace(const QelBody&)> base;
@@ -154,7 +154,7 @@ struct Case {
 TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
     const auto down = [](const QelBody& body) { return FaceFacing(body, QelVector(0, 0, -1)); };
     const auto up = [](const QelBody& body) { return FaceFacing(body, QelVector(0, 0, 1)); };
-    const Case cases[] = {
+    const FixtureCase cases[] = {
         {"l-bracket", [] { return zrl::testing::LBracket(); }, down, 3, 3, {4}, 1, SidesOfBracket},
         {"l-bracket as b-splines",
          [] { return zrl::testing::LBracketAsBSplines(); },
@@ -174,7 +174,7 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
         // The end rings are two thickness entities; a tube has no bend.
         {"round tube", [] { return zrl::testing::RoundTube(); }, OuterTubeWall, 1, 1, {1, 1}, 0, SidesOfTube},
     };
-    for (const Case& c : cases) {
+    for (const FixtureCase& c : cases) {
         for (const Form form : {Form::Built, Form::StepReadBack}) {
             SCOPED_TRACE(c.name + (form == Form::Built ? "" : ", read back from STEP"));
             const QelBody body = Load(c.fixture(), form);
