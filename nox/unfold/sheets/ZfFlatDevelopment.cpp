@@ -11,6 +11,7 @@
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelSurface.h"
+#include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVertex.h"
 
 #include <algorithm>
@@ -58,6 +59,10 @@ double Norm(const Vec3& a) {
     return std::sqrt(Dot(a, a));
 }
 
+Vec3 Add3(const Vec3& a, const Vec3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
 ZfFlatPoint Add(const ZfFlatPoint& p, const ZfFlatPoint& d, double f) {
     return {p.u + d.u * f, p.v + d.v * f};
 }
@@ -73,10 +78,6 @@ struct FaceEdge {
 };
 
 bool OuterEdges(const QelFace& face, std::vector<FaceEdge>& out) {
-    QelList<QelLoop> holes;
-    if (!face.GetAllInnerLoops(holes).Ok() || !holes.empty()) {
-        return false;
-    }
     QelList<QelEdge> edges;
     if (!face.GetAllExternalEdges(edges).Ok() || edges.empty()) {
         return false;
@@ -114,8 +115,22 @@ bool Point(int vertexTag, QelPosition& out) {
     return true;
 }
 
+void DeleteCurves(QelList<QelList<QelCurve>>& table) {
+    for (const QelList<QelCurve>& sequence : table) {
+        for (const QelCurve& curve : sequence) {
+            (void)curve.Delete(); // a curve that is gone already needs nothing more
+        }
+    }
+    table.clear();
+}
+
 // Development state of one connected set of faces.
 struct Development {
+    Development() = default;
+    ~Development() { DeleteCurves(holes); }
+    Development(const Development&) = delete;
+    Development& operator=(const Development&) = delete;
+    QelList<QelList<QelCurve>> holes;           // flat hole curves, owned until a sheet takes them
     std::map<int, ZfFlatPoint> vertices;        // vertex tag -> flat point
     std::map<int, std::vector<FaceEdge>> edges; // face tag -> its edges
     std::map<int, ZfFlatPoint> centres;         // face tag -> flat centre of its vertices
@@ -142,6 +157,54 @@ struct Attachment {
     ZfFlatPoint ex;
     ZfFlatPoint n2;
 };
+
+// The holes of a planar face moved by the face's placement: the point p goes to a2 + ex (p - a).x + n2 (p - a).across.
+bool LayHoles(const QelFace& face, const Attachment& at, const Vec3& across, Development& dev) {
+    QelList<QelLoop> holes;
+    if (!face.GetAllInnerLoops(holes).Ok()) {
+        return false;
+    }
+    if (holes.empty()) {
+        return true;
+    }
+    QelTransf move;
+    const Vec3 normal = Cross(at.x, across);
+    const Vec3 rows[3] = {Add3(Scaled(at.x, at.ex.u), Scaled(across, at.n2.u)),
+                          Add3(Scaled(at.x, at.ex.v), Scaled(across, at.n2.v)), normal};
+    const double origin[3] = {at.a2.u, at.a2.v, 0.0};
+    for (int r = 0; r < 3; ++r) {
+        const Vec3& row = rows[r];
+        move.SetValue(r, 0, row.x);
+        move.SetValue(r, 1, row.y);
+        move.SetValue(r, 2, row.z);
+        move.SetValue(r, 3, origin[r] - (row.x * at.a.x + row.y * at.a.y + row.z * at.a.z));
+    }
+    QelModeler* modeler = QelModeler::Instance();
+    for (const QelLoop& hole : holes) {
+        QelList<QelEdge> edges;
+        if (modeler == nullptr || !hole.GetAllEdges(edges).Ok() || edges.empty()) {
+            return false;
+        }
+        QelList<QelCurve> sequence;
+        for (const QelEdge& edge : edges) {
+            const QelReturn<QelCurve> trimmed = edge.GetTrimmedCurve();
+            if (!trimmed.Ok()) {
+                return false;
+            }
+            const QelReturn<QelCurve> moved = trimmed.Value().Transform(move);
+            (void)trimmed.Value().Delete(); // a copy of ours
+            if (!moved.Ok()) {
+                return false;
+            }
+            sequence.push_back(moved.Value());
+        }
+        dev.holes.push_back(sequence);
+        if (!modeler->MakeCurvesSequential(dev.holes.back()).Ok()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Lays a planar face: each vertex keeps its distance along and across the attaching edge.
 bool LayPlanar(const QelFace& face, const std::vector<FaceEdge>& edges, const Attachment& at, Development& dev) {
@@ -173,7 +236,7 @@ bool LayPlanar(const QelFace& face, const std::vector<FaceEdge>& edges, const At
         const Vec3 d = Sub(p, at.a);
         dev.vertices.try_emplace(tag, Add(Add(at.a2, at.ex, Dot(d, at.x)), at.n2, Dot(d, across)));
     }
-    return true;
+    return LayHoles(face, at, across, dev);
 }
 
 // Lays a cylinder bend face: the distance along the axis is kept, the turn about the axis from the attaching edge
@@ -274,6 +337,10 @@ bool IsBendFace(const QelFace& face) {
 bool Lay(const QelFace& face, const std::vector<FaceEdge>& edges, const Attachment& at, double thickness,
          Development& dev) {
     if (IsBendFace(face)) {
+        QelList<QelLoop> holes;
+        if (!face.GetAllInnerLoops(holes).Ok() || !holes.empty()) {
+            return false; // holes across a bend zone are not developed
+        }
         return LayBend(face, edges, at, thickness, dev);
     }
     if (!face.IsPlanar()) {
@@ -395,7 +462,24 @@ bool Outline(const Development& dev, std::vector<ZfFlatPoint>& outline) {
     return outline.size() >= 3;
 }
 
-void Transform(ZfFlatSheet& sheet, double cosine, double sine, double du, double dv) {
+bool Transform(ZfFlatSheet& sheet, double cosine, double sine, double du, double dv) {
+    QelTransf move;
+    move.SetValue(0, 0, cosine);
+    move.SetValue(0, 1, -sine);
+    move.SetValue(1, 0, sine);
+    move.SetValue(1, 1, cosine);
+    move.SetValue(0, 3, du);
+    move.SetValue(1, 3, dv);
+    for (QelList<QelCurve>& sequence : sheet.holes) {
+        for (QelCurve& curve : sequence) {
+            const QelReturn<QelCurve> moved = curve.Transform(move);
+            if (!moved.Ok()) {
+                return false;
+            }
+            (void)curve.Delete(); // replaced by the moved copy
+            curve = moved.Value();
+        }
+    }
     auto apply = [&](ZfFlatPoint& p) { p = {p.u * cosine - p.v * sine + du, p.u * sine + p.v * cosine + dv}; };
     for (ZfFlatPoint& p : sheet.outline) {
         apply(p);
@@ -404,9 +488,30 @@ void Transform(ZfFlatSheet& sheet, double cosine, double sine, double du, double
         apply(bend.start);
         apply(bend.end);
     }
+    return true;
 }
 
 } // namespace
+
+ZfFlatSheet::~ZfFlatSheet() {
+    DeleteCurves(holes);
+}
+
+ZfFlatSheet::ZfFlatSheet(ZfFlatSheet&& other) noexcept
+    : outline(std::move(other.outline)), holes(std::move(other.holes)), bends(std::move(other.bends)) {
+    other.holes.clear();
+}
+
+ZfFlatSheet& ZfFlatSheet::operator=(ZfFlatSheet&& other) noexcept {
+    if (this != &other) {
+        DeleteCurves(holes);
+        outline = std::move(other.outline);
+        holes = std::move(other.holes);
+        bends = std::move(other.bends);
+        other.holes.clear();
+    }
+    return *this;
+}
 
 double GetUnbendInfo(const zf_battribute& record, double offsetRadius, double thickness) {
     const double modelRadius = offsetRadius - thickness / 2.0;
@@ -485,12 +590,14 @@ int zf_u_DevelopFaces(const QelList<QelFace>& faces, double thickness, std::vect
             return -1;
         }
         sheet.bends = std::move(dev.bends);
+        sheet.holes = std::move(dev.holes);
+        dev.holes.clear();
         sheets.push_back(std::move(sheet));
     }
     return 0;
 }
 
-void zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
+int zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
     for (ZfFlatSheet& sheet : sheets) {
         // The longest edge (the first of equal ones) along +X.
         std::size_t longest = 0;
@@ -505,15 +612,20 @@ void zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
         const ZfFlatPoint& p = sheet.outline[longest];
         const ZfFlatPoint& q = sheet.outline[(longest + 1) % sheet.outline.size()];
         const double angle = -std::atan2(q.v - p.v, q.u - p.u);
-        Transform(sheet, std::cos(angle), std::sin(angle), 0.0, 0.0);
+        if (!Transform(sheet, std::cos(angle), std::sin(angle), 0.0, 0.0)) {
+            return -1;
+        }
         double minU = std::numeric_limits<double>::max();
         double minV = minU;
         for (const ZfFlatPoint& point : sheet.outline) {
             minU = std::min(minU, point.u);
             minV = std::min(minV, point.v);
         }
-        Transform(sheet, 1.0, 0.0, -minU, -minV);
+        if (!Transform(sheet, 1.0, 0.0, -minU, -minV)) {
+            return -1;
+        }
     }
+    return 0;
 }
 
 int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets) {
@@ -534,7 +646,7 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>&
             }
             outer.push_back(line.Value());
         }
-        const QelReturn<QelBody> made = modeler->CreateSheetBodyFromCurves(outer, {});
+        const QelReturn<QelBody> made = modeler->CreateSheetBodyFromCurves(outer, sheet.holes);
         if (!made.Ok()) {
             return -1;
         }

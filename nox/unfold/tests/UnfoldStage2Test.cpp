@@ -252,30 +252,48 @@ TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
     }
 }
 
-TEST_F(UnfoldStage2Test, APlateUnfoldsToItself) {
+TEST_F(UnfoldStage2Test, APlateUnfoldsToItselfWithItsHoles) {
     AddKFactorMaterial();
-    zrl::testing::PlateParams p;
-    const FixtureSolid plate = zrl::testing::FlatPlate(p);
-    const QelBody body = Import(plate);
-    CNoxUnfoldModel model(modeler->GetCurrentModel());
-    model.SetBaseFace(FaceLookingDown(body), kMaterial);
-    ASSERT_TRUE(model.Unfold()) << LogText();
-    std::vector<CNoxUnfoldSheet*> sheets;
-    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
-    ASSERT_EQ(sheets.size(), 1u);
-    const std::optional<Flat> flat = Read(*sheets.front());
-    ASSERT_TRUE(flat.has_value());
-    EXPECT_NEAR(flat->length, std::max(p.length, p.width), kLengthTolerance);
-    EXPECT_NEAR(flat->width, std::min(p.length, p.width), kLengthTolerance);
-    EXPECT_EQ(flat->lines, 4);
-    EXPECT_TRUE(flat->bendAt.empty());
+    const zrl::testing::PlateParams p;
+    struct Case {
+        const char* name;
+        FixtureSolid plate;
+        std::size_t holes;
+        double area; // m2
+    };
+    const Case cases[] = {
+        {"a plate", zrl::testing::FlatPlate(p), 0, p.length * p.width},
+        // Two holes of 10 mm and a 20 x 10 mm cut-out.
+        {"a plate with holes", zrl::testing::PlateWithHoles(p), 3,
+         p.length * p.width - 2 * std::numbers::pi * 0.005 * 0.005 - 0.020 * 0.010},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.GetPrivateData()->Clear();
+        const QelBody body = Import(c.plate);
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
+        ASSERT_TRUE(model.Unfold()) << LogText();
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        const std::optional<Flat> flat = Read(*sheets.front());
+        ASSERT_TRUE(flat.has_value());
+        EXPECT_NEAR(flat->length, std::max(p.length, p.width), kLengthTolerance);
+        EXPECT_NEAR(flat->width, std::min(p.length, p.width), kLengthTolerance);
+        EXPECT_NEAR(flat->area, c.area, 1e-10);
+        EXPECT_TRUE(flat->bendAt.empty());
+        QelList<QelLoop> holes;
+        ASSERT_TRUE(FacesOf(sheets.front()->GetSheetBody()).front().GetAllInnerLoops(holes).Ok());
+        EXPECT_EQ(holes.size(), c.holes);
+    }
 }
 
-// A part whose faces cannot be developed (holes are not developed yet) stops the unfold with the stage's message,
-// and leaves no sheet.
+// A part whose faces cannot be developed (a hole across the bend zone is not developed yet) stops the unfold with
+// the stage's message, and leaves no sheet.
 TEST_F(UnfoldStage2Test, AFaceThatCannotBeDevelopedStopsTheUnfold) {
     AddKFactorMaterial();
-    const QelBody body = Import(zrl::testing::PlateWithHoles());
+    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend());
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(FaceLookingDown(body), kMaterial);
     EXPECT_FALSE(model.Unfold());
@@ -293,7 +311,10 @@ TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
         sheet.outline = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
         return sheet;
     };
-    std::vector<ZfFlatSheet> flats = {rectangle(0.1, 0.04), rectangle(0.05, 0.02), rectangle(0.03, 0.03)};
+    std::vector<ZfFlatSheet> flats;
+    flats.push_back(rectangle(0.1, 0.04));
+    flats.push_back(rectangle(0.05, 0.02));
+    flats.push_back(rectangle(0.03, 0.03));
     ZfFlatBendLine bend;
     bend.start = {0.025, 0.0};
     bend.end = {0.025, 0.02};
