@@ -113,7 +113,6 @@ TEST_F(CNoxUnfoldModelTest, TheEntryPointsStopAtTheFirstFailureWithItsMessage) {
     const Case cases[] = {
         {"an unknown material stops before the stages", u"NO-SUCH", [](auto& m) { return m.Unfold(); }, "NO-SUCH"},
         {"the first half without it", u"NO-SUCH", [](auto& m) { return m.Unfold1st(); }, "NO-SUCH"},
-        {"the stages of a known material", kMaterial, [](auto& m) { return m.Unfold(); }, "could not be unfolded"},
         {"the second half", kMaterial, [](auto& m) { return m.Unfold2nd(); }, "could not be unfolded"},
     };
     const QelBody body = ImportLBracket();

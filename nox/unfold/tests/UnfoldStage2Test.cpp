@@ -1,0 +1,378 @@
+// The whole unfold of real sheet-metal solids: the flat outline against the length the K-factor rows give, the
+// bend line across it, and the negative control that the mid-surface length does not pass for the flat.
+#include "nox/unfold/bends/CNoxBend.h"
+#include "nox/unfold/model/CNoxUnfBend.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
+#include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/sheets/ZfFlatDevelopment.h"
+#include "nox/unfold/sheets/ZfSheetPlacement.h"
+#include "nox/unfold/tests/UnfoldTestSupport.h"
+
+#include "platform/qel/QelModel.h"
+#include "platform/qel/QelOcct.h"
+#include "testing/FixtureShape.h"
+#include "testing/SheetMetalFixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace nox::testing;
+using zrl::testing::FixtureSolid;
+
+inline constexpr double kT = kThickness / 1000.0;
+inline constexpr double kR = kRadius / 1000.0;
+inline constexpr double kWidth = 0.040;
+inline constexpr double kLengthTolerance = 1e-9; // metres: within 1e-6 mm
+
+double Leg(double s, double bendAngle) {
+    return s + (kR + kT) * std::tan(bendAngle / 2.0);
+}
+
+// What a user checks of one flat sheet: the box, the edges, and the bend lines as distances from the box's left
+// edge with their lengths.
+struct Flat {
+    double length = 0.0;
+    double width = 0.0;
+    int edges = 0;
+    int lines = 0;
+    double area = 0.0;
+    std::vector<double> bendAt;
+    std::vector<double> bendLength;
+    std::vector<double> bendWidth;
+};
+
+std::optional<Flat> Read(const CNoxUnfoldSheet& sheet) {
+    const std::vector<QelFace> faces = FacesOf(sheet.GetSheetBody());
+    if (faces.size() != 1) {
+        return std::nullopt;
+    }
+    Flat flat;
+    QelBox box;
+    if (!faces.front().GetBox(box).Ok()) {
+        return std::nullopt;
+    }
+    const QelReturn<QelUnitVector> normal = faces.front().GetPlanarNormal();
+    if (!normal.Ok() || normal.Value().IsParallel(QelVector(0, 0, 1)) != 1 || std::abs(box.low().x) > 1e-12 ||
+        std::abs(box.low().y) > 1e-12 || std::abs(box.low().z) > 1e-12 || std::abs(box.high().z) > 1e-12) {
+        return std::nullopt; // at z = 0, looking up, the box from the origin
+    }
+    flat.length = box.high().x;
+    flat.width = box.high().y;
+    QelList<QelEdge> edges;
+    if (!faces.front().GetAllEdges(edges).Ok()) {
+        return std::nullopt;
+    }
+    flat.edges = static_cast<int>(edges.size());
+    flat.lines =
+        static_cast<int>(std::count_if(edges.begin(), edges.end(), [](const QelEdge& e) { return e.IsLine(); }));
+    flat.area = faces.front().GetArea().Value();
+    std::vector<CNoxUnfBend*> bends;
+    (void)sheet.GetBends(bends); // always answers
+    for (const CNoxUnfBend* bend : bends) {
+        stNoxLineSeg segment;
+        (void)bend->GetBendLineSeg(segment);
+        if (std::abs(segment.start.x - segment.end.x) > 1e-12) {
+            return std::nullopt; // a bend line of these parts runs across the long edges
+        }
+        flat.bendAt.push_back(segment.start.x);
+        flat.bendLength.push_back(segment.start.distance(segment.end));
+        flat.bendWidth.push_back(bend->GetInside1BendExt());
+    }
+    return flat;
+}
+
+class UnfoldStage2Test : public UnfoldTest {
+protected:
+    QelBody Import(const FixtureSolid& fixture) {
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), fixture.shape().shape);
+        EXPECT_TRUE(body.Ok()) << fixture.name();
+        return body.Value();
+    }
+    QelBody ReadStep(const std::filesystem::path& file) {
+        TopoDS_Shape shape;
+        std::string why;
+        EXPECT_TRUE(qel::ReadStepFile(file.string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), shape);
+        EXPECT_TRUE(body.Ok()) << file;
+        return body.Value();
+    }
+    static QelFace FaceLookingDown(const QelBody& body) {
+        for (const QelFace& face : FacesOf(body)) {
+            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+                return face;
+            }
+        }
+        return QelFace();
+    }
+    int SevereRecords() const {
+        int count = 0;
+        for (const errData* record : Records()) {
+            count += record->m_level <= NoxLevelError ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
+    AddKFactorMaterial();
+    struct Case {
+        const char* name;
+        std::function<QelBody()> body;
+        double length;               // mm
+        std::vector<double> bendsAt; // mm from one end (or all from the other)
+        double unbend;               // the flat width of the bend zone, mm
+        double included;             // degrees
+        double displayed;            // the deduction of the bend list, mm
+    };
+    zrl::testing::LBracketParams l90;
+    l90.legA = Leg(0.050, std::numbers::pi / 2);
+    l90.legB = Leg(0.030, std::numbers::pi / 2);
+    l90.angle = std::numbers::pi / 2;
+    zrl::testing::LBracketParams l45 = l90;
+    l45.legA = Leg(0.050, std::numbers::pi / 4);
+    l45.legB = Leg(0.030, std::numbers::pi / 4);
+    l45.angle = std::numbers::pi / 4;
+    // Straight mid-surface lengths 30, 40, 30 and 30, 20, 30.
+    zrl::testing::UChannelParams channel;
+    channel.flangeA = channel.flangeB = Leg(0.030, std::numbers::pi / 2);
+    channel.web = 0.040 + 2 * (kR + kT);
+    zrl::testing::ZJoggleParams joggle;
+    joggle.flangeA = joggle.flangeB = Leg(0.030, std::numbers::pi / 2);
+    joggle.offset = 0.020 + 2 * (kR + kT);
+    const std::filesystem::path step = install_.Path() / "l90.step";
+    ASSERT_TRUE(zrl::testing::LBracket(l90).writeStep(step));
+    const Case cases[] = {
+        // The displayed deduction is rounded to 4 places and stored back: the zone is 8 - 3.6018 wide.
+        {"L-90",
+         [&] { return Import(zrl::testing::LBracket(l90)); },
+         84.398229715,
+         {52.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        {"L-45",
+         [&] { return Import(zrl::testing::LBracket(l45)); },
+         82.199114858,
+         {51.099557429},
+         2.199114858,
+         135.0,
+         1.1146},
+        {"L-90 read back from STEP",
+         [&] { return ReadStep(step); },
+         84.398229715,
+         {52.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        // Outer legs 50 and 30: straight mid-surface lengths 46 and 26.
+        {"the bundled L-bracket",
+         [&] { return ReadStep(std::filesystem::path(ZRL_DATA_DIR) / "samples" / "l-bracket.step"); },
+         76.398229715,
+         {48.199114858},
+         4.3982,
+         90.0,
+         3.6018},
+        {"U-channel",
+         [&] { return Import(zrl::testing::UChannel(channel)); },
+         108.796459430,
+         {32.199114858, 76.597344573},
+         4.3982,
+         90.0,
+         3.6018},
+        {"Z-joggle, the bends opposite",
+         [&] { return Import(zrl::testing::ZJoggle(joggle)); },
+         88.796459430,
+         {32.199114858, 56.597344573},
+         4.3982,
+         90.0,
+         3.6018},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.GetPrivateData()->Clear();
+        const QelBody body = c.body();
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
+        ASSERT_TRUE(model.Unfold()) << LogText();
+        EXPECT_EQ(SevereRecords(), 0) << LogText();
+        std::list<CNoxBend*> list;
+        model.GetUnfoldData()->GetAllBend(list);
+        ASSERT_EQ(list.size(), c.bendsAt.size());
+        for (CNoxBend* bend : list) {
+            EXPECT_NEAR(bend->GetBendAngle(), c.included, 1e-6);
+            EXPECT_NEAR(bend->GetDeduction(1, 0), c.displayed, 1e-9);
+        }
+
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        const std::optional<Flat> flat = Read(*sheets.front());
+        ASSERT_TRUE(flat.has_value());
+        EXPECT_NEAR(flat->length * 1000.0, c.length, 1e-3); // within 1e-6 m
+        EXPECT_NEAR(flat->width, kWidth, kLengthTolerance);
+        EXPECT_EQ(flat->edges, 4);
+        EXPECT_EQ(flat->lines, 4);
+        EXPECT_NEAR(flat->area, flat->length * kWidth, 1e-12);
+        ASSERT_EQ(flat->bendAt.size(), c.bendsAt.size());
+        std::vector<double> at;
+        std::vector<double> mirrored;
+        for (const double x : flat->bendAt) {
+            at.push_back(x * 1000.0);
+            mirrored.push_back(c.length - x * 1000.0);
+        }
+        std::sort(at.begin(), at.end());
+        std::sort(mirrored.begin(), mirrored.end());
+        double fromLeft = 0.0;
+        double fromRight = 0.0;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            fromLeft = std::max(fromLeft, std::abs(at[i] - c.bendsAt[i]));
+            fromRight = std::max(fromRight, std::abs(mirrored[i] - c.bendsAt[i]));
+        }
+        EXPECT_NEAR(std::min(fromLeft, fromRight), 0.0, 1e-3);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(flat->bendLength[i], kWidth, kLengthTolerance);
+            EXPECT_NEAR(flat->bendWidth[i] * 1000.0, c.unbend, 1e-3);
+        }
+        // The mid-surface length (K 0.5) is more than the comparison allows.
+        const double midSurface = c.length - static_cast<double>(c.bendsAt.size()) * c.unbend +
+                                  static_cast<double>(c.bendsAt.size()) * (180.0 - c.included) * std::numbers::pi /
+                                      180.0 * (kRadius + kThickness / 2);
+        EXPECT_GT(std::abs(flat->length * 1000.0 - midSurface), 1e-3);
+    }
+}
+
+TEST_F(UnfoldStage2Test, APlateUnfoldsToItselfWithItsHoles) {
+    AddKFactorMaterial();
+    const zrl::testing::PlateParams p;
+    struct Case {
+        const char* name;
+        FixtureSolid plate;
+        std::size_t holes;
+        double area; // m2
+    };
+    const Case cases[] = {
+        {"a plate", zrl::testing::FlatPlate(p), 0, p.length * p.width},
+        // Two holes of 10 mm and a 20 x 10 mm cut-out.
+        {"a plate with holes", zrl::testing::PlateWithHoles(p), 3,
+         p.length * p.width - 2 * std::numbers::pi * 0.005 * 0.005 - 0.020 * 0.010},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.GetPrivateData()->Clear();
+        const QelBody body = Import(c.plate);
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
+        ASSERT_TRUE(model.Unfold()) << LogText();
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        const std::optional<Flat> flat = Read(*sheets.front());
+        ASSERT_TRUE(flat.has_value());
+        EXPECT_NEAR(flat->length, std::max(p.length, p.width), kLengthTolerance);
+        EXPECT_NEAR(flat->width, std::min(p.length, p.width), kLengthTolerance);
+        EXPECT_NEAR(flat->area, c.area, 1e-10);
+        EXPECT_TRUE(flat->bendAt.empty());
+        QelList<QelLoop> holes;
+        ASSERT_TRUE(FacesOf(sheets.front()->GetSheetBody()).front().GetAllInnerLoops(holes).Ok());
+        EXPECT_EQ(holes.size(), c.holes);
+    }
+}
+
+// A part whose faces cannot be developed (a hole across the bend zone is not developed yet) stops the unfold with
+// the stage's message, and leaves no sheet.
+TEST_F(UnfoldStage2Test, AFaceThatCannotBeDevelopedStopsTheUnfold) {
+    AddKFactorMaterial();
+    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend());
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    EXPECT_FALSE(model.Unfold());
+    EXPECT_NE(LogText().find("could not be unfolded"), std::string::npos) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    EXPECT_TRUE(sheets.empty());
+}
+
+// Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the
+// bend line moves with its sheet.
+TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
+    auto rectangle = [](double length, double width) {
+        ZfFlatSheet sheet;
+        sheet.outline = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
+        return sheet;
+    };
+    std::vector<ZfFlatSheet> flats;
+    flats.push_back(rectangle(0.1, 0.04));
+    flats.push_back(rectangle(0.05, 0.02));
+    flats.push_back(rectangle(0.03, 0.03));
+    ZfFlatBendLine bend;
+    bend.start = {0.025, 0.0};
+    bend.end = {0.025, 0.02};
+    bend.unbendValue = 0.004;
+    flats[1].bends.push_back(bend);
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    CNoxUnfoldData& data = *model.GetUnfoldData();
+    ASSERT_EQ(zf_u_BuildUnfoldSheets(data, flats), 0);
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(data.GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 3u);
+    const double lows[] = {0.0, 0.05, 0.08};
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        SCOPED_TRACE(i);
+        QelBox box;
+        ASSERT_TRUE(sheets[i]->GetSheetBody().GetBox(box).Ok());
+        EXPECT_NEAR(box.low().x, 0.0, 1e-12);
+        EXPECT_NEAR(box.low().y, lows[i], 1e-12);
+    }
+    std::vector<CNoxUnfBend*> lines;
+    ASSERT_TRUE(sheets[1]->GetBends(lines));
+    ASSERT_EQ(lines.size(), 1u);
+    stNoxLineSeg segment;
+    ASSERT_TRUE(lines.front()->GetBendLineSeg(segment));
+    EXPECT_NEAR(segment.start.distance(QelPosition(0.025, 0.05, 0.0)), 0.0, 1e-12);
+    EXPECT_NEAR(lines.front()->GetInside1BendExt(), 0.004, 1e-15);
+
+    QelPosition point;
+    EXPECT_EQ(zf_uGetBodiesLowXHighY({}, point), -1);
+    EXPECT_EQ(zf_uGetNextSheetPlacement({nullptr}, *sheets[0], false, point), -1);
+}
+
+// The unbend value of a bend zone: the stored deduction when the model radius is the record's, the outside-mould
+// deduction kept when it is not, and the fold-back and smallest-value branches.
+TEST(GetUnbendInfoTest, FollowsTheRecordAndTheModelRadius) {
+    struct Case {
+        const char* name;
+        double deduction;
+        double recordRadius;
+        double offsetRadius;
+        double included;
+        double expected;
+    };
+    const double t = 0.002;
+    const Case cases[] = {
+        {"radius as recorded", 0.0043982, 0.002, 0.003, std::numbers::pi / 2, 0.0043982},
+        {"model radius 1 mm larger", 0.0043982, 0.002, 0.004, std::numbers::pi / 2, 0.0043982 + 0.002},
+        {"fold back", 0.003, 0.001, 0.002, 0.0, 0.001 + 0.003},
+        {"below the smallest value", 0.0, 0.004, 0.003, std::numbers::pi / 2, 1e-7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zf_battribute record{};
+        record.deduction = c.deduction;
+        record.innerRadius = c.recordRadius;
+        record.bendAngle = c.included;
+        EXPECT_NEAR(GetUnbendInfo(record, c.offsetRadius, t), c.expected, 1e-12);
+    }
+}
+
+} // namespace
