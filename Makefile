@@ -22,6 +22,7 @@ demo: deps
 	$(DEMO_ENV) build/release/bin/zorlent info $(SAMPLE)
 	$(DEMO_ENV) build/release/bin/zorlent model $(SAMPLE)
 	$(DEMO_ENV) build/release/bin/zorlent analyze $(SAMPLE)
+	$(DEMO_ENV) build/release/bin/zorlent unfold $(SAMPLE)
 
 check: deps
 	python3 scripts/check-layers

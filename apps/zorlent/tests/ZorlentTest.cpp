@@ -561,7 +561,7 @@ TEST_F(ZorlentTest, ModelFailsOverADamagedOptionsDatabase) {
 // Every command answers --help on standard output; the usage lines keep two blanks between a command's
 // synopsis and its summary.
 TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
-    for (const char* command : {"setup", "info", "model", "analyze"}) {
+    for (const char* command : {"setup", "info", "model", "analyze", "unfold"}) {
         SCOPED_TRACE(command);
         const ProgramRun run = zorlent({command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
@@ -589,7 +589,7 @@ TEST_F(ZorlentTest, EveryCommandAnswersHelp) {
             summaryColumn = summary;
         EXPECT_EQ(summary, summaryColumn) << line;
     }
-    EXPECT_EQ(commands, 4);
+    EXPECT_EQ(commands, 5);
 }
 
 class ZorlentAnalyzeTest : public ZorlentTest {
@@ -841,3 +841,70 @@ TEST_F(ZorlentAnalyzeTest, BadUsageIsRefusedWithTheReason) {
 }
 
 } // namespace
+
+// The bundled samples are 2 mm steel with inner radii of 2 mm; the shipped bend data of SPCC2.0 gives a bend
+// allowance of 4.5268 mm at 90 degrees there (deduction 3.4732 mm to the outside mould lines). The flat length is the
+// sum of the straight mid-surface lengths between the tangent lines (outer leg less r + t) and the bend allowances.
+TEST_F(ZorlentAnalyzeTest, UnfoldOfTheBundledSamples) {
+    struct Case {
+        std::string name;
+        std::string size;
+        std::string edges;
+        std::string innerLoops;
+        int bendLines;
+    };
+    const Case cases[] = {
+        {"l-bracket", "76.526800 x 40.000000", "4 (4 line, 0 arc or circle, 0 other)", "0", 1},
+        {"u-channel", "103.053600 x 40.000000", "4 (4 line, 0 arc or circle, 0 other)", "0", 2},
+        {"box-with-flanges", "153.053600 x 133.053600", "20 (20 line, 0 arc or circle, 0 other)", "0", 4},
+        {"plate-with-holes", "100.000000 x 50.000000", "4 (4 line, 0 arc or circle, 0 other)", "3", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = zorlent({"unfold", sample(c.name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(run.out);
+        std::string line;
+        std::map<std::string, std::string> sheet;
+        int bendLines = 0;
+        while (std::getline(lines, line)) {
+            const std::size_t gap = line.find("  ", 2);
+            if (line.rfind("  ", 0) == 0 && line.rfind("    ", 0) != 0 && gap != std::string::npos)
+                sheet[line.substr(2, gap - 2)] = line.substr(line.find_first_not_of(' ', gap));
+            if (line.rfind("    bend line ", 0) == 0) {
+                ++bendLines;
+                EXPECT_NE(line.find("bend angle 90.000 deg, inner R 2.000 mm, bend zone 4.526800 mm"),
+                          std::string::npos)
+                    << line;
+            }
+            if (line.rfind("  bend ", 0) == 0) {
+                EXPECT_NE(line.find("deduction 3.4732 mm"), std::string::npos) << line;
+            }
+        }
+        EXPECT_NE(run.out.find("Flat sheets       1\n"), std::string::npos) << run.out;
+        EXPECT_EQ(sheet["Size (mm)"], c.size) << run.out;
+        EXPECT_EQ(sheet["Outline edges"], c.edges) << run.out;
+        EXPECT_EQ(sheet["Inner loops"], c.innerLoops) << run.out;
+        EXPECT_EQ(bendLines, c.bendLines) << run.out;
+    }
+}
+
+// A part the unfold cannot take: a solid that is no sheet, and a tube (tubes unfold through their own road, not
+// built yet): exit 1 with the reason, nothing half-printed as a success.
+TEST_F(ZorlentAnalyzeTest, UnfoldRefusesWhatItCannotUnfold) {
+    const fs::path block = dir_.Path() / "block.step";
+    ASSERT_TRUE(zrl::testing::WriteStepShape(zrl::testing::SolidBlock(), block));
+    const ProgramRun solid = zorlent({"unfold", block.string()});
+    EXPECT_EQ(solid.exitCode, 1);
+    EXPECT_NE(solid.err.find("no sheet thickness found"), std::string::npos) << solid.err;
+    EXPECT_EQ(solid.out, "");
+
+    const ProgramRun tube = zorlent({"unfold", sample("round-tube")});
+    EXPECT_EQ(tube.exitCode, 1);
+    EXPECT_NE(tube.err.find("cannot be unfolded"), std::string::npos) << tube.err;
+    EXPECT_NE(tube.out.find("Flat sheets       0"), std::string::npos) << tube.out;
+
+    const ProgramRun usage = zorlent({"unfold"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("a STEP file is needed"), std::string::npos) << usage.err;
+}
