@@ -4,8 +4,12 @@
 
 #include "datastore/tables/optn/analysis/SJxShpAnl.h"
 #include "nox/shape_analysis/entities/CNox_SheetMetalEntity.h"
+#include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
+#include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
+#include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "nox/shape_analysis/tests/AnalysisTestSupport.h"
+#include "testing/AnalysisFixtures.h"
 #include "testing/ChamferFixtures.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +180,55 @@ TEST_F(CNox_AnalyzeChamferTest, WithoutAutomaticRecognitionTheBevelIsNoChamfer) 
     model.GetChamfer(chamfers);
     EXPECT_TRUE(chamfers.empty());
     EXPECT_FALSE(FaceFacing(body, QelVector(0, -1, 1)).IsAttributeExist(nox::kAttrChamferData));
+}
+
+// A chamfer whose faces cannot be measured (a cone met along a circle) keeps no records; the chamfer after it is
+// still measured, and the step answers that one failed.
+TEST_F(CNox_AnalyzeChamferTest, AChamferThatCannotBeMeasuredDoesNotStopTheOthers) {
+    const QelBody plate = ImportFixture(zrl::testing::CountersinkPlate(0.002));
+    const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
+    const QelFace bottom = FaceFacing(plate, QelVector(0, 0, -1));
+    const QelFace end = FaceFacing(plate, QelVector(-1, 0, 0));
+    QelFace cone;
+    for (const QelFace& face : Faces(plate)) {
+        if (face.IsCone()) {
+            cone = face;
+        }
+    }
+    ASSERT_TRUE(cone.IsValid());
+    CNoxAnalyzeShapeModel shapeModel(CurrentModel());
+    shapeModel.SetBaseFace(top, u"SPCC1.0");
+    CNox_BaseBody body(&shapeModel);
+    ASSERT_TRUE(body.Initialize(true, true));
+    CNox_ShapeProbe probe(&body);
+    CNox_AnalyzeBaseBody owner(&probe);
+    CNox_AnalyzeChamfer pass(&owner);
+    CNox_Loop* topRecord = body.FindEntityRecord(top);
+    CNox_Loop* coneRecord = body.FindEntityRecord(cone);
+    CNox_Loop* endRecord = body.FindEntityRecord(end);
+    ASSERT_TRUE(topRecord != nullptr && coneRecord != nullptr && endRecord != nullptr);
+    topRecord->SetSideMarkB();
+    body.FindEntityRecord(bottom)->SetSideMarkA();
+    coneRecord->SetMark2();
+    endRecord->SetMark2();
+    QelEdge rim;
+    QelEdge endEdge;
+    ASSERT_TRUE(topRecord->FindCommonEdge(coneRecord, rim));
+    ASSERT_TRUE(topRecord->FindCommonEdge(endRecord, endEdge));
+    CNox_Chamfer* unmeasurable = body.CreateChamfer(rim, {coneRecord}, {coneRecord});
+    CNox_Chamfer* measurable = body.CreateChamfer(endEdge, {endRecord}, {endRecord});
+    ASSERT_TRUE(unmeasurable != nullptr && measurable != nullptr);
+
+    EXPECT_FALSE(pass.MakeChamferData());
+    EXPECT_TRUE(unmeasurable->WriteChamferAttributes());
+    EXPECT_TRUE(measurable->WriteChamferAttributes());
+    EXPECT_FALSE(cone.IsAttributeExist(nox::kAttrChamferData));
+    zsf_chamfer_data data;
+    ASSERT_TRUE(end.GetAttribute(nox::kAttrChamferData, sizeof data, &data).Ok());
+    EXPECT_NEAR(data.distance1, 0.002, kClose) << "the whole thickness below the side face";
+    EXPECT_NEAR(data.distance2, 0.0, kClose);
+    EXPECT_NEAR(data.angle, kPi / 2, kClose);
+    EXPECT_EQ(data.type, 0);
 }
 
 } // namespace
