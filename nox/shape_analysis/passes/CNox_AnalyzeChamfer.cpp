@@ -106,7 +106,6 @@ bool CNox_AnalyzeChamfer::AnalyzeChamfer() {
             step /= static_cast<double>(shells.size());
         }
     }
-    const double t = body->GetThickness();
     for (CNox_Loop* front : shells) {
         const QelFace frontFace = FaceOf(front);
         if (!front->IsSideB() || !frontFace.IsValid() || !frontFace.IsPlane()) {
@@ -197,7 +196,6 @@ bool CNox_AnalyzeChamfer::AnalyzeChamfer() {
             }
             (void)body->CreateChamfer(first, chamferFaces, chain);
         }
-        (void)t;
         if (model != nullptr) {
             model->PrgMgrAddPos(step);
         }

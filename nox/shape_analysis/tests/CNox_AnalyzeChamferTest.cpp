@@ -3,6 +3,7 @@
 #include "nox/shape_analysis/passes/CNox_AnalyzeChamfer.h"
 
 #include "datastore/tables/optn/analysis/SJxShpAnl.h"
+#include "nox/common/param/CNox_ShpAnlOpt.h"
 #include "nox/shape_analysis/entities/CNox_SheetMetalEntity.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
 #include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
@@ -229,6 +230,58 @@ TEST_F(CNox_AnalyzeChamferTest, AChamferThatCannotBeMeasuredDoesNotStopTheOthers
     EXPECT_NEAR(data.distance2, 0.0, kClose);
     EXPECT_NEAR(data.angle, kPi / 2, kClose);
     EXPECT_EQ(data.type, 0);
+}
+
+// A driver whose options are read from the table when it is made, outside a run.
+class OptionsProbe : public CNox_ShapeProbe {
+public:
+    using CNox_ShapeProbe::CNox_ShapeProbe;
+    CNox_ShpAnlOpt* GetShapeAnalOpt() const override { return &options; }
+
+private:
+    mutable CNox_ShpAnlOpt options;
+};
+
+// The walk on its own: from the front face to the back face it was paired with, and a front face never paired is
+// passed over without ending the pass.
+TEST_F(CNox_AnalyzeChamferTest, TheWalkNeedsTheFrontFacesBackFace) {
+    SetAutoChamfer(true);
+    for (const bool paired : {true, false}) {
+        SCOPED_TRACE(paired ? "paired" : "never paired");
+        const QelBody plate = ImportFixture(zrl::testing::BevelledPlate());
+        const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
+        const QelFace bottom = FaceFacing(plate, QelVector(0, 0, -1));
+        CNoxAnalyzeShapeModel shapeModel(CurrentModel());
+        shapeModel.SetBaseFace(top, u"SPCC1.0");
+        CNox_BaseBody body(&shapeModel);
+        ASSERT_TRUE(body.Initialize(true, true));
+        OptionsProbe probe(&body);
+        CNox_AnalyzeBaseBody owner(&probe);
+        CNox_AnalyzeChamfer pass(&owner);
+        CNox_Loop* front = body.FindEntityRecord(top);
+        CNox_Loop* back = body.FindEntityRecord(bottom);
+        ASSERT_TRUE(front != nullptr && back != nullptr);
+        front->SetSideMarkB();
+        back->SetSideMarkA();
+        if (paired) {
+            front->SetEntity(bottom);
+        }
+        EXPECT_TRUE(pass.AnalyzeChamfer());
+        std::vector<CNox_Chamfer*> chamfers;
+        ASSERT_TRUE(body.GetChamfers(chamfers));
+        ASSERT_EQ(chamfers.size(), paired ? 1u : 0u);
+        const CNox_Loop* bevel = body.FindEntityRecord(FaceFacing(plate, QelVector(0, -1, 1)));
+        const CNox_Loop* below = body.FindEntityRecord(FaceFacing(plate, QelVector(0, -1, 0)));
+        EXPECT_EQ(bevel->IsMarked2(), paired);
+        EXPECT_EQ(below->IsMarked2(), paired);
+        if (paired) {
+            std::vector<CNox_Loop*> measured;
+            chamfers[0]->GetFaces(measured);
+            EXPECT_EQ(measured, std::vector<CNox_Loop*>{const_cast<CNox_Loop*>(bevel)})
+                << "the side face is not measured";
+        }
+        ASSERT_TRUE(plate.DeleteBody().Ok());
+    }
 }
 
 } // namespace
