@@ -49,20 +49,6 @@ bool IsStraight(const QelEdge& edge) {
     return edge.IsValid() && edge.IsLine();
 }
 
-// The planar normals of two faces at right angles, with the tolerance relaxed; false when either is not planar.
-bool AreOrthogonal(const QelFace& a, const QelFace& b) {
-    if (!a.IsPlane() || !b.IsPlane()) {
-        return false;
-    }
-    const QelReturn<QelUnitVector> na = a.GetPlanarNormal();
-    const QelReturn<QelUnitVector> nb = b.GetPlanarNormal();
-    if (!na.Ok() || !nb.Ok()) {
-        return false;
-    }
-    const CNoxSetTolerance relaxed(kRelaxFactor);
-    return na.Value().IsOrthogonal(nb.Value());
-}
-
 QelFace FaceOf(const CNox_Loop* shell) {
     return QelFace(shell->GetEntity());
 }
