@@ -1,6 +1,5 @@
-// The passes of the base analyser that recognise nothing yet: forming, chamfer and projection-hole steps.
+// The passes of the base analyser that recognise nothing yet: forming and projection-hole steps.
 #include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
-#include "nox/shape_analysis/passes/CNox_AnalyzeChamfer.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeForming.h"
 #include "nox/shape_analysis/passes/CNox_AnalyzeProjectionHole.h"
 
@@ -24,19 +23,6 @@ bool CNox_AnalyzeForming::AnalyzeBendSideFace() {
 
 bool CNox_AnalyzeForming::CreateFormingEntities() {
     // No face carries the forming mark yet, so there is no forming entity to make.
-    return true;
-}
-
-CNox_AnalyzeChamfer::CNox_AnalyzeChamfer(CNox_AnalyzeBaseBody* analyzer)
-    : owner(analyzer), body(analyzer->GetBaseBody()) {}
-
-bool CNox_AnalyzeChamfer::AnalyzeChamfer() {
-    // The walk along the sheet edges comes later: no chamfer is marked.
-    return true;
-}
-
-bool CNox_AnalyzeChamfer::CompleteChamfer() {
-    // Without chamfers there are no designated chamfers to add and no chamfer data to measure.
     return true;
 }
 
