@@ -64,12 +64,6 @@ void PrintGroups(const CNoxSMModel& model, std::ostream& out, std::ostream& err,
     }
 }
 
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
 void PrintBendTable(const std::string& material, std::ostream& out, std::ostream& err, bool& ok) {
     bd_material request;
     if (!LoadMaterial("model", material, request, err)) {

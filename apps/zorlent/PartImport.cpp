@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
+#include <iterator>
 #include <ostream>
 
 #include "apps/zorlent/Command.h"
 #include "nox/common/bend/ZjxBendTable.h"
+#include "nox/common/model/CNoxSMModel.h"
+#include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "platform/cadhost/KernelMessages.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelModeler.h"
@@ -131,6 +135,113 @@ std::string MaterialOfThickness(const std::string& command, double thicknessMetr
     err << "zorlent " << command << ": the material database has no " << name << " for the part's thickness " << shown
         << " mm; " << kDefaultMaterial << " is taken instead\n";
     return kDefaultMaterial;
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+void ReportLine(std::ostream& out, const std::string& label, const std::string& value) {
+    constexpr int kLabelWidth = 18;
+    out << std::left << std::setw(kLabelWidth) << label << value << "\n";
+}
+
+void ReportMessages(const CNoxSMModel& engine, std::ostream& out) {
+    std::vector<stOutputLog> logs;
+    if (engine.GetResourceMgr() == nullptr || !engine.GetResourceMgr()->GetLogs(logs) || logs.empty()) {
+        ReportLine(out, "Messages", "none");
+        return;
+    }
+    ReportLine(out, "Messages", std::to_string(logs.size()));
+    for (const stOutputLog& log : logs)
+        out << "  " << text::ToUtf8(log.text) << "\n";
+}
+
+int ParseSheetPartArguments(const std::string& command, const std::vector<std::string>& args, SheetPartOptions& options,
+                            std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0;
+        if (args[i] == "--material") {
+            if (!hasValue) {
+                err << "zorlent " << command << ": --material needs a raw-material name (for example SPCC2.0)\n";
+                return kExitUsage;
+            }
+            options.material = args[++i];
+        } else if (args[i] == "--base-face") {
+            const std::string value = hasValue ? args[i + 1] : std::string();
+            std::size_t used = 0;
+            unsigned long number = 0;
+            try {
+                number = value.empty() || value[0] == '-' ? 0 : std::stoul(value, &used);
+            } catch (const std::exception&) {
+                number = 0;
+            }
+            if (number == 0 || used != value.size()) {
+                err << "zorlent " << command
+                    << ": --base-face needs a face number from 1 (as `zorlent info --faces` lists them)\n";
+                return kExitUsage;
+            }
+            options.baseFace = number;
+            ++i;
+        } else if (options.file.empty() && args[i].rfind("--", 0) != 0) {
+            options.file = args[i];
+        } else {
+            err << "zorlent " << command << ": unexpected argument '" << args[i] << "'\n";
+            return kExitUsage;
+        }
+    }
+    if (options.file.empty()) {
+        err << "zorlent " << command << ": a STEP file is needed (zorlent " << command << " --help)\n";
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
+int PrepareSheetPart(const std::string& command, SheetPartOptions& options, QelModel& model, nox::BaseFaceChoice& base,
+                     std::ostream& err) {
+    QelList<QelBody> solids;
+    if (const int failed = ImportSolids(command, options.file, false, model, solids, err); failed != kExitOk)
+        return failed;
+    if (!DatabasesReadable(command, err))
+        return kExitFailed;
+    const QelBody& body = solids.front();
+    QelList<QelFace> faces;
+    if (!body.GetAllFaces(faces).Ok()) {
+        err << "zorlent " << command << ": the faces of the part cannot be listed\n";
+        return kExitFailed;
+    }
+    if (options.baseFace != 0) {
+        if (options.baseFace > faces.size()) {
+            err << "zorlent " << command << ": --base-face " << options.baseFace << ": the part has " << faces.size()
+                << " faces (zorlent info --faces lists them)\n";
+            return kExitUsage;
+        }
+        auto face = faces.begin();
+        std::advance(face, static_cast<std::ptrdiff_t>(options.baseFace - 1));
+        base.face = *face;
+        base.index = options.baseFace;
+        // A named face passes the same test as the faces the rule chooses from: the sheet must be measurable there.
+        base.thickness = nox::SheetThicknessAtFace(body, base.face);
+        if (base.thickness <= 0.0) {
+            err << "zorlent " << command << ": no sheet thickness found at face " << base.index << " of "
+                << options.file
+                << ": it has no opposite face at a constant distance small against its size (name a face of the "
+                   "sheet's front or back, as `zorlent info --faces` lists them)\n";
+            return kExitFailed;
+        }
+    } else if (!nox::ChooseBaseFace(body, base)) {
+        err << "zorlent " << command << ": no sheet thickness found: " << options.file
+            << " has no face with an opposite face at a constant distance small against its size (not sheet metal)"
+            << "\n";
+        return kExitFailed;
+    }
+    if (options.material.empty())
+        options.material = MaterialOfThickness(command, base.thickness, err);
+    if (bd_material request; !LoadMaterial(command, options.material, request, err))
+        return kExitFailed;
+    return kExitOk;
 }
 
 } // namespace zrl::app

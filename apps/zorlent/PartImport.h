@@ -2,14 +2,19 @@
 // every way out, the solids of a STEP file read into a new model, and the default raw material of a thickness.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "nox/shape_analysis/baseface/BaseFaceRule.h"
 
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelModel.h"
 
 struct bd_material;
+class CNoxSMModel;
 
 namespace zrl::app {
 
@@ -44,6 +49,28 @@ bool LoadMaterial(const std::string& command, const std::string& material, bd_ma
 // Whether the material and options databases and the bend-deduction files can be read (after `zorlent setup`);
 // false with the reason on `err`, prefixed by "zorlent COMMAND: ".
 bool DatabasesReadable(const std::string& command, std::ostream& err);
+
+// A number with the given decimals ("%.*f").
+std::string Fixed(double value, int decimals);
+// One line of a report: the label in a column of its own, then the value.
+void ReportLine(std::ostream& out, const std::string& label, const std::string& value);
+// The messages the engine logged, one a line under "Messages" ("none" without any).
+void ReportMessages(const CNoxSMModel& engine, std::ostream& out);
+
+// What the commands that work on a sheet-metal part take: `FILE.step [--material NAME] [--base-face N]`.
+struct SheetPartOptions {
+    std::string file;
+    std::string material;
+    std::size_t baseFace = 0; // 1-based, as `zorlent info --faces` lists them; 0 = chosen by the rule
+};
+// kExitOk when the arguments make sense; the exit code and the reason on `err` otherwise.
+int ParseSheetPartArguments(const std::string& command, const std::vector<std::string>& args, SheetPartOptions& options,
+                            std::ostream& err);
+// Reads the part into a new model, checks the databases, takes the named base face when it lies on the sheet (else
+// the face the base-face rule chooses) and loads the material's bend data (steel of the sheet's thickness when none
+// is named). kExitOk with the model and the base face; the exit code and the reason on `err` otherwise.
+int PrepareSheetPart(const std::string& command, SheetPartOptions& options, QelModel& model, nox::BaseFaceChoice& base,
+                     std::ostream& err);
 
 // The name of a surface type of the modeller ("plane", "cylinder", ...; "free-form" for any other).
 const char* SurfaceName(int type);

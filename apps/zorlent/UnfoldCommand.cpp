@@ -35,65 +35,9 @@ namespace {
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
 constexpr double kStraightAngleDegrees = 180.0;
-constexpr int kLabelWidth = 18;
-
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
 
 std::string Millimetres(double metres) {
     return Fixed(metres * kMillimetresPerMetre, 6);
-}
-
-void Line(std::ostream& out, const std::string& label, const std::string& value) {
-    out << std::left << std::setw(kLabelWidth) << label << value << "\n";
-}
-
-struct Options {
-    std::string file;
-    std::string material;
-    std::size_t baseFace = 0; // 1-based; 0 = chosen by the rule
-};
-
-int ParseArguments(const std::vector<std::string>& args, Options& options, std::ostream& err) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0;
-        if (args[i] == "--material") {
-            if (!hasValue) {
-                err << "zorlent unfold: --material needs a raw-material name (for example SPCC2.0)\n";
-                return kExitUsage;
-            }
-            options.material = args[++i];
-        } else if (args[i] == "--base-face") {
-            const std::string value = hasValue ? args[i + 1] : std::string();
-            std::size_t used = 0;
-            unsigned long number = 0;
-            try {
-                number = value.empty() || value[0] == '-' ? 0 : std::stoul(value, &used);
-            } catch (const std::exception&) {
-                number = 0;
-            }
-            if (number == 0 || used != value.size()) {
-                err << "zorlent unfold: --base-face needs a face number from 1 (as `zorlent info --faces` lists "
-                       "them)\n";
-                return kExitUsage;
-            }
-            options.baseFace = number;
-            ++i;
-        } else if (options.file.empty() && args[i].rfind("--", 0) != 0) {
-            options.file = args[i];
-        } else {
-            err << "zorlent unfold: unexpected argument '" << args[i] << "'\n";
-            return kExitUsage;
-        }
-    }
-    if (options.file.empty()) {
-        err << "zorlent unfold: a STEP file is needed (zorlent unfold --help)\n";
-        return kExitUsage;
-    }
-    return kExitOk;
 }
 
 // The outline of one flat sheet: box, perimeter, area, edges by kind and inner loops.
@@ -142,17 +86,17 @@ void PrintSheet(int number, const CNoxUnfoldSheet& sheet, std::ostream& out) {
         }
     }
     if (boxed)
-        Line(out, "  Size (mm)",
-             Millimetres(box.high().x - box.low().x) + " x " + Millimetres(box.high().y - box.low().y));
-    Line(out, "  Perimeter (mm)", Millimetres(perimeter));
-    Line(out, "  Area (mm^2)", Fixed(area * kSquareMillimetresPerSquareMetre, 6));
-    Line(out, "  Outline edges",
-         std::to_string(lines + arcs + other) + " (" + std::to_string(lines) + " line, " + std::to_string(arcs) +
-             " arc or circle, " + std::to_string(other) + " other)");
-    Line(out, "  Inner loops", std::to_string(innerLoops));
+        ReportLine(out, "  Size (mm)",
+                   Millimetres(box.high().x - box.low().x) + " x " + Millimetres(box.high().y - box.low().y));
+    ReportLine(out, "  Perimeter (mm)", Millimetres(perimeter));
+    ReportLine(out, "  Area (mm^2)", Fixed(area * kSquareMillimetresPerSquareMetre, 6));
+    ReportLine(out, "  Outline edges",
+               std::to_string(lines + arcs + other) + " (" + std::to_string(lines) + " line, " + std::to_string(arcs) +
+                   " arc or circle, " + std::to_string(other) + " other)");
+    ReportLine(out, "  Inner loops", std::to_string(innerLoops));
     std::vector<CNoxUnfBend*> bends;
     (void)sheet.GetBends(bends); // an empty list when the sheet has none
-    Line(out, "  Bend lines", std::to_string(bends.size()));
+    ReportLine(out, "  Bend lines", std::to_string(bends.size()));
     int index = 0;
     for (const CNoxUnfBend* bend : bends) {
         stNoxLineSeg segment;
@@ -176,7 +120,7 @@ void PrintSheet(int number, const CNoxUnfoldSheet& sheet, std::ostream& out) {
 void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
     std::list<CNoxBend*> bends;
     data.GetAllBend(bends);
-    Line(out, "Bend list", std::to_string(bends.size()));
+    ReportLine(out, "Bend list", std::to_string(bends.size()));
     int index = 0;
     for (CNoxBend* bend : bends)
         out << "  bend " << ++index << ": included angle " << Fixed(bend->GetBendAngle(), 3) << " deg, inner R "
@@ -184,22 +128,11 @@ void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
             << " mm (outside mould lines), bend allowance " << Fixed(bend->GetDeduction(13, 0), 4) << " mm\n";
 }
 
-void PrintMessages(CNoxUnfoldModel& model, std::ostream& out) {
-    std::vector<stOutputLog> logs;
-    if (model.GetResourceMgr() == nullptr || !model.GetResourceMgr()->GetLogs(logs) || logs.empty()) {
-        Line(out, "Messages", "none");
-        return;
-    }
-    Line(out, "Messages", std::to_string(logs.size()));
-    for (const stOutputLog& log : logs)
-        out << "  " << text::ToUtf8(log.text) << "\n";
-}
-
 } // namespace
 
 int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options options;
-    if (const int bad = ParseArguments(args, options, err); bad != kExitOk)
+    SheetPartOptions options;
+    if (const int bad = ParseSheetPartArguments("unfold", args, options, err); bad != kExitOk)
         return bad;
     ModellerSession session;
     if (!session.ok()) {
@@ -207,64 +140,29 @@ int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kExitFailed;
     }
     QelModel model;
-    QelList<QelBody> solids;
-    if (const int failed = ImportSolids("unfold", options.file, false, model, solids, err); failed != kExitOk)
-        return failed;
-    if (!DatabasesReadable("unfold", err))
-        return kExitFailed;
-    const QelBody& body = solids.front();
-    QelList<QelFace> faces;
-    if (!body.GetAllFaces(faces).Ok()) {
-        err << "zorlent unfold: the faces of the part cannot be listed\n";
-        return kExitFailed;
-    }
     nox::BaseFaceChoice base;
-    if (options.baseFace != 0) {
-        if (options.baseFace > faces.size()) {
-            err << "zorlent unfold: --base-face " << options.baseFace << ": the part has " << faces.size()
-                << " faces (zorlent info --faces lists them)\n";
-            return kExitUsage;
-        }
-        auto face = faces.begin();
-        std::advance(face, static_cast<std::ptrdiff_t>(options.baseFace - 1));
-        base.face = *face;
-        base.index = options.baseFace;
-        base.thickness = nox::SheetThicknessAtFace(body, base.face);
-        if (base.thickness <= 0.0) {
-            err << "zorlent unfold: no sheet thickness found at face " << base.index << " of " << options.file
-                << " (name a face of the sheet's front or back, as `zorlent info --faces` lists them)\n";
-            return kExitFailed;
-        }
-    } else if (!nox::ChooseBaseFace(body, base)) {
-        err << "zorlent unfold: no sheet thickness found: " << options.file
-            << " has no face with an opposite face at a constant distance small against its size (not sheet metal)"
-            << "\n";
-        return kExitFailed;
-    }
-    if (options.material.empty())
-        options.material = MaterialOfThickness("unfold", base.thickness, err);
-    if (bd_material request; !LoadMaterial("unfold", options.material, request, err))
-        return kExitFailed;
+    if (const int failed = PrepareSheetPart("unfold", options, model, base, err); failed != kExitOk)
+        return failed;
 
     CNoxUnfoldModel unfold(model);
     unfold.SetBaseFace(base.face, text::FromUtf8(options.material));
     const bool ok = unfold.Unfold();
 
-    Line(out, "Part", options.file);
-    Line(out, "Material", options.material);
-    Line(out, "Thickness (mm)", Fixed(base.thickness * kMillimetresPerMetre, 3));
-    Line(out, "Base face", std::to_string(base.index) + " (" + SurfaceName(base.face.GetType()) + ")");
+    ReportLine(out, "Part", options.file);
+    ReportLine(out, "Material", options.material);
+    ReportLine(out, "Thickness (mm)", Fixed(base.thickness * kMillimetresPerMetre, 3));
+    ReportLine(out, "Base face", std::to_string(base.index) + " (" + SurfaceName(base.face.GetType()) + ")");
     std::vector<CNoxUnfoldSheet*> sheets;
     const CNoxUnfoldData* data = unfold.GetUnfoldData();
     if (data != nullptr)
         (void)data->GetUnfoldSheets(sheets); // an empty list when the unfold made none
-    Line(out, "Flat sheets", std::to_string(sheets.size()));
+    ReportLine(out, "Flat sheets", std::to_string(sheets.size()));
     int number = 0;
     for (const CNoxUnfoldSheet* sheet : sheets)
         PrintSheet(++number, *sheet, out);
     if (data != nullptr)
         PrintBendList(*data, out);
-    PrintMessages(unfold, out);
+    ReportMessages(unfold, out);
     if (!ok || sheets.empty()) {
         err << "zorlent unfold: " << options.file << " cannot be unfolded (see the messages)\n";
         return kExitFailed;
