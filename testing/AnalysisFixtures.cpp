@@ -2,12 +2,9 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
-#include <TopExp_Explorer.hxx>
 #include <gp_Ax2.hxx>
 
 #include <numbers>
@@ -23,34 +20,6 @@ constexpr double kPi = std::numbers::pi;
 
 TopoDS_Shape Cylinder(double x, double y, double z0, double radius, double height) {
     return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, z0), gp_Dir(0, 0, 1)), radius, height).Shape();
-}
-
-// The one valid solid of the shape once the pieces booleans leave are merged.
-FixtureSolid Solid(const std::string& name, FixtureFacts facts, const TopoDS_Shape& shape) {
-    ShapeUpgrade_UnifySameDomain unify(shape, true, true, true);
-    unify.Build();
-    auto held = std::make_shared<FixtureSolid::Shape>();
-    int solids = 0;
-    for (TopExp_Explorer it(unify.Shape(), TopAbs_SOLID); it.More(); it.Next(), ++solids) {
-        held->shape = it.Current();
-    }
-    if (solids != 1 || !BRepCheck_Analyzer(held->shape).IsValid()) {
-        throw std::logic_error(name + ": the fixture is not one valid solid");
-    }
-    return FixtureSolid(name, std::move(facts), std::move(held));
-}
-
-FixtureFacts PlateFacts(double length, double width, double t) {
-    FixtureFacts f;
-    f.thickness = t;
-    f.width = width;
-    f.developedLength = length;
-    f.volume = length * width * t;
-    f.planarFaces = 6;
-    f.boxMax[0] = length;
-    f.boxMax[1] = width;
-    f.boxMax[2] = t;
-    return f;
 }
 
 } // namespace
@@ -82,7 +51,7 @@ FixtureSolid CountersinkPlate(double t) {
     f.cylindricalFaces = 1;
     f.conicalFaces = 1;
     f.holes = 1;
-    return Solid(name, f, cut);
+    return MakeFixtureSolid(name, f, cut);
 }
 
 FixtureSolid ThreeBossPlate(double t) {
@@ -108,7 +77,7 @@ FixtureSolid ThreeBossPlate(double t) {
     f.cylindricalFaces = 3 * 2;
     f.holes = 3;
     f.boxMax[2] = t + kHeight;
-    return Solid(name, f, shape);
+    return MakeFixtureSolid(name, f, shape);
 }
 
 std::vector<FixtureSolid> AnalysisFixtures() {

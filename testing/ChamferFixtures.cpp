@@ -4,12 +4,9 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
-#include <TopExp_Explorer.hxx>
 #include <gp_Ax2.hxx>
 
 #include <numbers>
@@ -23,34 +20,6 @@ namespace {
 
 constexpr double kLength = 0.06;
 constexpr double kWidth = 0.04;
-
-// The one valid solid of the shape once the pieces booleans leave are merged.
-FixtureSolid Solid(const std::string& name, FixtureFacts facts, const TopoDS_Shape& shape) {
-    ShapeUpgrade_UnifySameDomain unify(shape, true, true, true);
-    unify.Build();
-    auto held = std::make_shared<FixtureSolid::Shape>();
-    int solids = 0;
-    for (TopExp_Explorer it(unify.Shape(), TopAbs_SOLID); it.More(); it.Next(), ++solids) {
-        held->shape = it.Current();
-    }
-    if (solids != 1 || !BRepCheck_Analyzer(held->shape).IsValid()) {
-        throw std::logic_error(name + ": the fixture is not one valid solid");
-    }
-    return FixtureSolid(name, std::move(facts), std::move(held));
-}
-
-FixtureFacts PlateFacts(double t) {
-    FixtureFacts f;
-    f.thickness = t;
-    f.width = kWidth;
-    f.developedLength = kLength;
-    f.volume = kLength * kWidth * t;
-    f.planarFaces = 6;
-    f.boxMax[0] = kLength;
-    f.boxMax[1] = kWidth;
-    f.boxMax[2] = t;
-    return f;
-}
 
 } // namespace
 
@@ -67,10 +36,10 @@ FixtureSolid BevelledPlate(double t, double leg) {
     const TopoDS_Face section = BRepBuilderAPI_MakeFace(triangle.Wire(), true).Face();
     const TopoDS_Shape wedge = BRepPrimAPI_MakePrism(section, gp_Vec(kLength + 2 * a, 0, 0)).Shape();
     const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(kLength, kWidth, t)).Shape();
-    FixtureFacts f = PlateFacts(t);
+    FixtureFacts f = PlateFacts(kLength, kWidth, t);
     f.volume -= kLength * leg * leg / 2;
     f.planarFaces = 7;
-    return Solid(name, f, BRepAlgoAPI_Cut(plate, wedge).Shape());
+    return MakeFixtureSolid(name, f, BRepAlgoAPI_Cut(plate, wedge).Shape());
 }
 
 FixtureSolid HalfRoundPlate(double t) {
@@ -83,11 +52,11 @@ FixtureSolid HalfRoundPlate(double t) {
     // The seam of the cylinder points into the plate (+y) so the half that stays outside is one face.
     const TopoDS_Shape round =
         BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, r, r), gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)), r, kLength).Shape();
-    FixtureFacts f = PlateFacts(t);
+    FixtureFacts f = PlateFacts(kLength, kWidth, t);
     f.volume = kLength * (kWidth - r) * t + kLength * std::numbers::pi * r * r / 2;
     f.planarFaces = 5;
     f.cylindricalFaces = 1;
-    return Solid(name, f, BRepAlgoAPI_Fuse(plate, round).Shape());
+    return MakeFixtureSolid(name, f, BRepAlgoAPI_Fuse(plate, round).Shape());
 }
 
 std::vector<FixtureSolid> ChamferFixtures() {

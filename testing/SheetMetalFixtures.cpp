@@ -319,6 +319,23 @@ private:
 
 } // namespace
 
+FixtureSolid MakeFixtureSolid(const std::string& name, FixtureFacts facts, const TopoDS_Shape& shape) {
+    return makeFixture(name, std::move(facts), shape);
+}
+
+FixtureFacts PlateFacts(double length, double width, double t) {
+    FixtureFacts f;
+    f.thickness = t;
+    f.width = width;
+    f.developedLength = length;
+    f.volume = length * width * t;
+    f.planarFaces = 6;
+    f.boxMax[0] = length;
+    f.boxMax[1] = width;
+    f.boxMax[2] = t;
+    return f;
+}
+
 // ---- fixtures -------------------------------------------------------------------------------
 
 FixtureSolid FlatPlate(const PlateParams& p) {

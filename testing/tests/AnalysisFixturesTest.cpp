@@ -1,4 +1,4 @@
-// The analysis fixtures against their facts, as built and as read back from a STEP file.
+// The analysis and chamfer fixtures against their facts, as built and as read back from a STEP file.
 #include <gtest/gtest.h>
 
 #include <BRepAdaptor_Surface.hxx>
@@ -18,6 +18,7 @@
 #include "platform/base/LeakCheck.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "testing/AnalysisFixtures.h"
+#include "testing/ChamferFixtures.h"
 #include "testing/FixtureShape.h"
 
 namespace zrl::testing {
@@ -61,8 +62,10 @@ void ExpectFacts(const FixtureFacts& f, const Measured& m, double volumeRel) {
 
 TEST(AnalysisFixtures, MatchTheirFactsAsBuiltAndFromStep) {
     const zrl::os::test::TempFolder dir("zrl-analysis-fixtures");
-    const std::vector<FixtureSolid> all = AnalysisFixtures();
-    ASSERT_EQ(all.size(), 2u);
+    std::vector<FixtureSolid> all = AnalysisFixtures();
+    for (FixtureSolid& fixture : ChamferFixtures())
+        all.push_back(std::move(fixture));
+    ASSERT_EQ(all.size(), 4u);
     for (const FixtureSolid& fixture : all) {
         SCOPED_TRACE(fixture.name());
         const TopoDS_Shape& shape = fixture.shape().shape;
@@ -86,6 +89,12 @@ TEST(AnalysisFixtures, MatchTheirFactsAsBuiltAndFromStep) {
 TEST(AnalysisFixtures, RejectWallsThatLeaveNoPart) {
     EXPECT_THROW(CountersinkPlate(0.0005), std::invalid_argument);
     EXPECT_THROW(ThreeBossPlate(0.006), std::invalid_argument);
+}
+
+TEST(ChamferFixtures, RejectTreatmentsThatLeaveNoPlate) {
+    EXPECT_THROW(BevelledPlate(0.002, 0.002), std::invalid_argument);
+    EXPECT_THROW(BevelledPlate(0.002, 0.0), std::invalid_argument);
+    EXPECT_THROW(HalfRoundPlate(0.0), std::invalid_argument);
 }
 
 } // namespace

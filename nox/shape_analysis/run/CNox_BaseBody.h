@@ -36,8 +36,8 @@ public:
     CNox_BaseBody& operator=(const CNox_BaseBody&) = delete;
 
     // The set-up of a run. False (the reason logged in the model's error log) when the model has no base face or
-    // body group, when the base body is not one solid of one piece, or on any failure of a step; the face
-    // records are then not built.
+    // body group, when the base body is not one solid of one piece, or on any failure of a step; no face record
+    // is made then.
     [[nodiscard]] bool Initialize(bool measureThickness, bool firstTime);
 
     // Face records, keyed by the face (a wire body: the body) tag.
