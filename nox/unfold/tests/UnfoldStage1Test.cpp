@@ -44,41 +44,7 @@ FixtureSolid LBracket(double bendAngle) {
     return zrl::testing::LBracket(p);
 }
 
-class UnfoldStage1Test : public UnfoldTest {
-protected:
-    QelBody Import(const FixtureSolid& fixture) {
-        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), fixture.shape().shape);
-        EXPECT_TRUE(body.Ok()) << fixture.name();
-        return body.Value();
-    }
-    QelBody ReadStep(const std::filesystem::path& file) {
-        TopoDS_Shape shape;
-        std::string why;
-        EXPECT_TRUE(qel::ReadStepFile(file.string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
-        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), shape);
-        EXPECT_TRUE(body.Ok()) << file;
-        return body.Value();
-    }
-    // The planar face whose outward normal is -z (the outer side of the first leg).
-    static QelFace BaseFace(const QelBody& body) {
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
-                return face;
-            }
-        }
-        ADD_FAILURE() << "no base face";
-        return QelFace();
-    }
-    // Records of level 3 (error) or graver.
-    int SevereRecords() const {
-        int count = 0;
-        for (const errData* record : Records()) {
-            count += record->m_level <= NoxLevelError ? 1 : 0;
-        }
-        return count;
-    }
-};
+using UnfoldStage1Test = UnfoldTest;
 
 // The distance of a planar offset face from the plane of the face it was made from.
 std::optional<double> DistanceFromSource(const QelFace& face) {
@@ -122,13 +88,13 @@ TEST_F(UnfoldStage1Test, ABentSolidGetsItsMidSurfaceOneBendRecordAndOneArgument)
         std::unique_ptr<CNoxUnfoldModel> unfold;
         if (c.analysed) {
             analysis = std::make_unique<CNoxAnalyzeShapeModel>(modeler->GetCurrentModel());
-            analysis->SetBaseFace(BaseFace(body), kMaterial);
+            analysis->SetBaseFace(FaceLookingDown(body), kMaterial);
             ASSERT_TRUE(analysis->PreProcess());
             ASSERT_TRUE(analysis->AnalyzeShape(true, true)) << LogText();
             unfold = std::make_unique<CNoxUnfoldModel>(analysis.get());
         } else {
             unfold = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
-            unfold->SetBaseFace(BaseFace(body), kMaterial);
+            unfold->SetBaseFace(FaceLookingDown(body), kMaterial);
         }
         CNoxUnfoldModel& model = *unfold;
         ASSERT_TRUE(model.Unfold1st()) << LogText();
@@ -217,7 +183,7 @@ TEST_F(UnfoldStage1Test, AFlatPlateHasOneOffsetFaceAndABlockIsNoSheet) {
         p.thickness = c.thickness;
         const QelBody body = Import(zrl::testing::FlatPlate(p));
         CNoxUnfoldModel model(modeler->GetCurrentModel());
-        model.SetBaseFace(BaseFace(body), kMaterial);
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
         EXPECT_EQ(model.Unfold1st(), c.unfolds) << LogText();
         CNoxUnfoldData* data = model.GetUnfoldData();
         QelList<QelFace> offset;

@@ -91,38 +91,7 @@ std::optional<Flat> Read(const CNoxUnfoldSheet& sheet) {
     return flat;
 }
 
-class UnfoldStage2Test : public UnfoldTest {
-protected:
-    QelBody Import(const FixtureSolid& fixture) {
-        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), fixture.shape().shape);
-        EXPECT_TRUE(body.Ok()) << fixture.name();
-        return body.Value();
-    }
-    QelBody ReadStep(const std::filesystem::path& file) {
-        TopoDS_Shape shape;
-        std::string why;
-        EXPECT_TRUE(qel::ReadStepFile(file.string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
-        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), shape);
-        EXPECT_TRUE(body.Ok()) << file;
-        return body.Value();
-    }
-    static QelFace FaceLookingDown(const QelBody& body) {
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
-                return face;
-            }
-        }
-        return QelFace();
-    }
-    int SevereRecords() const {
-        int count = 0;
-        for (const errData* record : Records()) {
-            count += record->m_level <= NoxLevelError ? 1 : 0;
-        }
-        return count;
-    }
-};
+using UnfoldStage2Test = UnfoldTest;
 
 TEST_F(UnfoldStage2Test, BentPartsUnfoldToTheLengthOfTheirBendAllowance) {
     AddKFactorMaterial();

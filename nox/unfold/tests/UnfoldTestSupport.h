@@ -4,14 +4,18 @@
 #pragma once
 
 #include "datastore/tables/optn/unfold/SJxUnfCon.h"
+#include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/tests/BendTestSupport.h"
 #include "nox/common/tests/SheetTestSupport.h"
 #include "nox/unfold/bendcalc/CCalculateBendData.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/qel/QelOcct.h"
+#include "testing/FixtureShape.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -84,6 +88,42 @@ protected:
             text += zrl::text::ToUtf8(record->m_message.value_or(u"")) + "\n";
         }
         return text;
+    }
+
+    // Records of level 3 (error) or graver.
+    int SevereRecords() const {
+        int count = 0;
+        for (const errData* record : Records()) {
+            count += record->m_level <= NoxLevelError ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The fixture's solid, or its STEP file read back, in the current model.
+    QelBody Import(const zrl::testing::FixtureSolid& fixture) {
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), fixture.shape().shape);
+        EXPECT_TRUE(body.Ok()) << fixture.name();
+        return body.Value();
+    }
+    QelBody ReadStep(const std::filesystem::path& file) {
+        TopoDS_Shape shape;
+        std::string why;
+        EXPECT_TRUE(qel::ReadStepFile(file.string(), qel::StepLengthUnit::Metre, shape, why).Ok()) << why;
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), shape);
+        EXPECT_TRUE(body.Ok()) << file;
+        return body.Value();
+    }
+    // The planar face whose outward normal is -z (the outer side of the first leg of the bent fixtures, the bottom
+    // of a plate).
+    static QelFace FaceLookingDown(const QelBody& body) {
+        for (const QelFace& face : FacesOf(body)) {
+            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+                return face;
+            }
+        }
+        ADD_FAILURE() << "no face looks down";
+        return QelFace();
     }
 
     QelModeler* modeler = nullptr;
