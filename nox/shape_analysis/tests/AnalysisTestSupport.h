@@ -3,8 +3,11 @@
 #pragma once
 
 #include "nox/common/tests/ModelTestSupport.h"
+#include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/tests/QelTestSupport.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,22 @@ protected:
         EXPECT_TRUE(CurrentModel().GetAllBodyGroups(groups).Ok());
         return bodies.size() + groups.size();
     }
+
+    // The fixture's solid in the current model: as built, or imported from the STEP file it writes.
+    QelBody Load(const zrl::testing::FixtureSolid& fixture, bool fromStep) {
+        if (!fromStep) {
+            return qel::testing::ImportFixture(fixture);
+        }
+        const std::filesystem::path file = steps_.Path() / (fixture.name() + ".step");
+        EXPECT_TRUE(fixture.writeStep(file));
+        QelList<QelBody> bodies;
+        EXPECT_TRUE(CurrentModel().ImportFile(file.string(), bodies).Ok());
+        EXPECT_EQ(bodies.size(), 1u);
+        return bodies.empty() ? QelBody() : bodies.front();
+    }
+
+private:
+    zrl::os::test::TempFolder steps_{"zrl-analysis-steps"};
 };
 
 } // namespace nox::testing

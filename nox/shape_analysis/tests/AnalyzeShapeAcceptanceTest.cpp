@@ -28,18 +28,6 @@ enum class Form { Built, StepReadBack };
 
 class AnalyzeShapeAcceptanceTest : public nox::testing::AnalysisTest {
 protected:
-    QelBody Load(const zrl::testing::FixtureSolid& fixture, Form form) {
-        if (form == Form::Built) {
-            return ImportFixture(fixture);
-        }
-        const std::filesystem::path file = steps_.Path() / (fixture.name() + ".step");
-        EXPECT_TRUE(fixture.writeStep(file));
-        QelList<QelBody> bodies;
-        EXPECT_TRUE(CurrentModel().ImportFile(file.string(), bodies).Ok());
-        EXPECT_EQ(bodies.size(), 1u);
-        return bodies.empty() ? QelBody() : bodies.front();
-    }
-
     template <class Entity> static std::vector<std::set<int>> FaceSets(const std::vector<Entity*>& entities) {
         std::vector<std::set<int>> sets;
         for (const Entity* entity : entities) {
@@ -137,8 +125,6 @@ protected:
         }
         return outer;
     }
-
-    zrl::os::test::TempFolder steps_{"zrl-acceptance"};
 };
 
 struct FixtureCase {
@@ -177,7 +163,7 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
     for (const FixtureCase& c : cases) {
         for (const Form form : {Form::Built, Form::StepReadBack}) {
             SCOPED_TRACE(c.name + (form == Form::Built ? "" : ", read back from STEP"));
-            const QelBody body = Load(c.fixture(), form);
+            const QelBody body = Load(c.fixture(), form == Form::StepReadBack);
             ASSERT_TRUE(body.IsValid());
             CNoxAnalyzeShapeModel model(CurrentModel());
             model.SetBaseFace(c.base(body), u"SPCC1.0");

@@ -43,18 +43,6 @@ protected:
         table.Close();
     }
 
-    QelBody Load(const zrl::testing::FixtureSolid& fixture, bool fromStep) {
-        if (!fromStep) {
-            return ImportFixture(fixture);
-        }
-        const std::filesystem::path file = steps_.Path() / (fixture.name() + ".step");
-        EXPECT_TRUE(fixture.writeStep(file));
-        QelList<QelBody> bodies;
-        EXPECT_TRUE(CurrentModel().ImportFile(file.string(), bodies).Ok());
-        EXPECT_EQ(bodies.size(), 1u);
-        return bodies.empty() ? QelBody() : bodies.front();
-    }
-
     template <class Entity> static std::set<int> FacesOf(const std::vector<Entity*>& entities) {
         std::set<int> tags;
         for (const Entity* entity : entities) {
@@ -76,8 +64,6 @@ protected:
         ADD_FAILURE() << "no cylinder";
         return QelFace();
     }
-
-    zrl::os::test::TempFolder steps_{"zrl-chamfer"};
 };
 
 struct Case {
