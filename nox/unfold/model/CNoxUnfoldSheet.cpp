@@ -165,6 +165,9 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
     }
     face = faces.front();
     const int id = QelModeler::Instance()->GenTempAttributeId();
+    // A sew that answers success but joined no edge would leave the piece outside the sheet: that is a failure,
+    // as is a piece that did not end in the sheet's body.
+    bool connected = false;
     if (!edges.empty()) {
         for (const QelEdge& edge : edges) {
             (void)edge.SetTempAttribute(id, sizeof kTempMark, &kTempMark); // an edge without it is not sewn
@@ -177,9 +180,10 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
             if (edge.IsTempAttributeExist(id)) {
                 MarkConnectEdge(edge);
                 (void)edge.DeleteTempAttribute(id); // the mark lived for this call only
+                connected = true;
             }
         }
-        return true;
+        return connected && face.GetBody() == body;
     }
     QelList<QelBody> sewnBodies;
     QelList<QelList<QelEdge>> sewnEdges;
@@ -190,10 +194,11 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
         for (const QelEdge& edge : list) {
             if (edge.IsTempAttributeExist(id)) {
                 MarkConnectEdge(edge);
+                connected = true;
             }
         }
     }
-    return true;
+    return connected && face.GetBody() == body;
 }
 
 void CNoxUnfoldSheet::SetMap3DEdgeToUnfCv(const std::map<QelEdge, QelCurve>& map) {

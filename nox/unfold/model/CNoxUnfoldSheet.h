@@ -78,8 +78,8 @@ public:
     // Appends the marked loops to the outer or inner list; false for an invalid body.
     bool GetBoundaryLoops(QelList<QelLoop>& outer, QelList<QelLoop>& inner) const;
     // Sews the one-face body onto the flat body at the listed edges (all open edges when none are listed) and
-    // marks the sewn edges "ZSFCONNECTEDGE"; `face` gets the piece's face. False when the piece is not one face
-    // or the sewing fails.
+    // marks the sewn edges "ZSFCONNECTEDGE"; `face` gets the piece's face. False when the piece is not one face,
+    // the sewing fails, or it joined no edge and left the piece outside the flat body.
     bool GlueFace(const QelBody& faceBody, const QelList<QelEdge>& edges, QelFace& face);
 
     // Append the pairs (curves copied); pairs recorded before stay.
