@@ -147,6 +147,10 @@ public:
     void GetBendList(std::list<CNoxBend*>& out) const;
 
     // The first stage, each step in the file of its concern (map/, offset/, bendfaces/, args/).
+    // The first step of the first stage: with the flat sketch fixed to the base face, its frame is prepared on
+    // the planar base face. 0, or -1 when the option is on and the base face is not a valid planar face.
+    int FixSketchToBaseFace();
+    int PrepareFixedSketchFrame();
     // A new unfold map over the fold body group, replacing the one before.
     void InitUnfoldMap();
     CNox_UnfoldMap* GetNoxUnfoldMap() const { return unfoldMap.get(); }
