@@ -25,6 +25,12 @@
 
 class CNoxBend;
 class CNoxUnfoldSheet;
+class QelEdge;
+class QelEdgeVertex;
+struct zf_bendface_inf;
+struct zf_surf_result;
+struct zf_uface_flat;
+struct zf_uunb_inf;
 class CNox_UnfoldMap;
 
 // Frees an unfold map; defined with the map, so that the data need not see the map's definition.
@@ -190,6 +196,25 @@ public:
     int AssignBendGroupsToUnfoldArgs();
     // Numbers the Z-bend groups of the faces that carry Z-bend data. 0 or -1.
     int NumberZBendGroups();
+
+    // The second stage's development of one face, each in develop/.
+    // The faces half a thickness across the face and its unbend value (0 for a planar face, -1 for a curved face
+    // without a bend record). 0, or -1 on a failed query (the faces found so far stay set).
+    int GetUnbendInfo(const QelFace& face, zf_uunb_inf& record);
+    // Lays a planar face into its flat frame (origin at the join edge's start in the outer loop's order, x along
+    // it, z the face normal): its loops as curve lists held in that frame and the model points on it. The frame is
+    // made in the current model for the caller, who deletes it; the current frame is left as it was. 0 or -1.
+    int DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& join, zf_uface_flat& flat, int mode,
+                          const zf_uunb_inf& record, QelFrame& frame);
+    // Develops a curved face into the plane (cylinders and cones; the other kinds answer -1): the developed loops
+    // placed with the bend edge's first vertex at the origin and the edge along +x, stretched across the edge to
+    // the input's target length. 0 or -1.
+    int zf_surf_main(const QelFace& face, const QelEdge& edge, const zf_bendface_inf& input, zf_surf_result& result);
+    // `zf_surf_main` for the bend step: the record's unbend value as the target, its faces across as the bend
+    // faces; the developed loops go into the developed-face record (inner loops of kind 2) and `frame` gets a new
+    // frame of the current model in which the curves are held (the model's axes), for the caller to delete.
+    int UnfoldCurvedFace(const QelFace& face, const QelEdgeVertex& join, zf_uunb_inf& record, zf_uface_flat& flat,
+                         QelFrame& frame);
 
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);

@@ -25,10 +25,6 @@
 
 namespace {
 
-// Included angles below this (radians, 0.01 degree) are fold backs.
-inline constexpr double kFoldBackAngle = 0.01 * std::numbers::pi / 180.0;
-// The smallest flat width of a bend zone, metres.
-inline constexpr double kSmallestUnbendValue = 1e-7;
 // Lengths below this are one point in the development, metres.
 inline constexpr double kFlatPointTolerance = 1e-9;
 // Directions closer than this (sine of the angle) are one direction when collinear edges are merged.
@@ -281,6 +277,9 @@ bool LayBend(const QelFace& face, const std::vector<FaceEdge>& edges, const Atta
         return false;
     }
     const double width = GetUnbendInfo(record, radius, thickness);
+    if (width <= 0.0) {
+        return false; // a model radius so far beyond the record's leaves no zone to lay
+    }
     for (const int tag : tags) {
         QelPosition p;
         if (!Point(tag, p)) {
@@ -511,17 +510,6 @@ ZfFlatSheet& ZfFlatSheet::operator=(ZfFlatSheet&& other) noexcept {
         other.holes.clear();
     }
     return *this;
-}
-
-double GetUnbendInfo(const zf_battribute& record, double offsetRadius, double thickness) {
-    const double modelRadius = offsetRadius - thickness / 2.0;
-    double value = 0.0;
-    if (std::abs(record.bendAngle) > kFoldBackAngle) {
-        value = record.deduction - 2.0 * (record.innerRadius - modelRadius) / std::tan(record.bendAngle / 2.0);
-    } else {
-        value = modelRadius + record.deduction;
-    }
-    return value < kSmallestUnbendValue ? kSmallestUnbendValue : value;
 }
 
 int zf_u_DevelopFaces(const QelList<QelFace>& faces, double thickness, std::vector<ZfFlatSheet>& sheets) {

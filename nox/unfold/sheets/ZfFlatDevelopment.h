@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nox/common/model/CNox_MDCInnerRAttSet.h"
+#include "nox/unfold/develop/ZfUnbendInfo.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelFace.h"
@@ -42,12 +43,6 @@ struct ZRL_EXPORT ZfFlatSheet {
     QelList<QelList<QelCurve>> holes;
     std::vector<ZfFlatBendLine> bends;
 };
-
-// The flat width of a bend zone from its record: d the stored deduction (whole bend, tangent lines), F the
-// record's inner radius, R the radius of the offset face, theta the included angle. Above the smallest angle the
-// value is d - 2 (F - (R - t/2)) / tan(theta/2); a fold back (theta about 0) gives R - t/2 + d; a value below
-// the smallest length is raised to it.
-[[nodiscard]] ZRL_EXPORT double GetUnbendInfo(const zf_battribute& record, double offsetRadius, double thickness);
 
 // Develops the faces (one offset body's faces; bend faces carry "zf_bend"). Faces that no common edge reaches
 // form sheets of their own; the holes of planar faces are carried over as they are. 0, or -1 when a face cannot be

@@ -332,7 +332,10 @@ TEST(GetUnbendInfoTest, FollowsTheRecordAndTheModelRadius) {
         {"radius as recorded", 0.0043982, 0.002, 0.003, std::numbers::pi / 2, 0.0043982},
         {"model radius 1 mm larger", 0.0043982, 0.002, 0.004, std::numbers::pi / 2, 0.0043982 + 0.002},
         {"fold back", 0.003, 0.001, 0.002, 0.0, 0.001 + 0.003},
-        {"below the smallest value", 0.0, 0.004, 0.003, std::numbers::pi / 2, 1e-7},
+        {"a model radius far below the record's gives a negative zone", 0.0, 0.004, 0.003, std::numbers::pi / 2,
+         -0.004},
+        {"a zone within 1e-5 of nothing becomes the smallest value", 0.000005, 0.002, 0.003, std::numbers::pi / 2,
+         1e-7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
