@@ -17,6 +17,8 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/text/WStr.h"
 
 #include <list>
@@ -195,6 +197,19 @@ public:
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
     bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
     bool FindUnfoldSheet(const QelBody& body, CNoxUnfoldSheet*& out) const;
+
+    // The finishing of the flat sheets (build/).
+    // The longest straight edge over the bodies of the unfold body group (a later edge wins only when longer by
+    // more than the resolution), else the longest edge of any kind, with its first valid loop. 0 (the edge may
+    // stay null when there is no edge), or -1 for an edge without a valid loop.
+    int GetLongestUnfoldEdge(QelEdge& edge, QelLoop& loop) const;
+    int FindLongestEdge(QelEdge& edge, QelLoop& loop) const { return GetLongestUnfoldEdge(edge, loop); }
+    // The turn about +z through `position` that brings the unfold direction onto +X. The angle is 0 on entry;
+    // a degenerate direction answers 0 with the other outputs untouched. -1 when there is no usable direction.
+    int GetUnfoldDirectionRotation(QelPosition& position, QelUnitVector& axis, double& angle) const;
+    // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
+    // nothing changes; always true.
+    bool ConvertHoleShapeToProjectionShape();
 
 private:
     void PairingZBending();

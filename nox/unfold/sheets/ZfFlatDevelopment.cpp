@@ -2,9 +2,9 @@
 #include "nox/unfold/sheets/ZfFlatDevelopment.h"
 
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
-#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCurve.h"
@@ -628,7 +628,7 @@ int zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
     return 0;
 }
 
-int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets) {
+int zf_u_BuildSheetsFromOutlines(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets) {
     QelModeler* modeler = QelModeler::Instance();
     if (modeler == nullptr) {
         return -1;

@@ -63,4 +63,4 @@ struct ZRL_EXPORT ZfFlatSheet {
 // Builds the sheet bodies of the placed sheets at z = 0 (normal +z) in the unfold body group and their unfold
 // sheets with the bend lines; the second and further sheets are moved above the ones before
 // (`zf_uGetNextSheetPlacement`). 0, or -1 when a body cannot be made.
-[[nodiscard]] ZRL_EXPORT int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets);
+[[nodiscard]] ZRL_EXPORT int zf_u_BuildSheetsFromOutlines(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets);

@@ -1,12 +1,12 @@
 // The whole unfold of real sheet-metal solids: the flat outline against the length the K-factor rows give, the
 // bend line across it, and the negative control that the mid-surface length does not pass for the flat.
 #include "nox/unfold/bends/CNoxBend.h"
+#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "nox/unfold/sheets/ZfFlatDevelopment.h"
-#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -291,7 +291,7 @@ TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
     flats[1].bends.push_back(bend);
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     CNoxUnfoldData& data = *model.GetUnfoldData();
-    ASSERT_EQ(zf_u_BuildUnfoldSheets(data, flats), 0);
+    ASSERT_EQ(zf_u_BuildSheetsFromOutlines(data, flats), 0);
     std::vector<CNoxUnfoldSheet*> sheets;
     ASSERT_TRUE(data.GetUnfoldSheets(sheets));
     ASSERT_EQ(sheets.size(), 3u);
