@@ -17,6 +17,8 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/text/WStr.h"
 
 #include <list>
@@ -25,6 +27,12 @@
 
 class CNoxBend;
 class CNoxUnfoldSheet;
+class QelEdge;
+class QelEdgeVertex;
+struct zf_bendface_inf;
+struct zf_surf_result;
+struct zf_uface_flat;
+struct zf_uunb_inf;
 class CNox_UnfoldMap;
 
 // Frees an unfold map; defined with the map, so that the data need not see the map's definition.
@@ -195,10 +203,42 @@ public:
     // Numbers the Z-bend groups of the faces that carry Z-bend data. 0 or -1.
     int NumberZBendGroups();
 
+    // The second stage's development of one face, each in develop/.
+    // The faces half a thickness across the face and its unbend value (0 for a planar face, -1 for a curved face
+    // without a bend record). 0, or -1 on a failed query (the faces found so far stay set).
+    int GetUnbendInfo(const QelFace& face, zf_uunb_inf& record);
+    // Lays a planar face into its flat frame (origin at the join edge's start in the outer loop's order, x along
+    // it, z the face normal): its loops as curve lists held in that frame and the model points on it. The frame is
+    // made in the current model for the caller, who deletes it; the current frame is left as it was. 0 or -1.
+    int DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& join, zf_uface_flat& flat, int mode,
+                          const zf_uunb_inf& record, QelFrame& frame);
+    // Develops a curved face into the plane (cylinders and cones; the other kinds answer -1): the developed loops
+    // placed with the bend edge's first vertex at the origin and the edge along +x, stretched across the edge to
+    // the input's target length. 0 or -1.
+    int zf_surf_main(const QelFace& face, const QelEdge& edge, const zf_bendface_inf& input, zf_surf_result& result);
+    // `zf_surf_main` for the bend step: the record's unbend value as the target, its faces across as the bend
+    // faces; the developed loops go into the developed-face record (inner loops of kind 2) and `frame` gets a new
+    // frame of the current model in which the curves are held (the model's axes), for the caller to delete.
+    int UnfoldCurvedFace(const QelFace& face, const QelEdgeVertex& join, zf_uunb_inf& record, zf_uface_flat& flat,
+                         QelFrame& frame);
+
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
     bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
     bool FindUnfoldSheet(const QelBody& body, CNoxUnfoldSheet*& out) const;
+
+    // The finishing of the flat sheets (build/).
+    // The longest straight edge over the bodies of the unfold body group (a later edge wins only when longer by
+    // more than the resolution), else the longest edge of any kind, with its first valid loop. 0 (the edge may
+    // stay null when there is no edge), or -1 for an edge without a valid loop.
+    int GetLongestUnfoldEdge(QelEdge& edge, QelLoop& loop) const;
+    int FindLongestEdge(QelEdge& edge, QelLoop& loop) const { return GetLongestUnfoldEdge(edge, loop); }
+    // The turn about +z through `position` that brings the unfold direction onto +X. The angle is 0 on entry;
+    // a degenerate direction answers 0 with the other outputs untouched. -1 when there is no usable direction.
+    int GetUnfoldDirectionRotation(QelPosition& position, QelUnitVector& axis, double& angle) const;
+    // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
+    // nothing changes; always true.
+    bool ConvertHoleShapeToProjectionShape();
 
 private:
     void PairingZBending();

@@ -3,6 +3,8 @@
 #include "nox/common/geometry/ZjxSewBodies.h"
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 
@@ -18,6 +20,14 @@ constexpr std::int32_t kTempMark = 1;
 constexpr std::int32_t kConnectValue = 0;
 constexpr std::int32_t kKegakiUpDown = 1;
 constexpr std::int32_t kKegakiLineType = 1;
+// Type codes of raw bend records: a bend line kept as it is, a flattened fold, and one read as the kept kind.
+constexpr std::int32_t kRawKeptType = -99;
+constexpr std::int32_t kRawFlatFoldType = -100;
+constexpr std::int32_t kRawKeptAltType = -1000;
+constexpr std::int32_t kZeroAngleFoldKind = 3;
+constexpr std::int32_t kMergeKindAdjacent = 1;
+constexpr std::int32_t kMergeKindJoined = 2;
+constexpr double kHalfTurnDegrees = 180.0;
 
 template <class T> void CopyPointers(const std::vector<std::unique_ptr<T>>& from, std::vector<T*>& to) {
     to.clear();
@@ -77,6 +87,111 @@ void CNoxUnfoldSheet::SetBendLine(const QelPosition& start, const QelPosition& e
 
 void CNoxUnfoldSheet::SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out) {
     out = GenerateZBend(record);
+}
+
+int CNoxUnfoldSheet::SetBendLineByAttribute(const QelPosition& start, const QelPosition& end,
+                                            const zf_battribute& record, CNoxUnfBend*& out) {
+    zf_battribute copy = record;
+    if (copy.bendType == kRawFlatFoldType) {
+        copy.bendType = 0;
+        copy.bendAngle = kHalfTurnDegrees * FR_DEGREE_TO_RADIAN;
+    } else if (copy.bendType == kRawKeptAltType) {
+        copy.bendType = kRawKeptType;
+    }
+    out = nullptr;
+    SetBendLine(start, end, copy, out);
+    return 0;
+}
+
+int CNoxUnfoldSheet::MakeMergedBendOfFace(const QelFace& face, char& merged) {
+    zf_battribute record;
+    if (!face.IsAttributeExist(nox::kAttrBend) || !zf_bReadBendAttribute(face, record) ||
+        record.bendKind != kZeroAngleFoldKind) {
+        return 0;
+    }
+    _zf_bhmg hem;
+    if (unfoldData == nullptr || !unfoldData->GetHmgInf(face, hem)) {
+        return -1;
+    }
+    if (hem.hem == 0) {
+        return 0;
+    }
+    merged = 1;
+    // The bend line of the fold is drawn once for the pair, by the hem step of the unbending.
+    return hem.relation == kMergeKindAdjacent || hem.relation == kMergeKindJoined ? 0 : -1;
+}
+
+int CNoxUnfoldSheet::LinkZBendOfFace(const QelFace& face, CNoxUnfBend* bend) {
+    // The Z-bend of the identifier: on the sheet already, or made from the sheet face that holds its data.
+    const auto zBendOf = [this](std::int32_t identifier) -> CNoxUnfZBend* {
+        if (CNoxUnfZBend* found = GetUnfZBend(identifier)) {
+            return found;
+        }
+        QelList<QelFace> faces;
+        if (!body.IsValid() || !body.GetAllFaces(faces).Ok()) {
+            return nullptr;
+        }
+        for (const QelFace& candidate : faces) {
+            zf_z_bend info;
+            if (candidate.IsAttributeExist(nox::kAttrZBendInfo) && zf_bReadZBendInfo(candidate, info) &&
+                info.id == identifier) {
+                CNoxUnfZBend* made = nullptr;
+                SetZBend(info, made);
+                return made;
+            }
+        }
+        return nullptr;
+    };
+    const auto link = [bend](CNoxUnfZBend* zBend) {
+        (void)zBend->AddBend(bend); // always true
+        if (bend != nullptr) {
+            bend->SetZBend(zBend);
+        }
+    };
+    if (face.IsAttributeExist(nox::kAttrZBendPair)) {
+        zf_zbend_pair pair;
+        if (!zf_bReadZBendPair(face, pair)) {
+            return -1;
+        }
+        CNoxUnfZBend* zBend = zBendOf(pair.id);
+        if (zBend == nullptr) {
+            return -1;
+        }
+        link(zBend);
+    }
+    if (face.IsAttributeExist(nox::kAttrZBendInfo)) {
+        zf_z_bend info;
+        if (!zf_bReadZBendInfo(face, info)) {
+            return -1;
+        }
+        CNoxUnfZBend* zBend = GetUnfZBend(info.id);
+        if (zBend == nullptr) {
+            SetZBend(info, zBend);
+        }
+        link(zBend);
+    }
+    return 0;
+}
+
+int CNoxUnfoldSheet::TurnOver() {
+    (void)Rotate(kHalfTurnDegrees * FR_DEGREE_TO_RADIAN, QelPosition(0.0, 0.0, 0.0),
+                 QelUnitVector(0.0, 1.0, 0.0)); // always true
+    return 0;
+}
+
+CNoxUnfMergedHole* CNoxUnfoldSheet::SetUnfMergedHoles(const QelBody& hole) {
+    mergedHoles.push_back(std::make_unique<CNoxUnfMergedHole>(this, hole));
+    return mergedHoles.back().get();
+}
+
+void CNoxUnfoldSheet::GetUnfMergedHoles(std::vector<CNoxUnfMergedHole*>& out) const {
+    CopyPointers(mergedHoles, out);
+}
+
+CNoxUnfMergedHole::~CNoxUnfMergedHole() {
+    if (holeBody.IsValid()) {
+        (void)holeBody.DeleteBody(); // a body the modeller no longer has is gone already
+    }
 }
 
 CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table,

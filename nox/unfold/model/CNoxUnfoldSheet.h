@@ -15,6 +15,7 @@
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelTransf.h"
+#include "platform/qel/QelVector.h"
 #include "platform/qel/QelVertex.h"
 
 #include <map>
@@ -29,8 +30,30 @@ namespace nox {
 
 inline constexpr char kAttrSheetLoop[] = "Nox_UnfSheet_Loop";
 inline constexpr char kAttrConnectEdge[] = "ZSFCONNECTEDGE";
+// On a flat bend face: its unbend value (double, the flat width of the bend zone, metres).
+inline constexpr char kAttrUnbend[] = "zf_unb";
 
 } // namespace nox
+
+// A hole of a sheet held as a body of its own (the outline of a hole cut in two by a seam, put back together),
+// with the vector it was moved by. The hole deletes its body.
+class ZRL_EXPORT CNoxUnfMergedHole {
+public:
+    CNoxUnfMergedHole(CNoxUnfoldSheet* sheet, const QelBody& hole) : owner(sheet), holeBody(hole) {}
+    ~CNoxUnfMergedHole();
+    CNoxUnfMergedHole(const CNoxUnfMergedHole&) = delete;
+    CNoxUnfMergedHole& operator=(const CNoxUnfMergedHole&) = delete;
+
+    CNoxUnfoldSheet* GetSheet() const { return owner; }
+    const QelBody& GetUnfMergedHole() const { return holeBody; }
+    const QelVector& GetMoveVector() const { return moveVector; }
+    void SetMoveVector(const QelVector& vector) { moveVector = vector; }
+
+private:
+    CNoxUnfoldSheet* owner = nullptr;
+    QelBody holeBody;
+    QelVector moveVector;
+};
 
 class ZRL_EXPORT CNoxUnfoldSheet {
 public:
@@ -50,6 +73,21 @@ public:
     // A new bend line from start to end with the bend attribute; `out` gets it.
     void SetBendLine(const QelPosition& start, const QelPosition& end, const zf_battribute& record, CNoxUnfBend*& out);
     void SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out);
+    // A bend line from a raw bend record (the caller's record is not changed): type code -100 becomes 0 with the
+    // angle 180 degrees, -1000 becomes -99, other codes stay. 0; `out` gets the bend.
+    int SetBendLineByAttribute(const QelPosition& start, const QelPosition& end, const zf_battribute& record,
+                               CNoxUnfBend*& out);
+    // For a face of a zero-angle fold (bend kind 3) whose hem record is in use: `merged` set to 1. 0 (also for
+    // every other face, `merged` untouched), or -1 when the sheet has no unfold data, the lookup fails or the
+    // record's merge kind is neither 1 nor 2.
+    int MakeMergedBendOfFace(const QelFace& face, char& merged);
+    // Adds the bend to the Z-bend of the face's "ZFPAIR" (found on the sheet by its identifier or made from the
+    // "ZFZBINF" of the sheet face with that identifier) and, for a face carrying "ZFZBINF" itself, to that one;
+    // the bend keeps the link. 0 (also for a face with neither), -1 when a record cannot be read, the sheet body
+    // is not valid or no Z-bend can be found or made.
+    int LinkZBendOfFace(const QelFace& face, CNoxUnfBend* bend);
+    // Turns the sheet upside down: half a turn about +Y through the origin. 0.
+    int TurnOver();
     // Takes over the curves of the table.
     CNoxUnfReferenceLine* SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType,
                                            bool solid);
@@ -68,6 +106,9 @@ public:
     bool GetReferenceLines(std::vector<CNoxUnfReferenceLine*>& out) const;
     bool GetReferencePoints(std::vector<CNoxUnfReferencePoint*>& out) const;
     void GetUnfoldSketchPoint(std::vector<CNoxPoint*>& out) const { out = sketchPoints; }
+    // A merged hole of the sheet over the body (the sheet owns it); the list replaces the vector's content.
+    CNoxUnfMergedHole* SetUnfMergedHoles(const QelBody& hole);
+    void GetUnfMergedHoles(std::vector<CNoxUnfMergedHole*>& out) const;
     // The first Z-bend with the identifier, or null.
     CNoxUnfZBend* GetUnfZBend(std::int32_t identifier) const;
     // Deletes every reference point at the position.
@@ -118,6 +159,7 @@ private:
     std::vector<std::unique_ptr<CNoxUnfReferenceLine>> referenceLines;
     std::vector<std::unique_ptr<CNoxUnfReferencePoint>> referencePoints;
     std::vector<CNoxPoint*> sketchPoints;
+    std::vector<std::unique_ptr<CNoxUnfMergedHole>> mergedHoles;
     std::vector<std::pair<QelEdge, QelCurve>> edgeMap;
     std::vector<std::pair<QelVertex, QelPosition>> vertexMap;
     std::vector<QelTransf> history;

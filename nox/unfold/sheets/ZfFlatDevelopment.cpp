@@ -2,9 +2,9 @@
 #include "nox/unfold/sheets/ZfFlatDevelopment.h"
 
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
-#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCurve.h"
@@ -25,10 +25,6 @@
 
 namespace {
 
-// Included angles below this (radians, 0.01 degree) are fold backs.
-inline constexpr double kFoldBackAngle = 0.01 * std::numbers::pi / 180.0;
-// The smallest flat width of a bend zone, metres.
-inline constexpr double kSmallestUnbendValue = 1e-7;
 // Lengths below this are one point in the development, metres.
 inline constexpr double kFlatPointTolerance = 1e-9;
 // Directions closer than this (sine of the angle) are one direction when collinear edges are merged.
@@ -281,6 +277,9 @@ bool LayBend(const QelFace& face, const std::vector<FaceEdge>& edges, const Atta
         return false;
     }
     const double width = GetUnbendInfo(record, radius, thickness);
+    if (width <= 0.0) {
+        return false; // a model radius so far beyond the record's leaves no zone to lay
+    }
     for (const int tag : tags) {
         QelPosition p;
         if (!Point(tag, p)) {
@@ -513,17 +512,6 @@ ZfFlatSheet& ZfFlatSheet::operator=(ZfFlatSheet&& other) noexcept {
     return *this;
 }
 
-double GetUnbendInfo(const zf_battribute& record, double offsetRadius, double thickness) {
-    const double modelRadius = offsetRadius - thickness / 2.0;
-    double value = 0.0;
-    if (std::abs(record.bendAngle) > kFoldBackAngle) {
-        value = record.deduction - 2.0 * (record.innerRadius - modelRadius) / std::tan(record.bendAngle / 2.0);
-    } else {
-        value = modelRadius + record.deduction;
-    }
-    return value < kSmallestUnbendValue ? kSmallestUnbendValue : value;
-}
-
 int zf_u_DevelopFaces(const QelList<QelFace>& faces, double thickness, std::vector<ZfFlatSheet>& sheets) {
     std::map<int, QelFace> members;
     std::map<int, std::vector<FaceEdge>> edgesOf;
@@ -628,7 +616,7 @@ int zf_u_PlaceFlatSheets(std::vector<ZfFlatSheet>& sheets) {
     return 0;
 }
 
-int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets) {
+int zf_u_BuildSheetsFromOutlines(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets) {
     QelModeler* modeler = QelModeler::Instance();
     if (modeler == nullptr) {
         return -1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nox/common/model/CNox_MDCInnerRAttSet.h"
+#include "nox/unfold/develop/ZfUnbendInfo.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelFace.h"
@@ -43,12 +44,6 @@ struct ZRL_EXPORT ZfFlatSheet {
     std::vector<ZfFlatBendLine> bends;
 };
 
-// The flat width of a bend zone from its record: d the stored deduction (whole bend, tangent lines), F the
-// record's inner radius, R the radius of the offset face, theta the included angle. Above the smallest angle the
-// value is d - 2 (F - (R - t/2)) / tan(theta/2); a fold back (theta about 0) gives R - t/2 + d; a value below
-// the smallest length is raised to it.
-[[nodiscard]] ZRL_EXPORT double GetUnbendInfo(const zf_battribute& record, double offsetRadius, double thickness);
-
 // Develops the faces (one offset body's faces; bend faces carry "zf_bend"). Faces that no common edge reaches
 // form sheets of their own; the holes of planar faces are carried over as they are. 0, or -1 when a face cannot be
 // developed (a curved face that is no cylinder bend, a bend face without its record or with a hole, an outer edge
@@ -63,4 +58,4 @@ struct ZRL_EXPORT ZfFlatSheet {
 // Builds the sheet bodies of the placed sheets at z = 0 (normal +z) in the unfold body group and their unfold
 // sheets with the bend lines; the second and further sheets are moved above the ones before
 // (`zf_uGetNextSheetPlacement`). 0, or -1 when a body cannot be made.
-[[nodiscard]] ZRL_EXPORT int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets);
+[[nodiscard]] ZRL_EXPORT int zf_u_BuildSheetsFromOutlines(CNoxUnfoldData& data, const std::vector<ZfFlatSheet>& sheets);

@@ -37,7 +37,7 @@ int StageBody(CNoxUnfoldData& data, CNoxUnfoldModel& model) {
         Log(model, u"IDS_NoxERRLOG_010");
         return -1;
     }
-    if (zf_u_PlaceFlatSheets(sheets) != 0 || zf_u_BuildUnfoldSheets(data, sheets) != 0) {
+    if (zf_u_PlaceFlatSheets(sheets) != 0 || zf_u_BuildSheetsFromOutlines(data, sheets) != 0) {
         Log(model, u"IDS_NoxERRLOG_011");
         return -1;
     }

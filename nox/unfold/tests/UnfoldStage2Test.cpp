@@ -1,12 +1,12 @@
 // The whole unfold of real sheet-metal solids: the flat outline against the length the K-factor rows give, the
 // bend line across it, and the negative control that the mid-surface length does not pass for the flat.
 #include "nox/unfold/bends/CNoxBend.h"
+#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "nox/unfold/sheets/ZfFlatDevelopment.h"
-#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -291,7 +291,7 @@ TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
     flats[1].bends.push_back(bend);
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     CNoxUnfoldData& data = *model.GetUnfoldData();
-    ASSERT_EQ(zf_u_BuildUnfoldSheets(data, flats), 0);
+    ASSERT_EQ(zf_u_BuildSheetsFromOutlines(data, flats), 0);
     std::vector<CNoxUnfoldSheet*> sheets;
     ASSERT_TRUE(data.GetUnfoldSheets(sheets));
     ASSERT_EQ(sheets.size(), 3u);
@@ -332,7 +332,10 @@ TEST(GetUnbendInfoTest, FollowsTheRecordAndTheModelRadius) {
         {"radius as recorded", 0.0043982, 0.002, 0.003, std::numbers::pi / 2, 0.0043982},
         {"model radius 1 mm larger", 0.0043982, 0.002, 0.004, std::numbers::pi / 2, 0.0043982 + 0.002},
         {"fold back", 0.003, 0.001, 0.002, 0.0, 0.001 + 0.003},
-        {"below the smallest value", 0.0, 0.004, 0.003, std::numbers::pi / 2, 1e-7},
+        {"a model radius far below the record's gives a negative zone", 0.0, 0.004, 0.003, std::numbers::pi / 2,
+         -0.004},
+        {"a zone within 1e-5 of nothing becomes the smallest value", 0.000005, 0.002, 0.003, std::numbers::pi / 2,
+         1e-7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
