@@ -5,7 +5,8 @@
 // `zf_surf_result`).
 //
 // The records hold modeller handles; the curves in them are free curves of the current model that the record's
-// owner deletes (`zf_udel_curve_lists`) when it is done with them.
+// owner deletes (`zf_udel_curve_lists`) when it is done with them. Developed curves are held in the model frame,
+// their coordinates those of the face's flat frame (z = 0).
 #pragma once
 
 #include "platform/base/Export.h"

@@ -144,6 +144,7 @@ int zf_upln_loop_to_curves(const QelLoop& loop, const QelList<QelEdgeVertex>& pa
 
 int zf_upln_orient_outline(const QelFace& face, QelList<QelCurve>& curves, double shiftLength,
                            const QelEdgeVertex& join, int mode) {
+    CNoxMcMode flatCoordinates(true);
     const QelReturn<QelLoop> outer = face.GetOuterLoop();
     QelList<QelEdgeVertex> pairs;
     if (!outer.Ok() || !outer.Value().GetEdgeVertexPairs(pairs).Ok()) {
@@ -188,6 +189,7 @@ int zf_upln_orient_outline(const QelFace& face, QelList<QelCurve>& curves, doubl
 }
 
 int zf_upln_flip_curves(QelList<QelCurve>& curves) {
+    CNoxMcMode flatCoordinates(true);
     for (QelCurve& curve : curves) {
         const QelReturn<QelCurve> turned = curve.Rotate(std::numbers::pi, QelPosition(0, 0, 0), QelVector(1, 0, 0));
         if (turned.Ok() && turned.Value().IsValid()) {
@@ -335,6 +337,18 @@ int CNoxUnfoldData::DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& 
             flat.loopCurves.push_back(curves);
             if (model != nullptr) {
                 model->PrgMgrAddPos(step / 3.0 / static_cast<double>(count));
+            }
+        }
+        // The curves go to the model frame with their flat coordinates, as the surface development gives them.
+        (void)modeler->GetCurrentModel().SetCurrentFrame(modeler->GetCurrentModel().GetModelFrame()); // always there
+        for (QelList<QelCurve>& curves : flat.loopCurves) {
+            for (QelCurve& curve : curves) {
+                const QelReturn<QelCurve> placed = curve.TransformToCurrentFrame();
+                if (!placed.Ok()) {
+                    return -1;
+                }
+                DeleteTemporary(curve);
+                curve = placed.Value();
             }
         }
     }

@@ -2,6 +2,10 @@
 // unfold data) and the operations that prepare its curve lists for placing: a loop turned into one curve per
 // edge, the outline turned into the orientation of the join edge and chained head to tail, and a list turned
 // over about the X axis.
+//
+// A developed face's curves are held in the model frame with their coordinates in the face's flat frame (x, y,
+// z = 0): the curves of planar and curved faces alike are placed by moving them from the origin, whatever frame
+// is current. The operations here work in those coordinates.
 #pragma once
 
 #include "platform/base/Export.h"

@@ -208,8 +208,9 @@ public:
     // without a bend record). 0, or -1 on a failed query (the faces found so far stay set).
     int GetUnbendInfo(const QelFace& face, zf_uunb_inf& record);
     // Lays a planar face into its flat frame (origin at the join edge's start in the outer loop's order, x along
-    // it, z the face normal): its loops as curve lists held in that frame and the model points on it. The frame is
-    // made in the current model for the caller, who deletes it; the current frame is left as it was. 0 or -1.
+    // it, z the face normal): its loops as curve lists in flat coordinates (held in the model frame) and the model
+    // points on it. The frame is made in the current model for the caller, who deletes it; the current frame is
+    // left as it was. 0 or -1.
     int DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& join, zf_uface_flat& flat, int mode,
                           const zf_uunb_inf& record, QelFrame& frame);
     // Develops a curved face into the plane (cylinders and cones; the other kinds answer -1): the developed loops

@@ -102,13 +102,10 @@ protected:
         return QelEdgeVertex();
     }
 
-    // The ends of the curves as coordinates of the frame (model coordinates for the null frame).
-    static std::vector<std::pair<QelPosition, QelPosition>> EndsIn(const QelFrame& frame,
-                                                                   const QelList<QelCurve>& curves) {
+    // The ends of developed curves: their flat coordinates.
+    static std::vector<std::pair<QelPosition, QelPosition>> FlatEnds(const QelList<QelCurve>& curves) {
         QelModeler* m = QelModeler::Instance();
-        const bool mode = m->SetMcMode(false);
-        const QelFrame before =
-            frame.IsValid() ? m->GetCurrentModel().SetCurrentFrame(frame) : m->GetCurrentModel().GetCurrentFrame();
+        const bool mode = m->SetMcMode(true);
         std::vector<std::pair<QelPosition, QelPosition>> ends;
         for (const QelCurve& curve : curves) {
             QelPosition s;
@@ -116,7 +113,6 @@ protected:
             EXPECT_TRUE(curve.GetEndPositions(s, e).Ok());
             ends.emplace_back(s, e);
         }
-        (void)m->GetCurrentModel().SetCurrentFrame(before);
         (void)m->SetMcMode(mode);
         return ends;
     }
