@@ -129,7 +129,16 @@ int CNoxUnfoldData::GetUnfoldDirectionRotation(QelPosition& position, QelUnitVec
     case kDirectionLongerSide: {
         QelEdge edge;
         QelLoop loop;
-        if (GetLongestUnfoldEdge(edge, loop) != 0 || !edge.IsValid() || !EdgeEndsInLoop(edge, loop, p1, p2)) {
+        if (GetLongestUnfoldEdge(edge, loop) != 0) {
+            return -1;
+        }
+        if (!edge.IsValid()) {
+            // No edge at all (no sheet): no turn, as for a direction of no length.
+            position = p1;
+            axis = QelUnitVector(0.0, 0.0, 1.0);
+            return 0;
+        }
+        if (!EdgeEndsInLoop(edge, loop, p1, p2)) {
             return -1;
         }
         if (frame.kind == kDirectionLongerSide) {

@@ -134,9 +134,10 @@ int zf_u_makeBendLineOfFace(CNoxUnfoldSheet& sheet, const QelFace& face, CNoxUnf
     if (!FindReferencePair(face, record.loop1, reference)) {
         return -1;
     }
+    // Without its unbend value the strip has no known width, and the line would lie on the reference edge.
     double width = 0.0;
-    if (face.IsAttributeExist(nox::kAttrUnbend)) {
-        (void)face.GetAttribute(nox::kAttrUnbend, sizeof width, &width); // an unreadable value leaves width 0
+    if (!face.GetAttribute(nox::kAttrUnbend, sizeof width, &width).Ok()) {
+        return -1;
     }
     const QelVector vz(0.0, 0.0, width * kHalf);
     QelVector d;

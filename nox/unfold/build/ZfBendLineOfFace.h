@@ -12,5 +12,5 @@ class CNoxUnfoldSheet;
 // `bend` is set to null, then to the new bend of the sheet. 0 (a bend made, or the face is one of a merged fold
 // pair and gets no bend of its own: `bend` stays null), or -1 when the face's outer loop has no edge carrying the
 // record's reference-edge tag, the merged-fold step fails, the frame of the face cannot be made, or the bend or
-// its Z-bend link cannot be made. Nothing is logged.
+// its Z-bend link cannot be made, or the face carries no unbend value. Nothing is logged.
 [[nodiscard]] ZRL_EXPORT int zf_u_makeBendLineOfFace(CNoxUnfoldSheet& sheet, const QelFace& face, CNoxUnfBend*& bend);

@@ -210,8 +210,9 @@ bool PlaceSheets(CNoxUnfoldData& data, const std::vector<CNoxUnfoldSheet*>& shee
         }
     } else {
         QelBox all;
-        if (data.GetUnfoldBody().IsValid()) {
-            if (!data.GetUnfoldBody().GetBoundBox(all).Ok()) {
+        QelList<QelBody> bodies;
+        if (data.GetUnfoldBody().IsValid() && data.GetUnfoldBody().GetAllBodies(bodies).Ok()) {
+            if (!bodies.empty() && !data.GetUnfoldBody().GetBoundBox(all).Ok()) {
                 return false;
             }
         } else {
