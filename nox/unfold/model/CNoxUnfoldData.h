@@ -14,6 +14,7 @@
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
@@ -27,12 +28,12 @@
 
 class CNoxBend;
 class CNoxUnfoldSheet;
-class QelEdge;
 class QelEdgeVertex;
 struct zf_bendface_inf;
 struct zf_surf_result;
 struct zf_uface_flat;
 struct zf_uunb_inf;
+struct zf_ucrpf_edge_pair;
 class CNox_UnfoldMap;
 
 // Frees an unfold map; defined with the map, so that the data need not see the map's definition.
@@ -227,6 +228,22 @@ public:
     // walks. 0; -1 without a fold body or when the inner groups cannot be ordered; 5 when a join edge lies on holes
     // of both its faces.
     int BuildFaceGroups(const QelList<QelFace>& faces);
+
+    // The second stage's unbending (glue/): the offset faces visited in face-group order, each developed into the
+    // plane and turned into a flat face of an unfold sheet (the first face of a sheet starts it, every later one is
+    // glued at the flat partner of its connecting edge), the bend record of every bend face carried onto its flat
+    // face with the face's unbend value ("zf_bend", "zf_unb"). 0, or -1 on failure (nothing made so far is undone).
+    int UnbendFaces();
+    // The first face of a sheet: its developed loops placed at the origin (mode true: loop by loop, recording the
+    // 3D -> flat maps; false: each curve list as it stands), built into a flat body facing +z in the unfold body
+    // group and a new unfold sheet. `placement` gets the frame, `sheet` the sheet, `flatFace` its face. 0 or -1.
+    int AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, const QelFrame& development, QelFrame& placement,
+                               CNoxUnfoldSheet*& sheet, QelFace& flatFace);
+    // The edge and vertex pairs the gluing recorded go into the unfold map (flat -> 3D). 0.
+    int StoreGluePairsInMap();
+    // The flat faces and edges of the hem records (flanges, joining flange), found through the 3D -> flat edge
+    // pairs. 0.
+    int UpdateMergeRecordsToFlat(const QelList<zf_ucrpf_edge_pair>& edgePairs);
 
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
