@@ -10,7 +10,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bendfaces/ZfBendFaceRecognition.h"
 #include "nox/unfold/develop/ZfLoopEdgeCurves.h"
-#include "nox/unfold/develop/internal/ZfLoopOrder.h"
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "platform/qel/QelBox.h"
@@ -309,11 +309,9 @@ int zf_surf_axis_setup(zf_surf_ctx& ctx) {
 
     // The placement: the bend edge's first vertex (in the outer loop's order) at the origin, the edge along +x.
     const QelReturn<QelLoop> outer = ctx.face.GetOuterLoop();
-    QelList<QelEdgeVertex> pairs;
     QelVertex start;
     QelVertex end;
-    if (!outer.Ok() || !outer.Value().GetEdgeVertexPairs(pairs).Ok() ||
-        !nox::develop::EdgeVerticesInLoop(pairs, ctx.edge, start, end)) {
+    if (!outer.Ok() || zjx_get_edgevertex_inloop(outer.Value(), ctx.edge, start, end) != 0) {
         return -1;
     }
     const QelReturn<QelPosition> a = start.GetPoint();
