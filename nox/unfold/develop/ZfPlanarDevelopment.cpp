@@ -5,7 +5,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/develop/ZfDevelopRecords.h"
 #include "nox/unfold/develop/ZfLoopEdgeCurves.h"
-#include "nox/unfold/develop/internal/ZfLoopOrder.h"
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "platform/qel/QelBox.h"
@@ -155,7 +155,7 @@ int zf_upln_orient_outline(const QelFace& face, QelList<QelCurve>& curves, doubl
     }
     QelVertex start;
     QelVertex end;
-    if (!nox::develop::EdgeVerticesInLoop(pairs, join.edge, start, end)) {
+    if (zjx_get_edgevertex_inloop(outer.Value(), join.edge, start, end) != 0) {
         return -1;
     }
     if (join.vertex != end && mode != kZfDevelopOuterStart) {
@@ -244,7 +244,7 @@ int CNoxUnfoldData::DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& 
     } else {
         QelVertex start;
         QelVertex end;
-        if (!nox::develop::EdgeVerticesInLoop(outerPairs, edge, start, end)) {
+        if (zjx_get_edgevertex_inloop(outerLoop.Value(), edge, start, end) != 0) {
             return -1;
         }
         const QelReturn<QelPosition> a = start.GetPoint();

@@ -223,7 +223,6 @@ public:
     // frame of the current model in which the curves are held (the model's axes), for the caller to delete.
     int UnfoldCurvedFace(const QelFace& face, const QelEdgeVertex& join, zf_uunb_inf& record, zf_uface_flat& flat,
                          QelFrame& frame);
-
     // The second stage (groups/): the offset faces sorted into the face-group tables that the bend/unbend step
     // walks. 0; -1 without a fold body or when the inner groups cannot be ordered; 5 when a join edge lies on holes
     // of both its faces.

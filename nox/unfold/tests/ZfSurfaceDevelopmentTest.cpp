@@ -1,0 +1,187 @@
+// Curved offset faces developed into the plane: the L-brackets' bend cylinders as strips of their mid-surface
+// arc length, stretched to the bend's unbend value across the bend edge; the kinds not developed yet fail.
+#include "nox/unfold/develop/ZfSurfaceDevelopment.h"
+#include "nox/unfold/develop/ZfDevelopRecords.h"
+#include "nox/unfold/develop/ZfSurfaceContext.h"
+#include "nox/unfold/tests/DevelopTestSupport.h"
+
+#include "platform/qel/QelCodes.h"
+#include "platform/qel/QelOcct.h"
+#include "platform/qel/QelSurface.h"
+
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+
+#include <algorithm>
+
+namespace {
+
+using namespace nox::testing;
+using ZfSurfaceDevelopmentTest = DevelopTest;
+
+inline constexpr double kTol = 1e-9; // metres
+
+struct Extent {
+    double lowX = 1e9, lowY = 1e9, highX = -1e9, highY = -1e9, highZ = 0.0;
+};
+
+Extent ExtentOf(const std::vector<std::pair<QelPosition, QelPosition>>& ends) {
+    Extent e;
+    for (const auto& [s, t] : ends) {
+        for (const QelPosition& p : {s, t}) {
+            e.lowX = std::min(e.lowX, p.x);
+            e.lowY = std::min(e.lowY, p.y);
+            e.highX = std::max(e.highX, p.x);
+            e.highY = std::max(e.highY, p.y);
+            e.highZ = std::max(e.highZ, std::abs(p.z));
+        }
+    }
+    return e;
+}
+
+// The bend of the L-90 and the L-45 developed at its join with a leg: four lines chained head to tail, the bend
+// edge from the origin along +x for the width (40 mm), the strip across it as wide as the mid-surface arc
+// phi (r + t/2) unstretched, and as wide as the unbend value (8 - 3.6018 mm; 8 tan(22.5 deg) - 1.1146 mm) when
+// stretched to it.
+TEST_F(ZfSurfaceDevelopmentTest, TheBendCylinderBecomesAStripStretchedToItsUnbendValue) {
+    struct Case {
+        const char* name;
+        double bendAngle;
+        bool stretched;
+        double across; // metres
+    };
+    const double mid = kRm + kTm / 2;
+    const Case cases[] = {
+        {"L-90 as developed", std::numbers::pi / 2, false, std::numbers::pi / 2 * mid},
+        {"L-90 stretched", std::numbers::pi / 2, true, 0.0043982},
+        {"L-45 as developed", std::numbers::pi / 4, false, std::numbers::pi / 4 * mid},
+        {"L-45 stretched", std::numbers::pi / 4, true, (8 * std::tan(std::numbers::pi / 8) - 1.1146) / 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNoxUnfoldData* data = StageOne(DevelopLBracket(c.bendAngle));
+        const QelFace bend = OffsetFacesOfType(qel::kSurfaceCylinder).front();
+        const QelFace leg = OffsetFacesOfType(qel::kSurfacePlane).front();
+        const QelEdge join = SharedEdge(bend, leg);
+        ASSERT_TRUE(join.IsValid());
+        zf_uunb_inf record;
+        ASSERT_EQ(data->GetUnbendInfo(bend, record), 0);
+        zf_bendface_inf input;
+        input.target_length = c.stretched ? record.value : -1.0;
+        input.bend_face_a = record.faceA;
+        input.bend_face_b = record.faceB;
+        zf_surf_result result;
+        ASSERT_EQ(data->zf_surf_main(bend, join, input, result), 0);
+        ASSERT_EQ(result.loops.size(), 1u);
+        EXPECT_EQ(result.loop_kinds, QelList<std::int32_t>{kZfSurfLoopOuter});
+        ASSERT_EQ(result.curves.size(), 1u);
+        const QelList<QelCurve>& outline = result.curves.front();
+        ASSERT_EQ(outline.size(), 4u);
+        const auto ends = FlatEnds(outline);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            EXPECT_NEAR(ends[i].second.distance(ends[(i + 1) % ends.size()].first), 0.0, kTol);
+            const QelVector chord = ends[i].second - ends[i].first;
+            EXPECT_TRUE(std::abs(chord.x) < kTol || std::abs(chord.y) < kTol); // sides along the axes
+        }
+        const Extent e = ExtentOf(ends);
+        EXPECT_NEAR(e.lowX, 0.0, kTol);
+        EXPECT_NEAR(e.highX, 0.040, kTol);
+        EXPECT_NEAR(e.highY - e.lowY, c.across, kTol);
+        EXPECT_TRUE(std::abs(e.lowY) < kTol || std::abs(e.highY) < kTol); // the bend edge on the x axis
+        EXPECT_NEAR(e.highZ, 0.0, kTol);
+        zf_udel_curve_lists(result.curves);
+    }
+}
+
+// The bend step's entry: the record's unbend value as the target, the developed loop in the developed-face record
+// with its kind, and a frame for the caller.
+TEST_F(ZfSurfaceDevelopmentTest, TheBendStepsEntryFillsTheDevelopedFaceRecord) {
+    CNoxUnfoldData* data = StageOne(DevelopLBracket(std::numbers::pi / 2));
+    const QelFace bend = OffsetFacesOfType(qel::kSurfaceCylinder).front();
+    const QelFace leg = OffsetFacesOfType(qel::kSurfacePlane).front();
+    const QelEdge join = SharedEdge(bend, leg);
+    zf_uunb_inf record;
+    ASSERT_EQ(data->GetUnbendInfo(bend, record), 0);
+    zf_uface_flat flat;
+    QelFrame frame;
+    ASSERT_EQ(data->UnfoldCurvedFace(bend, PairOf(bend, join), record, flat, frame), 0);
+    ASSERT_TRUE(frame.IsValid());
+    EXPECT_EQ(flat.loopKinds, QelList<std::int32_t>{kZfLoopOuter});
+    ASSERT_EQ(flat.loopCurves.size(), 1u);
+    const Extent e = ExtentOf(FlatEnds(flat.loopCurves.front()));
+    EXPECT_NEAR(e.highY - e.lowY, 0.0043982, kTol);
+    zf_udel_curve_lists(flat.loopCurves);
+    ASSERT_TRUE(modeler->GetCurrentModel().DeleteFrame(frame).Ok());
+
+    // A planar face is no curved face.
+    zf_surf_result result;
+    EXPECT_EQ(data->zf_surf_main(leg, join, zf_bendface_inf(), result), -1);
+}
+
+// A sphere and a torus are not developed yet: their developers answer the not-built code and the driver fails;
+// a face of another surface that is not asked to develop its boundary is marked as radially developed and
+// succeeds with nothing.
+TEST_F(ZfSurfaceDevelopmentTest, SurfacesWithoutADevelopmentFail) {
+    CNoxUnfoldData* data = StageOne(DevelopLBracket(std::numbers::pi / 2));
+    struct Case {
+        const char* name;
+        TopoDS_Shape shape;
+        int develop;
+        int expected;
+    };
+    const Case cases[] = {
+        {"sphere", BRepPrimAPI_MakeSphere(0.01).Shape(), 1, -1},
+        {"torus", BRepPrimAPI_MakeTorus(0.02, 0.005).Shape(), 1, -1},
+        {"torus, boundary not asked for", BRepPrimAPI_MakeTorus(0.02, 0.005).Shape(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QelReturn<QelBody> body = qel::ImportShape(modeler->GetCurrentModel(), c.shape);
+        ASSERT_TRUE(body.Ok());
+        QelList<QelFace> faces;
+        ASSERT_TRUE(body.Value().GetAllFaces(faces).Ok());
+        ASSERT_FALSE(faces.empty());
+        QelList<QelEdge> edges;
+        ASSERT_TRUE(faces.front().GetAllEdges(edges).Ok());
+        zf_bendface_inf input;
+        input.develop = c.develop;
+        zf_surf_result result;
+        EXPECT_EQ(data->zf_surf_main(faces.front(), edges.empty() ? QelEdge() : edges.front(), input, result),
+                  c.expected);
+        EXPECT_TRUE(result.curves.empty());
+        int stype = 0;
+        EXPECT_TRUE(zf_surf_atgetSType(faces.front(), stype));
+        EXPECT_EQ(stype, c.expected == 0 ? 5 : -1);
+    }
+    zf_surf_ctx sphere{QelFace()};
+    zf_surf_result nothing;
+    EXPECT_EQ(zf_surf_develop_sphere(sphere, zf_bendface_inf(), nothing), kZfSurfKindNotBuilt);
+}
+
+// A target below zero, or equal to the developed span, leaves the development as it is.
+TEST_F(ZfSurfaceDevelopmentTest, NoStretchWithoutTargetOrAtTheSpan) {
+    CNoxUnfoldData* data = StageOne(DevelopLBracket(std::numbers::pi / 2));
+    const QelFace bend = OffsetFacesOfType(qel::kSurfaceCylinder).front();
+    const QelEdge join = SharedEdge(bend, OffsetFacesOfType(qel::kSurfacePlane).front());
+    zf_bendface_inf input;
+    zf_surf_result result;
+    ASSERT_EQ(data->zf_surf_main(bend, join, input, result), 0);
+    const auto before = FlatEnds(result.curves.front());
+    const double span = std::numbers::pi / 2 * (kRm + kTm / 2);
+    zf_surf_ctx ctx(bend);
+    ctx.kind = kZfSurfCylinder;
+    ctx.edge = join;
+    for (const double target : {-1.0, span}) {
+        SCOPED_TRACE(target);
+        const QelList<QelCurve> handles = result.curves.front();
+        ASSERT_EQ(zf_surf_scale_to_length(ctx, target, result), 0);
+        EXPECT_EQ(result.curves.front(), handles); // not replaced
+    }
+    ASSERT_EQ(zf_surf_scale_to_length(ctx, 2 * span, result), 0);
+    const Extent e = ExtentOf(FlatEnds(result.curves.front()));
+    EXPECT_NEAR(e.highY - e.lowY, 2 * span, kTol);
+    EXPECT_EQ(before.size(), 4u);
+    zf_udel_curve_lists(result.curves);
+}
+
+} // namespace
