@@ -142,9 +142,14 @@ int zf_u_fitArc(const QelCurve& curve, stNoxArc& arc, double tolerance) {
         const CNoxSetTolerance relaxed(kParallelRelax);
         return u.IsParallel(v) == -1;
     };
+    // The end normals of a half circle lie along its chord: towards the chord's end for a curve running clockwise,
+    // against it for one running anticlockwise; both are half circles.
+    const auto alongChord = [&opposite](const QelVector& u, const QelVector& chord) {
+        return opposite(u, chord) || opposite(-u, chord);
+    };
     bool semicircle = false;
     QelPosition c;
-    if (opposite(a, b) && opposite(a, g - f)) {
+    if (opposite(a, b) && alongChord(a, g - f)) {
         c = modeler->MiddlePoint(f, g);
         semicircle = true;
     } else {
