@@ -19,8 +19,8 @@
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelLoop.h"
-#include "platform/qel/QelVertex.h"
 #include "platform/qel/QelTransf.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/text/WStr.h"
 
 #include <list>

@@ -258,18 +258,33 @@ TEST_F(UnfoldStage2Test, APlateUnfoldsToItselfWithItsHoles) {
     }
 }
 
-// A part whose faces cannot be developed (a hole across the bend zone is not developed yet) stops the unfold with
-// the stage's message, and leaves no sheet.
-TEST_F(UnfoldStage2Test, AFaceThatCannotBeDevelopedStopsTheUnfold) {
+// A hole across the bend zone goes into the flat with the faces it cuts: one sheet of one face with the bracket's
+// flat length and the hole as its one inner loop, the half in the leg keeping its circle.
+TEST_F(UnfoldStage2Test, AHoleAcrossTheBendIsCarriedIntoTheFlat) {
     AddKFactorMaterial();
-    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend());
+    const zrl::testing::LBracketParams p; // outer legs 50 and 30: straight mid-surface lengths 46 and 26
+    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend(p));
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(FaceLookingDown(body), kMaterial);
-    EXPECT_FALSE(model.Unfold());
-    EXPECT_NE(LogText().find("could not be unfolded"), std::string::npos) << LogText();
+    ASSERT_TRUE(model.Unfold()) << LogText();
     std::vector<CNoxUnfoldSheet*> sheets;
     ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
-    EXPECT_TRUE(sheets.empty());
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<QelFace> faces = FacesOf(sheets.front()->GetSheetBody());
+    ASSERT_EQ(faces.size(), 1u);
+    QelList<QelEdge> outer;
+    ASSERT_TRUE(faces.front().GetAllExternalEdges(outer).Ok());
+    QelBox box;
+    ASSERT_TRUE(modeler->GetEdgeSeqBoundBox(outer, box).Ok());
+    EXPECT_NEAR((box.high().x - box.low().x) * 1000.0, 76.398229715, 1e-3);
+    QelList<QelLoop> holes;
+    ASSERT_TRUE(faces.front().GetAllInnerLoops(holes).Ok());
+    ASSERT_EQ(holes.size(), 1u);
+    QelBox hole;
+    ASSERT_TRUE(holes.front().GetBox(hole).Ok());
+    const double radius = 0.75 * kR;
+    EXPECT_NEAR(hole.high().y - hole.low().y, 2 * radius, 1e-6);
+    EXPECT_NEAR((hole.high().y + hole.low().y) / 2 - box.low().y, kWidth / 2, 1e-6);
 }
 
 // Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the

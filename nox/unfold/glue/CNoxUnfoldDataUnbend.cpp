@@ -1,0 +1,429 @@
+// The unbending of the second stage: every offset face, in face-group order, developed into the plane and made a
+// flat face of an unfold sheet, with the bend records moved onto the flat faces.
+#include "nox/unfold/glue/ZfFlatSheetGlue.h"
+#include "nox/unfold/glue/ZfUnbendSteps.h"
+
+#include "nox/common/model/CNoxPoint.h"
+#include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/develop/ZfDevelopRecords.h"
+#include "nox/unfold/develop/ZfPlanarDevelopment.h"
+#include "nox/unfold/groups/ZfFaceGroups.h"
+#include "nox/unfold/groups/ZfFlatEdgeChecks.h"
+#include "nox/unfold/groups/ZfFlatPairRegistry.h"
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
+#include "nox/unfold/map/CNox_UnfoldMap.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "platform/qel/QelModeler.h"
+#include "platform/qel/QelResolution.h"
+#include "platform/qel/QelTransf.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Development modes of the face-group walk: reached across a join, first face of an outer group (or loose),
+// first face of an inner group.
+inline constexpr int kModeJoined = 1;
+inline constexpr int kModeNewSheet = 2;
+// The progress share of the unbending, divided among the faces.
+inline constexpr double kUnbendProgressShare = 4.0 / 7.0 * 100.0;
+inline constexpr double kDevelopShare = 0.45;
+inline constexpr double kCurvedShare = 0.3;
+inline constexpr double kPlaceShare = 0.2;
+inline constexpr double kFinishShare = 0.1;
+inline constexpr double kPairShare = 0.05;
+inline constexpr std::int32_t kUnbendPoint = 2;
+inline constexpr std::int32_t kVisitPoint = 3;
+// Unbend value of a face without a bend record.
+inline constexpr double kNoBendRecord = -1.0;
+// Direction kinds that carry no base direction face, and the kind whose vertices follow the flat.
+inline constexpr std::int32_t kDirectionAuto = 3;
+inline constexpr std::int32_t kDirectionVertices = 4;
+inline constexpr std::int32_t kDirectionOther = 5;
+// Sketch points that become reference points: plain 3D-sketch points; their data tells the kind.
+inline constexpr noxpoint_type kSketchPoint = 1;
+inline constexpr noxsktpoint_type kPlainSketchPoint = 0;
+inline constexpr std::int32_t kReferencePlain = 0;
+inline constexpr std::int32_t kReferenceFromData1 = 2;
+inline constexpr std::int32_t kReferenceFromData2 = 1;
+
+void LogKey(CNoxUnfoldModel* model, const char16_t* key) {
+    if (model == nullptr) {
+        return;
+    }
+    CNoxMessage message(key);
+    (void)model->SetErrLog(message, false, NoxDlgStyleOk); // the step fails; the answer tells it
+}
+
+// Frees the curves of a developed face that no flat body took.
+void DeleteCurves(QelList<QelList<QelCurve>>& lists) {
+    for (const QelList<QelCurve>& list : lists) {
+        for (const QelCurve& curve : list) {
+            if (curve.IsValid()) {
+                (void)curve.Delete(); // a developed curve of ours
+            }
+        }
+    }
+    lists.clear();
+}
+
+void DeleteFrame(const QelFrame& frame) {
+    if (frame.IsValid() && !frame.IsModelFrame()) {
+        (void)QelModeler::Instance()->GetCurrentModel().DeleteFrame(frame); // a frame of this visit
+    }
+}
+
+bool WriteTag(const QelEdge& edge) {
+    const std::int32_t tag = edge.GetTag();
+    return edge.SetAttribute(nox::kAttrBend, sizeof tag, &tag).Ok();
+}
+
+bool WriteUnbend(const QelFace& flatFace, double value) {
+    return flatFace.SetAttribute(nox::kAttrUnbend, sizeof value, &value).Ok();
+}
+
+// The reference edge of a flat bend face: the flat partner of the next face's connecting edge, which carries its
+// own tag; the record on the flat face names it.
+bool LinkReferenceEdge(const QelFace& flatFace, const QelEdge& connect) {
+    QelEdge flatEdge;
+    if (zf_ucrpf_get_edge_pair(connect, flatEdge) != 0 || !flatEdge.IsValid() || !WriteTag(flatEdge)) {
+        return false;
+    }
+    zf_battribute record{};
+    if (!zf_bReadBendAttribute(flatFace, record)) {
+        return false;
+    }
+    record.loop1 = flatEdge.GetTag();
+    return zf_bWriteBendAttribute(flatFace, record);
+}
+
+double ConnectingLength(const QelFace& face, const zf_uface_flat& flat, const QelEdge& connect, bool& ok) {
+    ok = false;
+    QelList<QelEdge> edges;
+    if (!face.GetAllExternalEdges(edges).Ok() || flat.loopCurves.empty() ||
+        edges.size() != flat.loopCurves.front().size()) {
+        return 0.0;
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i] != connect) {
+            continue;
+        }
+        const QelReturn<QelCurve> copy = flat.loopCurves.front()[i].GetCurveInCurrentFrame();
+        if (!copy.Ok()) {
+            return 0.0;
+        }
+        double t1 = 0.0;
+        double t2 = 0.0;
+        QelPosition start;
+        QelPosition end;
+        double length = 0.0;
+        if (copy.Value().GetStartEndParamsPos(t1, t2, start, end).Ok()) {
+            const QelReturn<double> measured = copy.Value().GetLength(t1, t2);
+            ok = measured.Ok();
+            length = measured.Ok() ? measured.Value() : 0.0;
+        }
+        (void)copy.Value().Delete(); // our copy
+        return length;
+    }
+    return 0.0;
+}
+
+// The plain model points and the sketch points of the face go onto the sheet, moved into the flat.
+void PlacePoints(zf_uface_flat& flat, const QelTransf& toFlat, CNoxUnfoldSheet& sheet) {
+    for (const QelPosition& point : flat.points) {
+        (void)sheet.SetUnfoldReferencePoint(kReferencePlain, point.Multiply(toFlat)); // kept by the sheet
+    }
+    std::vector<CNoxPoint*> kept;
+    for (CNoxPoint* point : flat.sketchPoints) {
+        if (point == nullptr) {
+            continue;
+        }
+        point->SetUnfoldPosition(point->GetUnfoldPosition().Multiply(toFlat));
+        const auto* sketch = dynamic_cast<const CNoxPoint3DSkt*>(point);
+        if (point->GetPointType() == kSketchPoint && sketch != nullptr &&
+            sketch->GetSktPointType() == kPlainSketchPoint) {
+            const std::int32_t kind = sketch->GetData() == 1   ? kReferenceFromData1
+                                      : sketch->GetData() == 2 ? kReferenceFromData2
+                                                               : kReferencePlain;
+            (void)sheet.SetUnfoldReferencePoint(kind, point->GetUnfoldPosition()); // kept by the sheet
+        } else {
+            sheet.SetUnfoldSketchPoint(point);
+            kept.push_back(point);
+        }
+    }
+    flat.sketchPoints = kept;
+}
+
+// Points sampled along each curve of an outline to tell which way it runs.
+inline constexpr int kOrientationSamples = 8;
+
+// The signed area of the outline in the plane (positive: counter-clockwise, the face's normal side up), from
+// points sampled along its curves in their order.
+double SignedArea(const QelList<QelCurve>& outline) {
+    const CNoxMcMode modelCoordinates(true);
+    QelList<QelPosition> points;
+    for (const QelCurve& curve : outline) {
+        QelList<QelPosition> along;
+        if (curve.GetPositionsByDivnum(kOrientationSamples, along).Ok() && !along.empty()) {
+            points.insert(points.end(), along.begin(), along.end() - 1);
+        }
+    }
+    double area = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QelPosition& p = points[i];
+        const QelPosition& q = points[(i + 1) % points.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    return area / 2.0;
+}
+
+} // namespace
+
+int zf_uzbend_copy_pair(const QelFace& face, const QelFace& flatFace) {
+    if (face.IsAttributeExist(nox::kAttrZBendPair)) {
+        zf_zbend_pair pair;
+        if (!zf_bReadZBendPair(face, pair) || !zf_bWriteZBendPair(flatFace, pair)) {
+            return -1;
+        }
+    }
+    if (face.IsAttributeExist(nox::kAttrZBendInfo)) {
+        zf_z_bend info;
+        if (!zf_bReadZBendInfo(face, info) || !zf_bWriteZBendInfo(flatFace, info)) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CNoxUnfoldData::StoreGluePairsInMap() {
+    CNox_UnfoldMap* map = GetNoxUnfoldMap();
+    if (map == nullptr) {
+        return 0;
+    }
+    QelList<zf_ucrpf_edge_pair> edges;
+    QelList<zf_ucrpf_vertex_pair> vertices;
+    (void)zf_ucrpf_copy_edge_pairs(edges);      // always 0
+    (void)zf_ucrpf_copy_vertex_pairs(vertices); // always 0
+    for (const zf_ucrpf_edge_pair& pair : edges) {
+        map->AddGlueEdgePair(pair.second, pair.first);
+    }
+    for (const zf_ucrpf_vertex_pair& pair : vertices) {
+        map->AddGlueVertexPair(pair.second, pair.first);
+    }
+    return 0;
+}
+
+int CNoxUnfoldData::UpdateMergeRecordsToFlat(const QelList<zf_ucrpf_edge_pair>& edgePairs) {
+    auto flatOf = [&](const QelEdge& edge) {
+        for (const zf_ucrpf_edge_pair& pair : edgePairs) {
+            if (pair.first == edge) {
+                return pair.second;
+            }
+        }
+        return QelEdge();
+    };
+    auto faceOf = [](const QelEdge& flat) {
+        QelList<QelFace> faces;
+        return flat.IsValid() && flat.GetAdjFaces(faces).Ok() && !faces.empty() ? faces.front() : QelFace();
+    };
+    for (_zf_bhmg& record : hemRecords) {
+        if (record.hem == 0) {
+            continue;
+        }
+        record.flatEdge1 = flatOf(record.flange1Edge);
+        record.flatFace1 = faceOf(record.flatEdge1);
+        record.flatEdge2 = flatOf(record.flange2Edge);
+        record.flatFace2 = faceOf(record.flatEdge2);
+        record.flatJoiningEdge = flatOf(record.joiningEdge);
+        record.flatJoiningFace = faceOf(record.flatJoiningEdge);
+    }
+    return 0;
+}
+
+int CNoxUnfoldData::UnbendFaces() {
+    CNoxUnfoldModel* model = GetNoxUnfModel();
+    zf_ucrpf_clear_pairs();
+    QelList<QelFace> faces;
+    (void)GetOffsetFaces(faces); // no offset face: the walk below has nothing to visit
+    if (GetNoxUnfoldMap() != nullptr) {
+        (void)zf_umap_collectfaces(*GetNoxUnfoldMap(), faces); // always true
+    }
+    const double share = faces.empty() ? 0.0 : kUnbendProgressShare / static_cast<double>(faces.size());
+    if (model != nullptr) {
+        (void)model->ProgMgrSetPosByPoint(kUnbendPoint); // the position reached
+    }
+    for (const ZJX_UNFOLD_ARGUMENT_SUB_S& argument : GetUnfoldArgSub()) {
+        if (argument.face.IsValid() && !zf_bWriteBendAttribute(argument.face, argument.attribute)) {
+            return -1;
+        }
+    }
+    if (BuildFaceGroups(faces) != 0) {
+        return -1;
+    }
+    QelFace face;
+    QelEdgeVertex connect;
+    if (zf_ugrp_firstFace(this, face, connect) != 0) {
+        return -1;
+    }
+    int mode = kModeNewSheet;
+    if (model != nullptr) {
+        (void)model->ProgMgrSetPosByPoint(kVisitPoint); // the position reached
+    }
+    CNoxUnfoldSheet* sheet = nullptr;
+    QelFace pendingFlat;
+    QelList<std::pair<QelFace, QelFace>> facePairs;
+    while (true) {
+        zf_uunb_inf unbend;
+        if (GetUnbendInfo(face, unbend) != 0) {
+            return -1;
+        }
+        zf_uface_flat flat;
+        QelFrame development;
+        if (model != nullptr) {
+            model->PrgMgrSetStep(kDevelopShare * share);
+        }
+        const bool planar = face.IsPlanar();
+        if (planar) {
+            if (DevelopPlanarFace(face, connect, flat, mode, unbend, development) != 0) {
+                LogKey(model, u"IDS_NoxERRLOG_023");
+                DeleteCurves(flat.loopCurves);
+                return -1;
+            }
+        } else {
+            const bool flip = unbend.value < 0.0 && std::abs(unbend.value - kNoBendRecord) > FR_KERN_RESABS;
+            if (flip) {
+                unbend.value = -unbend.value;
+            }
+            if (model != nullptr) {
+                model->PrgMgrSetStep(kCurvedShare * share);
+            }
+            if (UnfoldCurvedFace(face, connect, unbend, flat, development) != 0) {
+                LogKey(model, u"IDS_NoxERRLOG_024");
+                DeleteCurves(flat.loopCurves);
+                return -1;
+            }
+            // A development that came out mirrored (its outline clockwise, the face's normal side down) would be
+            // glued onto the wrong side of its connecting edge: it is turned over like a flipped one.
+            const bool mirrored = !flat.loopCurves.empty() && SignedArea(flat.loopCurves.front()) < 0.0;
+            if (flip) {
+                unbend.value = -unbend.value;
+            }
+            if (flip != mirrored) {
+                for (QelList<QelCurve>& curves : flat.loopCurves) {
+                    (void)zf_upln_flip_curves(curves); // always 0
+                }
+            }
+            if (unbend.surfaceWarning != 0 && model != nullptr) {
+                if (connect.edge.IsValid()) {
+                    CNoxAnnotateEntity message(u"IDS_NoxERRLOG_248", NoxLevelWarning, connect.edge, false);
+                    (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
+                } else {
+                    CNoxMessage message(u"IDS_NoxERRLOG_248", NoxLevelWarning, u"");
+                    (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
+                }
+            }
+        }
+        bool measured = false;
+        const double length = ConnectingLength(face, flat, connect.edge, measured);
+        if (!measured || zf_upln_orient_outline(face, flat.loopCurves.front(), length, connect, mode) != 0) {
+            DeleteCurves(flat.loopCurves);
+            DeleteFrame(development);
+            return -1;
+        }
+        QelFrame placement;
+        QelFace flatFace;
+        if (model != nullptr) {
+            model->PrgMgrSetStep(kPlaceShare * share);
+        }
+        int placed = -1;
+        if (mode == kModeNewSheet) {
+            placed = AddFlatFaceUnfoldSheet(unbend.loopCurves.empty(), flat, development, placement, sheet, flatFace);
+        } else if (sheet != nullptr) {
+            placed = zf_ucrpf_KM(this, flat, connect, development, placement, sheet, flatFace);
+        }
+        if (placed != 0 || sheet == nullptr) {
+            DeleteCurves(flat.loopCurves);
+            DeleteFrame(development);
+            DeleteFrame(placement);
+            return -1;
+        }
+        QelTransf toPlacement;
+        QelTransf fromPlacement;
+        if (placement.IsValid() && placement.GetTransform(toPlacement, fromPlacement).Ok()) {
+            PlacePoints(flat, fromPlacement, *sheet);
+        }
+        if (model != nullptr) {
+            model->PrgMgrAddPos(kFinishShare * share);
+        }
+        int result = 0;
+        if (pendingFlat.IsValid()) {
+            if (mode == kModeNewSheet) {
+                (void)pendingFlat.DeleteAttribute(nox::kAttrBend);   // the neighbour starts a new sheet
+                (void)pendingFlat.DeleteAttribute(nox::kAttrUnbend); // and gives the bend no reference edge
+            } else if (!LinkReferenceEdge(pendingFlat, connect.edge)) {
+                result = -1;
+            }
+            pendingFlat = QelFace();
+        }
+        if (result == 0 && face.IsAttributeExist(nox::kAttrBend)) {
+            if (unbend.surfaceWarning != 0) {
+                (void)face.DeleteAttribute(nox::kAttrBend); // the warned face is not unbent by its record
+                if (flatFace.IsValid() && flatFace.IsAttributeExist(nox::kAttrBend)) {
+                    (void)flatFace.DeleteAttribute(nox::kAttrBend); // nor is its flat face
+                }
+            } else {
+                zf_battribute record{};
+                if (!zf_bReadBendAttribute(face, record)) {
+                    result = -1;
+                } else {
+                    if (mode == kModeNewSheet) {
+                        pendingFlat = flatFace;
+                    } else {
+                        QelEdge flatEdge;
+                        if (zf_ucrpf_get_edge_pair(connect.edge, flatEdge) != 0 || !flatEdge.IsValid() ||
+                            !WriteTag(flatEdge)) {
+                            result = -1;
+                        }
+                        record.loop1 = flatEdge.GetTag();
+                    }
+                    if (result == 0 &&
+                        (!zf_bWriteBendAttribute(flatFace, record) || !WriteUnbend(flatFace, unbend.value) ||
+                         zf_uzbend_copy_pair(face, flatFace) != 0)) {
+                        result = -1;
+                    }
+                }
+            }
+        }
+        if (model != nullptr) {
+            model->PrgMgrAddPos(kPairShare * share);
+        }
+        facePairs.push_back({face, flatFace});
+        if (model != nullptr) {
+            model->PrgMgrAddPos(kPairShare * share);
+        }
+        DeleteFrame(placement);
+        DeleteFrame(development);
+        DeleteCurves(flat.loopCurves);
+        if (result != 0) {
+            return -1;
+        }
+        int kind = mode;
+        if (zf_ugrp_nextFace(face, connect, kind) != 0) {
+            break;
+        }
+        mode = kind;
+    }
+    QelList<zf_ucrpf_edge_pair> edgePairs;
+    (void)zf_ucrpf_copy_edge_pairs(edgePairs); // always 0
+    if (!edgePairs.empty() && UpdateMergeRecordsToFlat(edgePairs) != 0) {
+        return -1;
+    }
+    (void)StoreGluePairsInMap(); // always 0
+    return zf_ugrp_reset() == 0 ? 0 : -1;
+}
