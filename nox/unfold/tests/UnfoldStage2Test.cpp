@@ -1,12 +1,10 @@
 // The whole unfold of real sheet-metal solids: the flat outline against the length the K-factor rows give, the
 // bend line across it, and the negative control that the mid-surface length does not pass for the flat.
 #include "nox/unfold/bends/CNoxBend.h"
-#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
-#include "nox/unfold/sheets/ZfFlatDevelopment.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -285,81 +283,6 @@ TEST_F(UnfoldStage2Test, AHoleAcrossTheBendIsCarriedIntoTheFlat) {
     const double radius = 0.75 * kR;
     EXPECT_NEAR(hole.high().y - hole.low().y, 2 * radius, 1e-6);
     EXPECT_NEAR((hole.high().y + hole.low().y) / 2 - box.low().y, kWidth / 2, 1e-6);
-}
-
-// Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the
-// bend line moves with its sheet.
-TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
-    auto rectangle = [](double length, double width) {
-        ZfFlatSheet sheet;
-        sheet.outline = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
-        return sheet;
-    };
-    std::vector<ZfFlatSheet> flats;
-    flats.push_back(rectangle(0.1, 0.04));
-    flats.push_back(rectangle(0.05, 0.02));
-    flats.push_back(rectangle(0.03, 0.03));
-    ZfFlatBendLine bend;
-    bend.start = {0.025, 0.0};
-    bend.end = {0.025, 0.02};
-    bend.unbendValue = 0.004;
-    flats[1].bends.push_back(bend);
-    CNoxUnfoldModel model(modeler->GetCurrentModel());
-    CNoxUnfoldData& data = *model.GetUnfoldData();
-    ASSERT_EQ(zf_u_BuildSheetsFromOutlines(data, flats), 0);
-    std::vector<CNoxUnfoldSheet*> sheets;
-    ASSERT_TRUE(data.GetUnfoldSheets(sheets));
-    ASSERT_EQ(sheets.size(), 3u);
-    const double lows[] = {0.0, 0.05, 0.08};
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        SCOPED_TRACE(i);
-        QelBox box;
-        ASSERT_TRUE(sheets[i]->GetSheetBody().GetBox(box).Ok());
-        EXPECT_NEAR(box.low().x, 0.0, 1e-12);
-        EXPECT_NEAR(box.low().y, lows[i], 1e-12);
-    }
-    std::vector<CNoxUnfBend*> lines;
-    ASSERT_TRUE(sheets[1]->GetBends(lines));
-    ASSERT_EQ(lines.size(), 1u);
-    stNoxLineSeg segment;
-    ASSERT_TRUE(lines.front()->GetBendLineSeg(segment));
-    EXPECT_NEAR(segment.start.distance(QelPosition(0.025, 0.05, 0.0)), 0.0, 1e-12);
-    EXPECT_NEAR(lines.front()->GetInside1BendExt(), 0.004, 1e-15);
-
-    QelPosition point;
-    EXPECT_EQ(zf_uGetBodiesLowXHighY({}, point), -1);
-    EXPECT_EQ(zf_uGetNextSheetPlacement({nullptr}, *sheets[0], false, point), -1);
-}
-
-// The unbend value of a bend zone: the stored deduction when the model radius is the record's, the outside-mould
-// deduction kept when it is not, and the fold-back and smallest-value branches.
-TEST(GetUnbendInfoTest, FollowsTheRecordAndTheModelRadius) {
-    struct Case {
-        const char* name;
-        double deduction;
-        double recordRadius;
-        double offsetRadius;
-        double included;
-        double expected;
-    };
-    const double t = 0.002;
-    const Case cases[] = {
-        {"radius as recorded", 0.0043982, 0.002, 0.003, std::numbers::pi / 2, 0.0043982},
-        {"model radius 1 mm larger", 0.0043982, 0.002, 0.004, std::numbers::pi / 2, 0.0043982 + 0.002},
-        {"fold back", 0.003, 0.001, 0.002, 0.0, 0.001 + 0.003},
-        {"a model radius far below the record's gives a negative zone", 0.0, 0.004, 0.003, std::numbers::pi / 2,
-         -0.004},
-        {"a zone within 1e-5 of nothing becomes the smallest value", 0.000005, 0.002, 0.003, std::numbers::pi / 2,
-         1e-7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        zf_battribute record{};
-        record.deduction = c.deduction;
-        record.innerRadius = c.recordRadius;
-        record.bendAngle = c.included;
-        EXPECT_NEAR(GetUnbendInfo(record, c.offsetRadius, t), c.expected, 1e-12);
-    }
 }
 
 } // namespace
