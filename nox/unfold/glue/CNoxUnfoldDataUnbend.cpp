@@ -7,8 +7,10 @@
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/checks/ZfUnfoldQueries.h"
 #include "nox/unfold/develop/ZfDevelopRecords.h"
 #include "nox/unfold/develop/ZfPlanarDevelopment.h"
+#include "nox/unfold/formings/ZfFlatFormings.h"
 #include "nox/unfold/groups/ZfFaceGroups.h"
 #include "nox/unfold/groups/ZfFlatEdgeChecks.h"
 #include "nox/unfold/groups/ZfFlatPairRegistry.h"
@@ -246,6 +248,228 @@ int CNoxUnfoldData::UpdateMergeRecordsToFlat(const QelList<zf_ucrpf_edge_pair>& 
     return 0;
 }
 
+namespace {
+
+// One run of the unbending: the sheet being built, the flat bend face waiting for its reference edge, the pairs of
+// folded and flat faces, and the visit of one face.
+class UnbendRun {
+public:
+    UnbendRun(CNoxUnfoldData& unfoldData, double faceShare)
+        : data(unfoldData), model(unfoldData.GetNoxUnfModel()), share(faceShare) {
+        zf_unfold_directfrm_inf info;
+        if (data.GetUnfoldDirectionInfo(info) && info.set && info.kind != kDirectionAuto &&
+            info.kind != kDirectionVertices && info.kind != kDirectionOther) {
+            directionFace = info.face;
+        }
+    }
+
+    // Develops the face reached by `connect` in the walk's mode and makes it a flat face. 0 or -1.
+    int Visit(const QelFace& face, const QelEdgeVertex& connect, int mode);
+
+    const QelList<std::pair<QelFace, QelFace>>& FacePairs() const { return facePairs; }
+
+private:
+    void Progress(double part) const {
+        if (model != nullptr) {
+            model->PrgMgrAddPos(part * share);
+        }
+    }
+    void Step(double part) const {
+        if (model != nullptr) {
+            model->PrgMgrSetStep(part * share);
+        }
+    }
+    int Develop(const QelFace& face, const QelEdgeVertex& connect, int mode, zf_uunb_inf& unbend, zf_uface_flat& flat,
+                QelFrame& development, std::vector<CNoxSMFormInfo*>& formings) const;
+    // What stands on the face goes onto the sheet with it: chamfers, reference and sketch points, formings.
+    int CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
+                  const QelFrame& development, const QelFrame& placement);
+    // The bend record of the pending flat face and of this face onto their flat faces.
+    int MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
+                        const zf_uunb_inf& unbend);
+
+    CNoxUnfoldData& data;
+    CNoxUnfoldModel* model;
+    double share;
+    QelFace directionFace;
+    CNoxUnfoldSheet* sheet = nullptr;
+    QelFace pendingFlat;
+    QelList<std::pair<QelFace, QelFace>> facePairs;
+};
+
+int UnbendRun::Develop(const QelFace& face, const QelEdgeVertex& connect, int mode, zf_uunb_inf& unbend,
+                       zf_uface_flat& flat, QelFrame& development, std::vector<CNoxSMFormInfo*>& formings) const {
+    Step(kDevelopShare);
+    if (face.IsPlanar()) {
+        if (data.DevelopPlanarFace(face, connect, flat, mode, unbend, development) != 0) {
+            LogKey(model, u"IDS_NoxERRLOG_023");
+            return -1;
+        }
+        // The formings and scriber sketches standing on the face's normal side.
+        const QelFace& normalSide = unbend.faceA;
+        if (normalSide.IsValid() && (data.GetFormInfosOnFace(normalSide, formings) != 0 ||
+                                     data.GetScriberSketchsOnFace(normalSide, formings) != 0)) {
+            return -1;
+        }
+        return 0;
+    }
+    const bool flip = unbend.value < 0.0 && std::abs(unbend.value - kNoBendRecord) > FR_KERN_RESABS;
+    if (flip) {
+        unbend.value = -unbend.value;
+    }
+    Step(kCurvedShare);
+    if (data.UnfoldCurvedFace(face, connect, unbend, flat, development) != 0) {
+        LogKey(model, u"IDS_NoxERRLOG_024");
+        return -1;
+    }
+    // A development that came out mirrored (its outline clockwise, the face's normal side down) would be glued
+    // onto the wrong side of its connecting edge: it is turned over like a flipped one.
+    const bool mirrored = !flat.loopCurves.empty() && SignedArea(flat.loopCurves.front()) < 0.0;
+    if (flip) {
+        unbend.value = -unbend.value;
+    }
+    if (flip != mirrored) {
+        for (QelList<QelCurve>& curves : flat.loopCurves) {
+            (void)zf_upln_flip_curves(curves); // always 0
+        }
+    }
+    if (unbend.surfaceWarning != 0 && model != nullptr) {
+        if (connect.edge.IsValid()) {
+            CNoxAnnotateEntity message(u"IDS_NoxERRLOG_248", NoxLevelWarning, connect.edge, false);
+            (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
+        } else {
+            CNoxMessage message(u"IDS_NoxERRLOG_248", NoxLevelWarning, u"");
+            (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
+        }
+    }
+    return 0;
+}
+
+int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
+                         const QelFrame& development, const QelFrame& placement) {
+    QelTransf t1;
+    QelTransf t2;
+    QelTransf u1;
+    QelTransf u2;
+    if (!placement.IsValid() || !placement.GetTransform(t1, t2).Ok()) {
+        return -1;
+    }
+    if (development.IsValid() && !development.GetTransform(u1, u2).Ok()) {
+        return -1;
+    }
+    if (normalSide.IsValid() && data.PlaceChamfersOnSheet(normalSide, u1, t2, *sheet) != 0) {
+        return -1;
+    }
+    PlacePoints(flat, t2, *sheet);
+    if (!formings.empty() && zf_uset_flat_forminfos(formings, *sheet, t2, u1) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
+int UnbendRun::MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
+                               const zf_uunb_inf& unbend) {
+    if (pendingFlat.IsValid()) {
+        const QelFace pending = pendingFlat;
+        pendingFlat = QelFace();
+        if (mode == kModeNewSheet) {
+            (void)pending.DeleteAttribute(nox::kAttrBend);   // the neighbour starts a new sheet and gives the bend
+            (void)pending.DeleteAttribute(nox::kAttrUnbend); // no reference edge
+        } else if (!LinkReferenceEdge(pending, connect.edge)) {
+            return -1;
+        }
+    }
+    if (!face.IsAttributeExist(nox::kAttrBend)) {
+        return 0;
+    }
+    if (unbend.surfaceWarning != 0) {
+        (void)face.DeleteAttribute(nox::kAttrBend); // the warned face is not unbent by its record
+        if (flatFace.IsValid() && flatFace.IsAttributeExist(nox::kAttrBend)) {
+            (void)flatFace.DeleteAttribute(nox::kAttrBend); // nor is its flat face
+        }
+        return 0;
+    }
+    zf_battribute record{};
+    if (!zf_bReadBendAttribute(face, record)) {
+        return -1;
+    }
+    if (mode == kModeNewSheet) {
+        pendingFlat = flatFace;
+    } else {
+        QelEdge flatEdge;
+        if (zf_ucrpf_get_edge_pair(connect.edge, flatEdge) != 0 || !flatEdge.IsValid() || !WriteTag(flatEdge)) {
+            return -1;
+        }
+        record.loop1 = flatEdge.GetTag();
+    }
+    return zf_bWriteBendAttribute(flatFace, record) && WriteUnbend(flatFace, unbend.value) &&
+                   zf_uzbend_copy_pair(face, flatFace) == 0
+               ? 0
+               : -1;
+}
+
+int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode) {
+    std::uint8_t repeated = 0;
+    (void)zf_uchk_face_repeated_vertices(face, u"IDS_NoxERRLOG_152", repeated); // the flag tells
+    if (repeated != 0) {
+        return -1;
+    }
+    zf_uunb_inf unbend;
+    if (data.GetUnbendInfo(face, unbend) != 0) {
+        return -1;
+    }
+    zf_uface_flat flat;
+    QelFrame development;
+    QelFrame placement;
+    // Whatever the visit leaves, the frames and curves of this face go with it.
+    struct Cleanup {
+        zf_uface_flat& flat;
+        QelFrame& development;
+        QelFrame& placement;
+        ~Cleanup() {
+            DeleteFrame(placement);
+            DeleteFrame(development);
+            DeleteCurves(flat.loopCurves);
+        }
+    } cleanup{flat, development, placement};
+    std::vector<CNoxSMFormInfo*> formings;
+    if (Develop(face, connect, mode, unbend, flat, development, formings) != 0) {
+        return -1;
+    }
+    const QelFace across = unbend.faceA.IsValid() ? unbend.faceA : unbend.faceB;
+    std::vector<zf_unfold_directfrm_inf> frames;
+    const bool directionHere = directionFace.IsValid() && directionFace == across && face.IsPlanar();
+    if (directionHere && zs_pfrm_getsphfrm_unfoldfrm(data, face, connect.edge, mode, frames) != 0) {
+        return -1;
+    }
+    bool measured = false;
+    const double length = ConnectingLength(face, flat, connect.edge, measured);
+    if (!measured || zf_upln_orient_outline(face, flat.loopCurves.front(), length, connect, mode) != 0) {
+        return -1;
+    }
+    QelFace flatFace;
+    Step(kPlaceShare);
+    int placed = -1;
+    if (mode == kModeNewSheet) {
+        placed = data.AddFlatFaceUnfoldSheet(unbend.loopCurves.empty(), flat, development, placement, sheet, flatFace);
+    } else if (sheet != nullptr) {
+        placed = zf_ucrpf_KM(&data, flat, connect, development, placement, sheet, flatFace);
+    }
+    if (placed != 0 || sheet == nullptr || CarryOver(unbend.faceA, flat, formings, development, placement) != 0) {
+        return -1;
+    }
+    Progress(kFinishShare);
+    if (MoveBendRecords(face, flatFace, connect, mode, unbend) != 0) {
+        return -1;
+    }
+    Progress(kPairShare);
+    facePairs.push_back({face, flatFace});
+    Progress(kPairShare);
+    return 0;
+}
+
+} // namespace
+
 int CNoxUnfoldData::UnbendFaces() {
     CNoxUnfoldModel* model = GetNoxUnfModel();
     zf_ucrpf_clear_pairs();
@@ -254,7 +478,6 @@ int CNoxUnfoldData::UnbendFaces() {
     if (GetNoxUnfoldMap() != nullptr) {
         (void)zf_umap_collectfaces(*GetNoxUnfoldMap(), faces); // always true
     }
-    const double share = faces.empty() ? 0.0 : kUnbendProgressShare / static_cast<double>(faces.size());
     if (model != nullptr) {
         (void)model->ProgMgrSetPosByPoint(kUnbendPoint); // the position reached
     }
@@ -271,153 +494,18 @@ int CNoxUnfoldData::UnbendFaces() {
     if (zf_ugrp_firstFace(this, face, connect) != 0) {
         return -1;
     }
-    int mode = kModeNewSheet;
     if (model != nullptr) {
         (void)model->ProgMgrSetPosByPoint(kVisitPoint); // the position reached
     }
-    CNoxUnfoldSheet* sheet = nullptr;
-    QelFace pendingFlat;
-    QelList<std::pair<QelFace, QelFace>> facePairs;
+    UnbendRun run(*this, faces.empty() ? 0.0 : kUnbendProgressShare / static_cast<double>(faces.size()));
+    int mode = kModeNewSheet;
     while (true) {
-        zf_uunb_inf unbend;
-        if (GetUnbendInfo(face, unbend) != 0) {
+        if (run.Visit(face, connect, mode) != 0) {
             return -1;
         }
-        zf_uface_flat flat;
-        QelFrame development;
-        if (model != nullptr) {
-            model->PrgMgrSetStep(kDevelopShare * share);
-        }
-        const bool planar = face.IsPlanar();
-        if (planar) {
-            if (DevelopPlanarFace(face, connect, flat, mode, unbend, development) != 0) {
-                LogKey(model, u"IDS_NoxERRLOG_023");
-                DeleteCurves(flat.loopCurves);
-                return -1;
-            }
-        } else {
-            const bool flip = unbend.value < 0.0 && std::abs(unbend.value - kNoBendRecord) > FR_KERN_RESABS;
-            if (flip) {
-                unbend.value = -unbend.value;
-            }
-            if (model != nullptr) {
-                model->PrgMgrSetStep(kCurvedShare * share);
-            }
-            if (UnfoldCurvedFace(face, connect, unbend, flat, development) != 0) {
-                LogKey(model, u"IDS_NoxERRLOG_024");
-                DeleteCurves(flat.loopCurves);
-                return -1;
-            }
-            // A development that came out mirrored (its outline clockwise, the face's normal side down) would be
-            // glued onto the wrong side of its connecting edge: it is turned over like a flipped one.
-            const bool mirrored = !flat.loopCurves.empty() && SignedArea(flat.loopCurves.front()) < 0.0;
-            if (flip) {
-                unbend.value = -unbend.value;
-            }
-            if (flip != mirrored) {
-                for (QelList<QelCurve>& curves : flat.loopCurves) {
-                    (void)zf_upln_flip_curves(curves); // always 0
-                }
-            }
-            if (unbend.surfaceWarning != 0 && model != nullptr) {
-                if (connect.edge.IsValid()) {
-                    CNoxAnnotateEntity message(u"IDS_NoxERRLOG_248", NoxLevelWarning, connect.edge, false);
-                    (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
-                } else {
-                    CNoxMessage message(u"IDS_NoxERRLOG_248", NoxLevelWarning, u"");
-                    (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning; the visit goes on
-                }
-            }
-        }
-        bool measured = false;
-        const double length = ConnectingLength(face, flat, connect.edge, measured);
-        if (!measured || zf_upln_orient_outline(face, flat.loopCurves.front(), length, connect, mode) != 0) {
-            DeleteCurves(flat.loopCurves);
-            DeleteFrame(development);
-            return -1;
-        }
-        QelFrame placement;
-        QelFace flatFace;
-        if (model != nullptr) {
-            model->PrgMgrSetStep(kPlaceShare * share);
-        }
-        int placed = -1;
-        if (mode == kModeNewSheet) {
-            placed = AddFlatFaceUnfoldSheet(unbend.loopCurves.empty(), flat, development, placement, sheet, flatFace);
-        } else if (sheet != nullptr) {
-            placed = zf_ucrpf_KM(this, flat, connect, development, placement, sheet, flatFace);
-        }
-        if (placed != 0 || sheet == nullptr) {
-            DeleteCurves(flat.loopCurves);
-            DeleteFrame(development);
-            DeleteFrame(placement);
-            return -1;
-        }
-        QelTransf toPlacement;
-        QelTransf fromPlacement;
-        if (placement.IsValid() && placement.GetTransform(toPlacement, fromPlacement).Ok()) {
-            PlacePoints(flat, fromPlacement, *sheet);
-        }
-        if (model != nullptr) {
-            model->PrgMgrAddPos(kFinishShare * share);
-        }
-        int result = 0;
-        if (pendingFlat.IsValid()) {
-            if (mode == kModeNewSheet) {
-                (void)pendingFlat.DeleteAttribute(nox::kAttrBend);   // the neighbour starts a new sheet
-                (void)pendingFlat.DeleteAttribute(nox::kAttrUnbend); // and gives the bend no reference edge
-            } else if (!LinkReferenceEdge(pendingFlat, connect.edge)) {
-                result = -1;
-            }
-            pendingFlat = QelFace();
-        }
-        if (result == 0 && face.IsAttributeExist(nox::kAttrBend)) {
-            if (unbend.surfaceWarning != 0) {
-                (void)face.DeleteAttribute(nox::kAttrBend); // the warned face is not unbent by its record
-                if (flatFace.IsValid() && flatFace.IsAttributeExist(nox::kAttrBend)) {
-                    (void)flatFace.DeleteAttribute(nox::kAttrBend); // nor is its flat face
-                }
-            } else {
-                zf_battribute record{};
-                if (!zf_bReadBendAttribute(face, record)) {
-                    result = -1;
-                } else {
-                    if (mode == kModeNewSheet) {
-                        pendingFlat = flatFace;
-                    } else {
-                        QelEdge flatEdge;
-                        if (zf_ucrpf_get_edge_pair(connect.edge, flatEdge) != 0 || !flatEdge.IsValid() ||
-                            !WriteTag(flatEdge)) {
-                            result = -1;
-                        }
-                        record.loop1 = flatEdge.GetTag();
-                    }
-                    if (result == 0 &&
-                        (!zf_bWriteBendAttribute(flatFace, record) || !WriteUnbend(flatFace, unbend.value) ||
-                         zf_uzbend_copy_pair(face, flatFace) != 0)) {
-                        result = -1;
-                    }
-                }
-            }
-        }
-        if (model != nullptr) {
-            model->PrgMgrAddPos(kPairShare * share);
-        }
-        facePairs.push_back({face, flatFace});
-        if (model != nullptr) {
-            model->PrgMgrAddPos(kPairShare * share);
-        }
-        DeleteFrame(placement);
-        DeleteFrame(development);
-        DeleteCurves(flat.loopCurves);
-        if (result != 0) {
-            return -1;
-        }
-        int kind = mode;
-        if (zf_ugrp_nextFace(face, connect, kind) != 0) {
+        if (zf_ugrp_nextFace(face, connect, mode) != 0) {
             break;
         }
-        mode = kind;
     }
     QelList<zf_ucrpf_edge_pair> edgePairs;
     (void)zf_ucrpf_copy_edge_pairs(edgePairs); // always 0

@@ -15,6 +15,7 @@ namespace {
 // Failure codes of the stage, private to it.
 inline constexpr int kNoArguments = -11;
 inline constexpr int kStepFailed = -1;
+inline constexpr int kFlatExtrasFailed = -21;
 
 void Log(CNoxUnfoldModel& model, const char16_t* key) {
     CNoxMessage message(key, NoxLevelFatal, u"");
@@ -36,6 +37,12 @@ int StageBody(CNoxUnfoldData& data, CNoxUnfoldModel& model) {
         Log(model, u"IDS_NoxERRLOG_011");
         throw kStepFailed;
     }
+    // What goes on the finished sheets: center punches (their own failures are raised as codes), sketch and press
+    // formings, forming curves.
+    if (data.GenerateCenterPunchPoints() != 0 || data.GenerateSketchFormings() != 0 ||
+        data.GeneratePressFormings() != 0 || data.zjx_getformdxfcv() != 0) {
+        throw kFlatExtrasFailed;
+    }
     return 0;
 }
 
@@ -52,6 +59,8 @@ int ExecuteUnfoldStage2(CNoxUnfoldData* data) {
     } catch (const int code) {
         if (code == kNoArguments) {
             Log(model, u"IDS_UNF_JXTITL019");
+        } else if (code == kFlatExtrasFailed) {
+            Log(model, u"IDS_UNF_JXTITL021");
         }
         Log(model, u"IDS_NoxERRLOG_137");
         result = -1;
