@@ -22,6 +22,7 @@
 #include "platform/qel/QelResolution.h"
 #include "platform/qel/QelTransf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -286,14 +287,15 @@ private:
                   const QelFrame& development, const QelFrame& placement);
     // The bend record of the pending flat face and of this face onto their flat faces.
     int MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
-                        const zf_uunb_inf& unbend);
+                        bool startsSheet, const zf_uunb_inf& unbend);
 
     CNoxUnfoldData& data;
     CNoxUnfoldModel* model;
     double share;
     QelFace directionFace;
     CNoxUnfoldSheet* sheet = nullptr;
-    QelFace pendingFlat;
+    // Flat bend faces that start a sheet wait for the face glued to them to give their reference edge.
+    QelList<QelFace> pendingFlat;
     QelList<std::pair<QelFace, QelFace>> facePairs;
 };
 
@@ -368,15 +370,30 @@ int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const s
 }
 
 int UnbendRun::MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
-                               const zf_uunb_inf& unbend) {
-    if (pendingFlat.IsValid()) {
-        const QelFace pending = pendingFlat;
-        pendingFlat = QelFace();
-        if (mode == kModeNewSheet) {
-            (void)pending.DeleteAttribute(nox::kAttrBend);   // the neighbour starts a new sheet and gives the bend
-            (void)pending.DeleteAttribute(nox::kAttrUnbend); // no reference edge
-        } else if (!LinkReferenceEdge(pending, connect.edge)) {
-            return -1;
+                               bool startsSheet, const zf_uunb_inf& unbend) {
+    if (mode == kModeNewSheet) {
+        // A new group: the bend faces still waiting get no reference edge.
+        for (const QelFace& pending : pendingFlat) {
+            (void)pending.DeleteAttribute(nox::kAttrBend);   // a bend without its reference edge has no line
+            (void)pending.DeleteAttribute(nox::kAttrUnbend); // nor a width to place it by
+        }
+        pendingFlat.clear();
+    } else if (!startsSheet && !pendingFlat.empty()) {
+        // The face glued to a waiting bend face gives it its reference edge: the flat edge they share.
+        QelEdge flatEdge;
+        QelList<QelFace> across;
+        if (zf_ucrpf_get_edge_pair(connect.edge, flatEdge) == 0 && flatEdge.IsValid() &&
+            flatEdge.GetAdjFaces(across).Ok()) {
+            for (auto it = pendingFlat.begin(); it != pendingFlat.end(); ++it) {
+                if (std::find(across.begin(), across.end(), *it) == across.end()) {
+                    continue;
+                }
+                if (!LinkReferenceEdge(*it, connect.edge)) {
+                    return -1;
+                }
+                pendingFlat.erase(it);
+                break;
+            }
         }
     }
     if (!face.IsAttributeExist(nox::kAttrBend)) {
@@ -393,8 +410,8 @@ int UnbendRun::MoveBendRecords(const QelFace& face, const QelFace& flatFace, con
     if (!zf_bReadBendAttribute(face, record)) {
         return -1;
     }
-    if (mode == kModeNewSheet) {
-        pendingFlat = flatFace;
+    if (startsSheet) {
+        pendingFlat.push_back(flatFace);
     } else {
         QelEdge flatEdge;
         if (zf_ucrpf_get_edge_pair(connect.edge, flatEdge) != 0 || !flatEdge.IsValid() || !WriteTag(flatEdge)) {
@@ -450,6 +467,8 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
     QelFace flatFace;
     Step(kPlaceShare);
     int placed = -1;
+    std::vector<CNoxUnfoldSheet*> sheetsBefore;
+    (void)data.GetUnfoldSheets(sheetsBefore); // none yet: the first face starts one
     if (mode == kModeNewSheet) {
         placed = data.AddFlatFaceUnfoldSheet(unbend.loopCurves.empty(), flat, development, placement, sheet, flatFace);
     } else if (sheet != nullptr) {
@@ -459,7 +478,12 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
         return -1;
     }
     Progress(kFinishShare);
-    if (MoveBendRecords(face, flatFace, connect, mode, unbend) != 0) {
+    // A face placed apart starts a sheet of its own, as the first face of a group does: its bend record waits for
+    // the edge of the next face glued to it, and a bend record waiting on the sheet before gets no edge.
+    std::vector<CNoxUnfoldSheet*> sheetsAfter;
+    (void)data.GetUnfoldSheets(sheetsAfter); // the sheet of this face at least
+    const bool startsSheet = mode == kModeNewSheet || sheetsAfter.size() > sheetsBefore.size();
+    if (MoveBendRecords(face, flatFace, connect, mode, startsSheet, unbend) != 0) {
         return -1;
     }
     Progress(kPairShare);

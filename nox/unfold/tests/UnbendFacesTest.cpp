@@ -3,10 +3,12 @@
 // reference edge and its unbend value; the maps answer each folded vertex with its flat position, and the glue
 // pairs reach the unfold map. Then the whole stage: the L's sheet is one face and the maps still answer.
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "nox/unfold/tests/DevelopTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -138,6 +140,52 @@ TEST_F(UnbendFacesTest, TheBuiltSheetIsOneFaceAndItsMapsFollowItsMoves) {
         }
     }
     EXPECT_EQ(placed, 12u); // four corners of each of the three faces
+}
+
+// A user cut edge between the web of the U and its second bend parts the flat: the bend beyond the cut is placed
+// 0.01 m beside its edge as a sheet of its own (no warning: the user asked for it), its flange glued to it, and each
+// sheet gets its own bend line.
+TEST_F(UnbendFacesTest, AUserCutEdgeStartsASheetOfItsOwn) {
+    zrl::testing::UChannelParams channel;
+    channel.flangeA = channel.flangeB = 0.030 + kRm + kTm;
+    channel.web = 0.040 + 2 * (kRm + kTm);
+    CNoxUnfoldData* data = StageOne(zrl::testing::UChannel(channel));
+    const QelList<QelFace> bends = OffsetFacesOfType(qel::kSurfaceCylinder);
+    ASSERT_EQ(bends.size(), 2u);
+    QelFace web;
+    for (const QelFace& face : OffsetFacesOfType(qel::kSurfacePlane)) {
+        if (SharedEdge(face, bends[0]).IsValid() && SharedEdge(face, bends[1]).IsValid()) {
+            web = face;
+        }
+    }
+    ASSERT_TRUE(web.IsValid());
+    const QelEdge cut = SharedEdge(web, bends[1]);
+    const std::int32_t tag = cut.GetTag();
+    ASSERT_TRUE(cut.SetAttribute(nox::kAttrUserCut, sizeof tag, &tag).Ok());
+    log_.GetPrivateData()->Clear();
+    ASSERT_EQ(data->UnbendFaces(), 0) << LogText();
+    EXPECT_TRUE(Records().empty()) << LogText();
+    ASSERT_EQ(zf_u_BuildUnfoldSheets(*data), 0) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(data->GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 2u);
+    std::vector<double> lengths;
+    std::vector<QelBox> boxes;
+    for (const CNoxUnfoldSheet* sheet : sheets) {
+        ASSERT_EQ(FacesOf(sheet->GetSheetBody()).size(), 1u);
+        std::vector<CNoxUnfBend*> lines;
+        ASSERT_TRUE(sheet->GetBends(lines));
+        EXPECT_EQ(lines.size(), 1u);
+        QelBox box;
+        ASSERT_TRUE(sheet->GetSheetBody().GetBox(box).Ok());
+        EXPECT_NEAR(box.high().y - box.low().y, 0.040, 1e-6);
+        lengths.push_back(box.high().x - box.low().x);
+        boxes.push_back(box);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_NEAR(lengths[0], 0.030 + kZone, 1e-6);
+    EXPECT_NEAR(lengths[1], 0.070 + kZone, 1e-6);
+    EXPECT_FALSE(boxes[0].IntersectBoxBox(boxes[1]));
 }
 
 } // namespace
