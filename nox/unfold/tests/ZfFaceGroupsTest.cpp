@@ -399,6 +399,61 @@ TEST_F(ZfFaceGroupsTest, TabsStandingInCutOutsMakeInnerGroupsWalkedAfterTheirHos
     }
 }
 
+TEST_F(ZfFaceGroupsTest, ATabAlreadyGroupedIsNoSecondGroupStart) {
+    const double mm = 0.001;
+    // Two tabs standing on two edges of a plate's cut-out and meeting at the cut-out's corner: two kind-2 joins
+    // and one kind-1 join between the tabs.
+    const QelBody plate = PolygonSheet(
+        {{0, 0, 0}, {100 * mm, 0, 0}, {100 * mm, 100 * mm, 0}, {0, 100 * mm, 0}},
+        {PolygonCurves({{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}, {80 * mm, 80 * mm, 0}, {80 * mm, 20 * mm, 0}})});
+    const QelBody front = PolygonSheet(
+        {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}});
+    const QelBody side = PolygonSheet(
+        {{20 * mm, 20 * mm, 0}, {20 * mm, 20 * mm, 50 * mm}, {20 * mm, 80 * mm, 50 * mm}, {20 * mm, 80 * mm, 0}});
+    const QelFace plateFace = FacesOf(plate).front();
+    const QelFace frontFace = FacesOf(front).front();
+    const QelFace sideFace = FacesOf(side).front();
+    QelList<QelFace> faces;
+    CNoxUnfoldData* data = SewnSheets({plate, front, side},
+                                      {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}},
+                                       {{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}},
+                                       {{20 * mm, 20 * mm, 0}, {20 * mm, 20 * mm, 50 * mm}}},
+                                      faces);
+    ASSERT_EQ(faces.size(), 3u);
+    {
+        ZfFaceGroupScope scope;
+        ASSERT_EQ(data->BuildFaceGroups(faces), 0);
+        const zf_ugrp_tables& t = zf_ugrp_state();
+        ASSERT_EQ(t.zf_ugrp_nJoins, 3);
+        int refused = 0;
+        int kinds[3] = {0, 0, 0};
+        for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
+            refused += join.link == -99 ? 1 : 0;
+            ++kinds[join.kind];
+        }
+        EXPECT_EQ(kinds[1], 1);
+        EXPECT_EQ(kinds[2], 2);
+        // The second tab came into the first one's group across their join: its own start was refused.
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(t.zf_ugrp_nInnerGroups, 1);
+        ASSERT_EQ(t.zf_ugrp_nGroups, 1);
+        EXPECT_EQ(t.zf_ugrp_groups[0].size(), 2u);
+        EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
+
+        const std::vector<Step> steps = Walk(data);
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(Kinds(steps), "231");
+        EXPECT_EQ(steps[0].face, plateFace);
+        EXPECT_TRUE((steps[1].face == frontFace && steps[2].face == sideFace) ||
+                    (steps[1].face == sideFace && steps[2].face == frontFace));
+        ExpectReachedFromWalkedFaces(steps);
+    }
+    // The scope emptied the tables.
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_joins.empty());
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_groups.empty());
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_loose.empty());
+}
+
 TEST_F(ZfFaceGroupsTest, SeparateSheetsAreEachAGroupAndEveryFaceIsWalked) {
     const double mm = 0.001;
     // Two L-shaped sheets apart from each other, the second with the larger level face, and a lone plate.
