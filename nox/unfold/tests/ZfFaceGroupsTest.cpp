@@ -554,6 +554,89 @@ TEST_F(ZfFaceGroupsTest, MarkedEdgesJoinNothingAndCapFaceEdgesAreReported) {
     }
 }
 
+TEST_F(ZfFaceGroupsTest, AnOuterGroupStartsAtItsLargestLevelPlanarFace) {
+    // Faces of the L-bracket's solid: a cylinder of the bend, the bottom of leg A (level, the larger), the end face
+    // of leg B on top (level, as narrow as the sheet is thick) and the outer side of leg B (upright).
+    const QelBody solid = Import(zrl::testing::LBracket());
+    QelFace cylinder;
+    QelFace bottom;
+    QelFace top;
+    QelFace upright;
+    double topZ = -1.0;
+    for (const QelFace& face : FacesOf(solid)) {
+        const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+        QelBox box;
+        ASSERT_TRUE(face.GetBox(box).Ok());
+        if (!normal.Ok()) {
+            cylinder = face;
+        } else if (normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+            bottom = face;
+        } else if (normal.Value().IsParallel(QelVector(0, 0, 1)) == 1 && box.low().z > topZ) {
+            top = face;
+            topZ = box.low().z;
+        } else if (normal.Value().IsParallel(QelVector(1, 0, 0)) == 1) {
+            upright = face;
+        }
+    }
+    ASSERT_TRUE(cylinder.IsValid() && bottom.IsValid() && top.IsValid() && upright.IsValid());
+    const QelEdge edge = EdgesOf(solid).front(); // the walk does not look at it here
+    struct Record {
+        QelFace faceA;
+        QelFace faceB;
+        int kind;
+        int link;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        int result;
+        int index;
+        std::vector<QelFace> faceA; // of every record after the call
+    };
+    const Case cases[] = {
+        {"the larger level face wins; a curved faceA is exchanged though not chosen",
+         {{cylinder, top, 1, 0}, {bottom, upright, 1, 0}},
+         0,
+         1,
+         {top, bottom}},
+        {"a tie keeps the first", {{top, cylinder, 1, 0}, {top, cylinder, 1, 0}}, 0, 0, {top, top}},
+        {"no level face: the first free kind-1 record",
+         {{cylinder, upright, 1, 0}, {upright, cylinder, 1, 0}},
+         0,
+         0,
+         {upright, upright}},
+        {"used, refused and kind-2 records are passed over",
+         {{bottom, top, 1, -1}, {bottom, top, 1, -99}, {bottom, top, 2, 0}, {cylinder, cylinder, 1, 0}},
+         0,
+         3,
+         {bottom, bottom, bottom, cylinder}},
+        {"nothing free", {{bottom, top, 1, -1}, {bottom, top, 2, 0}}, -1, -1, {bottom, bottom}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zf_ugrp_tables& t = zf_ugrp_state();
+        t.zf_ugrp_joins.clear();
+        for (const Record& r : c.records) {
+            t.zf_ugrp_joins.push_back({edge, r.faceA, r.faceB, r.kind, r.link});
+        }
+        t.zf_ugrp_nJoins = static_cast<int>(c.records.size());
+        int index = -7;
+        ASSERT_EQ(zf_ugrp_findOuterStart(index), c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(index, c.index);
+        }
+        for (std::size_t i = 0; i < c.records.size(); ++i) {
+            EXPECT_EQ(t.zf_ugrp_joins[i].faceA, c.faceA[i]) << i;
+        }
+        // The inner start: the first free kind-2 record, or -1 with the index past the table.
+        const auto inner = std::find_if(c.records.begin(), c.records.end(),
+                                        [](const Record& r) { return r.kind == 2 && r.link == 0; });
+        ASSERT_EQ(zf_ugrp_findInnerStart(index), inner == c.records.end() ? -1 : 0);
+        EXPECT_EQ(index, static_cast<int>(inner - c.records.begin()));
+    }
+    EXPECT_FALSE(modeler->GetMcMode()) << "the mode flag is restored";
+}
+
 TEST_F(ZfFaceGroupsTest, WithoutAFoldBodyThereAreNoTables) {
     CNoxUnfoldData* data = NewData();
     const QelBody sheet = PolygonSheet({{0, 0, 0}, {0.01, 0, 0}, {0.01, 0.01, 0}, {0, 0.01, 0}});
