@@ -337,65 +337,73 @@ TEST_F(ZfFaceGroupsTest, APlateWithHolesIsOneLooseFaceDevelopedFromAStraightEdge
 
 TEST_F(ZfFaceGroupsTest, TabsStandingInCutOutsMakeInnerGroupsWalkedAfterTheirHosts) {
     const double mm = 0.001;
-    // A plate with a cut-out; a tab stands on the cut-out's edge y = 20, and has a cut-out of its own on whose
-    // bottom edge a second tab stands.
-    const QelBody plate = PolygonSheet(
-        {{0, 0, 0}, {100 * mm, 0, 0}, {100 * mm, 100 * mm, 0}, {0, 100 * mm, 0}},
-        {PolygonCurves({{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}, {80 * mm, 80 * mm, 0}, {80 * mm, 20 * mm, 0}})});
-    const QelBody tab = PolygonSheet(
-        {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}},
-        {PolygonCurves({{35 * mm, 20 * mm, 10 * mm},
-                        {35 * mm, 20 * mm, 40 * mm},
-                        {65 * mm, 20 * mm, 40 * mm},
-                        {65 * mm, 20 * mm, 10 * mm}})});
-    const QelBody inner = PolygonSheet({{35 * mm, 20 * mm, 10 * mm},
-                                        {65 * mm, 20 * mm, 10 * mm},
-                                        {65 * mm, 40 * mm, 10 * mm},
-                                        {35 * mm, 40 * mm, 10 * mm}});
-    const QelFace plateFace = FacesOf(plate).front();
-    const QelFace tabFace = FacesOf(tab).front();
-    const QelFace innerFace = FacesOf(inner).front();
-    QelList<QelFace> faces;
-    CNoxUnfoldData* data = SewnSheets(
-        {plate, tab, inner},
-        {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}}, {{35 * mm, 20 * mm, 10 * mm}, {65 * mm, 20 * mm, 10 * mm}}},
-        faces);
-    ASSERT_EQ(faces.size(), 3u);
-    ASSERT_EQ(data->BuildFaceGroups(faces), 0);
+    // Sewn with the plate first the tab's join comes first in the table; sewn with the inner tab first, its join
+    // does, and the inner groups are reordered so that a host's group comes before the group it hosts.
+    for (const bool innerFirst : {false, true}) {
+        SCOPED_TRACE(innerFirst ? "inner tab's join first" : "plate's join first");
+        // A plate with a cut-out; a tab stands on the cut-out's edge y = 20, and has a cut-out of its own on whose
+        // bottom edge a second tab stands.
+        const QelBody plate = PolygonSheet(
+            {{0, 0, 0}, {100 * mm, 0, 0}, {100 * mm, 100 * mm, 0}, {0, 100 * mm, 0}},
+            {PolygonCurves(
+                {{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}, {80 * mm, 80 * mm, 0}, {80 * mm, 20 * mm, 0}})});
+        const QelBody tab = PolygonSheet(
+            {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}},
+            {PolygonCurves({{35 * mm, 20 * mm, 10 * mm},
+                            {35 * mm, 20 * mm, 40 * mm},
+                            {65 * mm, 20 * mm, 40 * mm},
+                            {65 * mm, 20 * mm, 10 * mm}})});
+        const QelBody inner = PolygonSheet({{35 * mm, 20 * mm, 10 * mm},
+                                            {65 * mm, 20 * mm, 10 * mm},
+                                            {65 * mm, 40 * mm, 10 * mm},
+                                            {35 * mm, 40 * mm, 10 * mm}});
+        const QelFace plateFace = FacesOf(plate).front();
+        const QelFace tabFace = FacesOf(tab).front();
+        const QelFace innerFace = FacesOf(inner).front();
+        QelList<QelFace> faces;
+        CNoxUnfoldData* data =
+            SewnSheets(innerFirst ? QelList<QelBody>{inner, tab, plate} : QelList<QelBody>{plate, tab, inner},
+                       {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}},
+                        {{35 * mm, 20 * mm, 10 * mm}, {65 * mm, 20 * mm, 10 * mm}}},
+                       faces);
+        ASSERT_EQ(faces.size(), 3u);
+        ASSERT_EQ(data->BuildFaceGroups(faces), 0);
 
-    const zf_ugrp_tables& t = zf_ugrp_state();
-    ASSERT_EQ(t.zf_ugrp_nJoins, 2);
-    for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
-        EXPECT_EQ(join.kind, 2);
-        // faceA holds the edge on its outer loop, faceB (the host) on a hole.
-        EXPECT_TRUE((join.faceA == tabFace && join.faceB == plateFace) ||
-                    (join.faceA == innerFace && join.faceB == tabFace));
-    }
-    // Two inner groups of one face each, the tab's before the one it hosts; the plate is loose.
-    EXPECT_EQ(t.zf_ugrp_nInnerGroups, 2);
-    ASSERT_EQ(t.zf_ugrp_nGroups, 2);
-    EXPECT_EQ(t.zf_ugrp_groups[0], QelList<QelFace>{tabFace});
-    EXPECT_EQ(t.zf_ugrp_groups[1], QelList<QelFace>{innerFace});
-    EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[0]].faceA, tabFace);
-    EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[1]].faceA, innerFace);
-    EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
+        const zf_ugrp_tables& t = zf_ugrp_state();
+        ASSERT_EQ(t.zf_ugrp_nJoins, 2);
+        EXPECT_EQ(t.zf_ugrp_joins.front().faceA, innerFirst ? innerFace : tabFace);
+        for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
+            EXPECT_EQ(join.kind, 2);
+            // faceA holds the edge on its outer loop, faceB (the host) on a hole.
+            EXPECT_TRUE((join.faceA == tabFace && join.faceB == plateFace) ||
+                        (join.faceA == innerFace && join.faceB == tabFace));
+        }
+        // Two inner groups of one face each, the tab's before the one it hosts; the plate is loose.
+        EXPECT_EQ(t.zf_ugrp_nInnerGroups, 2);
+        ASSERT_EQ(t.zf_ugrp_nGroups, 2);
+        EXPECT_EQ(t.zf_ugrp_groups[0], QelList<QelFace>{tabFace});
+        EXPECT_EQ(t.zf_ugrp_groups[1], QelList<QelFace>{innerFace});
+        EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[0]].faceA, tabFace);
+        EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[1]].faceA, innerFace);
+        EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
 
-    // The plate first (no outer group), then each tab as the first face of its inner group, reached across the
-    // edge it stands on.
-    const std::vector<Step> steps = Walk(data);
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0].face, plateFace);
-    EXPECT_EQ(steps[1].face, tabFace);
-    EXPECT_EQ(steps[2].face, innerFace);
-    EXPECT_EQ(Kinds(steps), "233");
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(steps[i].reached.edge, t.zf_ugrp_joins[t.zf_ugrp_starts[i - 1]].edge);
-        QelLoop loop;
-        ASSERT_EQ(zf_uface_loop_with_edge(steps[i].face, steps[i].reached.edge, loop), 0);
-        EXPECT_FALSE(loop.IsInner());
-        // The host meets the edge on a hole: that is no loop to develop the host from.
-        EXPECT_EQ(zf_uface_loop_with_edge(i == 1 ? plateFace : tabFace, steps[i].reached.edge, loop), -1);
+        // The plate first (no outer group), then each tab as the first face of its inner group, reached across the
+        // edge it stands on.
+        const std::vector<Step> steps = Walk(data);
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(steps[0].face, plateFace);
+        EXPECT_EQ(steps[1].face, tabFace);
+        EXPECT_EQ(steps[2].face, innerFace);
+        EXPECT_EQ(Kinds(steps), "233");
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(steps[i].reached.edge, t.zf_ugrp_joins[t.zf_ugrp_starts[i - 1]].edge);
+            QelLoop loop;
+            ASSERT_EQ(zf_uface_loop_with_edge(steps[i].face, steps[i].reached.edge, loop), 0);
+            EXPECT_FALSE(loop.IsInner());
+            // The host meets the edge on a hole: that is no loop to develop the host from.
+            EXPECT_EQ(zf_uface_loop_with_edge(i == 1 ? plateFace : tabFace, steps[i].reached.edge, loop), -1);
+        }
     }
 }
 
