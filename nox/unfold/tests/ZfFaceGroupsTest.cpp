@@ -335,6 +335,43 @@ TEST_F(ZfFaceGroupsTest, APlateWithHolesIsOneLooseFaceDevelopedFromAStraightEdge
     EXPECT_EQ(zf_ugrp_nextLooseFace(face), -4);
 }
 
+TEST_F(ZfFaceGroupsTest, LooseFacesAreWalkedInListOrderTheFirstFromAStraightEdge) {
+    // A half disc whose outline starts with its arc, and a square: no joins.
+    const QelList<QelCurve> outline{
+        Made(modeler->CreateArc(QelPosition(0.5, 0, 0), QelVector(0, 0, 1), 0.5, {1, 0, 0}, {0, 0, 0})),
+        Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0}))};
+    const QelBody halfDisc = Made(qel::CreateSheetBodyFromCurves(outline, {}));
+    for (const QelCurve& c : outline) {
+        (void)c.Delete(); // clean-up
+    }
+    const QelBody square = PolygonSheet({{2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}});
+    CNoxUnfoldData* data = NewData();
+    const QelBodyGroup fold = Made(modeler->GetCurrentModel().CreateBodyGroup());
+    ASSERT_TRUE(fold.AddBodies({square, halfDisc}).Ok());
+    data->SetFoldBodyID(fold);
+    const QelFace disc = FacesOf(halfDisc).front();
+    const QelFace plain = FacesOf(square).front();
+    QelList<QelEdge> discEdges;
+    ASSERT_TRUE(disc.GetAllExternalEdges(discEdges).Ok());
+    ASSERT_TRUE(discEdges.front().IsArc()) << "the case needs a face whose first edge is curved";
+    ASSERT_EQ(data->BuildFaceGroups({disc, plain}), 0);
+    EXPECT_EQ(zf_ugrp_state().zf_ugrp_nLoose, 2);
+
+    const std::vector<Step> steps = Walk(data);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(Kinds(steps), "22");
+    // The first loose face: its first straight edge, no vertex.
+    EXPECT_EQ(steps[0].face, disc);
+    EXPECT_TRUE(steps[0].reached.edge.IsLine());
+    EXPECT_FALSE(steps[0].reached.vertex.IsValid());
+    // Later loose faces: the first external edge and its first end vertex.
+    EXPECT_EQ(steps[1].face, plain);
+    QelList<QelEdge> squareEdges;
+    ASSERT_TRUE(plain.GetAllExternalEdges(squareEdges).Ok());
+    EXPECT_EQ(steps[1].reached.edge, squareEdges.front());
+    EXPECT_EQ(steps[1].reached.vertex, squareEdges.front().GetStartVertex());
+}
+
 TEST_F(ZfFaceGroupsTest, TabsStandingInCutOutsMakeInnerGroupsWalkedAfterTheirHosts) {
     const double mm = 0.001;
     // Sewn with the plate first the tab's join comes first in the table; sewn with the inner tab first, its join
