@@ -1,10 +1,10 @@
 // CNoxUnfoldData::BuildFaceGroups: the face-group tables of the bend/unbend step.
 #include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/groups/ZfFaceGroups.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/offset/ZsQsfofJoinChecks.h"
-#include "platform/qel/QelModeler.h"
 
 #include <algorithm>
 
@@ -27,14 +27,12 @@ int GroupOf(const zf_ugrp_tables& t, const QelFace& face, int from = 0) {
 // A cap-face edge joins nothing; it is reported and the build goes on.
 void ReportCapFaceEdge(const QelEdge& edge) {
     CNoxUnfoldModel* model = CNoxUnfoldModel::Instance();
-    QelModeler* modeler = QelModeler::Instance();
-    if (model == nullptr || modeler == nullptr) {
+    if (model == nullptr) {
         return;
     }
-    const bool savedMode = modeler->SetMcMode(true);
+    CNoxMcMode mode(true);
     CNoxAnnotateEntity message(u"IDS_NoxERRLOG_026", NoxLevelWarning, edge, false);
     (void)model->SetErrLog(message, true, NoxDlgStyleOk); // a warning: no answer is awaited
-    (void)modeler->SetMcMode(savedMode);                  // answers the flag just set
 }
 
 // The join the edge makes between two offset faces: 0 with the record, 1 when it makes none, 5 when it lies on

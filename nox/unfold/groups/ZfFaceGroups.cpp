@@ -1,6 +1,7 @@
 #include "nox/unfold/groups/ZfFaceGroups.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/groups/ZfFlatPairRegistry.h"
 #include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "platform/qel/QelCurve.h"
@@ -27,6 +28,11 @@ LoopClass Classify(const QelLoop& loop) {
 bool IsJoin(int index) {
     const zf_ugrp_tables& t = zf_ugrp_state();
     return index >= 0 && index < static_cast<int>(t.zf_ugrp_joins.size());
+}
+
+// The join records the tables hold (the count, never beyond the list).
+int JoinCount(const zf_ugrp_tables& t) {
+    return std::min(t.zf_ugrp_nJoins, static_cast<int>(t.zf_ugrp_joins.size()));
 }
 
 // The join record the group was started from, or -1.
@@ -109,7 +115,7 @@ ZfFaceGroupScope::~ZfFaceGroupScope() {
 
 int zf_ugrp_findInnerStart(int& index) {
     const zf_ugrp_tables& t = zf_ugrp_state();
-    for (index = 0; index < t.zf_ugrp_nJoins; ++index) {
+    for (index = 0; index < JoinCount(t); ++index) {
         const zf_ugrp_join& join = t.zf_ugrp_joins[index];
         if (join.link == 0 && join.kind == 2) {
             return 0;
@@ -126,30 +132,31 @@ int zf_ugrp_findOuterStart(int& index) {
         return -1;
     }
     index = -1;
-    const bool savedMode = modeler->SetMcMode(true);
     double best = 0.0;
-    for (int i = 0; i < t.zf_ugrp_nJoins; ++i) {
-        zf_ugrp_join& join = t.zf_ugrp_joins[i];
-        if (join.link != 0 || join.kind != 1) {
-            continue;
-        }
-        if (!join.faceA.IsPlanar()) {
-            if (!join.faceB.IsPlanar()) {
+    {
+        CNoxMcMode mode(true);
+        for (int i = 0; i < JoinCount(t); ++i) {
+            zf_ugrp_join& join = t.zf_ugrp_joins[i];
+            if (join.link != 0 || join.kind != 1) {
                 continue;
             }
-            std::swap(join.faceA, join.faceB);
-        }
-        double area = 0.0;
-        if (LiesFlatInXY(join.faceA, area) && (index < 0 || area > best)) {
-            index = i;
-            best = area;
+            if (!join.faceA.IsPlanar()) {
+                if (!join.faceB.IsPlanar()) {
+                    continue;
+                }
+                std::swap(join.faceA, join.faceB);
+            }
+            double area = 0.0;
+            if (LiesFlatInXY(join.faceA, area) && (index < 0 || area > best)) {
+                index = i;
+                best = area;
+            }
         }
     }
-    (void)modeler->SetMcMode(savedMode); // answers the flag just set
     if (index >= 0) {
         return 0;
     }
-    for (int i = 0; i < t.zf_ugrp_nJoins; ++i) {
+    for (int i = 0; i < JoinCount(t); ++i) {
         if (t.zf_ugrp_joins[i].link == 0 && t.zf_ugrp_joins[i].kind == 1) {
             index = i;
             return 0;

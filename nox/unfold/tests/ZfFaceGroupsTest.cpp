@@ -335,68 +335,168 @@ TEST_F(ZfFaceGroupsTest, APlateWithHolesIsOneLooseFaceDevelopedFromAStraightEdge
     EXPECT_EQ(zf_ugrp_nextLooseFace(face), -4);
 }
 
+TEST_F(ZfFaceGroupsTest, LooseFacesAreWalkedInListOrderTheFirstFromAStraightEdge) {
+    // A half disc whose outline starts with its arc, and a square: no joins.
+    const QelList<QelCurve> outline{
+        Made(modeler->CreateArc(QelPosition(0.5, 0, 0), QelVector(0, 0, 1), 0.5, {1, 0, 0}, {0, 0, 0})),
+        Made(modeler->CreateLineSegment({0, 0, 0}, {1, 0, 0}))};
+    const QelBody halfDisc = Made(qel::CreateSheetBodyFromCurves(outline, {}));
+    for (const QelCurve& c : outline) {
+        (void)c.Delete(); // clean-up
+    }
+    const QelBody square = PolygonSheet({{2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}});
+    CNoxUnfoldData* data = NewData();
+    const QelBodyGroup fold = Made(modeler->GetCurrentModel().CreateBodyGroup());
+    ASSERT_TRUE(fold.AddBodies({square, halfDisc}).Ok());
+    data->SetFoldBodyID(fold);
+    const QelFace disc = FacesOf(halfDisc).front();
+    const QelFace plain = FacesOf(square).front();
+    QelList<QelEdge> discEdges;
+    ASSERT_TRUE(disc.GetAllExternalEdges(discEdges).Ok());
+    ASSERT_TRUE(discEdges.front().IsArc()) << "the case needs a face whose first edge is curved";
+    ASSERT_EQ(data->BuildFaceGroups({disc, plain}), 0);
+    EXPECT_EQ(zf_ugrp_state().zf_ugrp_nLoose, 2);
+
+    const std::vector<Step> steps = Walk(data);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(Kinds(steps), "22");
+    // The first loose face: its first straight edge, no vertex.
+    EXPECT_EQ(steps[0].face, disc);
+    EXPECT_TRUE(steps[0].reached.edge.IsLine());
+    EXPECT_FALSE(steps[0].reached.vertex.IsValid());
+    // Later loose faces: the first external edge and its first end vertex.
+    EXPECT_EQ(steps[1].face, plain);
+    QelList<QelEdge> squareEdges;
+    ASSERT_TRUE(plain.GetAllExternalEdges(squareEdges).Ok());
+    EXPECT_EQ(steps[1].reached.edge, squareEdges.front());
+    EXPECT_EQ(steps[1].reached.vertex, squareEdges.front().GetStartVertex());
+}
+
 TEST_F(ZfFaceGroupsTest, TabsStandingInCutOutsMakeInnerGroupsWalkedAfterTheirHosts) {
     const double mm = 0.001;
-    // A plate with a cut-out; a tab stands on the cut-out's edge y = 20, and has a cut-out of its own on whose
-    // bottom edge a second tab stands.
+    // Sewn with the plate first the tab's join comes first in the table; sewn with the inner tab first, its join
+    // does, and the inner groups are reordered so that a host's group comes before the group it hosts.
+    for (const bool innerFirst : {false, true}) {
+        SCOPED_TRACE(innerFirst ? "inner tab's join first" : "plate's join first");
+        // A plate with a cut-out; a tab stands on the cut-out's edge y = 20, and has a cut-out of its own on whose
+        // bottom edge a second tab stands.
+        const QelBody plate = PolygonSheet(
+            {{0, 0, 0}, {100 * mm, 0, 0}, {100 * mm, 100 * mm, 0}, {0, 100 * mm, 0}},
+            {PolygonCurves(
+                {{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}, {80 * mm, 80 * mm, 0}, {80 * mm, 20 * mm, 0}})});
+        const QelBody tab = PolygonSheet(
+            {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}},
+            {PolygonCurves({{35 * mm, 20 * mm, 10 * mm},
+                            {35 * mm, 20 * mm, 40 * mm},
+                            {65 * mm, 20 * mm, 40 * mm},
+                            {65 * mm, 20 * mm, 10 * mm}})});
+        const QelBody inner = PolygonSheet({{35 * mm, 20 * mm, 10 * mm},
+                                            {65 * mm, 20 * mm, 10 * mm},
+                                            {65 * mm, 40 * mm, 10 * mm},
+                                            {35 * mm, 40 * mm, 10 * mm}});
+        const QelFace plateFace = FacesOf(plate).front();
+        const QelFace tabFace = FacesOf(tab).front();
+        const QelFace innerFace = FacesOf(inner).front();
+        QelList<QelFace> faces;
+        CNoxUnfoldData* data =
+            SewnSheets(innerFirst ? QelList<QelBody>{inner, tab, plate} : QelList<QelBody>{plate, tab, inner},
+                       {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}},
+                        {{35 * mm, 20 * mm, 10 * mm}, {65 * mm, 20 * mm, 10 * mm}}},
+                       faces);
+        ASSERT_EQ(faces.size(), 3u);
+        ASSERT_EQ(data->BuildFaceGroups(faces), 0);
+
+        const zf_ugrp_tables& t = zf_ugrp_state();
+        ASSERT_EQ(t.zf_ugrp_nJoins, 2);
+        EXPECT_EQ(t.zf_ugrp_joins.front().faceA, innerFirst ? innerFace : tabFace);
+        for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
+            EXPECT_EQ(join.kind, 2);
+            // faceA holds the edge on its outer loop, faceB (the host) on a hole.
+            EXPECT_TRUE((join.faceA == tabFace && join.faceB == plateFace) ||
+                        (join.faceA == innerFace && join.faceB == tabFace));
+        }
+        // Two inner groups of one face each, the tab's before the one it hosts; the plate is loose.
+        EXPECT_EQ(t.zf_ugrp_nInnerGroups, 2);
+        ASSERT_EQ(t.zf_ugrp_nGroups, 2);
+        EXPECT_EQ(t.zf_ugrp_groups[0], QelList<QelFace>{tabFace});
+        EXPECT_EQ(t.zf_ugrp_groups[1], QelList<QelFace>{innerFace});
+        EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[0]].faceA, tabFace);
+        EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[1]].faceA, innerFace);
+        EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
+
+        // The plate first (no outer group), then each tab as the first face of its inner group, reached across the
+        // edge it stands on.
+        const std::vector<Step> steps = Walk(data);
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(steps[0].face, plateFace);
+        EXPECT_EQ(steps[1].face, tabFace);
+        EXPECT_EQ(steps[2].face, innerFace);
+        EXPECT_EQ(Kinds(steps), "233");
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(steps[i].reached.edge, t.zf_ugrp_joins[t.zf_ugrp_starts[i - 1]].edge);
+            QelLoop loop;
+            ASSERT_EQ(zf_uface_loop_with_edge(steps[i].face, steps[i].reached.edge, loop), 0);
+            EXPECT_FALSE(loop.IsInner());
+            // The host meets the edge on a hole: that is no loop to develop the host from.
+            EXPECT_EQ(zf_uface_loop_with_edge(i == 1 ? plateFace : tabFace, steps[i].reached.edge, loop), -1);
+        }
+    }
+}
+
+TEST_F(ZfFaceGroupsTest, ATabAlreadyGroupedIsNoSecondGroupStart) {
+    const double mm = 0.001;
+    // Two tabs standing on two edges of a plate's cut-out and meeting at the cut-out's corner: two kind-2 joins
+    // and one kind-1 join between the tabs.
     const QelBody plate = PolygonSheet(
         {{0, 0, 0}, {100 * mm, 0, 0}, {100 * mm, 100 * mm, 0}, {0, 100 * mm, 0}},
         {PolygonCurves({{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}, {80 * mm, 80 * mm, 0}, {80 * mm, 20 * mm, 0}})});
-    const QelBody tab = PolygonSheet(
-        {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}},
-        {PolygonCurves({{35 * mm, 20 * mm, 10 * mm},
-                        {35 * mm, 20 * mm, 40 * mm},
-                        {65 * mm, 20 * mm, 40 * mm},
-                        {65 * mm, 20 * mm, 10 * mm}})});
-    const QelBody inner = PolygonSheet({{35 * mm, 20 * mm, 10 * mm},
-                                        {65 * mm, 20 * mm, 10 * mm},
-                                        {65 * mm, 40 * mm, 10 * mm},
-                                        {35 * mm, 40 * mm, 10 * mm}});
+    const QelBody front = PolygonSheet(
+        {{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 50 * mm}, {20 * mm, 20 * mm, 50 * mm}});
+    const QelBody side = PolygonSheet(
+        {{20 * mm, 20 * mm, 0}, {20 * mm, 20 * mm, 50 * mm}, {20 * mm, 80 * mm, 50 * mm}, {20 * mm, 80 * mm, 0}});
     const QelFace plateFace = FacesOf(plate).front();
-    const QelFace tabFace = FacesOf(tab).front();
-    const QelFace innerFace = FacesOf(inner).front();
+    const QelFace frontFace = FacesOf(front).front();
+    const QelFace sideFace = FacesOf(side).front();
     QelList<QelFace> faces;
-    CNoxUnfoldData* data = SewnSheets(
-        {plate, tab, inner},
-        {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}}, {{35 * mm, 20 * mm, 10 * mm}, {65 * mm, 20 * mm, 10 * mm}}},
-        faces);
+    CNoxUnfoldData* data = SewnSheets({plate, front, side},
+                                      {{{20 * mm, 20 * mm, 0}, {80 * mm, 20 * mm, 0}},
+                                       {{20 * mm, 20 * mm, 0}, {20 * mm, 80 * mm, 0}},
+                                       {{20 * mm, 20 * mm, 0}, {20 * mm, 20 * mm, 50 * mm}}},
+                                      faces);
     ASSERT_EQ(faces.size(), 3u);
-    ASSERT_EQ(data->BuildFaceGroups(faces), 0);
+    {
+        ZfFaceGroupScope scope;
+        ASSERT_EQ(data->BuildFaceGroups(faces), 0);
+        const zf_ugrp_tables& t = zf_ugrp_state();
+        ASSERT_EQ(t.zf_ugrp_nJoins, 3);
+        int refused = 0;
+        int kinds[3] = {0, 0, 0};
+        for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
+            refused += join.link == -99 ? 1 : 0;
+            ++kinds[join.kind];
+        }
+        EXPECT_EQ(kinds[1], 1);
+        EXPECT_EQ(kinds[2], 2);
+        // The second tab came into the first one's group across their join: its own start was refused.
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(t.zf_ugrp_nInnerGroups, 1);
+        ASSERT_EQ(t.zf_ugrp_nGroups, 1);
+        EXPECT_EQ(t.zf_ugrp_groups[0].size(), 2u);
+        EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
 
-    const zf_ugrp_tables& t = zf_ugrp_state();
-    ASSERT_EQ(t.zf_ugrp_nJoins, 2);
-    for (const zf_ugrp_join& join : t.zf_ugrp_joins) {
-        EXPECT_EQ(join.kind, 2);
-        // faceA holds the edge on its outer loop, faceB (the host) on a hole.
-        EXPECT_TRUE((join.faceA == tabFace && join.faceB == plateFace) ||
-                    (join.faceA == innerFace && join.faceB == tabFace));
+        const std::vector<Step> steps = Walk(data);
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(Kinds(steps), "231");
+        EXPECT_EQ(steps[0].face, plateFace);
+        EXPECT_TRUE((steps[1].face == frontFace && steps[2].face == sideFace) ||
+                    (steps[1].face == sideFace && steps[2].face == frontFace));
+        ExpectReachedFromWalkedFaces(steps);
     }
-    // Two inner groups of one face each, the tab's before the one it hosts; the plate is loose.
-    EXPECT_EQ(t.zf_ugrp_nInnerGroups, 2);
-    ASSERT_EQ(t.zf_ugrp_nGroups, 2);
-    EXPECT_EQ(t.zf_ugrp_groups[0], QelList<QelFace>{tabFace});
-    EXPECT_EQ(t.zf_ugrp_groups[1], QelList<QelFace>{innerFace});
-    EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[0]].faceA, tabFace);
-    EXPECT_EQ(t.zf_ugrp_joins[t.zf_ugrp_starts[1]].faceA, innerFace);
-    EXPECT_EQ(t.zf_ugrp_loose, QelList<QelFace>{plateFace});
-
-    // The plate first (no outer group), then each tab as the first face of its inner group, reached across the
-    // edge it stands on.
-    const std::vector<Step> steps = Walk(data);
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0].face, plateFace);
-    EXPECT_EQ(steps[1].face, tabFace);
-    EXPECT_EQ(steps[2].face, innerFace);
-    EXPECT_EQ(Kinds(steps), "233");
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(steps[i].reached.edge, t.zf_ugrp_joins[t.zf_ugrp_starts[i - 1]].edge);
-        QelLoop loop;
-        ASSERT_EQ(zf_uface_loop_with_edge(steps[i].face, steps[i].reached.edge, loop), 0);
-        EXPECT_FALSE(loop.IsInner());
-        // The host meets the edge on a hole: that is no loop to develop the host from.
-        EXPECT_EQ(zf_uface_loop_with_edge(i == 1 ? plateFace : tabFace, steps[i].reached.edge, loop), -1);
-    }
+    // The scope emptied the tables.
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_joins.empty());
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_groups.empty());
+    EXPECT_TRUE(zf_ugrp_state().zf_ugrp_loose.empty());
 }
 
 TEST_F(ZfFaceGroupsTest, SeparateSheetsAreEachAGroupAndEveryFaceIsWalked) {
@@ -497,6 +597,89 @@ TEST_F(ZfFaceGroupsTest, MarkedEdgesJoinNothingAndCapFaceEdgesAreReported) {
         EXPECT_EQ(Kinds(steps), c.joins == 1 ? "21" : std::string(faces.size(), '2'));
         model_.reset();
     }
+}
+
+TEST_F(ZfFaceGroupsTest, AnOuterGroupStartsAtItsLargestLevelPlanarFace) {
+    // Faces of the L-bracket's solid: a cylinder of the bend, the bottom of leg A (level, the larger), the end face
+    // of leg B on top (level, as narrow as the sheet is thick) and the outer side of leg B (upright).
+    const QelBody solid = Import(zrl::testing::LBracket());
+    QelFace cylinder;
+    QelFace bottom;
+    QelFace top;
+    QelFace upright;
+    double topZ = -1.0;
+    for (const QelFace& face : FacesOf(solid)) {
+        const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+        QelBox box;
+        ASSERT_TRUE(face.GetBox(box).Ok());
+        if (!normal.Ok()) {
+            cylinder = face;
+        } else if (normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+            bottom = face;
+        } else if (normal.Value().IsParallel(QelVector(0, 0, 1)) == 1 && box.low().z > topZ) {
+            top = face;
+            topZ = box.low().z;
+        } else if (normal.Value().IsParallel(QelVector(1, 0, 0)) == 1) {
+            upright = face;
+        }
+    }
+    ASSERT_TRUE(cylinder.IsValid() && bottom.IsValid() && top.IsValid() && upright.IsValid());
+    const QelEdge edge = EdgesOf(solid).front(); // the walk does not look at it here
+    struct Record {
+        QelFace faceA;
+        QelFace faceB;
+        int kind;
+        int link;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        int result;
+        int index;
+        std::vector<QelFace> faceA; // of every record after the call
+    };
+    const Case cases[] = {
+        {"the larger level face wins; a curved faceA is exchanged though not chosen",
+         {{cylinder, top, 1, 0}, {bottom, upright, 1, 0}},
+         0,
+         1,
+         {top, bottom}},
+        {"a tie keeps the first", {{top, cylinder, 1, 0}, {top, cylinder, 1, 0}}, 0, 0, {top, top}},
+        {"no level face: the first free kind-1 record",
+         {{cylinder, upright, 1, 0}, {upright, cylinder, 1, 0}},
+         0,
+         0,
+         {upright, upright}},
+        {"used, refused and kind-2 records are passed over",
+         {{bottom, top, 1, -1}, {bottom, top, 1, -99}, {bottom, top, 2, 0}, {cylinder, cylinder, 1, 0}},
+         0,
+         3,
+         {bottom, bottom, bottom, cylinder}},
+        {"nothing free", {{bottom, top, 1, -1}, {bottom, top, 2, 0}}, -1, -1, {bottom, bottom}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zf_ugrp_tables& t = zf_ugrp_state();
+        t.zf_ugrp_joins.clear();
+        for (const Record& r : c.records) {
+            t.zf_ugrp_joins.push_back({edge, r.faceA, r.faceB, r.kind, r.link});
+        }
+        t.zf_ugrp_nJoins = static_cast<int>(c.records.size());
+        int index = -7;
+        ASSERT_EQ(zf_ugrp_findOuterStart(index), c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(index, c.index);
+        }
+        for (std::size_t i = 0; i < c.records.size(); ++i) {
+            EXPECT_EQ(t.zf_ugrp_joins[i].faceA, c.faceA[i]) << i;
+        }
+        // The inner start: the first free kind-2 record, or -1 with the index past the table.
+        const auto inner = std::find_if(c.records.begin(), c.records.end(),
+                                        [](const Record& r) { return r.kind == 2 && r.link == 0; });
+        ASSERT_EQ(zf_ugrp_findInnerStart(index), inner == c.records.end() ? -1 : 0);
+        EXPECT_EQ(index, static_cast<int>(inner - c.records.begin()));
+    }
+    EXPECT_FALSE(modeler->GetMcMode()) << "the mode flag is restored";
 }
 
 TEST_F(ZfFaceGroupsTest, WithoutAFoldBodyThereAreNoTables) {
