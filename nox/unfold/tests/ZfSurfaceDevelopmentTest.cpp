@@ -185,3 +185,84 @@ TEST_F(ZfSurfaceDevelopmentTest, NoStretchWithoutTargetOrAtTheSpan) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace nox::testing;
+
+// The sampling density follows the spline approximation of the unfold conditions; without loaded conditions it
+// is 1.
+TEST_F(ZfSurfaceDevelopmentTest, TheDensityFollowsTheSplineApproximation) {
+    const QelBody body = Import(zrl::testing::FlatPlate());
+    struct Case {
+        int setting;
+        double factor;
+    };
+    const Case cases[] = {{0, 0.5}, {1, 2.0}, {2, 4.0}, {3, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        EditConditions([&](tagSJxUnfCon& row) { row.SplineApprox = static_cast<std::int16_t>(c.setting); });
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
+        ASSERT_TRUE(model.GetUnfoldData()->LoadUnfoldCondition()) << LogText();
+        EXPECT_EQ(zf_surf_density_factor(*model.GetUnfoldData()), c.factor);
+    }
+    CNoxUnfoldModel unloaded(modeler->GetCurrentModel());
+    EXPECT_EQ(zf_surf_density_factor(*unloaded.GetUnfoldData()), 1.0);
+}
+
+// Positions developed by the kind: the same point of the bend on the outer and on the inner cylinder of the solid
+// lands on opposite sides; a cone's apex develops to the origin.
+TEST_F(ZfSurfaceDevelopmentTest, PositionsDevelopByTheirSurface) {
+    (void)StageOne(DevelopLBracket(std::numbers::pi / 2));
+    zf_uunb_inf record;
+    const QelFace bend = OffsetFacesOfType(qel::kSurfaceCylinder).front();
+    ASSERT_EQ(unfold->GetUnfoldData()->GetUnbendInfo(bend, record), 0);
+    const QelReturn<QelPosition> onBend = bend.GetCenter();
+    ASSERT_TRUE(onBend.Ok());
+    // One axis frame, that of the offset bend, for both sides.
+    QelPosition axisPoint;
+    double radius = 0.0;
+    QelUnitVector axis;
+    QelUnitVector reference;
+    ASSERT_TRUE(bend.GetSurface().Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok());
+    QelTransf toLocal;
+    QelTransf fromLocal;
+    ASSERT_TRUE(
+        QelTransf::GetCoordSysTransform(axisPoint, reference, QelVector(axis).Cross(reference), fromLocal, toLocal)
+            .Ok());
+    double ys[2] = {0.0, 0.0};
+    int i = 0;
+    for (const QelFace& side : {record.faceA, record.faceB}) {
+        zf_surf_ctx ctx(side);
+        ctx.kind = kZfSurfCylinder;
+        ctx.to_local = toLocal;
+        ctx.from_local = fromLocal;
+        ctx.ref_dir = QelVector(1, 0, 0);
+        QelPosition developed;
+        ASSERT_EQ(zf_scom_develop_position(ctx, onBend.Value(), developed), 0);
+        ys[i++] = developed.y;
+    }
+    EXPECT_NE(ys[0], 0.0);
+    EXPECT_NEAR(ys[0], -ys[1], kTol);
+
+    const QelBody boss = Import(zrl::testing::CountersinkBoss());
+    QelList<QelFace> faces;
+    ASSERT_TRUE(boss.GetAllFaces(faces).Ok());
+    const auto cone = std::find_if(faces.begin(), faces.end(), [](const QelFace& f) { return f.IsCone(); });
+    ASSERT_NE(cone, faces.end());
+    QelPosition apex;
+    double half = 0.0;
+    double angle = 0.0;
+    ASSERT_TRUE(cone->GetSurface().Value().GetConicalParams(apex, axisPoint, half, angle, axis, reference).Ok());
+    zf_surf_ctx ctx(*cone);
+    ctx.kind = kZfSurfCone;
+    ASSERT_TRUE(
+        QelTransf::GetCoordSysTransform(apex, reference, QelVector(axis).Cross(reference), ctx.from_local, ctx.to_local)
+            .Ok());
+    QelPosition developed(1, 1, 1);
+    ASSERT_EQ(zf_scom_develop_position(ctx, apex, developed), 0);
+    EXPECT_NEAR(developed.distance(QelPosition(0, 0, 0)), 0.0, kTol);
+}
+
+} // namespace
