@@ -48,12 +48,14 @@ TEST_F(ZfSurfaceDevelopmentTest, TheBendCylinderBecomesAStripStretchedToItsUnben
         const char* name;
         double bendAngle;
         bool stretched;
-        double across; // metres
+        double across;           // metres
+        bool otherFrame = false; // the caller has a frame of its own current
     };
     const double mid = kRm + kTm / 2;
     const Case cases[] = {
         {"L-90 as developed", std::numbers::pi / 2, false, std::numbers::pi / 2 * mid},
         {"L-90 stretched", std::numbers::pi / 2, true, 0.0043982},
+        {"L-90 stretched, another frame current", std::numbers::pi / 2, true, 0.0043982, true},
         {"L-45 as developed", std::numbers::pi / 4, false, std::numbers::pi / 4 * mid},
         {"L-45 stretched", std::numbers::pi / 4, true, (8 * std::tan(std::numbers::pi / 8) - 1.1146) / 1000},
     };
@@ -71,7 +73,16 @@ TEST_F(ZfSurfaceDevelopmentTest, TheBendCylinderBecomesAStripStretchedToItsUnben
         input.bend_face_a = record.faceA;
         input.bend_face_b = record.faceB;
         zf_surf_result result;
+        QelFrame own;
+        if (c.otherFrame) {
+            own = modeler->GetCurrentModel().CreateFrame({0.1, 0.2, 0.3}, {0, 1, 0}, {0, 0, 1}).Value();
+            (void)modeler->GetCurrentModel().SetCurrentFrame(own);
+        }
         ASSERT_EQ(data->zf_surf_main(bend, join, input, result), 0);
+        if (c.otherFrame) {
+            EXPECT_EQ(modeler->GetCurrentModel().GetCurrentFrame(), own);
+            ASSERT_TRUE(modeler->GetCurrentModel().DeleteFrame(own).Ok());
+        }
         ASSERT_EQ(result.loops.size(), 1u);
         EXPECT_EQ(result.loop_kinds, QelList<std::int32_t>{kZfSurfLoopOuter});
         ASSERT_EQ(result.curves.size(), 1u);
