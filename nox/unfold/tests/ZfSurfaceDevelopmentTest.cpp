@@ -277,3 +277,84 @@ TEST_F(ZfSurfaceDevelopmentTest, PositionsDevelopByTheirSurface) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace nox::testing;
+
+// The area of a closed chain of straight curves from their ends.
+double PolygonArea(const std::vector<std::pair<QelPosition, QelPosition>>& ends) {
+    double area = 0.0;
+    for (const auto& [s, e] : ends) {
+        area += s.x * e.y - e.x * s.y;
+    }
+    return std::abs(area) / 2.0;
+}
+
+// Every join of a planar face with a bend face in the bent fixtures, developed from both sides: the planar face
+// as a closed outline of its own area, the bend as a closed strip along the join edge as wide as its unbend value.
+TEST_F(ZfSurfaceDevelopmentTest, EveryJoinOfTheBentFixturesDevelopsFromBothSides) {
+    struct Case {
+        const char* name;
+        std::function<zrl::testing::FixtureSolid()> fixture;
+    };
+    const Case cases[] = {
+        {"U-channel", [] { return zrl::testing::UChannel(); }},
+        {"Z-joggle", [] { return zrl::testing::ZJoggle(); }},
+        {"box with flanges", [] { return zrl::testing::BoxWithFlanges(); }},
+        {"box with flanges, bends across the seam", [] { return zrl::testing::BoxWithFlangesBendsAcrossSeam(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNoxUnfoldData* data = StageOne(c.fixture());
+        int joins = 0;
+        for (const QelFace& bend : OffsetFacesOfType(qel::kSurfaceCylinder)) {
+            zf_uunb_inf bendRecord;
+            ASSERT_EQ(data->GetUnbendInfo(bend, bendRecord), 0);
+            ASSERT_GT(bendRecord.value, 0.0);
+            for (const QelFace& flange : OffsetFacesOfType(qel::kSurfacePlane)) {
+                const QelEdge join = SharedEdge(bend, flange);
+                if (!join.IsValid()) {
+                    continue;
+                }
+                ++joins;
+                const QelReturn<double> joinLength = join.GetLength();
+                ASSERT_TRUE(joinLength.Ok());
+
+                zf_bendface_inf input;
+                input.target_length = bendRecord.value;
+                zf_surf_result strip;
+                ASSERT_EQ(data->zf_surf_main(bend, join, input, strip), 0);
+                const auto stripEnds = FlatEnds(strip.curves.front());
+                for (std::size_t i = 0; i < stripEnds.size(); ++i) {
+                    EXPECT_NEAR(stripEnds[i].second.distance(stripEnds[(i + 1) % stripEnds.size()].first), 0.0, kTol);
+                }
+                const Extent s = ExtentOf(stripEnds);
+                EXPECT_NEAR(s.highX - s.lowX, joinLength.Value(), kTol);
+                EXPECT_NEAR(s.highY - s.lowY, bendRecord.value, kTol);
+                zf_udel_curve_lists(strip.curves);
+
+                zf_uunb_inf record;
+                ASSERT_EQ(data->GetUnbendInfo(flange, record), 0);
+                zf_uface_flat flat;
+                QelFrame frame;
+                ASSERT_EQ(
+                    data->DevelopPlanarFace(flange, PairOf(flange, join), flat, kZfDevelopAcrossJoin, record, frame),
+                    0);
+                const auto ends = FlatEnds(flat.loopCurves.front());
+                for (std::size_t i = 0; i < ends.size(); ++i) {
+                    EXPECT_NEAR(ends[i].second.distance(ends[(i + 1) % ends.size()].first), 0.0, kTol);
+                }
+                const QelReturn<double> area = flange.GetArea();
+                ASSERT_TRUE(area.Ok());
+                EXPECT_NEAR(PolygonArea(ends), area.Value(), 1e-12);
+                EXPECT_NEAR(ExtentOf(ends).highZ, 0.0, kTol);
+                zf_udel_curve_lists(flat.loopCurves);
+                ASSERT_TRUE(modeler->GetCurrentModel().DeleteFrame(frame).Ok());
+            }
+        }
+        EXPECT_GT(joins, 0);
+    }
+}
+
+} // namespace
