@@ -358,3 +358,72 @@ TEST_F(ZfSurfaceDevelopmentTest, EveryJoinOfTheBentFixturesDevelopsFromBothSides
 }
 
 } // namespace
+
+namespace {
+
+using namespace nox::testing;
+
+// A hole across the line where the bend leaves leg A cuts a notch into the bend's outline: the notch's edges
+// develop from the 3D edges on the cylinder, their deepest vertex at its arc length from the bend edge, stretched
+// as the whole zone is (unbend value over the mid-surface arc).
+TEST_F(ZfSurfaceDevelopmentTest, AHoleAcrossTheBendLeavesANotchAtItsStretchedArcLength) {
+    CNoxUnfoldData* data = StageOne(zrl::testing::LBracketHoleAcrossBend());
+    const QelList<QelFace> bends = OffsetFacesOfType(qel::kSurfaceCylinder);
+    ASSERT_EQ(bends.size(), 1u);
+    const QelFace bend = bends.front();
+    QelEdge join;
+    for (const QelFace& flange : OffsetFacesOfType(qel::kSurfacePlane)) {
+        join = SharedEdge(bend, flange);
+        if (join.IsValid()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(join.IsValid());
+    zf_uunb_inf record;
+    ASSERT_EQ(data->GetUnbendInfo(bend, record), 0);
+    zf_bendface_inf input;
+    input.target_length = record.value;
+    zf_surf_result result;
+    ASSERT_EQ(data->zf_surf_main(bend, join, input, result), 0);
+    ASSERT_EQ(result.curves.size(), 1u);
+    const auto ends = FlatEnds(result.curves.front());
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(bend.GetAllEdges(edges).Ok());
+    ASSERT_EQ(ends.size(), edges.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_NEAR(ends[i].second.distance(ends[(i + 1) % ends.size()].first), 0.0, kTol);
+    }
+
+    // The deepest vertex of the notch in 3D: its turn about the axis from the bend edge.
+    QelPosition axisPoint;
+    double radius = 0.0;
+    QelUnitVector axis;
+    QelUnitVector reference;
+    ASSERT_TRUE(bend.GetSurface().Value().GetCylindricalParams(axisPoint, radius, axis, reference).Ok());
+    const auto radial = [&](const QelPosition& p) {
+        const QelVector d = p - axisPoint;
+        return d - QelVector(axis) * d.Dot(axis);
+    };
+    const QelVector fromEdge = radial(join.GetStartPos().Value());
+    QelList<QelVertex> vertices;
+    ASSERT_TRUE(bend.GetAllVertices(vertices).Ok());
+    double deepest = 0.0;
+    double along = 0.0;
+    for (const QelVertex& vertex : vertices) {
+        const QelPosition p = vertex.GetPoint().Value();
+        const double turn = fromEdge.Angle(radial(p));
+        if (turn < std::numbers::pi / 2 - 1e-6 && turn > deepest) {
+            deepest = turn;
+            along = QelVector(p - join.GetStartPos().Value()).Dot(axis);
+        }
+    }
+    ASSERT_GT(deepest, 0.0);
+    const double expected = deepest / (std::numbers::pi / 2) * record.value;
+    const auto notch = std::find_if(ends.begin(), ends.end(),
+                                    [&](const auto& end) { return std::abs(end.second.x - std::abs(along)) < kTol; });
+    ASSERT_NE(notch, ends.end());
+    EXPECT_NEAR(std::abs(notch->second.y), expected, kTol);
+    zf_udel_curve_lists(result.curves);
+}
+
+} // namespace
