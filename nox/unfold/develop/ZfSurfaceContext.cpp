@@ -116,11 +116,8 @@ int zf_scom_cyl_outer_side(const QelFace& face, const QelPosition& axisPoint, do
     if (!face.IsValid()) {
         return -1;
     }
-    if (face.GetType() == qel::kSurfaceCylinder) {
-        outer = face.GetSense();
-        return 0;
-    }
-    // A face that carries its cylinder: the normal at the middle of its longest edge against the way to the axis.
+    // The normal at the middle of the face's longest edge against the way to the axis. The face's sense alone
+    // does not tell the side: a cylinder of an indirect frame has its surface normals pointing at the axis.
     QelList<QelEdge> edges;
     if (!face.GetAllEdges(edges).Ok() || edges.empty()) {
         return -1;

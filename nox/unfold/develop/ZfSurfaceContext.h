@@ -68,8 +68,8 @@ ZRL_EXPORT int zf_scom_place_in_plane(int subtract, const zf_surf_ctx& ctx, cons
 // The angle from one vector to the other in the xy plane, in [0, 2 pi) (counted the other way with a negative
 // sign). 0, or -1 when a vector has no xy part.
 ZRL_EXPORT int zf_scom_plane_angle(int sign, const QelVector& from, const QelVector& to, double& angle);
-// Whether a cylindrical face lies on the outer side of its cylinder (its normal looking away from the axis). 0,
-// or -1 for an invalid face or one without edges.
+// Whether a cylindrical face lies on the outer side of its cylinder (its normal, at the middle of its longest edge,
+// looking away from the axis). 0, or -1 for an invalid face or one without edges.
 ZRL_EXPORT int zf_scom_cyl_outer_side(const QelFace& face, const QelPosition& axisPoint, double radius,
                                       const QelUnitVector& axis, const QelUnitVector& reference, bool& outer);
 

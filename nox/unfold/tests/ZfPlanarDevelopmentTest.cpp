@@ -247,3 +247,52 @@ TEST_F(ZfPlanarDevelopmentTest, ModelPointsOnTheFaceAreCarriedOverButNotThoseInA
 }
 
 } // namespace
+
+namespace {
+
+using namespace nox::testing;
+
+// A disc (the boss's top, one closed edge): the frame starts at the edge's start and runs towards its middle, the
+// outline is one circle and orienting leaves it alone.
+TEST_F(ZfPlanarDevelopmentTest, ADiscIsLaidFromItsRingEdge) {
+    CNoxUnfoldData* data = StageOne(zrl::testing::PlateWithHoles());
+    const QelBody boss = Import(zrl::testing::CountersinkBoss());
+    QelList<QelFace> faces;
+    ASSERT_TRUE(boss.GetAllFaces(faces).Ok());
+    const auto disc = std::find_if(faces.begin(), faces.end(), [](const QelFace& f) {
+        QelList<QelLoop> loops;
+        return f.IsPlane() && f.GetAllLoops(loops).Ok() && loops.size() == 1 && f.GetNumEdges() == 1;
+    });
+    ASSERT_NE(disc, faces.end());
+    const QelReturn<QelLoop> outer = disc->GetOuterLoop();
+    QelList<QelEdgeVertex> pairs;
+    ASSERT_TRUE(outer.Ok() && outer.Value().GetEdgeVertexPairs(pairs).Ok());
+    ASSERT_EQ(pairs.size(), 1u);
+    zf_uface_flat flat;
+    QelFrame frame;
+    ASSERT_EQ(data->DevelopPlanarFace(*disc, pairs.front(), flat, kZfDevelopAcrossJoin, zf_uunb_inf(), frame), 0);
+    QelPosition origin;
+    QelUnitVector x;
+    QelUnitVector y;
+    QelUnitVector z;
+    {
+        const bool mode = modeler->SetMcMode(true);
+        ASSERT_TRUE(frame.GetAxes(origin, x, y, z).Ok());
+        (void)modeler->SetMcMode(mode);
+    }
+    const QelReturn<QelPosition> start = pairs.front().edge.GetStartPos();
+    const QelReturn<QelPosition> middle = pairs.front().edge.GetMidPos();
+    ASSERT_TRUE(start.Ok() && middle.Ok());
+    EXPECT_NEAR(origin.distance(start.Value()), 0.0, kTol);
+    EXPECT_EQ(x.IsParallel(middle.Value() - start.Value()), 1);
+    ASSERT_EQ(flat.loopCurves.size(), 1u);
+    ASSERT_EQ(flat.loopCurves.front().size(), 1u);
+    const QelCurve circle = flat.loopCurves.front().front();
+    EXPECT_TRUE(circle.IsCircular());
+    ASSERT_EQ(zf_upln_orient_outline(*disc, flat.loopCurves.front(), 0.0, pairs.front(), kZfDevelopAcrossJoin), 0);
+    EXPECT_EQ(flat.loopCurves.front().front(), circle);
+    zf_udel_curve_lists(flat.loopCurves);
+    ASSERT_TRUE(modeler->GetCurrentModel().DeleteFrame(frame).Ok());
+}
+
+} // namespace

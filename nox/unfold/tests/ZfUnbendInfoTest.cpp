@@ -149,6 +149,13 @@ TEST_F(ZfUnbendInfoTest, TheOppositeFaceOfASolidSideIsTheOtherSide) {
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(zf_uunb_find_opposite_face(QelBody(), bottom, kTm, none), -1);
 
+    // Among the plate's loops the box picks the outline.
+    (void)StageOne(zrl::testing::PlateWithHoles());
+    QelLoop outline;
+    ASSERT_TRUE(zf_uface_outer_loop_by_box(offsetFaces.front(), outline));
+    EXPECT_TRUE(outline.IsExternal());
+    EXPECT_EQ(outline.GetNumEdges(), 4);
+
     // A candidate whose first loop has another number of edges never matches.
     QelList<QelPosition> points(6, QelPosition());
     QelList<QelVector> normals(6, QelVector(0, 0, 1));
