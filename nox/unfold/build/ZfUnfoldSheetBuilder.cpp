@@ -121,6 +121,17 @@ bool CollectSeams(const QelBody& body, const CNoxUnfoldData& data, double increm
 // Step 1 for one sheet: bend lines, seams gone, outline cleaned. False on a failure.
 bool FinishSheet(CNoxUnfoldSheet& sheet, CNoxUnfoldData& data, const BuildSettings& settings, int bendMark,
                  double share) {
+    if (settings.chkInt) {
+        CNoxUnfoldModel* model = data.GetNoxUnfModel();
+        const double step = model != nullptr ? model->PrgMgrGetStep() : 0.0;
+        if (model != nullptr) {
+            model->PrgMgrSetStep(share);
+        }
+        (void)sheet.CheckSelfIntersection(); // the regions are reported at the end
+        if (model != nullptr) {
+            model->PrgMgrSetStep(step);
+        }
+    }
     const QelBody body = sheet.GetSheetBody();
     QelList<QelFace> faces;
     if (!body.GetAllFaces(faces).Ok()) {
@@ -284,6 +295,9 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data) {
     }
     if (data.IsSheetMetalUnfold() && !data.ConvertHoleShapeToProjectionShape()) {
         return -1;
+    }
+    if (settings.chkInt) {
+        (void)data.ReportSelfIntersections(); // it logs what it finds; the sheets are built either way
     }
     return 0;
 }

@@ -210,6 +210,11 @@ public:
     // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
     // nothing changes; always true.
     bool ConvertHoleShapeToProjectionShape();
+    // Logs the regions where a sheet lies on itself (the curves its self-intersection check kept) and the bends
+    // whose inside extension is negative: "IDS_NoxERRLOG_027" once (level 3 with regions, else 4), then one
+    // annotation per region ("IDS_NoxERRLOG_240") and per bend ("IDS_NoxERRLOG_241"). 0, or -1 when a region
+    // cannot be examined (what was logged stays).
+    int ReportSelfIntersections();
 
 private:
     void PairingZBending();

@@ -131,6 +131,12 @@ public:
     // The 3D vertices (or else edges) that became the flat vertex or edge, appended; false when none.
     bool GetOffsetEntityByUnfoldEntity(const QelEntity& flat, QelList<QelEntity>& out) const;
 
+    // Compares every pair of loops of the sheet body for faces lying on one another and keeps the curves of all
+    // regions found as one sequence (a later call replaces them). False when the body is not valid.
+    bool CheckSelfIntersection();
+    // Copies (new curves, the caller's) of the kept regions' curves: one sequence, or none. True.
+    bool GetCurvesOfSelfIntersection(CurveSeqTable& table) const;
+
     // Move the body and everything on it, and keep the move in the history; true.
     bool Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
     bool Translate(const QelVector& vector);
@@ -160,6 +166,7 @@ private:
     std::vector<std::unique_ptr<CNoxUnfReferencePoint>> referencePoints;
     std::vector<CNoxPoint*> sketchPoints;
     std::vector<std::unique_ptr<CNoxUnfMergedHole>> mergedHoles;
+    CurveSeqTable selfIntersections;
     std::vector<std::pair<QelEdge, QelCurve>> edgeMap;
     std::vector<std::pair<QelVertex, QelPosition>> vertexMap;
     std::vector<QelTransf> history;

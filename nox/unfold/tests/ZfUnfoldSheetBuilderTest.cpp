@@ -10,6 +10,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelLoop.h"
@@ -353,6 +354,28 @@ TEST_F(ZfUnfoldSheetBuilderTest, ThreeEdgeVerticesOfTheSeams) {
     QelList<QelVertex> none;
     ASSERT_EQ(zf_u_GetThreeEdgeVertices({}, 0, none), 0);
     EXPECT_TRUE(none.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZfUnfoldSheetBuilderTest, TheSelfIntersectionCheckFindsNothingOnAPlainSheet) {
+    AddKFactorMaterial();
+    EditConditions([](tagSJxUnfCon& row) { row.ChkInt = 1; });
+    Data()->SetMaterialName(kMaterial);
+    ASSERT_TRUE(Data()->LoadUnfoldCondition());
+    bool on = false;
+    ASSERT_EQ(zjx_getunfcon_chkint(&on), 0);
+    ASSERT_TRUE(on);
+    CNoxUnfoldSheet* sheet = RawSheet({{0.030}, {kBA90, true}, {0.040}, {kBA90, true}, {0.030}});
+    const std::size_t before = Records().size();
+    ASSERT_EQ(zf_u_BuildUnfoldSheets(*Data()), 0);
+    EXPECT_EQ(Records().size(), before) << LogText();
+    CNoxUnfoldSheet::CurveSeqTable kept;
+    ASSERT_TRUE(sheet->GetCurvesOfSelfIntersection(kept));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), 1u);
 }
 
 } // namespace
