@@ -242,8 +242,9 @@ int zf_u_repairFoldBack(const QelBody& body, const QelEdge& e1, const QelEdge& e
         return -1;
     }
     QelModeler* modeler = QelModeler::Instance();
+    // Bounded lines: the modeller attaches only curves with ends.
     const auto line = [modeler](const QelPosition& from, const QelPosition& to) {
-        return modeler->CreateLine(from, to);
+        return modeler->CreateLineSegment(from, to);
     };
     const QelReturn<QelCurve> l1 = r1 ? line(p3.Value(), p1.Value()) : line(p1.Value(), p3.Value());
     const QelReturn<QelCurve> l2 = r2 ? line(p2.Value(), p3.Value()) : line(p3.Value(), p2.Value());

@@ -9,6 +9,7 @@
 #include "nox/unfold/build/ZfLoopEdgeSimplify.h"
 #include "nox/unfold/build/ZfSheetOverlap.h"
 #include "nox/unfold/build/ZfSheetPlacement.h"
+#include "nox/unfold/build/ZfVBendProtrusion.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
@@ -153,7 +154,14 @@ bool FinishSheet(CNoxUnfoldSheet& sheet, CNoxUnfoldData& data, const BuildSettin
     if (!body.GetAllFaces(before).Ok() || before.empty()) {
         return false;
     }
+    std::vector<zf_vbendprot> vBendEnds;
+    if (zf_u_AllFace_VBendProtrusion(before, vBendEnds) != 0) {
+        return false;
+    }
     if (!seams.empty() && zjx_DeleteEdgeMergeFaces(seams) != 0) {
+        return false;
+    }
+    if (zf_u_correctVBendProtrusion(vBendEnds) != 0) {
         return false;
     }
     if (zf_u_mergeG1EdgesAtVertices(body, threeEdgeVertices, bendMark) != 0 ||
