@@ -16,19 +16,13 @@ using namespace nox::testing;
 
 constexpr double kAngleTol = 1e-12;
 
-class CNoxUnfoldDataSheetsTest : public UnfoldTest {
+class CNoxUnfoldDataSheetsTest : public UnfoldModelTest {
 protected:
     void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
+        UnfoldModelTest::SetUp();
         group = Made(modeler->GetCurrentModel().CreateBodyGroup());
         Data()->SetUnfoldBody(group);
     }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
     QelBody Add(const QelBody& body) {
         EXPECT_TRUE(group.AddBody(body).Ok());
         return body;
@@ -43,7 +37,6 @@ protected:
         ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(frame));
     }
 
-    std::unique_ptr<CNoxUnfoldModel> model;
     QelBodyGroup group;
 };
 

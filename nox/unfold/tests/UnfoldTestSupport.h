@@ -8,6 +8,8 @@
 #include "nox/common/tests/BendTestSupport.h"
 #include "nox/common/tests/SheetTestSupport.h"
 #include "nox/unfold/bendcalc/CCalculateBendData.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 #include "testing/FixtureShape.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -127,6 +130,30 @@ protected:
     }
 
     QelModeler* modeler = nullptr;
+};
+
+// With an unfold model over the current modeller model and its unfold data.
+class UnfoldModelTest : public UnfoldTest {
+protected:
+    void SetUp() override {
+        UnfoldTest::SetUp();
+        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
+    }
+    void TearDown() override {
+        model.reset();
+        UnfoldTest::TearDown();
+    }
+    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
+    // As the second stage finds the data before the sheets are finished: an unfold body group for the flat sheets
+    // and the unfold direction along the longest edge (what the first stage records without a request).
+    void PrepareFlatSheets() {
+        Data()->SetUnfoldBody(Made(modeler->GetCurrentModel().CreateBodyGroup()));
+        zf_unfold_directfrm_inf direction;
+        direction.kind = 3;
+        ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(direction));
+    }
+
+    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 } // namespace nox::testing

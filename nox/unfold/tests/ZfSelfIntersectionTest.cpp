@@ -17,18 +17,8 @@ namespace {
 
 using namespace nox::testing;
 
-class ZfSelfIntersectionTest : public UnfoldTest {
+class ZfSelfIntersectionTest : public UnfoldModelTest {
 protected:
-    void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
-    }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
-
     // A 50 x 40 mm face and an L-shaped face sewn to the lower half of its right side, whose arm lies back over
     // the face's upper right corner: the two overlap on the square x 30..50, y 20..40 mm.
     QelBody Overlapping() const {
@@ -42,8 +32,6 @@ protected:
         EXPECT_EQ(FacesOf(body).size(), 2u);
         return body;
     }
-
-    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 TEST_F(ZfSelfIntersectionTest, LoopPairs) {

@@ -41,27 +41,20 @@ struct Lines {
     std::vector<double> length;
 };
 
-class ZfUnfoldSheetBuilderTest : public UnfoldTest {
+class ZfUnfoldSheetBuilderTest : public UnfoldModelTest {
 protected:
     void SetUp() override {
-        UnfoldTest::SetUp();
-        Fresh();
+        UnfoldModelTest::SetUp();
+        ASSERT_TRUE(model->SetUnfoldType_SheetMetal());
+        PrepareFlatSheets();
     }
     // A new unfold run (the cases of a table each start one): its own data and unfold body group.
     void Fresh() {
         model.reset();
         model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
         ASSERT_TRUE(model->SetUnfoldType_SheetMetal());
-        Data()->SetUnfoldBody(Made(modeler->GetCurrentModel().CreateBodyGroup()));
-        zf_unfold_directfrm_inf direction;
-        direction.kind = 3; // along the longest edge: what the first stage records without a request
-        ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(direction));
+        PrepareFlatSheets();
     }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
 
     // The raw sheet of the pieces laid one after the other from `origin` along the direction at `angle` (radians)
     // in the plane, `height` wide, glued at their common sides. A bend strip's record names its side towards the
@@ -157,8 +150,6 @@ protected:
         // A sheet may come out turned half round: the distance from whichever side is the left one.
         return std::min(at, length - at);
     }
-
-    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 TEST_F(ZfUnfoldSheetBuilderTest, GluedStripsBecomeOneFaceWithBendLinesAlongTheLongestEdge) {

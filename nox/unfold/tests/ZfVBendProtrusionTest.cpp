@@ -17,21 +17,12 @@ using namespace nox::testing;
 
 constexpr double kTol = 1e-9;
 
-class ZfVBendProtrusionTest : public UnfoldTest {
+class ZfVBendProtrusionTest : public UnfoldModelTest {
 protected:
     void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
-        Data()->SetUnfoldBody(Made(modeler->GetCurrentModel().CreateBodyGroup()));
-        zf_unfold_directfrm_inf direction;
-        direction.kind = 3;
-        ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(direction));
+        UnfoldModelTest::SetUp();
+        PrepareFlatSheets();
     }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
 
     // Flange 50 x 40 mm, a V-bend strip 1 mm wide whose top end has a kink up to (51, 40.5), flange 29 x 40 mm;
     // `kind` is the strip's bend-kind code.
@@ -63,7 +54,6 @@ protected:
         return sheet;
     }
 
-    std::unique_ptr<CNoxUnfoldModel> model;
     QelFace strip_;
 };
 
