@@ -10,6 +10,7 @@
 #include "nox/unfold/build/ZfSheetOverlap.h"
 #include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/build/ZfVBendProtrusion.h"
+#include "nox/unfold/joints/ZfJointAnalysis.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
@@ -304,6 +305,18 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data) {
     if (data.IsSheetMetalUnfold() && !data.ConvertHoleShapeToProjectionShape()) {
         return -1;
     }
+    for (CNoxUnfoldSheet* sheet : sheets) {
+        if (sheet != nullptr) {
+            (void)sheet->SetBendGroups();  // numbering only: a sheet whose bends share no line keeps its own numbers
+            (void)sheet->SetZBendGroups(); // the same for the Z-bends
+        }
+    }
+    for (CNoxUnfoldSheet* sheet : sheets) {
+        if (sheet != nullptr && sheet->GetSheetBody().IsValid() && zf_ujoint_analyze(*sheet) != 0) {
+            return -1;
+        }
+    }
+    (void)data.CreateBendReliefHoles(); // reliefs are an addition: the sheets stand without them
     if (settings.chkInt) {
         (void)data.ReportSelfIntersections(); // it logs what it finds; the sheets are built either way
     }

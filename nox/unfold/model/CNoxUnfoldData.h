@@ -18,6 +18,7 @@
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
 #include "platform/qel/QelLoop.h"
+#include "platform/qel/QelTransf.h"
 #include "platform/qel/QelVertex.h"
 #include "platform/text/WStr.h"
 
@@ -26,6 +27,8 @@
 #include <vector>
 
 class CNoxBend;
+class CNoxSMFormInfo;
+class CNoxUnfBend;
 class CNoxUnfoldSheet;
 class CNox_UnfoldMap;
 
@@ -192,6 +195,30 @@ public:
     int AssignBendGroupsToUnfoldArgs();
     // Numbers the Z-bend groups of the faces that carry Z-bend data. 0 or -1.
     int NumberZBendGroups();
+
+    // The flat extras of the second stage (bodies in formings/, chamfers/, reliefs/).
+    // Center-punch points along the bend lines when the conditions ask for them. 0; failures are thrown as -1 to -7.
+    int GenerateCenterPunchPoints();
+    // The ends of the bend line where it crosses the edges of the unfold bodies (its own ends where it does not).
+    // 1 found, 0 not.
+    int GetBendLineOnUnfoldBody(const CNoxUnfBend& bend, QelPosition& start, QelPosition& end) const;
+    // The reference lines and points of the sketch formings of every sheet. Always 0.
+    int GenerateSketchFormings();
+    // The reference lines of the press formings, then the press formings removed from the sheets. 0 or -1.
+    int GeneratePressFormings();
+    // The sketch curves of the formings read from their symbol DXF files. 0, or -1 without sheets.
+    int zjx_getformdxfcv();
+    // The form infos of the model's formings (scriber sketches of the unfold model) lying on the face, appended. 0.
+    int GetFormInfosOnFace(const QelFace& face, std::vector<CNoxSMFormInfo*>& out) const;
+    int GetScriberSketchsOnFace(const QelFace& face, std::vector<CNoxSMFormInfo*>& out) const;
+    // Every chamfer information of the face becomes a flat chamfer of the sheet, its curves carried by `first`
+    // and then `second` (the transforms that place the face on the sheet). Always 0.
+    int PlaceChamfersOnSheet(const QelFace& face, const QelTransf& first, const QelTransf& second,
+                             CNoxUnfoldSheet& sheet);
+    // CreateRelHole of the conditions.
+    bool IsCreateReliefHole() const;
+    // The bend relief holes of every sheet, when the conditions ask for them. 0, or -1.
+    int CreateBendReliefHoles();
 
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);

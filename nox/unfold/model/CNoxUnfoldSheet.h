@@ -5,8 +5,12 @@
 // Metres and radians.
 #pragma once
 
+#include "nox/unfold/chamfers/CNoxUnfChamfer.h"
+#include "nox/unfold/formings/CNoxUnfSMForming.h"
+#include "nox/unfold/joints/CNoxJoint.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfReferenceLine.h"
+#include "nox/unfold/reliefs/CNoxBendReliefHole.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelEdge.h"
@@ -53,6 +57,13 @@ private:
     CNoxUnfoldSheet* owner = nullptr;
     QelBody holeBody;
     QelVector moveVector;
+};
+
+// How a reference line made from sketch curves is drawn: side (1 front, 2 back), solid or dashed, line type.
+struct zf_ureflinesetting {
+    std::int32_t upDown = 0;
+    bool solid = false;
+    std::int32_t lineType = 0;
 };
 
 class ZRL_EXPORT CNoxUnfoldSheet {
@@ -136,6 +147,39 @@ public:
     bool CheckSelfIntersection();
     // Copies (new curves, the caller's) of the kept regions' curves: one sequence, or none. True.
     bool GetCurvesOfSelfIntersection(CurveSeqTable& table) const;
+    // The flat extras of the second stage (their bodies in formings/, chamfers/, bendgroups/, reliefs/, joints/).
+    // Reference points at copies of the positions. 0, or -1 for an empty list or no flag.
+    int AddReferencePoints(const QelList<QelPosition>& positions, const std::int32_t* upDown);
+    // One reference line over copies of the table's curves. 0, or -1 for an empty table or no setting.
+    int AddReferenceLineTable(const CurveSeqTable& table, const zf_ureflinesetting* setting);
+    // The reference lines and points a sketch forming or a press forming leaves on the flat. 0 or -1.
+    int AddSketchFormingReferences(CNoxUnfSMForming& forming);
+    int AddPressFormingReferences(CNoxUnfSMForming& forming);
+    // A new flat forming: name and base position, its frame at the base position made current while the three
+    // tables (taken over; their curves placed from forming-frame coordinates into the model) are stored, then the
+    // flags. Null when the forming frame cannot be made or a curve cannot be placed (the forming stays listed).
+    CNoxUnfSMForming* SetUnfoldFormInfo(std::int32_t groupNumber, const zrl::WStr& name, const QelPosition& origin,
+                                        const QelUnitVector& x, const QelUnitVector& y, CurveSeqTable& sketch,
+                                        CurveSeqTable& front, CurveSeqTable& back, std::int32_t formingType,
+                                        std::int32_t upDown, emBaseCalcResult baseCalc, emPressFlag press,
+                                        eAfterBendFlag afterBend, bool sketchFlag, std::int32_t originalSerial);
+    bool GetFormings(std::vector<CNoxUnfSMForming*>& out) const;
+    // Destroys the press formings (press flag 1, 2, 3, 6, 7); `removed` gets their number. True.
+    bool DeletePressFormings(int& removed);
+    // A flat chamfer over the table (taken over) with the chamfer's data.
+    CNoxUnfChamfer* SetUnfChamfer(const zrl::WStr& name, const QelFace& face, const NoxChamferValues& values,
+                                  std::int32_t upDown, const CurveSeqTable& table, std::int32_t lineType, bool solid);
+    bool GetChamfers(std::vector<CNoxUnfChamfer*>& out) const;
+    // Bend lines on one line with equal bend data share the group identifier of the first of them. 0.
+    int SetBendGroups();
+    // Z-bends of equal type with front and back bends on the same lines and of equal data share a group
+    // identifier 1, 2, ...; 0, or -1 at a Z-bend without front or without back bends.
+    int SetZBendGroups();
+    CNoxBendReliefHole* SetReliefHole(const QelPosition& centre, const QelUnitVector& axis, double radius);
+    bool GetBendReliefHoles(std::vector<CNoxBendReliefHole*>& out) const;
+    // Takes over the joint.
+    void SetJointData(CNoxJoint* joint);
+    bool GetJoints(std::vector<CNoxJoint*>& out) const;
 
     // Move the body and everything on it, and keep the move in the history; true.
     bool Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
@@ -167,6 +211,10 @@ private:
     std::vector<CNoxPoint*> sketchPoints;
     std::vector<std::unique_ptr<CNoxUnfMergedHole>> mergedHoles;
     CurveSeqTable selfIntersections;
+    std::vector<std::unique_ptr<CNoxUnfSMForming>> formings;
+    std::vector<std::unique_ptr<CNoxUnfChamfer>> chamfers;
+    std::vector<std::unique_ptr<CNoxBendReliefHole>> reliefHoles;
+    std::vector<std::unique_ptr<CNoxJoint>> joints;
     std::vector<std::pair<QelEdge, QelCurve>> edgeMap;
     std::vector<std::pair<QelVertex, QelPosition>> vertexMap;
     std::vector<QelTransf> history;

@@ -8,6 +8,7 @@
 #include "nox/common/tests/BendTestSupport.h"
 #include "nox/common/tests/SheetTestSupport.h"
 #include "nox/unfold/bendcalc/CCalculateBendData.h"
+#include "nox/unfold/bendcalc/KFactorBendData.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "platform/qel/QelModeler.h"
@@ -34,7 +35,7 @@ inline const char16_t kMaterial[] = u"TESTK04-2.0";
 
 // The bend allowance of the K-factor model for the included angle.
 inline double BendAllowance(double included, double radius = kRadius, double k = kK, double t = kThickness) {
-    return (180.0 - included) * std::numbers::pi / 180.0 * (radius + k * t);
+    return KFactorBendAllowance(included, radius, k, t);
 }
 
 class UnfoldTest : public BendTest {
@@ -53,13 +54,10 @@ protected:
     }
 
     // The material of the acceptance part: rows at r 2 for the angles given, outside mould lines, one side.
-    void AddKFactorMaterial(const std::vector<double>& angles = {30, 45, 60, 90, 120, 135, 150, 170}) {
-        CCalculateBendData calculator;
+    void AddKFactorMaterial(const std::vector<double>& angles = DefaultKFactorAngles()) {
         std::vector<BendRowValues> rows;
-        for (const double angle : angles) {
-            const double perSide =
-                calculator.ConvertDeduction(13, 0, 1, 1, kThickness, angle, kRadius, BendAllowance(angle));
-            rows.push_back({kRadius, angle, perSide});
+        for (const KFactorBendRow& row : MakeKFactorBendRows(kThickness, kK, {kRadius}, angles)) {
+            rows.push_back({row.radius, row.angle, row.stretch});
         }
         AddMaterial(kMaterial, kThickness, rows);
     }
