@@ -219,6 +219,10 @@ public:
     bool IsCreateReliefHole() const;
     // The bend relief holes of every sheet, when the conditions ask for them. 0, or -1.
     int CreateBendReliefHoles();
+    // The second stage (groups/): the offset faces sorted into the face-group tables that the bend/unbend step
+    // walks. 0; -1 without a fold body or when the inner groups cannot be ordered; 5 when a join edge lies on holes
+    // of both its faces.
+    int BuildFaceGroups(const QelList<QelFace>& faces);
 
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
