@@ -238,6 +238,10 @@ public:
     // The turn about +z through `position` that brings the unfold direction onto +X. The angle is 0 on entry;
     // a degenerate direction answers 0 with the other outputs untouched. -1 when there is no usable direction.
     int GetUnfoldDirectionRotation(QelPosition& position, QelUnitVector& axis, double& angle) const;
+    // A direction given by two folded vertices (kind 4) follows them onto the flat: from the flat counterpart of
+    // the first towards that of the second. 0 (also for other kinds), or -1 when a vertex has no valid flat
+    // counterpart (the direction is then left as it was).
+    int UpdateVertexUnfoldDirection();
     // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
     // nothing changes; always true.
     bool ConvertHoleShapeToProjectionShape();
