@@ -370,3 +370,30 @@ TEST_F(ZfUnfoldSheetBuilderTest, TheSelfIntersectionCheckFindsNothingOnAPlainShe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZfUnfoldSheetBuilderTest, ASheetLeftInSeveralFacesFailsUnlessSplinesAreKept) {
+    AddKFactorMaterial();
+    struct Case {
+        short splineCorrectType;
+        int result;
+        std::size_t faces;
+    };
+    const Case cases[] = {{0, -1, 2}, {2, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.splineCorrectType);
+        Fresh();
+        EditConditions([&](tagSJxUnfCon& row) { row.SplineCorrectType = c.splineCorrectType; });
+        Data()->SetMaterialName(kMaterial);
+        ASSERT_TRUE(Data()->LoadUnfoldCondition());
+        CNoxUnfoldSheet* sheet = RawSheet({{0.050}, {kBA90, true}, {0.030}});
+        // The second seam is not marked: only the first is merged away.
+        const QelEdge second = EdgeBetween(sheet->GetSheetBody(), {0.050 + kBA90, 0, 0}, {0.050 + kBA90, kW, 0});
+        ASSERT_TRUE(second.DeleteAttribute(nox::kAttrConnectEdge).Ok());
+        EXPECT_EQ(zf_u_BuildUnfoldSheets(*Data()), c.result);
+        EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), c.faces);
+    }
+}
+
+} // namespace
