@@ -1,6 +1,8 @@
 // The members of the unfold data that the sheet builder uses around the finished flat sheets: the rotation into
 // the unfold direction and the projection holes.
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/groups/ZfFlatPairRegistry.h"
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelEdge.h"
@@ -31,26 +33,19 @@ bool EdgeEndsInLoop(const QelEdge& edge, const QelLoop& loop, QelPosition& p1, Q
         p2 = middle.Value();
         return true;
     }
-    QelList<QelEdgeVertex> pairs;
-    if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+    QelVertex start;
+    QelVertex end;
+    if (zjx_get_edgevertex_inloop(loop, edge, start, end) != 0) {
         return false;
     }
-    for (const QelEdgeVertex& pair : pairs) {
-        if (pair.edge != edge) {
-            continue;
-        }
-        const QelVertex end = pair.vertex;
-        const QelVertex start = edge.GetStartVertex() == end ? edge.GetEndVertex() : edge.GetStartVertex();
-        const QelReturn<QelPosition> a = start.GetPoint();
-        const QelReturn<QelPosition> b = end.GetPoint();
-        if (!a.Ok() || !b.Ok()) {
-            return false;
-        }
-        p1 = a.Value();
-        p2 = b.Value();
-        return true;
+    const QelReturn<QelPosition> a = start.GetPoint();
+    const QelReturn<QelPosition> b = end.GetPoint();
+    if (!a.Ok() || !b.Ok()) {
+        return false;
     }
-    return false;
+    p1 = a.Value();
+    p2 = b.Value();
+    return true;
 }
 
 enum class LongerSide { Found, Degenerate, Failed };
@@ -163,6 +158,28 @@ int CNoxUnfoldData::GetUnfoldDirectionRotation(QelPosition& position, QelUnitVec
     position = p1;
     axis = QelUnitVector(0.0, 0.0, 1.0);
     return 0;
+}
+
+int CNoxUnfoldData::UpdateVertexUnfoldDirection() {
+    const CNoxMcMode modelCoordinates(true);
+    zf_unfold_directfrm_inf frame;
+    if (!GetUnfoldDirectionInfo(frame) || frame.kind != kDirectionTwoVertices) {
+        return 0;
+    }
+    QelVertex first;
+    QelVertex second;
+    if (zf_ucrpf_get_vertex_pair(frame.vertex1, first) != 0 || zf_ucrpf_get_vertex_pair(frame.vertex2, second) != 0 ||
+        !first.IsValid() || !second.IsValid()) {
+        return -1;
+    }
+    const QelReturn<QelPosition> p = first.GetPoint();
+    const QelReturn<QelPosition> q = second.GetPoint();
+    if (!p.Ok() || !q.Ok()) {
+        return -1;
+    }
+    frame.position = p.Value();
+    frame.vector = QelUnitVector(q.Value() - p.Value());
+    return SetUnfoldDirectionInfo(frame) ? 0 : -1;
 }
 
 bool CNoxUnfoldData::ConvertHoleShapeToProjectionShape() {

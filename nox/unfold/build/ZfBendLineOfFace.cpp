@@ -2,6 +2,7 @@
 
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCurve.h"
@@ -44,27 +45,6 @@ bool FindReferencePair(const QelFace& face, std::int32_t tag, QelEdgeVertex& fou
         }
     }
     return false;
-}
-
-// The unit direction of the pair's edge in loop order (towards the pair's vertex).
-bool DirectionInLoop(const QelEdgeVertex& pair, QelVector& direction) {
-    QelVertex start;
-    QelVertex end;
-    if (!pair.edge.GetEndVertices(start, end).Ok()) {
-        return false;
-    }
-    const QelVertex from = pair.vertex == end ? start : end;
-    const QelReturn<QelPosition> p = from.GetPoint();
-    const QelReturn<QelPosition> q = pair.vertex.GetPoint();
-    if (!p.Ok() || !q.Ok()) {
-        return false;
-    }
-    const QelReturn<QelUnitVector> unit = (q.Value() - p.Value()).Normalize();
-    if (!unit.Ok()) {
-        return false;
-    }
-    direction = unit.Value();
-    return true;
 }
 
 // The line along the reference edge through the face's extreme on the edge's side: the two ends of the low side of
@@ -140,8 +120,10 @@ int zf_u_makeBendLineOfFace(CNoxUnfoldSheet& sheet, const QelFace& face, CNoxUnf
         return -1;
     }
     const QelVector vz(0.0, 0.0, width * kHalf);
-    QelVector d;
-    if (!DirectionInLoop(reference, d)) {
+    QelUnitVector d;
+    QelPosition from;
+    QelPosition to;
+    if (zjx_get_edgedir_tovertex(reference, d, from, to) != 0) {
         return -1;
     }
     const QelVector offset = vz.Cross(d);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -20,9 +21,23 @@ constexpr double kParallelRelax = 10.0;
 constexpr std::int32_t kMarkValue = 1;
 constexpr std::size_t kFewestVertices = 4;
 constexpr std::size_t kFewestPairs = 4;
+constexpr std::size_t kFoldBackVertices = 4;
 
 void Mark(const QelEntity& entity, int mark) {
     (void)entity.SetTempAttribute(mark, sizeof kMarkValue, &kMarkValue); // a mark that cannot be set is left out
+}
+
+// The positions of the four vertices of a fold-back; false when one cannot be read.
+bool PointsOf(const std::initializer_list<QelVertex>& vertices, QelPosition (&points)[kFoldBackVertices]) {
+    std::size_t i = 0;
+    for (const QelVertex& vertex : vertices) {
+        const QelReturn<QelPosition> point = vertex.GetPoint();
+        if (!point.Ok() || i >= kFoldBackVertices) {
+            return false;
+        }
+        points[i++] = point.Value();
+    }
+    return i == kFoldBackVertices;
 }
 
 // The end of the edge that is not v.
@@ -167,17 +182,14 @@ int zf_u_isFoldBack(const QelEdge& e1, const QelEdge& e2, const QelEdge& e3, con
     if (!(l1.Value() > l2.Value() + tol && l3.Value() > l2.Value() + tol)) {
         return 0;
     }
-    const QelReturn<QelPosition> p1 = v1.GetPoint();
-    const QelReturn<QelPosition> p2 = v2.GetPoint();
-    const QelReturn<QelPosition> p3 = v3.GetPoint();
-    const QelReturn<QelPosition> p4 = v4.GetPoint();
-    if (!p1.Ok() || !p2.Ok() || !p3.Ok() || !p4.Ok()) {
+    QelPosition p[kFoldBackVertices];
+    if (!PointsOf({v1, v2, v3, v4}, p)) {
         return -1;
     }
     {
         const CNoxSetTolerance relaxed(kParallelRelax);
-        const QelVector u1 = p2.Value() - p1.Value();
-        if (u1.IsParallel(p3.Value() - p2.Value()) == 0 || u1.IsParallel(p4.Value() - p3.Value()) == 0) {
+        const QelVector u1 = p[1] - p[0];
+        if (u1.IsParallel(p[2] - p[1]) == 0 || u1.IsParallel(p[3] - p[2]) == 0) {
             return 0;
         }
     }
@@ -200,13 +212,13 @@ int zf_u_isFoldBack(const QelEdge& e1, const QelEdge& e2, const QelEdge& e3, con
     };
     bool v3InE1 = false;
     bool v2InE3 = false;
-    if (!inside(e1, p3.Value(), v3InE1)) {
+    if (!inside(e1, p[2], v3InE1)) {
         return -1;
     }
     if (!v3InE1) {
         return 0;
     }
-    if (!inside(e3, p2.Value(), v2InE3)) {
+    if (!inside(e3, p[1], v2InE3)) {
         return -1;
     }
     flag = v2InE3 ? 1 : 0;
@@ -221,11 +233,8 @@ int zf_u_repairFoldBack(const QelBody& body, const QelEdge& e1, const QelEdge& e
         !v4.IsValid()) {
         return -1;
     }
-    const QelReturn<QelPosition> p1 = v1.GetPoint();
-    const QelReturn<QelPosition> p2 = v2.GetPoint();
-    const QelReturn<QelPosition> p3 = v3.GetPoint();
-    const QelReturn<QelPosition> p4 = v4.GetPoint();
-    if (!p1.Ok() || !p2.Ok() || !p3.Ok() || !p4.Ok()) {
+    QelPosition p[kFoldBackVertices];
+    if (!PointsOf({v1, v2, v3, v4}, p)) {
         return -1;
     }
     const bool r1 = e1.GetStartVertex() != v1;
@@ -238,16 +247,17 @@ int zf_u_repairFoldBack(const QelBody& body, const QelEdge& e1, const QelEdge& e
         }
         (void)detached.Value().Delete(); // new lines replace it
     }
-    if (!v2.Translate(p3.Value() - p2.Value(), e2).Ok() || !v3.Translate(p2.Value() - p3.Value(), e3).Ok()) {
+    if (!v2.Translate(p[2] - p[1], e2).Ok() || !v3.Translate(p[1] - p[2], e3).Ok()) {
         return -1;
     }
     QelModeler* modeler = QelModeler::Instance();
+    // Bounded lines: the modeller attaches only curves with ends.
     const auto line = [modeler](const QelPosition& from, const QelPosition& to) {
-        return modeler->CreateLine(from, to);
+        return modeler->CreateLineSegment(from, to);
     };
-    const QelReturn<QelCurve> l1 = r1 ? line(p3.Value(), p1.Value()) : line(p1.Value(), p3.Value());
-    const QelReturn<QelCurve> l2 = r2 ? line(p2.Value(), p3.Value()) : line(p3.Value(), p2.Value());
-    const QelReturn<QelCurve> l3 = r3 ? line(p2.Value(), p4.Value()) : line(p4.Value(), p2.Value());
+    const QelReturn<QelCurve> l1 = r1 ? line(p[2], p[0]) : line(p[0], p[2]);
+    const QelReturn<QelCurve> l2 = r2 ? line(p[1], p[2]) : line(p[2], p[1]);
+    const QelReturn<QelCurve> l3 = r3 ? line(p[1], p[3]) : line(p[3], p[1]);
     QelList<QelCurve> made;
     for (const QelReturn<QelCurve>* l : {&l1, &l2, &l3}) {
         if (l->Ok()) {

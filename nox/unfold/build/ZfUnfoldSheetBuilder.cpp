@@ -9,6 +9,8 @@
 #include "nox/unfold/build/ZfLoopEdgeSimplify.h"
 #include "nox/unfold/build/ZfSheetOverlap.h"
 #include "nox/unfold/build/ZfSheetPlacement.h"
+#include "nox/unfold/build/ZfVBendProtrusion.h"
+#include "nox/unfold/joints/ZfJointAnalysis.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
@@ -121,6 +123,17 @@ bool CollectSeams(const QelBody& body, const CNoxUnfoldData& data, double increm
 // Step 1 for one sheet: bend lines, seams gone, outline cleaned. False on a failure.
 bool FinishSheet(CNoxUnfoldSheet& sheet, CNoxUnfoldData& data, const BuildSettings& settings, int bendMark,
                  double share) {
+    if (settings.chkInt) {
+        CNoxUnfoldModel* model = data.GetNoxUnfModel();
+        const double step = model != nullptr ? model->PrgMgrGetStep() : 0.0;
+        if (model != nullptr) {
+            model->PrgMgrSetStep(share);
+        }
+        (void)sheet.CheckSelfIntersection(); // the regions are reported at the end
+        if (model != nullptr) {
+            model->PrgMgrSetStep(step);
+        }
+    }
     const QelBody body = sheet.GetSheetBody();
     QelList<QelFace> faces;
     if (!body.GetAllFaces(faces).Ok()) {
@@ -142,7 +155,14 @@ bool FinishSheet(CNoxUnfoldSheet& sheet, CNoxUnfoldData& data, const BuildSettin
     if (!body.GetAllFaces(before).Ok() || before.empty()) {
         return false;
     }
+    std::vector<zf_vbendprot> vBendEnds;
+    if (zf_u_AllFace_VBendProtrusion(before, vBendEnds) != 0) {
+        return false;
+    }
     if (!seams.empty() && zjx_DeleteEdgeMergeFaces(seams) != 0) {
+        return false;
+    }
+    if (zf_u_correctVBendProtrusion(vBendEnds) != 0) {
         return false;
     }
     if (zf_u_mergeG1EdgesAtVertices(body, threeEdgeVertices, bendMark) != 0 ||
@@ -284,6 +304,21 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data) {
     }
     if (data.IsSheetMetalUnfold() && !data.ConvertHoleShapeToProjectionShape()) {
         return -1;
+    }
+    for (CNoxUnfoldSheet* sheet : sheets) {
+        if (sheet != nullptr) {
+            (void)sheet->SetBendGroups();  // numbering only: a sheet whose bends share no line keeps its own numbers
+            (void)sheet->SetZBendGroups(); // the same for the Z-bends
+        }
+    }
+    for (CNoxUnfoldSheet* sheet : sheets) {
+        if (sheet != nullptr && sheet->GetSheetBody().IsValid() && zf_ujoint_analyze(*sheet) != 0) {
+            return -1;
+        }
+    }
+    (void)data.CreateBendReliefHoles(); // reliefs are an addition: the sheets stand without them
+    if (settings.chkInt) {
+        (void)data.ReportSelfIntersections(); // it logs what it finds; the sheets are built either way
     }
     return 0;
 }

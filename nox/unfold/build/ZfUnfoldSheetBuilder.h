@@ -1,12 +1,13 @@
 // The last step of the second stage of an unfold: the raw flat sheets (planar faces at z = 0 glued along their
-// seams, bend faces carrying their bend record and unbend value) become finished flat sheets. Per sheet: the bend
-// lines of the bend faces, the seams removed so that the sheet is one face, the edges left at the seams' ends
-// joined, fold-backs rebuilt and free-form edges made lines or arcs. Then all sheets are turned into the unfold
-// direction and moved to the origin, or laid out one above the other 0.01 m apart when they would overlap.
+// seams, bend faces carrying their bend record and unbend value) become finished flat sheets. Per sheet: the
+// self-intersection check (`ChkInt`), the bend lines of the bend faces, the seams removed so that the sheet is one
+// face, the ends of V-bend strips re-cut, the edges left at the seams' ends joined, fold-backs rebuilt and free-form
+// edges made lines or arcs. Then all sheets are turned into the unfold direction and moved to the origin, or laid
+// out one above the other 0.01 m apart when they would overlap; the regions found by the check are reported.
 //
-// Not done yet (their settings are read and the steps passed over): scribe reference lines (`Kegaki`), the
-// small-edge revision of the outline (`RevShape` 1 and 2), grid recognition, the hole revision over surfaces, slit
-// processing, projection holes, the base-face placement of a fixed sketch.
+// Not done yet, whatever their settings say: scribe reference lines (`Kegaki`), the small-edge revision of the
+// outline (`RevShape` 1 and 2), grid recognition, the hole revision over surfaces, slit processing, projection
+// holes, the base-face placement of a fixed sketch (the unfold direction decides instead).
 #pragma once
 
 #include "platform/base/Export.h"

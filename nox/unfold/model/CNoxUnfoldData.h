@@ -284,9 +284,18 @@ public:
     // The turn about +z through `position` that brings the unfold direction onto +X. The angle is 0 on entry;
     // a degenerate direction answers 0 with the other outputs untouched. -1 when there is no usable direction.
     int GetUnfoldDirectionRotation(QelPosition& position, QelUnitVector& axis, double& angle) const;
+    // A direction given by two folded vertices (kind 4) follows them onto the flat: from the flat counterpart of
+    // the first towards that of the second. 0 (also for other kinds), or -1 when a vertex has no valid flat
+    // counterpart (the direction is then left as it was).
+    int UpdateVertexUnfoldDirection();
     // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
     // nothing changes; always true.
     bool ConvertHoleShapeToProjectionShape();
+    // Logs the regions where a sheet lies on itself (the curves its self-intersection check kept) and the bends
+    // whose inside extension is negative: "IDS_NoxERRLOG_027" once (level 3 with regions, else 4), then one
+    // annotation per region ("IDS_NoxERRLOG_240") and per bend ("IDS_NoxERRLOG_241"). 0, or -1 when a region
+    // cannot be examined (what was logged stays).
+    int ReportSelfIntersections();
 
 private:
     void PairingZBending();

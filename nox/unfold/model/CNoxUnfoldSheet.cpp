@@ -4,6 +4,7 @@
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/build/ZfSelfIntersection.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
@@ -56,6 +57,7 @@ CNoxUnfoldSheet::~CNoxUnfoldSheet() {
             (void)curve.Delete(); // the copy is the sheet's; a curve already gone is fine
         }
     }
+    const CNoxSetCurveSeqTable deleteRegions(selfIntersections);
 }
 
 CNoxUnfBend* CNoxUnfoldSheet::GenerateBend(const QelPosition& start, const QelPosition& end,
@@ -171,6 +173,48 @@ int CNoxUnfoldSheet::LinkZBendOfFace(const QelFace& face, CNoxUnfBend* bend) {
         link(zBend);
     }
     return 0;
+}
+
+bool CNoxUnfoldSheet::CheckSelfIntersection() {
+    if (!body.IsValid()) {
+        return false;
+    }
+    QelList<QelLoop> loops;
+    (void)body.GetAllLoops(loops, qel::kAllLoops); // a body whose loops cannot be read has no region
+    CNoxUnfoldModel* model = CNoxUnfoldModel::Instance();
+    const double step = model != nullptr && !loops.empty() ? model->PrgMgrGetStep() / loops.size() : 0.0;
+    QelList<QelCurve> regions;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        for (std::size_t j = i + 1; j < loops.size(); ++j) {
+            QelList<QelList<QelCurve>> table;
+            (void)zsf_uselfint_loop2loop(loops[i], loops[j], table); // an empty table when nothing was found
+            for (const QelList<QelCurve>& chain : table) {
+                regions.insert(regions.end(), chain.begin(), chain.end());
+            }
+        }
+        if (model != nullptr) {
+            model->PrgMgrAddPos(step);
+        }
+    }
+    const CNoxSetCurveSeqTable deleteOld(selfIntersections);
+    selfIntersections.clear();
+    if (!regions.empty()) {
+        QelList<QelCurve> copy;
+        (void)QelCurve::QelCurveSeqCopy(regions, copy); // a curve that cannot be copied is left out
+        selfIntersections.push_back(copy);
+    }
+    const CNoxSetCurveSeq deleteGathered(regions);
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetCurvesOfSelfIntersection(CurveSeqTable& table) const {
+    table.clear();
+    for (const QelList<QelCurve>& sequence : selfIntersections) {
+        QelList<QelCurve> copy;
+        (void)QelCurve::QelCurveSeqCopy(sequence, copy); // a curve that cannot be copied is left out
+        table.push_back(copy);
+    }
+    return true;
 }
 
 int CNoxUnfoldSheet::TurnOver() {

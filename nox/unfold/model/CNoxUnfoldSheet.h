@@ -142,6 +142,11 @@ public:
     // The 3D vertices (or else edges) that became the flat vertex or edge, appended; false when none.
     bool GetOffsetEntityByUnfoldEntity(const QelEntity& flat, QelList<QelEntity>& out) const;
 
+    // Compares every pair of loops of the sheet body for faces lying on one another and keeps the curves of all
+    // regions found as one sequence (a later call replaces them). False when the body is not valid.
+    bool CheckSelfIntersection();
+    // Copies (new curves, the caller's) of the kept regions' curves: one sequence, or none. True.
+    bool GetCurvesOfSelfIntersection(CurveSeqTable& table) const;
     // The flat extras of the second stage (their bodies in formings/, chamfers/, bendgroups/, reliefs/, joints/).
     // Reference points at copies of the positions. 0, or -1 for an empty list or no flag.
     int AddReferencePoints(const QelList<QelPosition>& positions, const std::int32_t* upDown);
@@ -205,6 +210,7 @@ private:
     std::vector<std::unique_ptr<CNoxUnfReferencePoint>> referencePoints;
     std::vector<CNoxPoint*> sketchPoints;
     std::vector<std::unique_ptr<CNoxUnfMergedHole>> mergedHoles;
+    CurveSeqTable selfIntersections;
     std::vector<std::unique_ptr<CNoxUnfSMForming>> formings;
     std::vector<std::unique_ptr<CNoxUnfChamfer>> chamfers;
     std::vector<std::unique_ptr<CNoxBendReliefHole>> reliefHoles;

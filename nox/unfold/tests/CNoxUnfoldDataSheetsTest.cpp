@@ -1,6 +1,7 @@
 // The turn of the flat sheets into the unfold direction (given by a frame, by two vertices, along the longest edge
 // or along the longer side of its body) and the longest edge of the flat bodies it starts from.
 #include "nox/unfold/build/ZfSheetPlacement.h"
+#include "nox/unfold/groups/ZfFlatPairRegistry.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
@@ -16,19 +17,13 @@ using namespace nox::testing;
 
 constexpr double kAngleTol = 1e-12;
 
-class CNoxUnfoldDataSheetsTest : public UnfoldTest {
+class CNoxUnfoldDataSheetsTest : public UnfoldModelTest {
 protected:
     void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
+        UnfoldModelTest::SetUp();
         group = Made(modeler->GetCurrentModel().CreateBodyGroup());
         Data()->SetUnfoldBody(group);
     }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
     QelBody Add(const QelBody& body) {
         EXPECT_TRUE(group.AddBody(body).Ok());
         return body;
@@ -43,7 +38,6 @@ protected:
         ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(frame));
     }
 
-    std::unique_ptr<CNoxUnfoldModel> model;
     QelBodyGroup group;
 };
 
@@ -146,6 +140,62 @@ TEST_F(CNoxUnfoldDataSheetsTest, FurtherSheetsGoAboveThoseAlreadyPlaced) {
     EXPECT_TRUE(Near(point, {0, 0, 0}));
     ASSERT_EQ(zf_u_getSheetPlacement({first}, *second, false, point), 0);
     EXPECT_TRUE(Near(point, {0, 0.26, 0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CNoxUnfoldDataSheetsTest, AClosedDirectionEdgeRunsFromItsStartToItsMiddle) {
+    (void)Add(Made(qel::CreateSheetBodyFromCurves({Made(modeler->CreateCircle({0.1, 0.1, 0}, {0, 0, 1}, 0.02))}, {})));
+    SetKind(3);
+    QelEdge edge;
+    QelLoop loop;
+    ASSERT_EQ(Data()->GetLongestUnfoldEdge(edge, loop), 0);
+    ASSERT_TRUE(edge.IsClose());
+    const QelPosition start = Made(edge.GetStartPos());
+    const QelPosition middle = Made(edge.GetMidPos());
+    QelPosition point;
+    QelUnitVector axis;
+    double angle = 0.0;
+    ASSERT_EQ(Data()->GetUnfoldDirectionRotation(point, axis, angle), 0);
+    EXPECT_TRUE(Near(point, start));
+    QelVector turned = middle - start;
+    ASSERT_TRUE(turned.Rotate(angle, axis).Ok());
+    EXPECT_EQ(turned.IsParallel(QelVector(1, 0, 0)), 1);
+}
+
+TEST_F(CNoxUnfoldDataSheetsTest, ATwoVertexDirectionFollowsItsVerticesOntoTheFlat) {
+    const QelBody folded = PolygonSheet({{0, 0, 0.1}, {0.1, 0, 0.1}, {0, 0.1, 0.2}});
+    const QelBody flat = PolygonSheet({{0, 0, 0}, {0.1, 0, 0}, {0, 0.1, 0}});
+    zf_unfold_directfrm_inf frame;
+    frame.kind = 4;
+    frame.vertex1 = VertexAt(folded, {0, 0, 0.1});
+    frame.vertex2 = VertexAt(folded, {0, 0.1, 0.2});
+    frame.position = {9, 9, 9};
+    ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(frame));
+    zf_ucrpf_clear_pairs();
+    (void)zf_ucrpf_add_vertex_pair(frame.vertex1, VertexAt(flat, {0, 0, 0}));
+    EXPECT_EQ(Data()->UpdateVertexUnfoldDirection(), -1) << "the second vertex has no flat counterpart";
+    zf_unfold_directfrm_inf kept;
+    ASSERT_TRUE(Data()->GetUnfoldDirectionInfo(kept));
+    EXPECT_TRUE(Near(kept.position, {9, 9, 9}));
+
+    (void)zf_ucrpf_add_vertex_pair(frame.vertex2, VertexAt(flat, {0, 0.1, 0}));
+    ASSERT_EQ(Data()->UpdateVertexUnfoldDirection(), 0);
+    zf_unfold_directfrm_inf moved;
+    ASSERT_TRUE(Data()->GetUnfoldDirectionInfo(moved));
+    EXPECT_TRUE(Near(moved.position, {0, 0, 0}));
+    EXPECT_TRUE(Near(moved.vector, {0, 1, 0}));
+    QelPosition point;
+    QelUnitVector axis;
+    double angle = 0.0;
+    ASSERT_EQ(Data()->GetUnfoldDirectionRotation(point, axis, angle), 0);
+    EXPECT_NEAR(angle, -std::numbers::pi / 2, kAngleTol);
+
+    SetKind(3);
+    EXPECT_EQ(Data()->UpdateVertexUnfoldDirection(), 0) << "other kinds are left alone";
+    zf_ucrpf_clear_pairs();
 }
 
 } // namespace

@@ -18,18 +18,8 @@ using namespace nox::testing;
 
 constexpr double kTol = 1e-9;
 
-class ZfBendLineOfFaceTest : public UnfoldTest {
+class ZfBendLineOfFaceTest : public UnfoldModelTest {
 protected:
-    void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
-    }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
-
     // A one-face strip with the outline given; its edge from p to q is the reference edge and its unbend value w.
     CNoxUnfoldSheet* Strip(const std::vector<QelPosition>& outline, const QelPosition& p, const QelPosition& q,
                            double w, zf_battribute record = {}) {
@@ -46,7 +36,6 @@ protected:
         return sheet;
     }
 
-    std::unique_ptr<CNoxUnfoldModel> model;
     QelFace face;
 };
 

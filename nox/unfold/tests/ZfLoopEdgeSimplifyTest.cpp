@@ -223,3 +223,43 @@ TEST_F(ZfLoopEdgeSimplifyTest, APairMergeRefusesAVertexOfThreeEdges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZfLoopEdgeSimplifyTest, FoldBacks) {
+    // Three straight edges taken from their own triangles (only their lines and ends count): V1 -> V2 -> V3 -> V4.
+    const auto edge = [](const QelPosition& p, const QelPosition& q) {
+        const QelBody triangle = PolygonSheet({p, q, QelPosition(p.x, p.y + 0.05, 0)});
+        return std::make_pair(EdgeBetween(triangle, p, q), triangle);
+    };
+    struct Case {
+        const char* name;
+        QelPosition v[4];
+        char flag;
+    };
+    const Case cases[] = {
+        {"forward, back, forward", {{0, 0, 0}, {0.03, 0, 0}, {0.028, 0, 0}, {0.06, 0, 0}}, 1},
+        {"middle edge not the shortest", {{0, 0, 0}, {0.03, 0, 0}, {0.0, 0, 0}, {0.01, 0, 0}}, 0},
+        {"not on one line", {{0, 0, 0}, {0.03, 0, 0}, {0.028, 0.001, 0}, {0.06, 0.001, 0}}, 0},
+        {"straight on", {{0, 0, 0}, {0.03, 0, 0}, {0.032, 0, 0}, {0.06, 0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [e1, b1] = edge(c.v[0], c.v[1]);
+        const auto [e2, b2] = edge(c.v[1], c.v[2]);
+        const auto [e3, b3] = edge(c.v[2], c.v[3]);
+        char flag = 9;
+        ASSERT_EQ(zf_u_isFoldBack(e1, e2, e3, VertexAt(b1, c.v[0]), VertexAt(b1, c.v[1]), VertexAt(b2, c.v[2]),
+                                  VertexAt(b3, c.v[3]), flag),
+                  0);
+        EXPECT_EQ(flag, c.flag);
+    }
+    // A sheet of four edges, or a vertex list of fewer than four, is left alone.
+    const QelBody square = PolygonSheet({{0, 0, 0}, {0.05, 0, 0}, {0.05, 0.05, 0}, {0, 0.05, 0}});
+    EXPECT_EQ(zf_u_removeFoldBackSpikes(square, {}, 0), 0);
+    EXPECT_EQ(zf_u_removeFoldBackSpikes(square, qel::testing::VerticesOf(square), modeler->GenTempAttributeId()), 0);
+    EXPECT_EQ(FacesOf(square).front().GetNumEdges(), 4);
+    EXPECT_EQ(zf_u_removeFoldBackSpikes(QelBody(), {}, 0), -1);
+}
+
+} // namespace

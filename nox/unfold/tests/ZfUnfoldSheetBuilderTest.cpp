@@ -10,6 +10,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelLoop.h"
@@ -40,27 +41,20 @@ struct Lines {
     std::vector<double> length;
 };
 
-class ZfUnfoldSheetBuilderTest : public UnfoldTest {
+class ZfUnfoldSheetBuilderTest : public UnfoldModelTest {
 protected:
     void SetUp() override {
-        UnfoldTest::SetUp();
-        Fresh();
+        UnfoldModelTest::SetUp();
+        ASSERT_TRUE(model->SetUnfoldType_SheetMetal());
+        PrepareFlatSheets();
     }
     // A new unfold run (the cases of a table each start one): its own data and unfold body group.
     void Fresh() {
         model.reset();
         model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
         ASSERT_TRUE(model->SetUnfoldType_SheetMetal());
-        Data()->SetUnfoldBody(Made(modeler->GetCurrentModel().CreateBodyGroup()));
-        zf_unfold_directfrm_inf direction;
-        direction.kind = 3; // along the longest edge: what the first stage records without a request
-        ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(direction));
+        PrepareFlatSheets();
     }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
 
     // The raw sheet of the pieces laid one after the other from `origin` along the direction at `angle` (radians)
     // in the plane, `height` wide, glued at their common sides. A bend strip's record names its side towards the
@@ -156,8 +150,6 @@ protected:
         // A sheet may come out turned half round: the distance from whichever side is the left one.
         return std::min(at, length - at);
     }
-
-    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 TEST_F(ZfUnfoldSheetBuilderTest, GluedStripsBecomeOneFaceWithBendLinesAlongTheLongestEdge) {
@@ -353,6 +345,55 @@ TEST_F(ZfUnfoldSheetBuilderTest, ThreeEdgeVerticesOfTheSeams) {
     QelList<QelVertex> none;
     ASSERT_EQ(zf_u_GetThreeEdgeVertices({}, 0, none), 0);
     EXPECT_TRUE(none.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZfUnfoldSheetBuilderTest, TheSelfIntersectionCheckFindsNothingOnAPlainSheet) {
+    AddKFactorMaterial();
+    EditConditions([](tagSJxUnfCon& row) { row.ChkInt = 1; });
+    Data()->SetMaterialName(kMaterial);
+    ASSERT_TRUE(Data()->LoadUnfoldCondition());
+    bool on = false;
+    ASSERT_EQ(zjx_getunfcon_chkint(&on), 0);
+    ASSERT_TRUE(on);
+    CNoxUnfoldSheet* sheet = RawSheet({{0.030}, {kBA90, true}, {0.040}, {kBA90, true}, {0.030}});
+    const std::size_t before = Records().size();
+    ASSERT_EQ(zf_u_BuildUnfoldSheets(*Data()), 0);
+    EXPECT_EQ(Records().size(), before) << LogText();
+    CNoxUnfoldSheet::CurveSeqTable kept;
+    ASSERT_TRUE(sheet->GetCurvesOfSelfIntersection(kept));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZfUnfoldSheetBuilderTest, ASheetLeftInSeveralFacesFailsUnlessSplinesAreKept) {
+    AddKFactorMaterial();
+    struct Case {
+        short splineCorrectType;
+        int result;
+        std::size_t faces;
+    };
+    const Case cases[] = {{0, -1, 2}, {2, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.splineCorrectType);
+        Fresh();
+        EditConditions([&](tagSJxUnfCon& row) { row.SplineCorrectType = c.splineCorrectType; });
+        Data()->SetMaterialName(kMaterial);
+        ASSERT_TRUE(Data()->LoadUnfoldCondition());
+        CNoxUnfoldSheet* sheet = RawSheet({{0.050}, {kBA90, true}, {0.030}});
+        // The second seam is not marked: only the first is merged away.
+        const QelEdge second = EdgeBetween(sheet->GetSheetBody(), {0.050 + kBA90, 0, 0}, {0.050 + kBA90, kW, 0});
+        ASSERT_TRUE(second.DeleteAttribute(nox::kAttrConnectEdge).Ok());
+        EXPECT_EQ(zf_u_BuildUnfoldSheets(*Data()), c.result);
+        EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), c.faces);
+    }
 }
 
 } // namespace
