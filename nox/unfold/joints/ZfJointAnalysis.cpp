@@ -6,6 +6,7 @@
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelCodes.h"
@@ -375,9 +376,6 @@ void CNoxUnfoldSheet::SetJointData(CNoxJoint* joint) {
 }
 
 bool CNoxUnfoldSheet::GetJoints(std::vector<CNoxJoint*>& out) const {
-    out.clear();
-    for (const auto& joint : joints) {
-        out.push_back(joint.get());
-    }
+    nox::ListOwned(joints, out);
     return true;
 }

@@ -1,6 +1,7 @@
 // The bend relief holes of the flat sheets.
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "nox/unfold/reliefs/ZfReliefHoles.h"
 #include "platform/qel/FRInterval.h"
@@ -199,9 +200,6 @@ CNoxBendReliefHole* CNoxUnfoldSheet::SetReliefHole(const QelPosition& centre, co
 }
 
 bool CNoxUnfoldSheet::GetBendReliefHoles(std::vector<CNoxBendReliefHole*>& out) const {
-    out.clear();
-    for (const auto& hole : reliefHoles) {
-        out.push_back(hole.get());
-    }
+    nox::ListOwned(reliefHoles, out);
     return true;
 }
