@@ -263,19 +263,11 @@ int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const
         p1 = start.Value();
         p2 = middle.Value();
     } else {
-        // The fixed edge's ends in the order the loop runs it: the pair's vertex is where the edge ends.
-        std::size_t at = pairs.size();
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].GetEdge() == fixedEdge) {
-                at = i;
-                break;
-            }
-        }
-        if (at == pairs.size()) {
+        QelVertex first;
+        QelVertex last;
+        if (zjx_get_edgevertex_inloop(outer.Value(), fixedEdge, first, last) != 0) {
             return -1;
         }
-        const QelVertex last = pairs[at].GetVertex();
-        const QelVertex first = zf_uget_edge_far_vertex(fixedEdge, last);
         const QelReturn<QelPosition> a = first.GetPoint();
         const QelReturn<QelPosition> b = last.GetPoint();
         if (!a.Ok() || !b.Ok()) {
