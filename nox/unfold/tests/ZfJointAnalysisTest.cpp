@@ -4,6 +4,7 @@
 #include "nox/unfold/tests/FlatExtrasTestSupport.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -13,12 +14,21 @@ using namespace nox::testing;
 class ZfJointAnalysisTest : public FlatExtrasTest {
 protected:
     // A sheet of 80 x 40 mm whose outline runs through the curves given (closed, counter-clockwise).
-    CNoxUnfoldSheet* SheetOf(const QelList<QelCurve>& outline) {
-        const QelBody body = Made(qel::CreateSheetBodyFromCurves(outline, {}));
-        for (const QelCurve& curve : outline) {
-            (void)curve.Delete(); // the body has its own
+    CNoxUnfoldSheet* SheetOf(const QelList<QelCurve>& outline, const QelList<QelCurve>& hole) {
+        const QelBody body = Made(qel::CreateSheetBodyFromCurves(
+            outline, hole.empty() ? QelList<QelList<QelCurve>>() : QelList<QelList<QelCurve>>{hole}));
+        for (const QelList<QelCurve>& curves : {outline, hole}) {
+            for (const QelCurve& curve : curves) {
+                (void)curve.Delete(); // the body has its own
+            }
         }
         return Data()->GenerateUnfoldSheet(body);
+    }
+    // A circle as two half circles, clockwise as a hole runs.
+    QelList<QelCurve> HalfCircles(const QelPosition& centre, double radius) const {
+        const QelPosition left{centre.x - radius, centre.y, 0};
+        const QelPosition right{centre.x + radius, centre.y, 0};
+        return {Arc(centre, radius, left, right), Arc(centre, radius, right, left)};
     }
     QelCurve Line(const QelPosition& a, const QelPosition& b) const { return Made(modeler->CreateLineSegment(a, b)); }
     QelCurve Arc(const QelPosition& centre, double radius, const QelPosition& from, const QelPosition& to) const {
@@ -51,7 +61,7 @@ TEST_F(ZfJointAnalysisTest, NothingToJoinAnswersZero) {
 
 // A notch of the joint radius centred on a straight edge becomes a joint of type 1 at its centre and the edge is
 // straight again; a corner rounded with the joint radius becomes a joint of type 2 at the corner, which is sharp
-// again; an arc of another radius stays.
+// again; an arc of another radius stays, and so does a round hole of the joint radius held as two half circles.
 TEST_F(ZfJointAnalysisTest, NotchesBecomeJoints) {
     constexpr double r = 0.0005;
     struct Case {
@@ -83,6 +93,14 @@ TEST_F(ZfJointAnalysisTest, NotchesBecomeJoints) {
          {nox::kJointAtCorner},
          {0.08, 0, 0},
          4},
+        {"round hole of the joint radius in two halves",
+         [&] {
+             return QelList<QelCurve>{Line({0, 0, 0}, {0.08, 0, 0}), Line({0.08, 0, 0}, {0.08, 0.04, 0}),
+                                      Line({0.08, 0.04, 0}, {0, 0.04, 0}), Line({0, 0.04, 0}, {0, 0, 0})};
+         },
+         {},
+         {},
+         6},
         {"notch of another radius",
          [&] {
              return QelList<QelCurve>{
@@ -101,7 +119,8 @@ TEST_F(ZfJointAnalysisTest, NotchesBecomeJoints) {
             row.WireJoint = 1;
             row.WireJointSize = 0.5;
         });
-        CNoxUnfoldSheet* sheet = SheetOf(c.outline());
+        const bool withHole = std::string(c.name).find("hole") != std::string::npos;
+        CNoxUnfoldSheet* sheet = SheetOf(c.outline(), withHole ? HalfCircles({0.02, 0.02, 0}, r) : QelList<QelCurve>());
         EXPECT_EQ(zf_ujoint_analyze(*sheet), 0);
         std::vector<CNoxJoint*> joints;
         ASSERT_TRUE(sheet->GetJoints(joints));
