@@ -4,6 +4,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZfCurveTables.h"
 #include "platform/qel/QelModeler.h"
 
@@ -26,10 +27,7 @@ CNoxUnfChamferInfo* CNoxUnfoldModel::SetUnfChamferInfo(const zrl::WStr& name, co
 }
 
 void CNoxUnfoldModel::GetUnfChamferInfo(std::vector<CNoxUnfChamferInfo*>& out) const {
-    out.clear();
-    for (const auto& info : chamferInfos) {
-        out.push_back(info.get());
-    }
+    nox::ListOwned(chamferInfos, out);
 }
 
 void CNoxUnfoldModel::AddScriberSketch(CNoxScriberSketch* sketch) {
@@ -39,10 +37,7 @@ void CNoxUnfoldModel::AddScriberSketch(CNoxScriberSketch* sketch) {
 }
 
 void CNoxUnfoldModel::GetScriberSketchs(std::vector<CNoxScriberSketch*>& out) const {
-    out.clear();
-    for (const auto& sketch : scriberSketches) {
-        out.push_back(sketch.get());
-    }
+    nox::ListOwned(scriberSketches, out);
 }
 
 CNoxUnfChamfer* CNoxUnfoldSheet::SetUnfChamfer(const zrl::WStr& name, const QelFace& face,
@@ -57,10 +52,7 @@ CNoxUnfChamfer* CNoxUnfoldSheet::SetUnfChamfer(const zrl::WStr& name, const QelF
 }
 
 bool CNoxUnfoldSheet::GetChamfers(std::vector<CNoxUnfChamfer*>& out) const {
-    out.clear();
-    for (const auto& chamfer : chamfers) {
-        out.push_back(chamfer.get());
-    }
+    nox::ListOwned(chamfers, out);
     return true;
 }
 

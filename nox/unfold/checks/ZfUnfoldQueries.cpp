@@ -45,6 +45,26 @@ QelBox LoopBox(const QelLoop& loop) {
     return box;
 }
 
+// True when the test holds for the trimmed curve of some edge of the loop (edges in loop order).
+template <class Test> bool AnyLoopEdge(const QelLoop& loop, Test test) {
+    QelList<QelEdgeVertex> pairs;
+    if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+        return false;
+    }
+    for (const QelEdgeVertex& pair : pairs) {
+        const QelReturn<QelCurve> trimmed = pair.GetEdge().GetTrimmedCurve();
+        if (!trimmed.Ok()) {
+            continue;
+        }
+        const bool hit = test(trimmed.Value());
+        (void)trimmed.Value().Delete(); // a free copy of ours
+        if (hit) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QelBox CurveBox(const QelCurve& curve) {
     QelBox box;
     (void)curve.GetBoundBox(box); // an empty box meets nothing
@@ -296,23 +316,13 @@ int zf_uchk_loop_curve_intersect(const QelLoop& loop, const QelCurve& curve, std
     if (!BoxesMeet(LoopBox(loop), CurveBox(curve))) {
         return 0;
     }
-    QelList<QelEdgeVertex> pairs;
-    if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
-        return 0;
-    }
-    for (const QelEdgeVertex& pair : pairs) {
-        const QelReturn<QelCurve> trimmed = pair.GetEdge().GetTrimmedCurve();
-        if (!trimmed.Ok()) {
-            continue;
-        }
-        QelList<QelPosition> points;
-        const bool meet = Meet(curve, trimmed.Value(), points);
-        (void)trimmed.Value().Delete(); // a free copy of ours
-        if (meet) {
-            flag = 1;
-            return 0;
-        }
-    }
+    flag = AnyLoopEdge(loop,
+                       [&](const QelCurve& edgeCurve) {
+                           QelList<QelPosition> points;
+                           return Meet(curve, edgeCurve, points);
+                       })
+               ? 1
+               : 0;
     return 0;
 }
 
@@ -347,23 +357,14 @@ int zf_uchk_loop_loop_intersect(const QelLoop& first, const QelLoop& second, std
     if (!BoxesMeet(LoopBox(first), LoopBox(second))) {
         return 0;
     }
-    QelList<QelEdgeVertex> pairs;
-    if (!second.GetEdgeVertexPairs(pairs).Ok()) {
-        return 0;
-    }
-    for (const QelEdgeVertex& pair : pairs) {
-        const QelReturn<QelCurve> trimmed = pair.GetEdge().GetTrimmedCurve();
-        if (!trimmed.Ok()) {
-            continue;
-        }
-        std::uint8_t hit = 0;
-        (void)zf_uchk_loop_curve_intersect(first, trimmed.Value(), hit); // always 0
-        (void)trimmed.Value().Delete();                                  // a free copy of ours
-        if (hit != 0) {
-            flag = 1;
-            return 0;
-        }
-    }
+    flag = AnyLoopEdge(second,
+                       [&](const QelCurve& edgeCurve) {
+                           std::uint8_t hit = 0;
+                           (void)zf_uchk_loop_curve_intersect(first, edgeCurve, hit); // always 0
+                           return hit != 0;
+                       })
+               ? 1
+               : 0;
     return 0;
 }
 
@@ -417,6 +418,22 @@ int zf_uget_loop_next2_edges(const QelEdge& edge, const QelVertex& vertex, QelEd
         return -1;
     }
     return 0;
+}
+
+int zjx_get_edgevertex_inloop(const QelLoop& loop, const QelEdge& edge, QelVertex& first, QelVertex& second) {
+    QelList<QelEdgeVertex> pairs;
+    if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
+        return -1;
+    }
+    for (const QelEdgeVertex& pair : pairs) {
+        if (pair.GetEdge() == edge) {
+            // The pair's vertex is where the loop leaves the edge.
+            second = pair.GetVertex();
+            first = zf_uget_edge_far_vertex(edge, second);
+            return 0;
+        }
+    }
+    return -1;
 }
 
 int zf_uget_loop_meet_vertex(const QelEdge& edge, const QelVertex& vertex, const QelEdge& target, QelVertex& meet) {

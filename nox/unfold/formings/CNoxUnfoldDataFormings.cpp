@@ -30,9 +30,10 @@ constexpr double kCrossingCompareFactor = 1000.0;
 constexpr std::int32_t kPunchFront = 1;
 constexpr std::int32_t kPunchBack = 2;
 
-double MeasuredLength(const QelCurve& curve) {
+// The length of a bounded curve or an edge, measured at the fine tolerance.
+template <class Measured> double MeasuredLength(const Measured& measured) {
     CNoxSetTolerance fine(kFineLengthFactor);
-    const QelReturn<double> length = curve.GetLength();
+    const QelReturn<double> length = measured.GetLength();
     return length.Ok() ? length.Value() : 0.0;
 }
 
@@ -94,8 +95,7 @@ int CNoxUnfoldData::GetBendLineOnUnfoldBody(const CNoxUnfBend& bend, QelPosition
                     (void)curve.Value().Delete(); // our copy
                     continue;
                 }
-                const QelReturn<double> edgeLength = edge.GetLength();
-                const double shortest = std::min(lineLength, edgeLength.Ok() ? edgeLength.Value() : 0.0);
+                const double shortest = std::min(lineLength, MeasuredLength(edge));
                 double tolerance = kCrossingToleranceStart * modeler->GetTolerance();
                 while (kCrossingToleranceStep * tolerance > shortest && tolerance >= kCrossingToleranceFloor) {
                     tolerance /= kCrossingToleranceStep;

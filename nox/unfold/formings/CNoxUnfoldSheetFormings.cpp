@@ -2,6 +2,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/formings/ZfFlatFormings.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZfCurveTables.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
@@ -143,23 +144,9 @@ CNoxUnfoldSheet::SetUnfoldFormInfo(std::int32_t groupNumber, const zrl::WStr& na
     {
         const CNoxSetCurrentFrame current(frame.Value());
         // The forming keeps copies; the tables handed over are deleted here whatever happens.
-        const auto place = [](CurveSeqTable& table, bool skipInvalid) {
-            for (QelList<QelCurve>& sequence : table) {
-                for (QelCurve& curve : sequence) {
-                    if (skipInvalid && !curve.IsValid()) {
-                        continue;
-                    }
-                    const QelReturn<QelCurve> placed = curve.TransformToCurrentFrame();
-                    if (!placed.Ok()) {
-                        return false;
-                    }
-                    (void)curve.Delete(); // replaced by the placed copy
-                    curve = placed.Value();
-                }
-            }
-            return true;
-        };
-        const bool placed = place(sketch, false) && place(front, true) && place(back, true);
+        const bool placed = zf_uplace_curve_table_in_current_frame(sketch, false) &&
+                            zf_uplace_curve_table_in_current_frame(front, true) &&
+                            zf_uplace_curve_table_in_current_frame(back, true);
         if (placed) {
             forming->SetCvsqtab_skt(sketch);
             forming->SetCvsqtab_f(front);
@@ -182,10 +169,7 @@ CNoxUnfoldSheet::SetUnfoldFormInfo(std::int32_t groupNumber, const zrl::WStr& na
 }
 
 bool CNoxUnfoldSheet::GetFormings(std::vector<CNoxUnfSMForming*>& out) const {
-    out.clear();
-    for (const auto& forming : formings) {
-        out.push_back(forming.get());
-    }
+    nox::ListOwned(formings, out);
     return true;
 }
 

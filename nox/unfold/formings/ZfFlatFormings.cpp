@@ -29,25 +29,6 @@ bool IsLeadByte(unsigned char c) {
 constexpr unsigned char kWideBlankLead = 0x81;
 constexpr unsigned char kWideBlankTrail = 0x40;
 
-// Every curve of the table replaced by its copy placed from its own frame into the current one; false at the first
-// that cannot be placed (the ones before stay replaced). Invalid curves are passed over when `skipInvalid`.
-bool PlaceTableInCurrentFrame(QelList<QelList<QelCurve>>& table, bool skipInvalid) {
-    for (QelList<QelCurve>& sequence : table) {
-        for (QelCurve& curve : sequence) {
-            if (skipInvalid && !curve.IsValid()) {
-                continue;
-            }
-            const QelReturn<QelCurve> placed = curve.TransformToCurrentFrame();
-            if (!placed.Ok()) {
-                return false;
-            }
-            (void)curve.Delete(); // the replaced copy; its place takes the new curve
-            curve = placed.Value();
-        }
-    }
-    return true;
-}
-
 QelList<QelList<QelCurve>> CopyTable(const QelList<QelList<QelCurve>>& table) {
     QelList<QelList<QelCurve>> copy;
     if (!QelModeler::Instance()->CopyCurveSeqTable(table, copy).Ok()) {
@@ -132,6 +113,23 @@ void zf_utransform_curve_table(QelList<QelList<QelCurve>>& table, const QelTrans
     }
 }
 
+bool zf_uplace_curve_table_in_current_frame(QelList<QelList<QelCurve>>& table, bool skipInvalid) {
+    for (QelList<QelCurve>& sequence : table) {
+        for (QelCurve& curve : sequence) {
+            if (skipInvalid && !curve.IsValid()) {
+                continue;
+            }
+            const QelReturn<QelCurve> placed = curve.TransformToCurrentFrame();
+            if (!placed.Ok()) {
+                return false;
+            }
+            (void)curve.Delete(); // the replaced copy; its place takes the new curve
+            curve = placed.Value();
+        }
+    }
+    return true;
+}
+
 void zf_utransform_position_list(QelList<QelPosition>& positions, const QelTransf& transform) {
     for (QelPosition& position : positions) {
         position = transform.Apply(position);
@@ -195,9 +193,9 @@ int zf_uset_flat_forminfos(const std::vector<CNoxSMFormInfo*>& infos, CNoxUnfold
         }
         {
             const CNoxSetCurrentFrame current(frame);
-            if (!PlaceTableInCurrentFrame(sketch, false) ||
-                (info->IsScriberSketch() && (!PlaceTableInCurrentFrame(info->GetCvsqtab_f(), false) ||
-                                             !PlaceTableInCurrentFrame(info->GetCvsqtab_b(), false)))) {
+            if (!zf_uplace_curve_table_in_current_frame(sketch, false) ||
+                (info->IsScriberSketch() && (!zf_uplace_curve_table_in_current_frame(info->GetCvsqtab_f(), false) ||
+                                             !zf_uplace_curve_table_in_current_frame(info->GetCvsqtab_b(), false)))) {
                 zf_udel_cvseqtab(sketch);
                 return -1;
             }
@@ -265,19 +263,11 @@ int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const
         p1 = start.Value();
         p2 = middle.Value();
     } else {
-        // The fixed edge's ends in the order the loop runs it: the pair's vertex is where the edge ends.
-        std::size_t at = pairs.size();
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].GetEdge() == fixedEdge) {
-                at = i;
-                break;
-            }
-        }
-        if (at == pairs.size()) {
+        QelVertex first;
+        QelVertex last;
+        if (zjx_get_edgevertex_inloop(outer.Value(), fixedEdge, first, last) != 0) {
             return -1;
         }
-        const QelVertex last = pairs[at].GetVertex();
-        const QelVertex first = zf_uget_edge_far_vertex(fixedEdge, last);
         const QelReturn<QelPosition> a = first.GetPoint();
         const QelReturn<QelPosition> b = last.GetPoint();
         if (!a.Ok() || !b.Ok()) {

@@ -45,6 +45,10 @@ ZRL_EXPORT int zf_ucalc_center_punch_points(const QelPosition& start, const QelP
 // transformed stays).
 ZRL_EXPORT void zf_utransform_curve_table(QelList<QelList<QelCurve>>& table, const QelTransf& transform);
 ZRL_EXPORT void zf_utransform_position_list(QelList<QelPosition>& positions, const QelTransf& transform);
+// Every curve of the table replaced by its copy placed from its own frame into the current one (the old curve
+// deleted); invalid curves are passed over when `skipInvalid`. False at the first curve that cannot be placed (the
+// ones before stay replaced).
+ZRL_EXPORT bool zf_uplace_curve_table_in_current_frame(QelList<QelList<QelCurve>>& table, bool skipInvalid);
 // `endsWithSeparator` 1 when the narrow (code page 932) text, scanned to `length` bytes or its end, ends in a
 // backslash followed by nothing but blanks. 0.
 ZRL_EXPORT int zf_uchk_path_ends_with_separator(const std::string& text, int length, int& endsWithSeparator);

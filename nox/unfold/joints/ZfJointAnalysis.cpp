@@ -6,6 +6,7 @@
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelCodes.h"
@@ -230,10 +231,11 @@ int zf_ujoint_trace_ArcChain(const QelEdge& previous, const QelCurve& reference,
     bool continues = false;
     {
         const Relaxed relaxed;
-        // Arcs of one notch share centre, radius and axis line; the axis of a flat sheet's arcs is its normal or
-        // the reverse of it.
+        // The chain goes on only through an arc of the same centre and radius about another axis. Every arc of a
+        // flat sheet turns about the sheet normal, so there a chain never grows: a round hole of the joint radius
+        // held as two half circles is no notch and must not fail the search (a chain of two edges would).
         continues =
-            a.centre == b.centre && std::fabs(a.radius - b.radius) <= FR_KERN_RESABS && a.axis.IsParallel(b.axis) != 0;
+            a.centre == b.centre && std::fabs(a.radius - b.radius) <= FR_KERN_RESABS && a.axis.IsParallel(b.axis) == 0;
     }
     if (!continues) {
         return 0;
@@ -375,9 +377,6 @@ void CNoxUnfoldSheet::SetJointData(CNoxJoint* joint) {
 }
 
 bool CNoxUnfoldSheet::GetJoints(std::vector<CNoxJoint*>& out) const {
-    out.clear();
-    for (const auto& joint : joints) {
-        out.push_back(joint.get());
-    }
+    nox::ListOwned(joints, out);
     return true;
 }

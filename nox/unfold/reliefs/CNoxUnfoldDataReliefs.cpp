@@ -1,6 +1,7 @@
 // The bend relief holes of the flat sheets.
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/model/OwnedList.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "nox/unfold/reliefs/ZfReliefHoles.h"
 #include "platform/qel/FRInterval.h"
@@ -18,6 +19,7 @@ namespace {
 // The running minimum of the face areas starts here.
 constexpr double kAreaSearchStart = 1e8;
 constexpr int kDiameterAsThicknessFactor = 1;
+constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kArcKindAtRoundedReliefs = 2;
 
 QelPlane SheetPlane() {
@@ -25,6 +27,17 @@ QelPlane SheetPlane() {
 }
 
 } // namespace
+
+double zsf_relhole_Radius(const zjx_relief_hole& setting, double thickness) {
+    // The setting holds the column divided by 1000: as a factor it is the column itself times the thickness.
+    double diameter = setting.diameterValType == kDiameterAsThicknessFactor
+                          ? thickness * setting.diameter * kMillimetresPerMetre
+                          : setting.diameter;
+    if (diameter < thickness - FR_KERN_RESABS) {
+        diameter = thickness;
+    }
+    return diameter * 0.5;
+}
 
 int zsf_relhole_MakeCircle(const QelPosition& position, double radius, const QelPlane& plane, stNoxCircle& circle) {
     if (radius <= 0.0 || !(plane.IsOnPlane(position))) {
@@ -161,12 +174,7 @@ int CNoxUnfoldData::CreateBendReliefHoles() {
     if (zjx_getrelhol_unfolddata(this, setting) == -1) {
         return 0;
     }
-    double diameter = setting.diameterValType == kDiameterAsThicknessFactor ? thickness * setting.diameter * 1000.0
-                                                                            : setting.diameter;
-    if (diameter < thickness - FR_KERN_RESABS) {
-        diameter = thickness;
-    }
-    const double radius = diameter * 0.5;
+    const double radius = zsf_relhole_Radius(setting, thickness);
     if (sheets.empty()) {
         return -1;
     }
@@ -199,9 +207,6 @@ CNoxBendReliefHole* CNoxUnfoldSheet::SetReliefHole(const QelPosition& centre, co
 }
 
 bool CNoxUnfoldSheet::GetBendReliefHoles(std::vector<CNoxBendReliefHole*>& out) const {
-    out.clear();
-    for (const auto& hole : reliefHoles) {
-        out.push_back(hole.get());
-    }
+    nox::ListOwned(reliefHoles, out);
     return true;
 }

@@ -14,6 +14,11 @@
 #include "platform/qel/QelVector.h"
 
 class CNoxUnfoldSheet;
+struct zjx_relief_hole;
+
+// The radius of the relief holes: the diameter of the setting (a length, or with diameter kind 1 a factor of the
+// thickness), at least the thickness, halved.
+ZRL_EXPORT double zsf_relhole_Radius(const zjx_relief_hole& setting, double thickness);
 
 // The hole circle at the position on the plane, its axis the plane's reversed normal. 0, or -1 when the position
 // is not on the plane or the radius is not positive.

@@ -1,6 +1,8 @@
 // Chamfer information kept on the unfold model and placed on the sheets as flat chamfers.
 #include "nox/unfold/chamfers/CNoxUnfChamfer.h"
 
+#include "nox/unfold/chamfers/ZfFillChamferSketches.h"
+
 #include "nox/unfold/tests/FlatExtrasTestSupport.h"
 
 #include <vector>
@@ -79,6 +81,72 @@ TEST_F(CNoxUnfChamferTest, PlacesTheInfosOfTheFaceOnly) {
     // Shifted by 0.01 along x, then turned a quarter about z: (0.01, 0) -> (0, 0.01), (0.02, 0) -> (0, 0.02).
     EXPECT_TRUE(Near(start, {0, 0.01, 0}, kTol));
     EXPECT_TRUE(Near(end, {0, 0.02, 0}, kTol));
+}
+
+// The chamfer sketches of a filled region: none without chamfer data; two faces of equal data on one curve become
+// the near and the far side; a face of type 3 takes its top straight edge along x, projected onto the plane; a
+// direction other than 1 or 2, or a planar face that is no plane, registers nothing and fails.
+TEST_F(CNoxUnfChamferTest, ChamferSketchesOfAFilledRegion) {
+    const QelFace planar = FacesOf(PolygonSheet({{0, 0, 0}, {0.04, 0, 0}, {0.04, 0.02, 0}, {0, 0.02, 0}})).front();
+    const QelFace first =
+        FacesOf(PolygonSheet({{0, 0.02, 0}, {0.04, 0.02, 0}, {0.04, 0.022, 0.002}, {0, 0.022, 0.002}})).front();
+    const QelFace second = FacesOf(PolygonSheet({{0, 0.03, 0}, {0.04, 0.03, 0.001}, {0.04, 0.032, 0.003}})).front();
+    CNoxSMChamfer* chamfer = nullptr;
+    ASSERT_TRUE(model->GenerateChamfer({first, second}, chamfer));
+    zf_ufill_region region;
+    region.faces = {first, second};
+    region.count = 2;
+    region.nearCurve = Made(modeler->CreateLineSegment({0, 0.02, 0}, {0.04, 0.02, 0}));
+    region.origin = {0, 0.02, 0};
+    std::vector<CNoxUnfChamferInfo*> infos;
+
+    EXPECT_EQ(zf_ufill_chamfer_sketches(*model, planar, region, *chamfer), 0);
+    model->GetUnfChamferInfo(infos);
+    EXPECT_TRUE(infos.empty());
+
+    const zsf_chamfer_data paired{0.002, 0.002, 0.785, 1, 1};
+    ASSERT_TRUE(chamfer->SetChamferData(first, paired));
+    ASSERT_TRUE(chamfer->SetChamferData(second, paired));
+    EXPECT_EQ(zf_ufill_chamfer_sketches(*model, planar, region, *chamfer), 0);
+    model->GetUnfChamferInfo(infos);
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0]->GetDirection(), 1);
+    EXPECT_EQ(infos[1]->GetDirection(), 2);
+    for (const CNoxUnfChamferInfo* info : infos) {
+        EXPECT_EQ(info->GetFormingName(), u"chamferskt");
+        EXPECT_EQ(info->GetOnFace(), planar);
+        EXPECT_EQ(info->GetUpDownFlg(), 1);
+        EXPECT_EQ(info->GetLineType(), 2);
+        EXPECT_FALSE(info->IsSolidLine());
+    }
+
+    const zsf_chamfer_data alongX{0.001, 0.001, 0.785, 3, 0};
+    ASSERT_TRUE(chamfer->SetChamferData(first, alongX));
+    ASSERT_TRUE(chamfer->SetChamferData(second, zsf_chamfer_data{0.001, 0.001, 0.785, 2, 1}));
+    EXPECT_EQ(zf_ufill_chamfer_sketches(*model, planar, region, *chamfer), 0);
+    model->GetUnfChamferInfo(infos);
+    ASSERT_EQ(infos.size(), 4u);
+    QelList<QelList<QelCurve>>& sketch = infos[2]->GetCvsqtab_skt();
+    ASSERT_EQ(sketch.size(), 1u);
+    QelPosition a;
+    QelPosition b;
+    ASSERT_TRUE(sketch.front().front().GetEndPositions(a, b).Ok());
+    // The higher of the first face's two edges along x, projected onto z = 0.
+    EXPECT_NEAR(a.y, 0.022, kTol);
+    EXPECT_NEAR(a.z, 0.0, kTol);
+
+    ASSERT_TRUE(chamfer->SetChamferData(second, zsf_chamfer_data{0.001, 0.001, 0.785, 2, 3}));
+    EXPECT_EQ(zf_ufill_chamfer_sketches(*model, planar, region, *chamfer), -1);
+    model->GetUnfChamferInfo(infos);
+    EXPECT_EQ(infos.size(), 4u);
+
+    QelFace cylinder;
+    for (const QelFace& face : FacesOf(Import(zrl::testing::LBracket()))) {
+        cylinder = face.IsCylinder() ? face : cylinder;
+    }
+    EXPECT_EQ(zf_ufill_chamfer_sketches(*model, cylinder, region, *chamfer), -1);
+    model->GetUnfChamferInfo(infos);
+    EXPECT_EQ(infos.size(), 4u);
 }
 
 } // namespace

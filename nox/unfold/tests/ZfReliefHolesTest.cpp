@@ -2,7 +2,7 @@
 // positions.
 #include "nox/unfold/reliefs/ZfReliefHoles.h"
 
-#include "datastore/tables/optn/unfold/SJxRelHol.h"
+#include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
 #include "nox/unfold/tests/FlatExtrasTestSupport.h"
 
 #include <numbers>
@@ -37,6 +37,29 @@ TEST_F(ZfReliefHolesTest, NoHoleToMakeAnswersZero) {
         EXPECT_TRUE(holes.empty());
         EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), 1u);
         EXPECT_EQ(EdgesOf(sheet->GetSheetBody()).size(), 4u);
+    }
+}
+
+// The hole diameter: a length, or a factor of the thickness; never below the thickness.
+TEST_F(ZfReliefHolesTest, HoleRadius) {
+    struct Case {
+        const char* name;
+        int kind;
+        double column; // as stored, millimetres or a factor
+        double radius;
+    };
+    const Case cases[] = {
+        {"a length", 0, 3.0, 0.0015},
+        {"a length below the thickness", 0, 1.0, 0.001},
+        {"a factor of 1.5", 1, 1.5, 0.0015},
+        {"a factor below 1", 1, 0.5, 0.001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zjx_relief_hole setting;
+        setting.diameterValType = c.kind;
+        setting.diameter = c.column / 1000.0;
+        EXPECT_NEAR(zsf_relhole_Radius(setting, 0.002), c.radius, kTol);
     }
 }
 
