@@ -420,22 +420,6 @@ int zf_uget_loop_next2_edges(const QelEdge& edge, const QelVertex& vertex, QelEd
     return 0;
 }
 
-int zjx_get_edgevertex_inloop(const QelLoop& loop, const QelEdge& edge, QelVertex& first, QelVertex& second) {
-    QelList<QelEdgeVertex> pairs;
-    if (!loop.GetEdgeVertexPairs(pairs).Ok()) {
-        return -1;
-    }
-    for (const QelEdgeVertex& pair : pairs) {
-        if (pair.GetEdge() == edge) {
-            // The pair's vertex is where the loop leaves the edge.
-            second = pair.GetVertex();
-            first = zf_uget_edge_far_vertex(edge, second);
-            return 0;
-        }
-    }
-    return -1;
-}
-
 int zf_uget_loop_meet_vertex(const QelEdge& edge, const QelVertex& vertex, const QelEdge& target, QelVertex& meet) {
     meet = QelVertex();
     QelEdge first;

@@ -6,6 +6,7 @@
 // modeller tolerance at 100 times its value.
 #pragma once
 
+#include "nox/unfold/groups/ZjxEdgeOrder.h"
 #include "platform/base/Export.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCurve.h"
@@ -75,8 +76,6 @@ ZRL_EXPORT int zf_uget_loop_next_edge(const QelEdge& edge, const QelVertex& vert
                                       QelVertex& nextVertex);
 ZRL_EXPORT int zf_uget_loop_next2_edges(const QelEdge& edge, const QelVertex& vertex, QelEdge& first,
                                         QelVertex& firstVertex, QelEdge& second);
-// The end vertices of the edge in the order the loop runs it. 0, or -1 when the edge is not on the loop.
-ZRL_EXPORT int zjx_get_edgevertex_inloop(const QelLoop& loop, const QelEdge& edge, QelVertex& first, QelVertex& second);
 // The vertex at which the walk from (edge, vertex) reaches `target` within two steps; empty when it does not.
 ZRL_EXPORT int zf_uget_loop_meet_vertex(const QelEdge& edge, const QelVertex& vertex, const QelEdge& target,
                                         QelVertex& meet);

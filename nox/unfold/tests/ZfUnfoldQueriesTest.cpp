@@ -168,7 +168,10 @@ TEST_F(ZfUnfoldQueriesTest, WalksAlongALoop) {
     ASSERT_EQ(zjx_get_edgevertex_inloop(OuterLoop(body), right, start, end), 0);
     EXPECT_EQ(start, a);
     EXPECT_EQ(end, b);
-    EXPECT_EQ(zjx_get_edgevertex_inloop(OuterLoop(Square(1, 1, 0.01)), right, start, end), -1);
+    // A loop that does not hold the edge gives way to the edge's own outer loop.
+    EXPECT_EQ(zjx_get_edgevertex_inloop(OuterLoop(Square(1, 1, 0.01)), right, start, end), 0);
+    EXPECT_EQ(start, a);
+    EXPECT_EQ(end, b);
     // Without a vertex there is no walk.
     EXPECT_EQ(zf_uget_loop_next_edge(bottom, QelVertex(), next, nextVertex), -1);
 }
