@@ -2,6 +2,7 @@
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/develop/ZfFlatOutline.h"
 #include "nox/unfold/groups/ZfFaceGroups.h"
 #include "nox/unfold/groups/ZfFlatEdgeChecks.h"
 #include "nox/unfold/groups/ZfFlatPairRegistry.h"
@@ -84,7 +85,12 @@ bool EntryCurve(const QelCurve& stored, OwnedCurve& out) {
         return false;
     }
     out.Reset(inFrame.Value());
-    // FLATTEN-PENDING
+    int flattened = 0;
+    QelCurve flat;
+    (void)zf_ucrpf_flatten_curve(out.Get(), flattened, flat); // always true
+    if (flattened != 0 && flat.IsValid()) {
+        out.Reset(flat);
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/develop/ZfDevelopRecords.h"
+#include "nox/unfold/develop/ZfFlatOutline.h"
 #include "nox/unfold/groups/ZfFaceGroups.h"
 #include "nox/unfold/groups/ZfFlatEdgeChecks.h"
 #include "nox/unfold/groups/ZfFlatPairRegistry.h"
@@ -291,7 +292,7 @@ int CNoxUnfoldData::AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, con
     if (lists.empty()) {
         return -1;
     }
-    // FLATTEN-PENDING
+    (void)zf_ucrpf_flatten_curve_lists(lists); // a curve that cannot be flattened stays as it is
     const QelList<QelList<QelCurve>> inners(lists.begin() + 1, lists.end());
     const QelReturn<QelBody> made = QelModeler::Instance()->CreateSheetBodyFromCurves(lists.front(), inners);
     DeleteCurves(lists);
@@ -373,19 +374,24 @@ int zf_ucrpf_KM(CNoxUnfoldData* data, zf_uface_flat& record, const QelEdgeVertex
             lists.push_back(inner);
         }
     }
-    int lineEdge = kNoLineEdge; // FLATTEN-PENDING
+    int lineEdge = kNoLineEdge;
+    if (zf_ucrpf_straighten_arcs(outerLoop, lists.front(), lineEdge) != 0) {
+        DeleteCurves(lists);
+        return -1;
+    }
     for (QelList<QelCurve>& list : lists) {
         if (!MakeSequential(list)) {
             DeleteCurves(lists);
             return -1;
         }
     }
-    // FLATTEN-PENDING
+    (void)zf_ucrpf_flatten_curve_lists(lists); // a curve that cannot be flattened stays as it is
     QelList<QelList<QelCurve>> inners(lists.begin() + 1, lists.end());
     QelReturn<QelBody> made = QelModeler::Instance()->CreateSheetBodyFromCurves(lists.front(), inners);
     if ((!made.Ok() || !made.Value().IsValid()) && face3d.IsAttributeExist(nox::kAttrBend)) {
-        bool changed = false; // FLATTEN-PENDING
-        if (changed) {
+        int changed = 0;
+        (void)zf_ucrpf_slot_arcs_to_lines(lists.front(), changed); // only the flag counts
+        if (changed != 0) {
             made = QelModeler::Instance()->CreateSheetBodyFromCurves(lists.front(), inners);
         }
     }
