@@ -285,4 +285,46 @@ TEST_F(UnfoldStage2Test, AHoleAcrossTheBendIsCarriedIntoTheFlat) {
     EXPECT_NEAR((hole.high().y + hole.low().y) / 2 - box.low().y, kWidth / 2, 1e-6);
 }
 
+// A branched part: the box's base with a flange and bend on each side, set back from the corners by the reliefs,
+// unfolds to one cross-shaped sheet of 20 straight edges with a bend line across each arm.
+TEST_F(UnfoldStage2Test, TheBoxWithFlangesUnfoldsToOneCross) {
+    AddKFactorMaterial();
+    const zrl::testing::BoxParams p; // outer 100 x 80 x 30, reliefs 3 from the corners
+    const QelBody body = Import(zrl::testing::BoxWithFlanges(p));
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    ASSERT_TRUE(model.Unfold()) << LogText();
+    EXPECT_EQ(SevereRecords(), 0) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<QelFace> faces = FacesOf(sheets.front()->GetSheetBody());
+    ASSERT_EQ(faces.size(), 1u);
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(faces.front().GetAllEdges(edges).Ok());
+    EXPECT_EQ(edges.size(), 20u);
+    EXPECT_TRUE(std::all_of(edges.begin(), edges.end(), [](const QelEdge& e) { return e.IsLine(); }));
+    // Straight mid-surface lengths: base 92 x 72, flanges 26; each arm is a flange and a bend zone long.
+    const double zone = 4.3982e-3;
+    const double arm = 0.026 + zone;
+    const double relief = p.reliefWidth;
+    QelBox box;
+    ASSERT_TRUE(faces.front().GetBox(box).Ok());
+    EXPECT_NEAR(box.high().x - box.low().x, 0.092 + 2 * arm, 1e-6);
+    EXPECT_NEAR(box.high().y - box.low().y, 0.072 + 2 * arm, 1e-6);
+    const double area = 0.092 * 0.072 + 2 * (0.092 - 2 * relief) * arm + 2 * (0.072 - 2 * relief) * arm;
+    EXPECT_NEAR(faces.front().GetArea().Value(), area, 1e-10);
+    std::vector<CNoxUnfBend*> bends;
+    ASSERT_TRUE(sheets.front()->GetBends(bends));
+    ASSERT_EQ(bends.size(), 4u);
+    for (const CNoxUnfBend* bend : bends) {
+        stNoxLineSeg segment;
+        ASSERT_TRUE(bend->GetBendLineSeg(segment));
+        const double length = segment.start.distance(segment.end);
+        EXPECT_TRUE(std::abs(length - (0.092 - 2 * relief)) < 1e-6 || std::abs(length - (0.072 - 2 * relief)) < 1e-6)
+            << length;
+        EXPECT_NEAR(bend->GetInside1BendExt(), zone, 1e-9);
+    }
+}
+
 } // namespace
