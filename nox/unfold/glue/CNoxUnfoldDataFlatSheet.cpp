@@ -47,13 +47,6 @@ void DeleteCurves(QelList<QelCurve>& curves) {
     curves.clear();
 }
 
-void DeleteCurves(QelList<QelList<QelCurve>>& lists) {
-    for (QelList<QelCurve>& list : lists) {
-        DeleteCurves(list);
-    }
-    lists.clear();
-}
-
 bool MakeSequential(QelList<QelCurve>& curves) {
     return curves.size() <= 1 || QelModeler::Instance()->MakeCurvesSequential(curves).Ok();
 }
@@ -265,7 +258,7 @@ int CNoxUnfoldData::AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, con
             }
             lists.push_back(developed);
             if (!MakeSequential(lists.back())) {
-                DeleteCurves(lists);
+                zf_udel_curve_lists(lists);
                 return -1;
             }
         }
@@ -277,14 +270,14 @@ int CNoxUnfoldData::AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, con
                 const QelReturn<QelCurve> moved = curve.TransformToCurrentFrame();
                 if (!moved.Ok()) {
                     DeleteCurves(placed);
-                    DeleteCurves(lists);
+                    zf_udel_curve_lists(lists);
                     return -1;
                 }
                 placed.push_back(moved.Value());
             }
             lists.push_back(placed);
             if (!MakeSequential(lists.back())) {
-                DeleteCurves(lists);
+                zf_udel_curve_lists(lists);
                 return -1;
             }
         }
@@ -295,7 +288,7 @@ int CNoxUnfoldData::AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, con
     (void)zf_ucrpf_flatten_curve_lists(lists); // a curve that cannot be flattened stays as it is
     const QelList<QelList<QelCurve>> inners(lists.begin() + 1, lists.end());
     const QelReturn<QelBody> made = QelModeler::Instance()->CreateSheetBodyFromCurves(lists.front(), inners);
-    DeleteCurves(lists);
+    zf_udel_curve_lists(lists);
     if (!made.Ok() || !made.Value().IsValid()) {
         return -1;
     }
@@ -376,12 +369,12 @@ int zf_ucrpf_KM(CNoxUnfoldData* data, zf_uface_flat& record, const QelEdgeVertex
     }
     int lineEdge = kNoLineEdge;
     if (zf_ucrpf_straighten_arcs(outerLoop, lists.front(), lineEdge) != 0) {
-        DeleteCurves(lists);
+        zf_udel_curve_lists(lists);
         return -1;
     }
     for (QelList<QelCurve>& list : lists) {
         if (!MakeSequential(list)) {
-            DeleteCurves(lists);
+            zf_udel_curve_lists(lists);
             return -1;
         }
     }
@@ -395,7 +388,7 @@ int zf_ucrpf_KM(CNoxUnfoldData* data, zf_uface_flat& record, const QelEdgeVertex
             made = QelModeler::Instance()->CreateSheetBodyFromCurves(lists.front(), inners);
         }
     }
-    DeleteCurves(lists);
+    zf_udel_curve_lists(lists);
     if (!made.Ok() || !made.Value().IsValid()) {
         return -1;
     }

@@ -64,18 +64,6 @@ void LogKey(CNoxUnfoldModel* model, const char16_t* key) {
     (void)model->SetErrLog(message, false, NoxDlgStyleOk); // the step fails; the answer tells it
 }
 
-// Frees the curves of a developed face that no flat body took.
-void DeleteCurves(QelList<QelList<QelCurve>>& lists) {
-    for (const QelList<QelCurve>& list : lists) {
-        for (const QelCurve& curve : list) {
-            if (curve.IsValid()) {
-                (void)curve.Delete(); // a developed curve of ours
-            }
-        }
-    }
-    lists.clear();
-}
-
 void DeleteFrame(const QelFrame& frame) {
     if (frame.IsValid() && !frame.IsModelFrame()) {
         (void)QelModeler::Instance()->GetCurrentModel().DeleteFrame(frame); // a frame of this visit
@@ -446,7 +434,7 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
         ~Cleanup() {
             DeleteFrame(placement);
             DeleteFrame(development);
-            DeleteCurves(flat.loopCurves);
+            zf_udel_curve_lists(flat.loopCurves);
         }
     } cleanup{flat, development, placement};
     std::vector<CNoxSMFormInfo*> formings;
