@@ -519,6 +519,11 @@ int CNoxUnfoldData::UnbendFaces() {
             break;
         }
     }
+    zf_unfold_directfrm_inf direction;
+    if (GetUnfoldDirectionInfo(direction) && direction.kind == kDirectionVertices &&
+        UpdateVertexUnfoldDirection() != 0) {
+        return -1;
+    }
     QelList<zf_ucrpf_edge_pair> edgePairs;
     (void)zf_ucrpf_copy_edge_pairs(edgePairs); // always 0
     if (!edgePairs.empty() && UpdateMergeRecordsToFlat(edgePairs) != 0) {
