@@ -1,11 +1,16 @@
-// `zorlent unfold FILE.step [--material NAME] [--base-face N]`: imports the part, unfolds it with the bend data of
-// its material and prints what a user checks before sending the flat to the shop: each flat sheet's outline (box,
-// perimeter, area, edges by kind, inner loops), every bend line (position, length, angle, inner radius, deduction,
-// direction) and the messages of the unfold. The base face and the material are chosen as `zorlent analyze` chooses
-// them. A part that cannot be unfolded exits 1 with the reason.
+// `zorlent unfold FILE.step [--material NAME] [--base-face N] [--k-factor K]`: imports the part, unfolds it with the
+// bend data of its material (or, with --k-factor, with bend data of the K-factor model at the part's inner radii in
+// place of the material's rows for this run; the database is not changed) and prints what a user checks before sending
+// the flat to the shop: each flat sheet's outline (box, perimeter, area, edges by kind, inner loops), every bend line
+// (position, length, angle, inner radius, deduction, direction) and the messages of the unfold. The base face and the
+// material are chosen as `zorlent analyze` chooses them. A part that cannot be unfolded exits 1 with the reason.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "nox/common/bend/ZjxBendTable.h"
 #include "nox/common/runtime/CNox_ResourceMgr.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
+#include "nox/unfold/bendcalc/KFactorBendData.h"
 #include "nox/unfold/bends/CNoxBend.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
@@ -26,6 +32,8 @@
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelResolution.h"
+#include "platform/qel/QelSurface.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
 namespace zrl::app {
@@ -117,6 +125,66 @@ void PrintSheet(int number, const CNoxUnfoldSheet& sheet, std::ostream& out) {
     }
 }
 
+// Takes `--k-factor K` out of the arguments. kExitOk with `k` set when it was given; kExitUsage with the reason when
+// K is missing, not a number, negative or above 1.
+int TakeKFactor(std::vector<std::string>& args, std::optional<double>& k, std::ostream& err) {
+    const auto option = std::find(args.begin(), args.end(), "--k-factor");
+    if (option == args.end())
+        return kExitOk;
+    const auto value = option + 1;
+    if (value == args.end() || value->empty()) {
+        err << "zorlent unfold: --k-factor needs a number from 0 to 1 (for example 0.4)\n";
+        return kExitUsage;
+    }
+    char* end = nullptr;
+    const double number = std::strtod(value->c_str(), &end);
+    if (end != value->c_str() + value->size() || !std::isfinite(number)) {
+        err << "zorlent unfold: --k-factor '" << *value
+            << "' is not a number (a number from 0 to 1, for example 0.4)\n";
+        return kExitUsage;
+    }
+    if (number < nox::kKFactorMin || number > nox::kKFactorMax) {
+        err << "zorlent unfold: --k-factor " << *value << " is " << (number < nox::kKFactorMin ? "negative" : "above 1")
+            << ": the K-factor is a share of the thickness, from 0 to 1\n";
+        return kExitUsage;
+    }
+    k = number;
+    args.erase(option, value + 1);
+    return kExitOk;
+}
+
+// The inner radii of the part's bends (millimetres, ascending): the radii of its cylinder faces that have a face of
+// that radius plus the thickness beside them; all cylinder radii when none has.
+std::vector<double> InnerRadii(const QelBody& body, double thicknessMetres) {
+    constexpr double kSameRadius = 1e-6; // millimetres
+    QelList<QelFace> faces;
+    std::vector<double> radii;
+    if (body.GetAllFaces(faces).Ok()) {
+        for (const QelFace& face : faces) {
+            const QelReturn<QelSurface> surface = face.GetSurface();
+            QelPosition point;
+            QelUnitVector axis;
+            QelUnitVector reference;
+            double radius = 0.0;
+            if (face.IsCylinder() && surface.Ok() &&
+                surface.Value().GetCylindricalParams(point, radius, axis, reference).Ok())
+                radii.push_back(radius * kMillimetresPerMetre);
+        }
+    }
+    std::sort(radii.begin(), radii.end());
+    radii.erase(
+        std::unique(radii.begin(), radii.end(), [](double a, double b) { return std::fabs(a - b) <= kSameRadius; }),
+        radii.end());
+    const double thickness = thicknessMetres * kMillimetresPerMetre;
+    std::vector<double> inner;
+    for (const double radius : radii) {
+        if (std::any_of(radii.begin(), radii.end(),
+                        [&](double other) { return std::fabs(other - radius - thickness) <= kSameRadius; }))
+            inner.push_back(radius);
+    }
+    return inner.empty() ? radii : inner;
+}
+
 void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
     std::list<CNoxBend*> bends;
     data.GetAllBend(bends);
@@ -130,7 +198,11 @@ void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
 
 } // namespace
 
-int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunUnfold(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = arguments;
+    std::optional<double> kFactor;
+    if (const int bad = TakeKFactor(args, kFactor, err); bad != kExitOk)
+        return bad;
     SheetPartOptions options;
     if (const int bad = ParseSheetPartArguments("unfold", args, options, err); bad != kExitOk)
         return bad;
@@ -144,6 +216,13 @@ int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (const int failed = PrepareSheetPart("unfold", options, model, base, err); failed != kExitOk)
         return failed;
 
+    std::optional<nox::KFactorBendData> kFactorRows;
+    std::vector<double> radii;
+    if (kFactor) {
+        radii = InnerRadii(base.face.GetBody(), base.thickness);
+        kFactorRows.emplace(text::ToAnsi(text::FromUtf8(options.material)), base.thickness * kMillimetresPerMetre,
+                            *kFactor, radii);
+    }
     CNoxUnfoldModel unfold(model);
     unfold.SetBaseFace(base.face, text::FromUtf8(options.material));
     const bool ok = unfold.Unfold();
@@ -152,6 +231,14 @@ int RunUnfold(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ReportLine(out, "Material", options.material);
     ReportLine(out, "Thickness (mm)", Fixed(base.thickness * kMillimetresPerMetre, 3));
     ReportLine(out, "Base face", std::to_string(base.index) + " (" + SurfaceName(base.face.GetType()) + ")");
+    if (kFactor) {
+        std::string at;
+        for (const double radius : radii)
+            at += (at.empty() ? "" : ", ") + Fixed(radius, 3);
+        ReportLine(out, "Bend data",
+                   "K-factor " + Fixed(*kFactor, 3) + " at inner R " + (at.empty() ? "(none)" : at) +
+                       " mm, in place of the material's rows for this run");
+    }
     std::vector<CNoxUnfoldSheet*> sheets;
     const CNoxUnfoldData* data = unfold.GetUnfoldData();
     if (data != nullptr)

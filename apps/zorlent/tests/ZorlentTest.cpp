@@ -2,6 +2,7 @@
 // fixtures and on the bundled samples, its output and exit codes checked as a user sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -886,6 +887,51 @@ TEST_F(ZorlentAnalyzeTest, UnfoldOfTheBundledSamples) {
         EXPECT_EQ(sheet["Outline edges"], c.edges) << run.out;
         EXPECT_EQ(sheet["Inner loops"], c.innerLoops) << run.out;
         EXPECT_EQ(bendLines, c.bendLines) << run.out;
+    }
+}
+
+// With --k-factor the bend rows of the K-factor model stand in for the material's rows for that run only: the L-bracket
+// (straight mid-surface lengths 46 and 26, r 2, t 2) with K 0.4 has the bend allowance (pi / 2)(2 + 0.8) =
+// 4.398229715, shown to the four decimals of the deduction; the next run without the option is back on the shipped
+// data. A K that is missing, not a number, negative or above 1 is refused before anything is read.
+TEST_F(ZorlentAnalyzeTest, UnfoldWithAKFactor) {
+    constexpr double kShownTolerance = 1e-3; // mm: the deduction is kept to four decimals
+    const ProgramRun run = zorlent({"unfold", sample("l-bracket"), "--k-factor", "0.4"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    double width = 0.0;
+    double height = 0.0;
+    const std::size_t size = run.out.find("Size (mm)");
+    ASSERT_NE(size, std::string::npos) << run.out;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + size, "Size (mm) %lf x %lf", &width, &height), 2) << run.out;
+    EXPECT_NEAR(width, 76.398229715, kShownTolerance);
+    EXPECT_NEAR(height, 40.0, kShownTolerance);
+    const std::size_t line = run.out.find("bend line 1: from (");
+    ASSERT_NE(line, std::string::npos) << run.out;
+    double x = 0.0;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + line, "bend line 1: from (%lf", &x), 1) << run.out;
+    EXPECT_NEAR(std::min(x, width - x), 76.398229715 - 48.199114858, kShownTolerance) << run.out;
+    EXPECT_NE(run.out.find("K-factor 0.400 at inner R 2.000 mm"), std::string::npos) << run.out;
+
+    const ProgramRun after = zorlent({"unfold", sample("l-bracket")});
+    EXPECT_NE(after.out.find("76.526800 x 40.000000"), std::string::npos) << after.out;
+
+    struct Case {
+        std::vector<std::string> k;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--k-factor", "-0.1"}, "is negative"},    {{"--k-factor", "1.5"}, "is above 1"},
+        {{"--k-factor", "abc"}, "is not a number"}, {{"--k-factor", "0.4mm"}, "is not a number"},
+        {{"--k-factor", "nan"}, "is not a number"}, {{"--k-factor"}, "--k-factor needs a number from 0 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k.back());
+        std::vector<std::string> args = {"unfold", sample("l-bracket")};
+        args.insert(args.end(), c.k.begin(), c.k.end());
+        const ProgramRun bad = zorlent(args);
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_NE(bad.err.find(c.reason), std::string::npos) << bad.err;
+        EXPECT_EQ(bad.out, "");
     }
 }
 

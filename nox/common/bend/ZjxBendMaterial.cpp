@@ -15,10 +15,19 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <strings.h>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The rows that stand in for one material's database rows (`zjx_bd_set_rows_override`).
+struct RowsOverride {
+    std::string name;
+    std::vector<tagSJxBndDat> rows;
+};
+RowsOverride g_override;
 
 // A table object of the database's C interface, destroyed at the end of the scope.
 class JxdlTable {
@@ -150,7 +159,24 @@ bool GroupRows(const std::vector<BendRow>& rows, PC_MATE_S& block) {
     return true;
 }
 
+// Sorts the rows by inner radius, entity and angle and groups them into the block.
+int FillBlock(std::vector<BendRow>& rows, PC_MATE_S& block) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (Smaller(rows[j], rows[i]))
+                std::swap(rows[i], rows[j]);
+        }
+    }
+    return GroupRows(rows, block) ? 0 : -1;
+}
+
 int ReadBendData(const char* name, PC_MATE_S& block) {
+    if (!g_override.name.empty() && strcasecmp(g_override.name.c_str(), name) == 0) {
+        std::vector<BendRow> rows;
+        for (const tagSJxBndDat& rec : g_override.rows)
+            rows.push_back(ToRow(rec));
+        return FillBlock(rows, block);
+    }
     SJxBndDat table;
     table.SetCurrentRawName(zrl::text::FromAnsi(name));
     const LONG32 opened = table.Open(1, 1);
@@ -161,13 +187,7 @@ int ReadBendData(const char* name, PC_MATE_S& block) {
     std::vector<BendRow> rows;
     if (!ReadRows(table, rows) || table.Close() != 1)
         return -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (Smaller(rows[j], rows[i]))
-                std::swap(rows[i], rows[j]);
-        }
-    }
-    return GroupRows(rows, block) ? 0 : -1;
+    return FillBlock(rows, block);
 }
 
 } // namespace
@@ -225,6 +245,11 @@ int zjx_getautounfdt(const char* name, int material, double* factors) {
                                record.FrPunch2,    record.FrNeutFact1, record.FrNeutFact2, 0.0};
     std::memcpy(factors, values, sizeof values);
     return 0;
+}
+
+void zjx_bd_set_rows_override(const char* name, const std::vector<tagSJxBndDat>& rows) {
+    g_override.name = name != nullptr ? name : "";
+    g_override.rows = g_override.name.empty() ? std::vector<tagSJxBndDat>() : rows;
 }
 
 int zjx_getmaterialRdat(const char* name, PC_MATE_S* block) {

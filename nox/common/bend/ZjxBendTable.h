@@ -10,6 +10,9 @@
 #include "platform/base/Export.h"
 
 #include <cstdint>
+#include <vector>
+
+struct tagSJxBndDat;
 
 inline constexpr int kBdNameBytes = 122;    // raw-material name, terminator included
 inline constexpr int kBdClassNameBytes = 9; // "SPCC", "AL", "SUS"
@@ -130,6 +133,10 @@ ZRL_C_EXPORT int zjx_bd_mat_init(bd_material* request);
 // entity name. 0 (also when there are no rows), or -1.
 [[nodiscard]] ZRL_EXPORT int zjx_getmaterialRdat(const char* name, PC_MATE_S* block);
 
+// Bend-data rows that stand in for the database rows of one raw material (its name matched in any case) in every
+// load of this process until cleared, so that one run can take other bend data without changing the database. An
+// empty name clears them.
+ZRL_EXPORT void zjx_bd_set_rows_override(const char* name, const std::vector<tagSJxBndDat>& rows);
 // Read access to the tables of the last load.
 ZRL_EXPORT const PC_MATE_TABLE& zjx_bd_material_table();
 ZRL_EXPORT const PC_ANGLE_INDEX_S* zjx_bd_angle_index(); // kBdAngleIndexSize entries

@@ -678,3 +678,48 @@ TEST_F(BendTest, RawMaterialRecordLoadsTheTablesOfItsMaterial) {
 }
 
 } // namespace
+
+// Rows set to stand in for a material are loaded in place of its database rows (its name in any case), sorted and
+// grouped as database rows are; other materials load their own rows; once cleared the material is back on its own.
+TEST_F(BendTest, RowsSetForAMaterialStandInForItsDatabaseRows) {
+    AddMaterial(u"TEST-OWN", 2.0, {{2.0, 90, 0.9}});
+    AddMaterial(u"TEST-OTHER", 2.0, {{1.0, 90, 0.5}});
+    const auto row = [](double ir, double angle, double stretch) {
+        tagSJxBndDat record{};
+        record.IR = ir;
+        record.VSize = 16.0;
+        record.StrchSide = 1;
+        record.BndAngle = angle;
+        record.StrchSize = stretch;
+        return record;
+    };
+    const struct ClearAtEnd {
+        ~ClearAtEnd() { zjx_bd_set_rows_override("", {}); }
+    } clearAtEnd;
+    zjx_bd_set_rows_override("test-own", {row(3.0, 90, 1.3), row(3.0, 45, 0.4), row(2.0, 90, 1.1)});
+    struct Case {
+        const char* material;
+        std::vector<double> radii;
+        double firstStretch;
+    };
+    const Case cases[] = {{"TEST-OWN", {2.0, 3.0}, 1.1}, {"TEST-OTHER", {1.0}, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        ASSERT_EQ(Load(c.material), 0);
+        const PC_MATE_S& block = zjx_bd_material_table().mate[0];
+        ASSERT_EQ(RecordCount(block), static_cast<int>(c.radii.size()));
+        for (std::size_t i = 0; i < c.radii.size(); ++i) {
+            EXPECT_EQ(block.bend[i].ir, c.radii[i]);
+        }
+        EXPECT_EQ(block.bend[0].pt[0].stretch, c.firstStretch);
+    }
+    EXPECT_EQ(Angles(zjx_bd_material_table().mate[0].bend[0]), std::vector<double>{90});
+    ASSERT_EQ(Load("TEST-OWN"), 0);
+    EXPECT_EQ(Angles(zjx_bd_material_table().mate[0].bend[1]), (std::vector<double>{45, 90}));
+
+    zjx_bd_set_rows_override("", {});
+    ASSERT_EQ(Load("TEST-OWN"), 0);
+    const PC_MATE_S& own = zjx_bd_material_table().mate[0];
+    ASSERT_EQ(RecordCount(own), 1);
+    EXPECT_EQ(own.bend[0].pt[0].stretch, 0.9);
+}

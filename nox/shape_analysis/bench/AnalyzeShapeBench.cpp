@@ -1,17 +1,13 @@
 // The shape analysis of a whole part against the import of the same part: the box with flanges of the shared
 // fixtures, and a corrugated sheet of about 500 faces (8 flanges, 16 bends, 400 holes) built here. Each iteration
 // imports the part afresh, then analyses it; the counters give both times and their ratio.
-#include "datastore/core/DataStoreSetup.h"
 #include "nox/shape_analysis/baseface/BaseFaceRule.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
-#include "platform/basekit/ProgressSink.h"
-#include "platform/envprobe/EnvProbe.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
-#include "platform/text/Utf.h"
-#include "platform/ui/MessageBox.h"
 #include "testing/FixtureShape.h"
 #include "testing/SheetMetalFixtures.h"
+#include "testing/bench/BenchHome.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -28,12 +24,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -143,48 +134,12 @@ TopoDS_Shape CorrugatedSheet() {
     return BRepAlgoAPI_Cut(bent, holes).Shape();
 }
 
-// Progress windows and message boxes of the runs go nowhere.
-class Silent : public basekit::ProgressSink, public zrl::ui::MessageBoxHandler {
-public:
-    void OnCall(const basekit::ProgressEvent&, const basekit::ProgressState&) override {}
-    int Show(const zrl::ui::MessageBoxRequest& request) override { return zrl::ui::FirstButton(request.flags); }
-};
-
-// A home of its own with the seeded databases, and a running modeller.
-class BenchHome {
-public:
-    BenchHome() : root_(fs::temp_directory_path() / ("zrl_sa_bench_" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "registry");
-        ::setenv("ZRL_REGISTRY_DIR", (root_ / "registry").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        ::setenv("ZRL_REGISTRY_MACHINE_READONLY", "1", 1);
-        zrl::WStr report;
-        ok_ = zrl::envprobe::WriteUserSetup(zrl::text::FromUtf8(ZRL_DATA_DIR)) && DataStoreSetup(&report) &&
-              QelModeler::Init(0).Ok();
-    }
-    ~BenchHome() {
-        (void)QelModeler::Terminate(); // the program ends: nothing is left to do on failure
-        fs::remove_all(root_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    fs::path root_;
-    bool ok_ = false;
-    Silent silent_;
-    basekit::ProgressSinkScope progress_{silent_};
-    zrl::ui::MessageBoxHandlerScope boxes_{silent_};
-};
-
-BenchHome& Home() {
-    static BenchHome home;
+zrl::testing::BenchHome& Home() {
+    static zrl::testing::BenchHome home("zrl_sa_bench");
     return home;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+using zrl::testing::Seconds;
 
 void AnalyseAgainstImport(benchmark::State& state, const TopoDS_Shape& shape) {
     if (!Home().ok()) {

@@ -14,9 +14,13 @@
 #include "platform/base/Export.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelList.h"
+#include "platform/qel/QelLoop.h"
+#include "platform/qel/QelTransf.h"
+#include "platform/qel/QelVertex.h"
 #include "platform/text/WStr.h"
 
 #include <list>
@@ -24,7 +28,15 @@
 #include <vector>
 
 class CNoxBend;
+class CNoxSMFormInfo;
+class CNoxUnfBend;
 class CNoxUnfoldSheet;
+class QelEdgeVertex;
+struct zf_bendface_inf;
+struct zf_surf_result;
+struct zf_uface_flat;
+struct zf_uunb_inf;
+struct zf_ucrpf_edge_pair;
 class CNox_UnfoldMap;
 
 // Frees an unfold map; defined with the map, so that the data need not see the map's definition.
@@ -147,6 +159,10 @@ public:
     void GetBendList(std::list<CNoxBend*>& out) const;
 
     // The first stage, each step in the file of its concern (map/, offset/, bendfaces/, args/).
+    // The first step of the first stage: with the flat sketch fixed to the base face, its frame is prepared on
+    // the planar base face. 0, or -1 when the option is on and the base face is not a valid planar face.
+    int FixSketchToBaseFace();
+    int PrepareFixedSketchFrame();
     // A new unfold map over the fold body group, replacing the one before.
     void InitUnfoldMap();
     CNox_UnfoldMap* GetNoxUnfoldMap() const { return unfoldMap.get(); }
@@ -191,10 +207,95 @@ public:
     // Numbers the Z-bend groups of the faces that carry Z-bend data. 0 or -1.
     int NumberZBendGroups();
 
+    // The second stage's development of one face, each in develop/.
+    // The faces half a thickness across the face and its unbend value (0 for a planar face, -1 for a curved face
+    // without a bend record). 0, or -1 on a failed query (the faces found so far stay set).
+    int GetUnbendInfo(const QelFace& face, zf_uunb_inf& record);
+    // Lays a planar face into its flat frame (origin at the join edge's start in the outer loop's order, x along
+    // it, z the face normal): its loops as curve lists in flat coordinates (held in the model frame) and the model
+    // points on it. The frame is made in the current model for the caller, who deletes it; the current frame is
+    // left as it was. 0 or -1.
+    int DevelopPlanarFace(const QelFace& face, const QelEdgeVertex& join, zf_uface_flat& flat, int mode,
+                          const zf_uunb_inf& record, QelFrame& frame);
+    // Develops a curved face into the plane (cylinders and cones; the other kinds answer -1): the developed loops
+    // placed with the bend edge's first vertex at the origin and the edge along +x, stretched across the edge to
+    // the input's target length. 0 or -1.
+    int zf_surf_main(const QelFace& face, const QelEdge& edge, const zf_bendface_inf& input, zf_surf_result& result);
+    // `zf_surf_main` for the bend step: the record's unbend value as the target, its faces across as the bend
+    // faces; the developed loops go into the developed-face record (inner loops of kind 2) and `frame` gets a new
+    // frame of the current model in which the curves are held (the model's axes), for the caller to delete.
+    int UnfoldCurvedFace(const QelFace& face, const QelEdgeVertex& join, zf_uunb_inf& record, zf_uface_flat& flat,
+                         QelFrame& frame);
+    // The second stage (groups/): the offset faces sorted into the face-group tables that the bend/unbend step
+    // walks. 0; -1 without a fold body or when the inner groups cannot be ordered; 5 when a join edge lies on holes
+    // of both its faces.
+    int BuildFaceGroups(const QelList<QelFace>& faces);
+
+    // The second stage's unbending (glue/): the offset faces visited in face-group order, each developed into the
+    // plane and turned into a flat face of an unfold sheet (the first face of a sheet starts it, every later one is
+    // glued at the flat partner of its connecting edge), the bend record of every bend face carried onto its flat
+    // face with the face's unbend value ("zf_bend", "zf_unb"). 0, or -1 on failure (nothing made so far is undone).
+    int UnbendFaces();
+    // The first face of a sheet: its developed loops placed at the origin (mode true: loop by loop, recording the
+    // 3D -> flat maps; false: each curve list as it stands), built into a flat body facing +z in the unfold body
+    // group and a new unfold sheet. `placement` gets the frame, `sheet` the sheet, `flatFace` its face. 0 or -1.
+    int AddFlatFaceUnfoldSheet(bool mode, zf_uface_flat& record, const QelFrame& development, QelFrame& placement,
+                               CNoxUnfoldSheet*& sheet, QelFace& flatFace);
+    // The edge and vertex pairs the gluing recorded go into the unfold map (flat -> 3D). 0.
+    int StoreGluePairsInMap();
+    // The flat faces and edges of the hem records (flanges, joining flange), found through the 3D -> flat edge
+    // pairs. 0.
+    int UpdateMergeRecordsToFlat(const QelList<zf_ucrpf_edge_pair>& edgePairs);
+    // The flat extras of the second stage (bodies in formings/, chamfers/, reliefs/).
+    // Center-punch points along the bend lines when the conditions ask for them. 0; failures are thrown as -1 to -7.
+    int GenerateCenterPunchPoints();
+    // The ends of the bend line where it crosses the edges of the unfold bodies (its own ends where it does not).
+    // 1 found, 0 not.
+    int GetBendLineOnUnfoldBody(const CNoxUnfBend& bend, QelPosition& start, QelPosition& end) const;
+    // The reference lines and points of the sketch formings of every sheet. Always 0.
+    int GenerateSketchFormings();
+    // The reference lines of the press formings, then the press formings removed from the sheets. 0 or -1.
+    int GeneratePressFormings();
+    // The sketch curves of the formings read from their symbol DXF files. 0, or -1 without sheets.
+    int zjx_getformdxfcv();
+    // The form infos of the model's formings (scriber sketches of the unfold model) lying on the face, appended. 0.
+    int GetFormInfosOnFace(const QelFace& face, std::vector<CNoxSMFormInfo*>& out) const;
+    int GetScriberSketchsOnFace(const QelFace& face, std::vector<CNoxSMFormInfo*>& out) const;
+    // Every chamfer information of the face becomes a flat chamfer of the sheet, its curves carried by `first`
+    // and then `second` (the transforms that place the face on the sheet). Always 0.
+    int PlaceChamfersOnSheet(const QelFace& face, const QelTransf& first, const QelTransf& second,
+                             CNoxUnfoldSheet& sheet);
+    // CreateRelHole of the conditions.
+    bool IsCreateReliefHole() const;
+    // The bend relief holes of every sheet, when the conditions ask for them. 0, or -1.
+    int CreateBendReliefHoles();
+
     // A new sheet for the flat body, owned by the data.
     CNoxUnfoldSheet* GenerateUnfoldSheet(const QelBody& flatBody);
     bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
     bool FindUnfoldSheet(const QelBody& body, CNoxUnfoldSheet*& out) const;
+
+    // The finishing of the flat sheets (build/).
+    // The longest straight edge over the bodies of the unfold body group (a later edge wins only when longer by
+    // more than the resolution), else the longest edge of any kind, with its first valid loop. 0 (the edge may
+    // stay null when there is no edge), or -1 for an edge without a valid loop.
+    int GetLongestUnfoldEdge(QelEdge& edge, QelLoop& loop) const;
+    int FindLongestEdge(QelEdge& edge, QelLoop& loop) const { return GetLongestUnfoldEdge(edge, loop); }
+    // The turn about +z through `position` that brings the unfold direction onto +X. The angle is 0 on entry;
+    // a degenerate direction answers 0 with the other outputs untouched. -1 when there is no usable direction.
+    int GetUnfoldDirectionRotation(QelPosition& position, QelUnitVector& axis, double& angle) const;
+    // A direction given by two folded vertices (kind 4) follows them onto the flat: from the flat counterpart of
+    // the first towards that of the second. 0 (also for other kinds), or -1 when a vertex has no valid flat
+    // counterpart (the direction is then left as it was).
+    int UpdateVertexUnfoldDirection();
+    // The projection holes of the run take their projected shape. The data holds no projection hole yet, so
+    // nothing changes; always true.
+    bool ConvertHoleShapeToProjectionShape();
+    // Logs the regions where a sheet lies on itself (the curves its self-intersection check kept) and the bends
+    // whose inside extension is negative: "IDS_NoxERRLOG_027" once (level 3 with regions, else 4), then one
+    // annotation per region ("IDS_NoxERRLOG_240") and per bend ("IDS_NoxERRLOG_241"). 0, or -1 when a region
+    // cannot be examined (what was logged stays).
+    int ReportSelfIntersections();
 
 private:
     void PairingZBending();

@@ -5,6 +5,8 @@
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/common/runtime/CNox_ProgressMgr.h"
+#include "nox/unfold/chamfers/CNoxUnfChamfer.h"
+#include "nox/unfold/formings/CNoxUnfSMForming.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/ZfCurveTables.h"
 #include "nox/unfold/stage/UnfoldStages.h"

@@ -10,8 +10,10 @@
 
 #include "nox/common/model/CNoxSMModel.h"
 #include "platform/base/Export.h"
+#include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelFace.h"
+#include "platform/qel/QelList.h"
 #include "platform/qel/QelVector.h"
 #include "platform/qel/QelVertex.h"
 
@@ -19,7 +21,10 @@
 #include <memory>
 #include <vector>
 
+class CNoxScriberSketch;
+class CNoxUnfChamferInfo;
 class CNoxUnfoldData;
+struct NoxChamferValues;
 
 // How the caller gave the unfold direction; 0 until set.
 using direct_type = std::int32_t;
@@ -121,6 +126,17 @@ public:
     void SetIsUnfold1(bool flag) { firstStage = flag; }
     bool IsUnfold1() const { return firstStage; }
 
+    // Chamfer information kept for the flat (owned by the model, in creation order): the name, face, base position,
+    // flags, a copy of the sketch table and the chamfer's values.
+    CNoxUnfChamferInfo* SetUnfChamferInfo(const zrl::WStr& name, const QelFace& face, const QelPosition& base,
+                                          const QelUnitVector& x, const QelUnitVector& y,
+                                          const NoxChamferValues& values, std::int32_t upDown,
+                                          const QelList<QelList<QelCurve>>& sketch, std::int32_t lineType, bool solid);
+    void GetUnfChamferInfo(std::vector<CNoxUnfChamferInfo*>& out) const;
+    // Takes over the scriber sketch; the getter copies the list of pointers.
+    void AddScriberSketch(CNoxScriberSketch* sketch);
+    void GetScriberSketchs(std::vector<CNoxScriberSketch*>& out) const;
+
     // Opens the progress display with the texts and points of the stage about to run.
     bool ProgMgrStart() override;
     // Marks the base face and hands its body group (as the fold body) and the material to the unfold data.
@@ -137,6 +153,8 @@ private:
     static CNoxUnfoldModel* s_pUnfoldModel;
 
     std::vector<stUnfoldCutEdge> cutEdges;
+    std::vector<std::unique_ptr<CNoxUnfChamferInfo>> chamferInfos;
+    std::vector<std::unique_ptr<CNoxScriberSketch>> scriberSketches;
     std::unique_ptr<CNoxUnfoldData> unfoldData;
     QelUnitVector direction;
     QelPosition directionStart;

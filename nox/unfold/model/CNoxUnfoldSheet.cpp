@@ -3,6 +3,9 @@
 #include "nox/common/geometry/ZjxSewBodies.h"
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/unfold/build/ZfSelfIntersection.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 
@@ -18,6 +21,14 @@ constexpr std::int32_t kTempMark = 1;
 constexpr std::int32_t kConnectValue = 0;
 constexpr std::int32_t kKegakiUpDown = 1;
 constexpr std::int32_t kKegakiLineType = 1;
+// Type codes of raw bend records: a bend line kept as it is, a flattened fold, and one read as the kept kind.
+constexpr std::int32_t kRawKeptType = -99;
+constexpr std::int32_t kRawFlatFoldType = -100;
+constexpr std::int32_t kRawKeptAltType = -1000;
+constexpr std::int32_t kZeroAngleFoldKind = 3;
+constexpr std::int32_t kMergeKindAdjacent = 1;
+constexpr std::int32_t kMergeKindJoined = 2;
+constexpr double kHalfTurnDegrees = 180.0;
 
 template <class T> void CopyPointers(const std::vector<std::unique_ptr<T>>& from, std::vector<T*>& to) {
     to.clear();
@@ -46,6 +57,7 @@ CNoxUnfoldSheet::~CNoxUnfoldSheet() {
             (void)curve.Delete(); // the copy is the sheet's; a curve already gone is fine
         }
     }
+    const CNoxSetCurveSeqTable deleteRegions(selfIntersections);
 }
 
 CNoxUnfBend* CNoxUnfoldSheet::GenerateBend(const QelPosition& start, const QelPosition& end,
@@ -77,6 +89,153 @@ void CNoxUnfoldSheet::SetBendLine(const QelPosition& start, const QelPosition& e
 
 void CNoxUnfoldSheet::SetZBend(const zf_z_bend& record, CNoxUnfZBend*& out) {
     out = GenerateZBend(record);
+}
+
+int CNoxUnfoldSheet::SetBendLineByAttribute(const QelPosition& start, const QelPosition& end,
+                                            const zf_battribute& record, CNoxUnfBend*& out) {
+    zf_battribute copy = record;
+    if (copy.bendType == kRawFlatFoldType) {
+        copy.bendType = 0;
+        copy.bendAngle = kHalfTurnDegrees * FR_DEGREE_TO_RADIAN;
+    } else if (copy.bendType == kRawKeptAltType) {
+        copy.bendType = kRawKeptType;
+    }
+    out = nullptr;
+    SetBendLine(start, end, copy, out);
+    return 0;
+}
+
+int CNoxUnfoldSheet::MakeMergedBendOfFace(const QelFace& face, char& merged) {
+    zf_battribute record;
+    if (!face.IsAttributeExist(nox::kAttrBend) || !zf_bReadBendAttribute(face, record) ||
+        record.bendKind != kZeroAngleFoldKind) {
+        return 0;
+    }
+    _zf_bhmg hem;
+    if (unfoldData == nullptr || !unfoldData->GetHmgInf(face, hem)) {
+        return -1;
+    }
+    if (hem.hem == 0) {
+        return 0;
+    }
+    merged = 1;
+    // The bend line of the fold is drawn once for the pair, by the hem step of the unbending.
+    return hem.relation == kMergeKindAdjacent || hem.relation == kMergeKindJoined ? 0 : -1;
+}
+
+int CNoxUnfoldSheet::LinkZBendOfFace(const QelFace& face, CNoxUnfBend* bend) {
+    // The Z-bend of the identifier: on the sheet already, or made from the sheet face that holds its data.
+    const auto zBendOf = [this](std::int32_t identifier) -> CNoxUnfZBend* {
+        if (CNoxUnfZBend* found = GetUnfZBend(identifier)) {
+            return found;
+        }
+        QelList<QelFace> faces;
+        if (!body.IsValid() || !body.GetAllFaces(faces).Ok()) {
+            return nullptr;
+        }
+        for (const QelFace& candidate : faces) {
+            zf_z_bend info;
+            if (candidate.IsAttributeExist(nox::kAttrZBendInfo) && zf_bReadZBendInfo(candidate, info) &&
+                info.id == identifier) {
+                CNoxUnfZBend* made = nullptr;
+                SetZBend(info, made);
+                return made;
+            }
+        }
+        return nullptr;
+    };
+    const auto link = [bend](CNoxUnfZBend* zBend) {
+        (void)zBend->AddBend(bend); // always true
+        if (bend != nullptr) {
+            bend->SetZBend(zBend);
+        }
+    };
+    if (face.IsAttributeExist(nox::kAttrZBendPair)) {
+        zf_zbend_pair pair;
+        if (!zf_bReadZBendPair(face, pair)) {
+            return -1;
+        }
+        CNoxUnfZBend* zBend = zBendOf(pair.id);
+        if (zBend == nullptr) {
+            return -1;
+        }
+        link(zBend);
+    }
+    if (face.IsAttributeExist(nox::kAttrZBendInfo)) {
+        zf_z_bend info;
+        if (!zf_bReadZBendInfo(face, info)) {
+            return -1;
+        }
+        CNoxUnfZBend* zBend = GetUnfZBend(info.id);
+        if (zBend == nullptr) {
+            SetZBend(info, zBend);
+        }
+        link(zBend);
+    }
+    return 0;
+}
+
+bool CNoxUnfoldSheet::CheckSelfIntersection() {
+    if (!body.IsValid()) {
+        return false;
+    }
+    QelList<QelLoop> loops;
+    (void)body.GetAllLoops(loops, qel::kAllLoops); // a body whose loops cannot be read has no region
+    CNoxUnfoldModel* model = CNoxUnfoldModel::Instance();
+    const double step = model != nullptr && !loops.empty() ? model->PrgMgrGetStep() / loops.size() : 0.0;
+    QelList<QelCurve> regions;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        for (std::size_t j = i + 1; j < loops.size(); ++j) {
+            QelList<QelList<QelCurve>> table;
+            (void)zsf_uselfint_loop2loop(loops[i], loops[j], table); // an empty table when nothing was found
+            for (const QelList<QelCurve>& chain : table) {
+                regions.insert(regions.end(), chain.begin(), chain.end());
+            }
+        }
+        if (model != nullptr) {
+            model->PrgMgrAddPos(step);
+        }
+    }
+    const CNoxSetCurveSeqTable deleteOld(selfIntersections);
+    selfIntersections.clear();
+    if (!regions.empty()) {
+        QelList<QelCurve> copy;
+        (void)QelCurve::QelCurveSeqCopy(regions, copy); // a curve that cannot be copied is left out
+        selfIntersections.push_back(copy);
+    }
+    const CNoxSetCurveSeq deleteGathered(regions);
+    return true;
+}
+
+bool CNoxUnfoldSheet::GetCurvesOfSelfIntersection(CurveSeqTable& table) const {
+    table.clear();
+    for (const QelList<QelCurve>& sequence : selfIntersections) {
+        QelList<QelCurve> copy;
+        (void)QelCurve::QelCurveSeqCopy(sequence, copy); // a curve that cannot be copied is left out
+        table.push_back(copy);
+    }
+    return true;
+}
+
+int CNoxUnfoldSheet::TurnOver() {
+    (void)Rotate(kHalfTurnDegrees * FR_DEGREE_TO_RADIAN, QelPosition(0.0, 0.0, 0.0),
+                 QelUnitVector(0.0, 1.0, 0.0)); // always true
+    return 0;
+}
+
+CNoxUnfMergedHole* CNoxUnfoldSheet::SetUnfMergedHoles(const QelBody& hole) {
+    mergedHoles.push_back(std::make_unique<CNoxUnfMergedHole>(this, hole));
+    return mergedHoles.back().get();
+}
+
+void CNoxUnfoldSheet::GetUnfMergedHoles(std::vector<CNoxUnfMergedHole*>& out) const {
+    CopyPointers(mergedHoles, out);
+}
+
+CNoxUnfMergedHole::~CNoxUnfMergedHole() {
+    if (holeBody.IsValid()) {
+        (void)holeBody.DeleteBody(); // a body the modeller no longer has is gone already
+    }
 }
 
 CNoxUnfReferenceLine* CNoxUnfoldSheet::SetReferenceLine(std::int32_t upDown, const CurveSeqTable& table,
@@ -165,6 +324,9 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
     }
     face = faces.front();
     const int id = QelModeler::Instance()->GenTempAttributeId();
+    // A sew that answers success but joined no edge would leave the piece outside the sheet: that is a failure,
+    // as is a piece that did not end in the sheet's body.
+    bool connected = false;
     if (!edges.empty()) {
         for (const QelEdge& edge : edges) {
             (void)edge.SetTempAttribute(id, sizeof kTempMark, &kTempMark); // an edge without it is not sewn
@@ -177,9 +339,10 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
             if (edge.IsTempAttributeExist(id)) {
                 MarkConnectEdge(edge);
                 (void)edge.DeleteTempAttribute(id); // the mark lived for this call only
+                connected = true;
             }
         }
-        return true;
+        return connected && face.GetBody() == body;
     }
     QelList<QelBody> sewnBodies;
     QelList<QelList<QelEdge>> sewnEdges;
@@ -190,10 +353,11 @@ bool CNoxUnfoldSheet::GlueFace(const QelBody& faceBody, const QelList<QelEdge>& 
         for (const QelEdge& edge : list) {
             if (edge.IsTempAttributeExist(id)) {
                 MarkConnectEdge(edge);
+                connected = true;
             }
         }
     }
-    return true;
+    return connected && face.GetBody() == body;
 }
 
 void CNoxUnfoldSheet::SetMap3DEdgeToUnfCv(const std::map<QelEdge, QelCurve>& map) {

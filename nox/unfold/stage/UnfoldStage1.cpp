@@ -47,6 +47,7 @@ int StageBody(CNoxUnfoldData& data, CNoxUnfoldModel& model) {
     const QelBody baseBody = baseFace.GetBody();
     Check(baseBody.IsValid(), kNoBaseBody);
     (void)model.ModifyBaseBodyGropFaceSense(); // the faces keep their sense when it cannot be changed
+    (void)data.FixSketchToBaseFace();          // without the fixed sketch the flat is placed as usual
     (void)model.ProgMgrSetPosByPoint(kProgressStart);
     if (baseBody.GetBodyType() == qel::kBodySolid) {
         if (data.PrepareSolidOffsetFaces() != 0) {

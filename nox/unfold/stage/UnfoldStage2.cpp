@@ -1,45 +1,47 @@
-// The second stage of a sheet-metal unfold: the argument records back to the stored convention and onto their
-// bend faces, the offset faces developed into the plane, and the flat sheets with their bend lines.
+// The second stage of a sheet-metal unfold: the argument records back to the stored convention, the offset faces
+// unbent one by one and glued into flat sheets, and the flat sheets finished with their bend lines. Failures inside
+// the stage are codes raised to its handler, which logs the messages of the code and closes the progress display.
+#include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
-#include "nox/unfold/bends/ZfBendRecords.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
-#include "nox/unfold/sheets/ZfFlatDevelopment.h"
 #include "nox/unfold/stage/UnfoldStages.h"
 
 #include <exception>
-#include <vector>
 
 namespace {
+
+// Failure codes of the stage, private to it.
+inline constexpr int kNoArguments = -11;
+inline constexpr int kStepFailed = -1;
+inline constexpr int kFlatExtrasFailed = -21;
 
 void Log(CNoxUnfoldModel& model, const char16_t* key) {
     CNoxMessage message(key, NoxLevelFatal, u"");
     (void)model.SetErrLog(message, false, NoxDlgStyleOk); // the code answered tells the failure too
 }
 
-// The records of the bend list go onto their faces, so that each bend face unbends by what the user kept.
-bool WriteBendRecords(CNoxUnfoldData& data) {
-    for (const ZJX_UNFOLD_ARGUMENT_SUB_S& argument : data.GetUnfoldArgSub()) {
-        if (!argument.face.IsValid() || !zf_bWriteBendAttribute(argument.face, argument.attribute)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 int StageBody(CNoxUnfoldData& data, CNoxUnfoldModel& model) {
+    model.SetIsUnfold1(false);
+    (void)model.ProgMgrStart(); // a missing progress display changes nothing
+    const CNoxMcMode mode(false);
     if (data.SplitFoldBackArgs() != 0) {
-        return -11;
+        throw kNoArguments;
     }
-    QelList<QelFace> faces;
-    std::vector<ZfFlatSheet> sheets;
-    if (!WriteBendRecords(data) || !data.GetOffsetFaces(faces) || faces.empty() ||
-        zf_u_DevelopFaces(faces, data.GetThickness(), sheets) != 0 || sheets.empty()) {
+    if (data.UnbendFaces() != 0) {
         Log(model, u"IDS_NoxERRLOG_010");
-        return -1;
+        throw kStepFailed;
     }
-    if (zf_u_PlaceFlatSheets(sheets) != 0 || zf_u_BuildUnfoldSheets(data, sheets) != 0) {
+    if (zf_u_BuildUnfoldSheets(data) != 0) {
         Log(model, u"IDS_NoxERRLOG_011");
-        return -1;
+        throw kStepFailed;
+    }
+    // What goes on the finished sheets: center punches (their own failures are raised as codes), sketch and press
+    // formings, forming curves.
+    if (data.GenerateCenterPunchPoints() != 0 || data.GenerateSketchFormings() != 0 ||
+        data.GeneratePressFormings() != 0 || data.zjx_getformdxfcv() != 0) {
+        throw kFlatExtrasFailed;
     }
     return 0;
 }
@@ -51,12 +53,27 @@ int ExecuteUnfoldStage2(CNoxUnfoldData* data) {
         return -1;
     }
     CNoxUnfoldModel& model = *data->GetNoxUnfModel();
+    int result = 0;
     try {
-        return StageBody(*data, model);
+        result = StageBody(*data, model);
+    } catch (const int code) {
+        if (code == kNoArguments) {
+            Log(model, u"IDS_UNF_JXTITL019");
+        } else if (code == kFlatExtrasFailed) {
+            Log(model, u"IDS_UNF_JXTITL021");
+        }
+        Log(model, u"IDS_NoxERRLOG_137");
+        result = -1;
     } catch (CNoxMessage& message) {
-        (void)model.SetErrLog(message, false, NoxDlgStyleOk); // logged as raised; the stage fails anyway
+        // An engine message raised inside the stage (a cancel among them) is logged as it is.
+        (void)model.SetErrLog(message, false, NoxDlgStyleOk);
+        Log(model, u"IDS_NoxERRLOG_137");
+        result = -1;
     } catch (const std::exception&) {
-        Log(model, u"IDS_NoxERRLOG_010");
+        Log(model, u"IDS_NoxERRLOG_137");
+        result = -1;
     }
-    return -1;
+    (void)model.ProgMgrEnd();
+    (void)CNoxDebugWriteModel().WriteModel(result == 0 ? "unfold2_v10-Out" : "unfold2_v10-ErrorOut");
+    return result;
 }

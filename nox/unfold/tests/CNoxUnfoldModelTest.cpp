@@ -108,12 +108,13 @@ TEST_F(CNoxUnfoldModelTest, TheEntryPointsStopAtTheFirstFailureWithItsMessage) {
         const char* name;
         const char16_t* material;
         std::function<bool(CNoxUnfoldModel&)> run;
-        const char* message; // a part of the one text the log holds
+        const char* message; // a part of the text the log holds
+        std::size_t records; // the stage's failure adds the message that processing stopped
     };
     const Case cases[] = {
-        {"an unknown material stops before the stages", u"NO-SUCH", [](auto& m) { return m.Unfold(); }, "NO-SUCH"},
-        {"the first half without it", u"NO-SUCH", [](auto& m) { return m.Unfold1st(); }, "NO-SUCH"},
-        {"the second half", kMaterial, [](auto& m) { return m.Unfold2nd(); }, "could not be unfolded"},
+        {"an unknown material stops before the stages", u"NO-SUCH", [](auto& m) { return m.Unfold(); }, "NO-SUCH", 1},
+        {"the first half without it", u"NO-SUCH", [](auto& m) { return m.Unfold1st(); }, "NO-SUCH", 1},
+        {"the second half", kMaterial, [](auto& m) { return m.Unfold2nd(); }, "could not be unfolded", 2},
     };
     const QelBody body = ImportLBracket();
     for (const Case& c : cases) {
@@ -123,10 +124,13 @@ TEST_F(CNoxUnfoldModelTest, TheEntryPointsStopAtTheFirstFailureWithItsMessage) {
         model.SetBaseFace(BaseFace(body), c.material);
         EXPECT_FALSE(c.run(model));
         EXPECT_TRUE(model.IsSheetMetalUnfold());
-        ASSERT_EQ(Records().size(), 1u) << LogText();
+        ASSERT_EQ(Records().size(), c.records) << LogText();
         EXPECT_LE(Records()[0]->m_level, NoxLevelError);
         const std::string text = LogText();
         EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        if (c.records > 1) {
+            EXPECT_NE(text.find("The processing of the part was stopped."), std::string::npos) << text;
+        }
     }
 }
 

@@ -225,7 +225,14 @@ TEST_F(CNoxUnfoldSheetTest, GluedPiecesJoinTheSheetAtMarkedEdges) {
     EXPECT_FALSE(sheet->GlueFace(QelBody(), {}, untouched));
     const QelBody apart = Square(3, 4);
     EXPECT_FALSE(sheet->GlueFace(apart, EdgesOf(apart), untouched)) << "nothing to sew at those edges";
+    // A piece that meets the sheet nowhere is not glued, whether edges were listed or not: the piece stays apart
+    // and the sheet keeps its one face and no seam.
+    EXPECT_FALSE(sheet->GlueFace(apart, {}, untouched)) << "nothing to sew anywhere";
     EXPECT_EQ(FacesOf(flat).size(), 1u);
+    EXPECT_EQ(FacesOf(apart).size(), 1u);
+    for (const QelEdge& edge : EdgesOf(flat)) {
+        EXPECT_FALSE(edge.IsAttributeExist(nox::kAttrConnectEdge));
+    }
 }
 
 TEST_F(CNoxUnfoldSheetTest, MapsFindTheirEntitiesThroughTheMoves) {

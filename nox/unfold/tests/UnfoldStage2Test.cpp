@@ -5,8 +5,6 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
-#include "nox/unfold/sheets/ZfFlatDevelopment.h"
-#include "nox/unfold/sheets/ZfSheetPlacement.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -258,89 +256,74 @@ TEST_F(UnfoldStage2Test, APlateUnfoldsToItselfWithItsHoles) {
     }
 }
 
-// A part whose faces cannot be developed (a hole across the bend zone is not developed yet) stops the unfold with
-// the stage's message, and leaves no sheet.
-TEST_F(UnfoldStage2Test, AFaceThatCannotBeDevelopedStopsTheUnfold) {
+// A hole across the bend zone goes into the flat with the faces it cuts: one sheet of one face with the bracket's
+// flat length and the hole as its one inner loop, the half in the leg keeping its circle.
+TEST_F(UnfoldStage2Test, AHoleAcrossTheBendIsCarriedIntoTheFlat) {
     AddKFactorMaterial();
-    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend());
+    const zrl::testing::LBracketParams p; // outer legs 50 and 30: straight mid-surface lengths 46 and 26
+    const QelBody body = Import(zrl::testing::LBracketHoleAcrossBend(p));
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(FaceLookingDown(body), kMaterial);
-    EXPECT_FALSE(model.Unfold());
-    EXPECT_NE(LogText().find("could not be unfolded"), std::string::npos) << LogText();
+    ASSERT_TRUE(model.Unfold()) << LogText();
     std::vector<CNoxUnfoldSheet*> sheets;
     ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
-    EXPECT_TRUE(sheets.empty());
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<QelFace> faces = FacesOf(sheets.front()->GetSheetBody());
+    ASSERT_EQ(faces.size(), 1u);
+    QelList<QelEdge> outer;
+    ASSERT_TRUE(faces.front().GetAllExternalEdges(outer).Ok());
+    QelBox box;
+    ASSERT_TRUE(modeler->GetEdgeSeqBoundBox(outer, box).Ok());
+    EXPECT_NEAR((box.high().x - box.low().x) * 1000.0, 76.398229715, 1e-3);
+    QelList<QelLoop> holes;
+    ASSERT_TRUE(faces.front().GetAllInnerLoops(holes).Ok());
+    ASSERT_EQ(holes.size(), 1u);
+    QelBox hole;
+    ASSERT_TRUE(holes.front().GetBox(hole).Ok());
+    const double radius = 0.75 * kR;
+    EXPECT_NEAR(hole.high().y - hole.low().y, 2 * radius, 1e-6);
+    EXPECT_NEAR((hole.high().y + hole.low().y) / 2 - box.low().y, kWidth / 2, 1e-6);
 }
 
-// Several sheets: each placed with its box at the origin, the further ones above those before, 0.01 m apart; the
-// bend line moves with its sheet.
-TEST_F(UnfoldStage2Test, FurtherSheetsGoAboveThoseBefore) {
-    auto rectangle = [](double length, double width) {
-        ZfFlatSheet sheet;
-        sheet.outline = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
-        return sheet;
-    };
-    std::vector<ZfFlatSheet> flats;
-    flats.push_back(rectangle(0.1, 0.04));
-    flats.push_back(rectangle(0.05, 0.02));
-    flats.push_back(rectangle(0.03, 0.03));
-    ZfFlatBendLine bend;
-    bend.start = {0.025, 0.0};
-    bend.end = {0.025, 0.02};
-    bend.unbendValue = 0.004;
-    flats[1].bends.push_back(bend);
+// A branched part: the box's base with a flange and bend on each side, set back from the corners by the reliefs,
+// unfolds to one cross-shaped sheet of 20 straight edges with a bend line across each arm.
+TEST_F(UnfoldStage2Test, TheBoxWithFlangesUnfoldsToOneCross) {
+    AddKFactorMaterial();
+    const zrl::testing::BoxParams p; // outer 100 x 80 x 30, reliefs 3 from the corners
+    const QelBody body = Import(zrl::testing::BoxWithFlanges(p));
     CNoxUnfoldModel model(modeler->GetCurrentModel());
-    CNoxUnfoldData& data = *model.GetUnfoldData();
-    ASSERT_EQ(zf_u_BuildUnfoldSheets(data, flats), 0);
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    ASSERT_TRUE(model.Unfold()) << LogText();
+    EXPECT_EQ(SevereRecords(), 0) << LogText();
     std::vector<CNoxUnfoldSheet*> sheets;
-    ASSERT_TRUE(data.GetUnfoldSheets(sheets));
-    ASSERT_EQ(sheets.size(), 3u);
-    const double lows[] = {0.0, 0.05, 0.08};
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        SCOPED_TRACE(i);
-        QelBox box;
-        ASSERT_TRUE(sheets[i]->GetSheetBody().GetBox(box).Ok());
-        EXPECT_NEAR(box.low().x, 0.0, 1e-12);
-        EXPECT_NEAR(box.low().y, lows[i], 1e-12);
-    }
-    std::vector<CNoxUnfBend*> lines;
-    ASSERT_TRUE(sheets[1]->GetBends(lines));
-    ASSERT_EQ(lines.size(), 1u);
-    stNoxLineSeg segment;
-    ASSERT_TRUE(lines.front()->GetBendLineSeg(segment));
-    EXPECT_NEAR(segment.start.distance(QelPosition(0.025, 0.05, 0.0)), 0.0, 1e-12);
-    EXPECT_NEAR(lines.front()->GetInside1BendExt(), 0.004, 1e-15);
-
-    QelPosition point;
-    EXPECT_EQ(zf_uGetBodiesLowXHighY({}, point), -1);
-    EXPECT_EQ(zf_uGetNextSheetPlacement({nullptr}, *sheets[0], false, point), -1);
-}
-
-// The unbend value of a bend zone: the stored deduction when the model radius is the record's, the outside-mould
-// deduction kept when it is not, and the fold-back and smallest-value branches.
-TEST(GetUnbendInfoTest, FollowsTheRecordAndTheModelRadius) {
-    struct Case {
-        const char* name;
-        double deduction;
-        double recordRadius;
-        double offsetRadius;
-        double included;
-        double expected;
-    };
-    const double t = 0.002;
-    const Case cases[] = {
-        {"radius as recorded", 0.0043982, 0.002, 0.003, std::numbers::pi / 2, 0.0043982},
-        {"model radius 1 mm larger", 0.0043982, 0.002, 0.004, std::numbers::pi / 2, 0.0043982 + 0.002},
-        {"fold back", 0.003, 0.001, 0.002, 0.0, 0.001 + 0.003},
-        {"below the smallest value", 0.0, 0.004, 0.003, std::numbers::pi / 2, 1e-7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        zf_battribute record{};
-        record.deduction = c.deduction;
-        record.innerRadius = c.recordRadius;
-        record.bendAngle = c.included;
-        EXPECT_NEAR(GetUnbendInfo(record, c.offsetRadius, t), c.expected, 1e-12);
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<QelFace> faces = FacesOf(sheets.front()->GetSheetBody());
+    ASSERT_EQ(faces.size(), 1u);
+    QelList<QelEdge> edges;
+    ASSERT_TRUE(faces.front().GetAllEdges(edges).Ok());
+    EXPECT_EQ(edges.size(), 20u);
+    EXPECT_TRUE(std::all_of(edges.begin(), edges.end(), [](const QelEdge& e) { return e.IsLine(); }));
+    // Straight mid-surface lengths: base 92 x 72, flanges 26; each arm is a flange and a bend zone long.
+    const double zone = 4.3982e-3;
+    const double arm = 0.026 + zone;
+    const double relief = p.reliefWidth;
+    QelBox box;
+    ASSERT_TRUE(faces.front().GetBox(box).Ok());
+    EXPECT_NEAR(box.high().x - box.low().x, 0.092 + 2 * arm, 1e-6);
+    EXPECT_NEAR(box.high().y - box.low().y, 0.072 + 2 * arm, 1e-6);
+    const double area = 0.092 * 0.072 + 2 * (0.092 - 2 * relief) * arm + 2 * (0.072 - 2 * relief) * arm;
+    EXPECT_NEAR(faces.front().GetArea().Value(), area, 1e-10);
+    std::vector<CNoxUnfBend*> bends;
+    ASSERT_TRUE(sheets.front()->GetBends(bends));
+    ASSERT_EQ(bends.size(), 4u);
+    for (const CNoxUnfBend* bend : bends) {
+        stNoxLineSeg segment;
+        ASSERT_TRUE(bend->GetBendLineSeg(segment));
+        const double length = segment.start.distance(segment.end);
+        EXPECT_TRUE(std::abs(length - (0.092 - 2 * relief)) < 1e-6 || std::abs(length - (0.072 - 2 * relief)) < 1e-6)
+            << length;
+        EXPECT_NEAR(bend->GetInside1BendExt(), zone, 1e-9);
     }
 }
 

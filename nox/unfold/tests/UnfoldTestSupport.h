@@ -8,6 +8,9 @@
 #include "nox/common/tests/BendTestSupport.h"
 #include "nox/common/tests/SheetTestSupport.h"
 #include "nox/unfold/bendcalc/CCalculateBendData.h"
+#include "nox/unfold/bendcalc/KFactorBendData.h"
+#include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 #include "testing/FixtureShape.h"
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -31,7 +35,7 @@ inline const char16_t kMaterial[] = u"TESTK04-2.0";
 
 // The bend allowance of the K-factor model for the included angle.
 inline double BendAllowance(double included, double radius = kRadius, double k = kK, double t = kThickness) {
-    return (180.0 - included) * std::numbers::pi / 180.0 * (radius + k * t);
+    return KFactorBendAllowance(included, radius, k, t);
 }
 
 class UnfoldTest : public BendTest {
@@ -50,13 +54,10 @@ protected:
     }
 
     // The material of the acceptance part: rows at r 2 for the angles given, outside mould lines, one side.
-    void AddKFactorMaterial(const std::vector<double>& angles = {30, 45, 60, 90, 120, 135, 150, 170}) {
-        CCalculateBendData calculator;
+    void AddKFactorMaterial(const std::vector<double>& angles = DefaultKFactorAngles()) {
         std::vector<BendRowValues> rows;
-        for (const double angle : angles) {
-            const double perSide =
-                calculator.ConvertDeduction(13, 0, 1, 1, kThickness, angle, kRadius, BendAllowance(angle));
-            rows.push_back({kRadius, angle, perSide});
+        for (const KFactorBendRow& row : MakeKFactorBendRows(kThickness, kK, {kRadius}, angles)) {
+            rows.push_back({row.radius, row.angle, row.stretch});
         }
         AddMaterial(kMaterial, kThickness, rows);
     }
@@ -127,6 +128,30 @@ protected:
     }
 
     QelModeler* modeler = nullptr;
+};
+
+// With an unfold model over the current modeller model and its unfold data.
+class UnfoldModelTest : public UnfoldTest {
+protected:
+    void SetUp() override {
+        UnfoldTest::SetUp();
+        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
+    }
+    void TearDown() override {
+        model.reset();
+        UnfoldTest::TearDown();
+    }
+    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
+    // As the second stage finds the data before the sheets are finished: an unfold body group for the flat sheets
+    // and the unfold direction along the longest edge (what the first stage records without a request).
+    void PrepareFlatSheets() {
+        Data()->SetUnfoldBody(Made(modeler->GetCurrentModel().CreateBodyGroup()));
+        zf_unfold_directfrm_inf direction;
+        direction.kind = 3;
+        ASSERT_TRUE(Data()->SetUnfoldDirectionInfo(direction));
+    }
+
+    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 } // namespace nox::testing

@@ -1,5 +1,6 @@
-// Where the flat sheets of one unfold go: the first at the origin, each further one 0.01 m above the highest
-// sheet already placed.
+// Where the flat sheets of one unfold go when they would overlap: the first at the origin, each further one
+// 0.01 m above the highest sheet already placed. The longest edge of the flat bodies, which gives the unfold
+// direction when none was asked for, is found with `CNoxUnfoldData::GetLongestUnfoldEdge` (defined here).
 #pragma once
 
 #include "platform/base/Export.h"
@@ -18,6 +19,11 @@ inline constexpr double kSheetStackGap = 0.01;
 // placed sheets + the gap, 0). 0, or -1 when a sheet body is not valid.
 [[nodiscard]] ZRL_EXPORT int zf_uGetNextSheetPlacement(const std::vector<CNoxUnfoldSheet*>& placed,
                                                        const CNoxUnfoldSheet& sheet, bool first, QelPosition& point);
+// The name the sheet builder calls the same placement by.
+[[nodiscard]] inline int zf_u_getSheetPlacement(const std::vector<CNoxUnfoldSheet*>& placed,
+                                                const CNoxUnfoldSheet& sheet, bool first, QelPosition& point) {
+    return zf_uGetNextSheetPlacement(placed, sheet, first, point);
+}
 // The bodies of the placed sheets in order; 0, or -1 when the new sheet's body or a placed sheet's is not valid.
 [[nodiscard]] ZRL_EXPORT int zf_uCollectPlacedSheetBodies(const std::vector<CNoxUnfoldSheet*>& placed,
                                                           const CNoxUnfoldSheet& sheet, QelList<QelBody>& bodies);
