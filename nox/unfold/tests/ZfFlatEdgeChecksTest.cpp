@@ -9,8 +9,17 @@
 
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelModeler.h"
+#include "platform/qel/QelOcct.h"
 #include "platform/qel/QelSheetEdit.h"
 #include "testing/SheetMetalFixtures.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 
 #include <functional>
 #include <string>
@@ -76,6 +85,50 @@ TEST_F(ZfFlatEdgeChecksTest, AStraightEdgeBetweenSimpleFaces) {
         ASSERT_EQ(zf_ucrpf_chk_line_edge(c.edge, straight, both), 0);
         EXPECT_EQ(straight, c.straight);
         EXPECT_EQ(both, c.bothFaces);
+    }
+}
+
+// A free-form patch over [0, 1] x [0, 1] whose edge x = 0 is the straight line from (0, 0, 0) to (0, 1, 0), sewn
+// there to the square [-1, 0] x [0, 1] in z = 0. Twisted, z = x y, the patch is ruled (both families straight);
+// bulged, z = x^2 y (1 - y), it is not (both families parabolas).
+TopoDS_Shape PatchBesideSquare(bool ruled) {
+    // Bernstein coefficients of degree 2: x and y run 0, 1/2, 1.
+    TColgp_Array2OfPnt poles(1, 3, 1, 3);
+    const double at[3] = {0.0, 0.5, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            // x y: the coefficients are the products; x^2 y(1 - y): (0, 0, 1) times (0, 1/2, 0).
+            const double z = ruled ? at[i] * at[j] : (i == 2 ? 1.0 : 0.0) * (j == 1 ? 0.5 : 0.0);
+            poles.SetValue(i + 1, j + 1, gp_Pnt(at[i], at[j], z));
+        }
+    }
+    const Handle(Geom_BezierSurface) surface = new Geom_BezierSurface(poles);
+    const TopoDS_Face patch = BRepBuilderAPI_MakeFace(surface, 1e-7).Face();
+    BRepBuilderAPI_MakePolygon outline(gp_Pnt(-1, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(-1, 1, 0), true);
+    const TopoDS_Face square = BRepBuilderAPI_MakeFace(outline.Wire(), true).Face();
+    BRepBuilderAPI_Sewing sewing(1e-6);
+    sewing.Add(patch);
+    sewing.Add(square);
+    sewing.Perform();
+    return sewing.SewedShape();
+}
+
+TEST_F(ZfFlatEdgeChecksTest, AStraightEdgeBesideAFreeFormFaceCountsItWhenItIsRuled) {
+    for (const bool ruled : {true, false}) {
+        SCOPED_TRACE(ruled ? "twisted" : "bulged");
+        const QelBody body = Made(qel::ImportShape(modeler->GetCurrentModel(), PatchBesideSquare(ruled)));
+        ASSERT_EQ(FacesOf(body).size(), 2u);
+        const QelEdge seam = EdgeBetween(body, {0, 0, 0}, {0, 1, 0});
+        ASSERT_FALSE(seam.IsLaminar());
+        QelFace first;
+        QelFace second;
+        ASSERT_TRUE(seam.GetAdjFaces(first, second).Ok());
+        ASSERT_EQ((first.IsPlane() ? second : first).GetType(), qel::kSurfaceFreeForm);
+        std::uint8_t straight = 9;
+        std::uint8_t both = 9;
+        ASSERT_EQ(zf_ucrpf_chk_line_edge(seam, straight, both), 0);
+        EXPECT_EQ(straight, 1);
+        EXPECT_EQ(both, ruled ? 1 : 0);
     }
 }
 
