@@ -349,8 +349,15 @@ int zf_u_removeFoldBackSpikes(const QelBody& body, const QelList<QelVertex>& ver
             if (zf_u_isFoldBack(e1, e2, e3, v1, v2, v3, v4, foldBack) != 0 || foldBack == 0) {
                 continue;
             }
+            // A repair that fails half-way is undone, so that the outline is never left with detached curves.
+            const QelModel model = QelModeler::Instance()->GetCurrentModel();
+            const QelReturn<QelModelMark> before = model.SetMark();
             char done = 0;
             (void)zf_u_repairFoldBack(body, e1, e2, e3, v1, v2, v3, v4, mark, done); // a failure marks the place
+            if (done == 0 && before.Ok()) {
+                (void)model.RollBackToMark(before.Value()); // back to the outline as it was
+            }
+            (void)model.DeleteAllMarks(); // the repair, when done, is kept
             if (done != 0) {
                 repaired = true;
                 continue;
