@@ -11,6 +11,7 @@
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -22,6 +23,7 @@ constexpr std::int32_t kMarkValue = 1;
 constexpr std::size_t kFewestVertices = 4;
 constexpr std::size_t kFewestPairs = 4;
 constexpr std::size_t kFoldBackVertices = 4;
+constexpr double kHalf = 0.5;
 
 void Mark(const QelEntity& entity, int mark) {
     (void)entity.SetTempAttribute(mark, sizeof kMarkValue, &kMarkValue); // a mark that cannot be set is left out
@@ -247,7 +249,17 @@ int zf_u_repairFoldBack(const QelBody& body, const QelEdge& e1, const QelEdge& e
         }
         (void)detached.Value().Delete(); // new lines replace it
     }
-    if (!v2.Translate(p[2] - p[1], e2).Ok() || !v3.Translate(p[1] - p[2], e3).Ok()) {
+    // The inner vertices swap places. The modeller makes no edge of no length, so V3 first steps past P2 (by half
+    // the room left on e3, at most half of e2), V2 goes to P3, and V3 comes back to P2: no edge shrinks to a point.
+    const QelVector swap = p[1] - p[2];
+    const double shortLength = swap.len();
+    const double room = p[3].distance(p[2]) - shortLength;
+    const QelReturn<QelUnitVector> along = swap.Normalize();
+    if (!along.Ok() || room <= 0.0) {
+        return -1;
+    }
+    const QelVector past = along.Value() * (std::min(shortLength, room) * kHalf);
+    if (!v3.Translate(swap + past, e3).Ok() || !v2.Translate(-swap, e2).Ok() || !v3.Translate(-past, e3).Ok()) {
         return -1;
     }
     QelModeler* modeler = QelModeler::Instance();
@@ -337,8 +349,15 @@ int zf_u_removeFoldBackSpikes(const QelBody& body, const QelList<QelVertex>& ver
             if (zf_u_isFoldBack(e1, e2, e3, v1, v2, v3, v4, foldBack) != 0 || foldBack == 0) {
                 continue;
             }
+            // A repair that fails half-way is undone, so that the outline is never left with detached curves.
+            const QelModel model = QelModeler::Instance()->GetCurrentModel();
+            const QelReturn<QelModelMark> before = model.SetMark();
             char done = 0;
             (void)zf_u_repairFoldBack(body, e1, e2, e3, v1, v2, v3, v4, mark, done); // a failure marks the place
+            if (done == 0 && before.Ok()) {
+                (void)model.RollBackToMark(before.Value()); // back to the outline as it was
+            }
+            (void)model.DeleteAllMarks(); // the repair, when done, is kept
             if (done != 0) {
                 repaired = true;
                 continue;

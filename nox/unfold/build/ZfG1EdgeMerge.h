@@ -32,8 +32,9 @@ inline constexpr int kZfStraightenFailed = 999; // a modelling call failed
 [[nodiscard]] ZRL_EXPORT int zf_u_mergeG1EdgesAtVertices(const QelBody& body, const QelList<QelVertex>& vertices,
                                                          int mark);
 // Rebuilds the fold-backs of the outer loop of the body's single face whose short middle edge carries the mark.
-// A fold-back whose repair fails is marked and not tried again. 0 (also for fewer than 4 vertices, a body
-// without faces or a loop of 4 or fewer edges), or -1 when the body, its face or its outer loop cannot be used.
+// A fold-back whose repair fails is undone (model mark and rollback), marked and not tried again. 0 (also for fewer
+// than 4 vertices, a body without faces or a loop of 4 or fewer edges), or -1 when the body, its face or its outer loop
+// cannot be used.
 [[nodiscard]] ZRL_EXPORT int zf_u_removeFoldBackSpikes(const QelBody& body, const QelList<QelVertex>& vertices,
                                                        int mark);
 // Joins e1 and e2, which meet at v, when tangent-continuous; the mark is copied onto both first. 0 (joined, or

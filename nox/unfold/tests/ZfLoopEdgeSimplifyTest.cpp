@@ -263,3 +263,26 @@ TEST_F(ZfLoopEdgeSimplifyTest, FoldBacks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZfLoopEdgeSimplifyTest, AFoldBackOfTheOutlineBecomesOneEdge) {
+    // The bottom runs forward to 30 mm, back 2 mm (a marked short edge) and forward again to the far end.
+    for (const double far : {0.06, 0.031}) {
+        SCOPED_TRACE(far);
+        const QelList<QelCurve> outline = {Line({0, 0, 0}, {0.03, 0, 0}),      Line({0.03, 0, 0}, {0.028, 0, 0}),
+                                           Line({0.028, 0, 0}, {far, 0, 0}),   Line({far, 0, 0}, {far, 0.04, 0}),
+                                           Line({far, 0.04, 0}, {0, 0.04, 0}), Line({0, 0.04, 0}, {0, 0, 0})};
+        const QelBody body = Sheet(outline);
+        const int mark = modeler->GenTempAttributeId();
+        const std::int32_t one = 1;
+        const QelEdge back = EdgeBetween(body, {0.03, 0, 0}, {0.028, 0, 0});
+        ASSERT_TRUE(back.SetTempAttribute(mark, sizeof one, &one).Ok());
+        ASSERT_EQ(zf_u_removeFoldBackSpikes(body, qel::testing::VerticesOf(body), mark), 0);
+        EXPECT_BODY_VALID(body);
+        EXPECT_EQ(FacesOf(body).front().GetNumEdges(), 4);
+        EXPECT_TRUE(EdgeBetween(body, {0, 0, 0}, {far, 0, 0}).IsValid());
+    }
+}
+
+} // namespace
