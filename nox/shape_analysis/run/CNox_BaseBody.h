@@ -172,6 +172,11 @@ public:
     bool CreateFormingEntities(std::int32_t kind, const std::vector<CNox_Loop*>& loops, bool byShapeType,
                                std::vector<CNox_FormingEntity*>& out);
     bool CreateFormingEntities(std::int32_t kind, const std::vector<CNox_Loop*>& loops, bool byShapeType);
+    // The forming pass's name: formings of the shape-type category (the forming kind of the same number) over
+    // the records, one per set of equal records when `separate`. True.
+    bool CreateFormingEntitiesOfKind(std::int32_t category, const std::vector<CNox_Loop*>& loops, bool separate) {
+        return CreateFormingEntities(category, loops, separate);
+    }
     // Every connected piece of the faces joins the shell of a marked neighbour (side B for type 0, side A for 3,
     // thickness for 6) outside the excluded records, else the first entity of the kind. False for another type
     // or when no copy can be made.
