@@ -126,7 +126,8 @@ public:
 
     // Grouping and its support. Today the grouping makes no forming and answers true; nothing is separated,
     // transferred or rehomed.
-    bool GroupingForm(std::vector<CNox_Loop*>& candidates);
+    // Replaceable, as the same-surface recognition: another grouping may stand in.
+    virtual bool GroupingForm(std::vector<CNox_Loop*>& candidates);
     bool TransferAttachments(const QelBodyGroup& group, CNox_FormingEntity* forming, bool& tap, bool& half,
                              bool& emboss);
     bool SeparateReassignedFaces(const QelBodyGroup& group);
@@ -178,7 +179,7 @@ public:
 
     // Same-surface forms. Today: none; the grouping of walls makes no group but refuses a base face that is not
     // planar.
-    bool AnalyzeSameSurfaceForm();
+    virtual bool AnalyzeSameSurfaceForm();
     bool GroupSameSurfaceFormWalls(int visitedMark, std::vector<FormWallRecord>& walls,
                                    std::vector<std::vector<FormWallPair>>& groups);
 
