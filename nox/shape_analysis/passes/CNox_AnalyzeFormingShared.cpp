@@ -99,14 +99,14 @@ bool CNox_AnalyzeForming::SetFormAnalysisKind(const QelEntity& entity, std::int3
         }
         body->DeleteFormAnalysisType(entity);
     }
-    body->SetFormAnalysisType(entity, StoredFormAnalysisValue(kind));
+    body->SetFormAnalysisTypeValue(entity, StoredFormAnalysisValue(kind));
     return true;
 }
 
 bool CNox_AnalyzeForming::SetShellFormAnalysisKind(const CNox_Shell& shell, std::int32_t kind, std::int32_t& count) {
     count = 0;
     std::vector<CNox_Loop*> records;
-    (void)shell.GetLoops(records); // always true
+    (void)shell.GetInstanceShells(records); // always true
     for (const CNox_Loop* record : records) {
         const QelEntity entity = record->GetEntity();
         if (entity.IsValid()) {
@@ -304,7 +304,7 @@ bool CNox_AnalyzeForming::GetFormAnalysisKinds(const QelBody& of, std::vector<st
 
 bool CNox_AnalyzeForming::ShellHasKind6(const CNox_Shell* shell) const {
     std::vector<CNox_Loop*> records;
-    (void)shell->GetLoops(records); // always true
+    (void)shell->GetInstanceShells(records); // always true
     return std::any_of(records.begin(), records.end(), [this](const CNox_Loop* record) {
         return GetFormAnalysisKind(record->GetEntity()) == kLastPlainKind;
     });

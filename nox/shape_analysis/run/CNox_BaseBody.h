@@ -204,6 +204,10 @@ public:
     std::int32_t GetFormAnalysisType(const QelEntity& entity) const;
     void DeleteFormAnalysisType(const QelEntity& entity) const;
     void SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const;
+    // The passes' name for the write of a stored value.
+    void SetFormAnalysisTypeValue(const QelEntity& entity, std::int32_t value) const {
+        SetFormAnalysisType(entity, value);
+    }
 
     // Bend records, in creation order. A new record holds the two side entities and one contact; none is made
     // (null) when a record of the same sides already holds that contact.

@@ -137,7 +137,7 @@ TEST_F(CNox_AnalyzeFormingTest, AFaceHandedToAnotherFormingGetsAFreshReassignmen
     }
 }
 
-TEST_F(CNox_AnalyzeFormingTest, AShellsKindGoesOnEachOfItsFaces) {
+TEST_F(CNox_AnalyzeFormingTest, AShellsKindGoesOnEachOfItsFacesAndAnyOfThemMakesItsKind) {
     const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
     Analysis<> analysis(CurrentModel(), FaceFacing(plate, QelVector(0, 0, 1)));
     ASSERT_TRUE(analysis.ready);
@@ -150,6 +150,9 @@ TEST_F(CNox_AnalyzeFormingTest, AShellsKindGoesOnEachOfItsFaces) {
         EXPECT_EQ(analysis.pass.GetFormAnalysisKind(side), 7);
         EXPECT_EQ(StoredKind(side), 0);
     }
+    EXPECT_FALSE(analysis.pass.ShellHasKind6(&shell));
+    ASSERT_TRUE(analysis.pass.SetFormAnalysisKind(sides[1], 6));
+    EXPECT_TRUE(analysis.pass.ShellHasKind6(&shell)) << "one face of kind 6 is enough";
 }
 
 TEST_F(CNox_AnalyzeFormingTest, CurvedFacesOutsideTheThicknessFacesBecomeCurvedForms) {
