@@ -361,4 +361,50 @@ TEST_F(AnalyzeShapeAcceptanceTest, FormedBossesTypedByAnEarlierPassAreOneForming
     }
 }
 
+// The cone of a countersink is neither plane nor cylinder: the forming pass gives it the curved-form kind and the
+// forming mark, which keep it out of the sheet entities; no forming is recognised of it yet.
+TEST_F(AnalyzeShapeAcceptanceTest, TheConeOfACountersinkIsACurvedFormFaceOutsideTheSheetEntities) {
+    const QelBody body = ImportFixture(zrl::testing::CountersinkPlate(0.002));
+    QelFace cone;
+    for (const QelFace& face : Faces(body)) {
+        if (face.IsCone()) {
+            cone = face;
+        }
+    }
+    ASSERT_TRUE(cone.IsValid());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    // The short hole wall below the cone, lower than the sheet is thick, is left unanalysed and reported.
+    const char unanalysed[] =
+        "Some faces of the part were not recognised as front, back, thickness, forming or chamfer faces.";
+    boxes_.Expect({u"not recognised", std::nullopt, std::nullopt, 0});
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+
+    std::int32_t stored = -1;
+    ASSERT_TRUE(cone.GetAttribute(nox::kAttrFormAnalysisType, sizeof stored, &stored).Ok());
+    EXPECT_EQ(stored, 2);
+    std::vector<CNoxSMFront*> fronts;
+    std::vector<CNoxSMBack*> backs;
+    std::vector<CNoxSMThick*> thicks;
+    std::vector<CNoxSMChamfer*> chamfers;
+    std::vector<CNoxSMForming*> formings;
+    model.GetFront(fronts);
+    model.GetBack(backs);
+    model.GetThick(thicks);
+    model.GetChamfer(chamfers);
+    model.GetForming(formings);
+    for (const std::set<int>& faces :
+         {Union(FaceSets(fronts)), Union(FaceSets(backs)), Union(FaceSets(thicks)), Union(FaceSets(chamfers))}) {
+        EXPECT_EQ(faces.count(cone.GetTag()), 0u);
+    }
+    EXPECT_FALSE(Union(FaceSets(fronts)).empty());
+    EXPECT_TRUE(formings.empty());
+    EXPECT_EQ(Logged(), std::vector<std::string>{unanalysed});
+    for (const QelFace& face : Faces(body)) {
+        SCOPED_TRACE(face.IsCone() ? "cone" : (face.IsCylinder() ? "hole wall" : "plane"));
+        EXPECT_EQ(face.IsAttributeExist(nox::kAttrShapeType), !face.IsCylinder() && !face.IsCone());
+    }
+}
+
 } // namespace
