@@ -432,4 +432,40 @@ TEST_F(CNox_AnalyzeFormingTest, TheInterferenceCheckTakesOnlyGroupedPlainForming
     EXPECT_TRUE(Logged().empty());
 }
 
+// A grouped forming of three separate bosses is copied and its bodies compared pair by pair where their grown
+// boxes meet; the comparison calls none of them the same shape facing the other way yet, and the copy leaves the
+// model.
+TEST_F(CNox_AnalyzeFormingTest, TheInterferenceCheckLeavesNoCopyBehind) {
+    const double t = 0.002;
+    const QelBody plate = ImportFixture(zrl::testing::ThreeBossPlate(t));
+    QelFace top;
+    std::vector<QelFace> bosses;
+    for (const QelFace& face : Faces(plate)) {
+        const double z = face.GetCenter().Value().z;
+        if (!face.IsPlanar() || z > 1.5 * t) {
+            bosses.push_back(face);
+        } else if (face.GetPlanarNormal().Value().IsParallel(QelVector(0, 0, 1)) == 1) {
+            top = face;
+        }
+    }
+    ASSERT_EQ(bosses.size(), 12u);
+    Analysis<> analysis(CurrentModel(), top);
+    ASSERT_TRUE(analysis.ready);
+    std::vector<CNox_Loop*> records;
+    for (const QelFace& face : bosses) {
+        records.push_back(analysis.Record(face));
+    }
+    std::vector<CNox_FormingEntity*> made;
+    ASSERT_TRUE(analysis.body.CreateFormingEntities(1, records, false, made));
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->GetShells().size(), 6u) << "the outside and the inside of each boss";
+    made[0]->SetGrouped(true);
+    const std::size_t before = CountBodiesAndGroups();
+
+    EXPECT_TRUE(analysis.pass.CheckFormingInterference());
+
+    EXPECT_TRUE(Logged().empty());
+    EXPECT_EQ(CountBodiesAndGroups(), before);
+}
+
 } // namespace
