@@ -38,11 +38,6 @@ class CNox_FormingEntity;
 class CNox_Loop;
 class CNox_Shell;
 
-namespace nox {
-// The value of the temporary mark the curved-face tagging leaves under `pressMarkId`.
-inline constexpr std::int32_t kPressMarkValue = 201;
-} // namespace nox
-
 class ZRL_EXPORT CNox_AnalyzeForming {
 public:
     explicit CNox_AnalyzeForming(CNox_AnalyzeBaseBody* owner);
