@@ -299,6 +299,43 @@ TEST_F(CNox_AnalyzeFormingTest, WallsAndNormalAngles) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CNox_AnalyzeForming::IsStepWall(c.base, c.e, c.wall, c.far, c.d), c.step);
     }
+
+    // A joggle: flange A's top, the step's wall and flange B's top form a step; with flange B's bottom they do not.
+    const QelBody joggle = ImportFixture(zrl::testing::ZJoggle());
+    QelFace lowTop, highTop, highBottom, wall;
+    for (const QelFace& face : Faces(joggle)) {
+        const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
+        if (!normal.Ok()) {
+            continue;
+        }
+        const QelPosition centre = face.GetCenter().Value();
+        if (normal.Value().IsParallel(QelVector(0, 0, 1)) == 1) {
+            (centre.z < 0.005 ? lowTop : highTop) = face;
+        } else if (normal.Value().IsParallel(QelVector(0, 0, -1)) == 1 && centre.z > 0.005) {
+            highBottom = face;
+        } else if (normal.Value().IsParallel(QelVector(1, 0, 0)) != 0 && centre.z > 0.005 && centre.z < 0.01) {
+            wall = face;
+        }
+    }
+    ASSERT_TRUE(lowTop.IsValid() && highTop.IsValid() && highBottom.IsValid() && wall.IsValid());
+    const auto alongY = [](const QelFace& face) {
+        QelList<QelEdge> edges;
+        EXPECT_TRUE(face.GetAllEdges(edges).Ok());
+        for (const QelEdge& edge : edges) {
+            double s0 = 0.0;
+            double s1 = 0.0;
+            QelPosition start;
+            QelPosition end;
+            if (edge.GetStartEndParamsPos(s0, s1, start, end).Ok() &&
+                (end - start).IsParallel(QelVector(0, 1, 0)) != 0) {
+                return edge;
+            }
+        }
+        ADD_FAILURE() << "no edge along the width";
+        return QelEdge();
+    };
+    EXPECT_TRUE(CNox_AnalyzeForming::IsStepWall(lowTop, alongY(lowTop), wall, highTop, alongY(wall)));
+    EXPECT_FALSE(CNox_AnalyzeForming::IsStepWall(lowTop, alongY(lowTop), wall, highBottom, alongY(wall)));
 }
 
 TEST_F(CNox_AnalyzeFormingTest, PointsWithinTheFootprintOfTheirFarthestPair) {
