@@ -404,12 +404,21 @@ TEST_F(CNox_AnalyzeFormingTest, TheFormingStepMakesFormingsOfTypedFacesAndReport
     // Typed as a finished forming pass leaves a forming, and as a thickness face (category 0).
     nox::WriteShapeTypeAttribute(typedFace, Record(4, 0, 7));
     nox::WriteShapeTypeAttribute(FaceFacing(plate, QelVector(-1, 0, 0)), Record(3, 0, 0));
+    // Hand-typed formings (category 2); one of them a tapping face, which loses its record to the grouping.
+    const QelFace handTyped = FaceFacing(plate, QelVector(0, -1, 0));
+    const QelFace tapping = FaceFacing(plate, QelVector(0, 0, -1));
+    nox::WriteShapeTypeAttribute(handTyped, Record(4, 1, 0));
+    nox::WriteShapeTypeAttribute(tapping, Record(4, 1, 0));
+    ASSERT_TRUE(analysis.pass.SetFormAnalysisKind(tapping, 3));
     analysis.Record(markedFace)->SetMark();
     boxes_.Expect({u"could not be grouped", std::nullopt, std::nullopt, 0});
 
     EXPECT_TRUE(analysis.pass.CreateFormingEntities());
 
-    EXPECT_EQ(analysis.pass.groupedCandidates, 1u) << "the marked face without a record";
+    EXPECT_EQ(analysis.pass.groupedCandidates, 3u) << "the marked face and the two hand-typed ones";
+    EXPECT_FALSE(tapping.IsAttributeExist(nox::kAttrShapeType));
+    EXPECT_EQ(ShapeTypeOn(handTyped).subKind, 1);
+    EXPECT_TRUE(analysis.Record(handTyped)->IsMarked() && analysis.Record(tapping)->IsMarked());
     EXPECT_EQ(Logged(), std::vector<std::string>{"The formings of the part could not be grouped."});
     EXPECT_EQ(boxes_.Shown().size(), 1u) << "shown to the user";
     std::vector<CNox_FormingEntity*> formings;
