@@ -1,9 +1,10 @@
 // `zorlent analyze FILE.step [--material NAME] [--base-face N]`: imports the part, runs the shape analysis on it
 // and prints what a sheet-metal user checks: the thickness, the base face, the front, back and thickness faces,
-// each bend, the formings, chamfers and projection holes found, and the messages of the analysis. Without `--base-face`
-// the base face is the largest planar face with an opposite face at the sheet thickness (the rule of the analysis
-// library); a part without one is refused, and so is a named face that fails the rule's test. Without `--material` the
-// material is steel of that thickness when the material database has it.
+// each bend, each forming kept (form type, group number, faces), the chamfers and projection holes found, and the
+// messages of the analysis. Without `--base-face` the base face is the largest planar face with an opposite face at
+// the sheet thickness (the rule of the analysis library); a part without one is refused, and so is a named face
+// that fails the rule's test. Without `--material` the material is steel of that thickness when the material
+// database has it.
 #include <algorithm>
 #include <cstdio>
 #include <iomanip>
@@ -107,6 +108,19 @@ void PrintBends(const CNoxAnalyzeShapeModel& analysis, std::ostream& out) {
     }
 }
 
+// One line per forming the analysis kept: its form type, its group number and how many faces it holds.
+void PrintFormings(const std::vector<CNoxSMForming*>& formings, std::ostream& out) {
+    ReportLine(out, "Formings", std::to_string(formings.size()));
+    int number = 0;
+    for (const CNoxSMForming* forming : formings) {
+        QelList<QelFace> faces;
+        forming->GetFaces(faces);
+        out << "  forming " << ++number << ": type " << forming->GetFormType() << ", group "
+            << forming->GetFormGroupNumber() << ", " << faces.size() << (faces.size() == 1 ? " face" : " faces")
+            << "\n";
+    }
+}
+
 } // namespace
 
 int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -151,7 +165,7 @@ int RunAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     ReportLine(out, "Back faces", FaceCount(backs));
     ReportLine(out, "Thickness faces", FaceCount(thicks));
     PrintBends(analysis, out);
-    ReportLine(out, "Formings", std::to_string(formings.size()));
+    PrintFormings(formings, out);
     ReportLine(out, "Chamfers", std::to_string(chamfers.size()));
     ReportLine(out, "Projection holes", std::to_string(projectionHoles.size()));
     ReportMessages(analysis, out);

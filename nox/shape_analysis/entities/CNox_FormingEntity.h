@@ -69,6 +69,11 @@ public:
     unsigned char IsAutoRecognized() const { return autoRecognized; }
     void SetAutoRecordNumber(std::int32_t value) { autoRecordNumber = value; }
     std::int32_t GetAutoRecordNumber() const { return autoRecordNumber; }
+    // The forming pass's name for the record number: the automatic-recognition type of the group it came from.
+    void SetAutoFormingRecord(std::int32_t value) { SetAutoRecordNumber(value); }
+    // Set on the formings the grouping of the forming pass made.
+    void SetGrouped(bool value) { grouped = value; }
+    bool IsGrouped() const { return grouped; }
 
     // Kind 6 only: the frame of the shell (null otherwise), its deletion (false otherwise), the pairs (cleared
     // first; false otherwise).
@@ -101,6 +106,7 @@ private:
 
     unsigned char autoRecognized = 0;
     std::int32_t autoRecordNumber = 0;
+    bool grouped = false;
     unsigned char tappingFound = 0;
     unsigned char tappingChecked = 0;
     std::unique_ptr<CNox_AnalyzedForming> analyzedForming;

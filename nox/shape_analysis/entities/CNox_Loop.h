@@ -128,6 +128,10 @@ public:
     // Codes of the face's record for the forming passes (0 without a record) and the sheet passes (14 without).
     std::int32_t GetFormingCode() const;
     std::int32_t GetSheetCode() const;
+    // The names the forming pass uses: its category of the record is the forming code; the record leaves the
+    // face (true).
+    std::int32_t GetShapeCategory() const { return GetFormingCode(); }
+    bool DeleteShapeType() const { return ClearShapeType(); }
     // Both faces have records with equal numbers, and equal names for the press formings.
     static bool IsSameShapeType(const CNox_Loop& a, const CNox_Loop& b);
 

@@ -29,6 +29,11 @@ public:
         out = loops_;
         return true;
     }
+    // Appends the shell's face records (the forming pass's name); true.
+    bool GetInstanceShells(std::vector<CNox_Loop*>& out) const {
+        out.insert(out.end(), loops_.begin(), loops_.end());
+        return true;
+    }
     // The record joins the shell (leaving the shell it was in) unless the shell lists one of the same face.
     void AddLoop(CNox_Loop* loop);
     // The first listed record of the same face that has an owner shell leaves the list; when that owner is a

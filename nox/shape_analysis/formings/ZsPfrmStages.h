@@ -13,3 +13,8 @@
 [[nodiscard]] ZRL_EXPORT int zs_pfrm_grp_GroupByShell(std::uint8_t& done, zs_pfrm_grp_ctx& ctx);
 [[nodiscard]] ZRL_EXPORT int zs_pfrm_RecognizeKinds(zs_pfrm_grp_ctx& ctx);
 [[nodiscard]] ZRL_EXPORT int zs_pfrm_grp_SeparateInstances(zs_pfrm_grp_ctx& ctx);
+
+// Whether two bodies of the table have one shape wherever they lie, and (with the context's check-reversed flag)
+// whether their matching faces face opposite ways. Not compared yet: both answers 0, and 0.
+[[nodiscard]] ZRL_EXPORT int zs_pfrm_grp_CompTwoShell(zs_pfrm_grp_ctx& ctx, zs_pfrm_body_inf& a, zs_pfrm_body_inf& b,
+                                                      std::uint8_t& same, std::uint8_t& reversed);

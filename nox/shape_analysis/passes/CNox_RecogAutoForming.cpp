@@ -18,3 +18,8 @@ void CNox_RecogAutoForming::SetRecAutFmAttribute(QelBodyGroup& group) const {
 bool CNox_RecogAutoForming::HasRecAutFmAttribute(QelBodyGroup& group) const {
     return group.IsAttributeExist(nox::kAttrRecognizedAutoForming);
 }
+
+int CNox_RecogAutoForming::RecogAutoFormingOfGroup(QelBodyGroup& group) {
+    (void)group; // no forming type is recognised yet
+    return 0;
+}

@@ -22,6 +22,9 @@ public:
 
     // The run: true. No forming is recorded yet (the forming pass makes none to record).
     bool RecognizeAutoForming();
+    // The recognition of one group of forming bodies: 0 with nothing recognised (the group is left as it is);
+    // nothing is recognised yet.
+    int RecogAutoFormingOfGroup(QelBodyGroup& group);
     void SetRecAutFmAttribute(QelBodyGroup& group) const;
     bool HasRecAutFmAttribute(QelBodyGroup& group) const;
 

@@ -70,6 +70,10 @@ bool CNox_ShapeProbe::HasRecAutFmAttribute(QelBodyGroup& group) const {
     return autoRecognizer->HasRecAutFmAttribute(group);
 }
 
+int CNox_ShapeProbe::RecogAutoFormingOfGroup(QelBodyGroup& group) {
+    return autoRecognizer->RecogAutoFormingOfGroup(group);
+}
+
 bool CNox_ShapeProbe::IsDebugWriteModel() {
     char16_t value[CNox_EnvProbe::kFolderBufferSize] = {};
     (void)CNox_EnvProbe().DirEnvProbe(u"ZJX_DEBUG_WRITEMODEL", value); // always true

@@ -46,6 +46,8 @@ public:
     CNox_ConvertForming* GetSubRecord() const { return converter.get(); }
     CNox_RecogAutoForming* GetRecogAutoForming() const { return autoRecognizer.get(); }
     bool HasRecAutFmAttribute(QelBodyGroup& group) const;
+    // The automatic recognition of one group, answered as it answers.
+    int RecogAutoFormingOfGroup(QelBodyGroup& group);
 
     // The debug switch: the environment value "ZJX_DEBUG_WRITEMODEL" read as a decimal integer equals 1.
     static bool IsDebugWriteModel();

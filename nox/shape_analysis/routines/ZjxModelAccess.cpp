@@ -1,11 +1,17 @@
 #include "nox/shape_analysis/routines/ZjxModelAccess.h"
 
+#include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
+#include "nox/shape_analysis/passes/CNox_AnalyzeForming.h"
+#include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/run/CNox_BaseBody.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelLoop.h"
 #include "platform/qel/QelModeler.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,6 +26,24 @@ CNox_BaseBody* DriverBaseBody() {
         return nullptr;
     }
     return model->GetShapeProbe()->GetBaseBody();
+}
+
+CNox_ShapeProbe* RunningDriver() {
+    CNoxAnalyzeShapeModel* model = CNoxAnalyzeShapeModel::Instance();
+    return model == nullptr ? nullptr : model->GetShapeProbe();
+}
+
+CNox_AnalyzeForming* RunningFormingPass() {
+    const CNox_ShapeProbe* driver = RunningDriver();
+    const CNox_AnalyzeBaseBody* analyzer = driver == nullptr ? nullptr : driver->GetAnalyzeBaseBody();
+    return analyzer == nullptr ? nullptr : analyzer->GetAnalyzeForming();
+}
+
+bool HasAnalysisKind(const QelBody& element, int kind) {
+    const CNox_AnalyzeForming* pass = RunningFormingPass();
+    std::vector<int> kinds;
+    return pass != nullptr && pass->GetEntityTypeCodes(element, kinds) &&
+           std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 bool BaseGroup(QelBodyGroup& group) {
@@ -129,6 +153,58 @@ int zjx_HasInnerLoopInBox(const void* unused, const QelList<QelEdge>& edges, con
     }
     found = loop.IsValid();
     return 0;
+}
+
+int zjx_GetKeptOutline(const QelBody& body, int number, const QelBodyGroup& group, QelList<QelList<QelCurve>>& outlines,
+                       QelList<QelFace>& faces) {
+    CNox_AnalyzeForming* pass = RunningFormingPass();
+    return pass != nullptr && pass->GetKeptOutline(body, number, group, outlines, faces) ? 0 : -1;
+}
+
+int zjx_GetSheetBodyLoopValue(const QelBody& body, int& value) {
+    CNox_AnalyzeForming* pass = RunningFormingPass();
+    int read = 0;
+    value = pass != nullptr && pass->GetBodyLoopValue(body, read) ? read : 0;
+    return 0;
+}
+
+int zjx_MarkFaceForCheckResult(const QelFace& face) {
+    (void)face; // an analysis run keeps no design-rule check result to mark
+    return -1;
+}
+
+int zjx_CompareFormingGroups(const QelBodyGroup& a, const QelBodyGroup& b, int& result) {
+    result = 0;
+    CNox_AnalyzeForming* pass = RunningFormingPass();
+    return pass != nullptr && pass->CompareFormingGroups(a, b, result) ? 0 : -1;
+}
+
+int zjx_RecogAutoFormingOfGroup(QelBodyGroup& group) {
+    CNox_ShapeProbe* driver = RunningDriver();
+    return driver != nullptr ? driver->RecogAutoFormingOfGroup(group) : -1;
+}
+
+int zjx_FindFormingOfCurves(QelList<QelCurve>& curves, QelList<QelList<QelCurve>>& first,
+                            QelList<QelList<QelCurve>>& second) {
+    CNox_AnalyzeForming* pass = RunningFormingPass();
+    QelModeler* modeler = QelModeler::Instance();
+    if (pass == nullptr || modeler == nullptr) {
+        return -2;
+    }
+    (void)modeler->MakeCurvesSequential(curves); // curves that do not chain are handed on as they are
+    return pass->FindFormingOfCurves(curves, first, second) ? 0 : -2;
+}
+
+bool zjx_HasShapeType4(const QelBody& element) {
+    return HasAnalysisKind(element, 4);
+}
+
+bool zjx_HasShapeType5(const QelBody& element) {
+    return HasAnalysisKind(element, 5);
+}
+
+bool zjx_HasShapeType6(const QelBody& element) {
+    return HasAnalysisKind(element, 6);
 }
 
 namespace nox::routines {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/base/Export.h"
+#include "platform/qel/QelBody.h"
 #include "platform/qel/QelBodyGroup.h"
+#include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdge.h"
 #include "platform/qel/QelEntity.h"
 #include "platform/qel/QelFace.h"
@@ -35,6 +37,29 @@ ZRL_EXPORT bool zjx_GetBackSideEntity(const QelFace& face, QelEntity& entity);
 // outside an analysis or without a base body group.
 [[nodiscard]] ZRL_EXPORT int zjx_HasInnerLoopInBox(const void* unused, const QelList<QelEdge>& edges,
                                                    const void* unused2, bool& found);
+
+// What the forming pass keeps or answers, reached through the running pass driver's base analyser. Without a run,
+// a driver or its forming pass: the failure each names.
+// The outline the forming pass keeps for the body under the number: 0, or -1 when it keeps none.
+[[nodiscard]] ZRL_EXPORT int zjx_GetKeptOutline(const QelBody& body, int number, const QelBodyGroup& group,
+                                                QelList<QelList<QelCurve>>& outlines, QelList<QelFace>& faces);
+// The forming pass's loop value of the body, 0 when it has none; always 0.
+ZRL_EXPORT int zjx_GetSheetBodyLoopValue(const QelBody& body, int& value);
+// The design-rule check result's mark on the face's record: 0, or -1 when the run has no check result or the
+// face no record. No check result is kept by an analysis run yet.
+[[nodiscard]] ZRL_EXPORT int zjx_MarkFaceForCheckResult(const QelFace& face);
+// result cleared, then the forming pass's comparison of the two groups: 0, or -1 when it fails or outside a run.
+[[nodiscard]] ZRL_EXPORT int zjx_CompareFormingGroups(const QelBodyGroup& a, const QelBodyGroup& b, int& result);
+// The driver's automatic recognition of the group, its answer unchanged; -1 outside a run.
+ZRL_EXPORT int zjx_RecogAutoFormingOfGroup(QelBodyGroup& group);
+// The curves made sequential, then split by the forming pass into the curves of formings and the rest: 0, or -2.
+[[nodiscard]] ZRL_EXPORT int zjx_FindFormingOfCurves(QelList<QelCurve>& curves, QelList<QelList<QelCurve>>& first,
+                                                     QelList<QelList<QelCurve>>& second);
+// Whether the analysis kinds the forming pass gives the faces and wire bodies of the element's body include 4,
+// 5 or 6; false outside a run.
+ZRL_EXPORT bool zjx_HasShapeType4(const QelBody& element);
+ZRL_EXPORT bool zjx_HasShapeType5(const QelBody& element);
+ZRL_EXPORT bool zjx_HasShapeType6(const QelBody& element);
 
 namespace nox::routines {
 

@@ -52,3 +52,9 @@ int zs_paper_MarkUnclassifiedCurvedFaces(const QelBodyGroup& group, int mark, in
     count = marked;
     return 0;
 }
+
+int zs_paper_MarkInnerLoopFaces(const QelBodyGroup& group, const std::vector<QelFace>& pair, int tag, double thickness,
+                                int& count) {
+    (void)group, (void)pair, (void)tag, (void)thickness, (void)count; // no loop class is recognised yet
+    return 0;
+}

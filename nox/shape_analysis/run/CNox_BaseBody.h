@@ -172,6 +172,11 @@ public:
     bool CreateFormingEntities(std::int32_t kind, const std::vector<CNox_Loop*>& loops, bool byShapeType,
                                std::vector<CNox_FormingEntity*>& out);
     bool CreateFormingEntities(std::int32_t kind, const std::vector<CNox_Loop*>& loops, bool byShapeType);
+    // The forming pass's name: formings of the shape-type category (the forming kind of the same number) over
+    // the records, one per set of equal records when `separate`. True.
+    bool CreateFormingEntitiesOfKind(std::int32_t category, const std::vector<CNox_Loop*>& loops, bool separate) {
+        return CreateFormingEntities(category, loops, separate);
+    }
     // Every connected piece of the faces joins the shell of a marked neighbour (side B for type 0, side A for 3,
     // thickness for 6) outside the excluded records, else the first entity of the kind. False for another type
     // or when no copy can be made.
@@ -199,6 +204,10 @@ public:
     std::int32_t GetFormAnalysisType(const QelEntity& entity) const;
     void DeleteFormAnalysisType(const QelEntity& entity) const;
     void SetFormAnalysisType(const QelEntity& entity, std::int32_t type) const;
+    // The passes' name for the write of a stored value.
+    void SetFormAnalysisTypeValue(const QelEntity& entity, std::int32_t value) const {
+        SetFormAnalysisType(entity, value);
+    }
 
     // Bend records, in creation order. A new record holds the two side entities and one contact; none is made
     // (null) when a record of the same sides already holds that contact.

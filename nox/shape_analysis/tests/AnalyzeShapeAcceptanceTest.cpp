@@ -5,11 +5,14 @@
 #include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelCodes.h"
+#include "testing/AnalysisFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -277,6 +280,130 @@ TEST_F(AnalyzeShapeAcceptanceTest, AFlatPlateOfAnUnknownMaterialIsNotAnalysed) {
     EXPECT_EQ(CountBodiesAndGroups(), before);
     for (const QelFace& face : Faces(body)) {
         EXPECT_FALSE(face.IsAttributeExist(nox::kAttrShapeType));
+    }
+}
+
+// A finished forming pass leaves the records {4, 0, group, 1} on the faces of its formings. A later run that is
+// not the first keeps them: one forming of that group holding exactly those faces, none of them in the plate's
+// front, back or thickness entities. A first run drops such records at set-up and makes no forming.
+TEST_F(AnalyzeShapeAcceptanceTest, FormedBossesTypedByAnEarlierPassAreOneFormingOnReanalysis) {
+    const double t = 0.002;
+    for (const bool firstTime : {false, true}) {
+        SCOPED_TRACE(firstTime ? "first run" : "re-analysis");
+        const QelBody body = ImportFixture(zrl::testing::ThreeBossPlate(t));
+        QelFace top;
+        std::set<int> bosses;
+        std::vector<QelFace> bossFaces;
+        for (const QelFace& face : Faces(body)) {
+            const double z = face.GetCenter().Value().z;
+            if (!face.IsPlanar() || z > 1.5 * t) {
+                bosses.insert(face.GetTag());
+                bossFaces.push_back(face);
+            } else if (face.GetPlanarNormal().Value().IsParallel(QelVector(0, 0, 1)) == 1) {
+                top = face;
+            }
+        }
+        ASSERT_EQ(bosses.size(), 12u);
+        ASSERT_TRUE(top.IsValid());
+        CNoxAnalyzeShapeModel model(CurrentModel());
+        model.SetBaseFace(top, u"SPCC1.0");
+        ASSERT_TRUE(model.PreProcess());
+        // No forming is recognised yet: the first run leaves the bosses unanalysed and says so.
+        const zrl::ui::MessageBoxExpectation unanalysed{u"not recognised", std::nullopt, std::nullopt, 0};
+        boxes_.Expect(unanalysed);
+        ASSERT_TRUE(model.AnalyzeShape(true, true));
+
+        zsf_shape_type record;
+        record.kind = 4;
+        record.subKind = 0;
+        record.group = 7;
+        record.seqnum = 1;
+        for (const QelFace& face : bossFaces) {
+            nox::WriteShapeTypeAttribute(face, record);
+        }
+        const std::size_t before = CountBodiesAndGroups();
+        const std::size_t shown = boxes_.Shown().size();
+        if (firstTime) {
+            boxes_.Expect(unanalysed);
+        }
+        ASSERT_TRUE(model.AnalyzeShape(firstTime, true));
+        EXPECT_EQ(boxes_.Shown().size(), shown + (firstTime ? 1 : 0));
+
+        std::vector<CNoxSMForming*> formings;
+        model.GetForming(formings);
+        std::vector<CNoxSMFront*> fronts;
+        std::vector<CNoxSMBack*> backs;
+        std::vector<CNoxSMThick*> thicks;
+        model.GetFront(fronts);
+        model.GetBack(backs);
+        model.GetThick(thicks);
+        std::set<int> sheet = Union(FaceSets(fronts));
+        for (const std::set<int>& set : {Union(FaceSets(backs)), Union(FaceSets(thicks))}) {
+            sheet.insert(set.begin(), set.end());
+        }
+        EXPECT_FALSE(sheet.empty());
+        std::vector<int> shared;
+        std::set_intersection(sheet.begin(), sheet.end(), bosses.begin(), bosses.end(), std::back_inserter(shared));
+        if (firstTime) {
+            EXPECT_TRUE(formings.empty());
+        } else {
+            ASSERT_EQ(formings.size(), 1u);
+            EXPECT_EQ(formings[0]->GetFormType(), 0);
+            EXPECT_EQ(formings[0]->GetFormGroupNumber(), 7);
+            EXPECT_EQ(FaceSets(formings)[0], bosses);
+            EXPECT_TRUE(shared.empty()) << shared.size() << " boss faces in the plate's entities";
+            for (const QelFace& face : bossFaces) {
+                EXPECT_EQ(ShapeTypeOn(face).kind, 4);
+            }
+        }
+        EXPECT_EQ(CountBodiesAndGroups(), before);
+        ASSERT_TRUE(body.DeleteBody().Ok());
+    }
+}
+
+// The cone of a countersink is neither plane nor cylinder: the forming pass gives it the curved-form kind and the
+// forming mark, which keep it out of the sheet entities; no forming is recognised of it yet.
+TEST_F(AnalyzeShapeAcceptanceTest, TheConeOfACountersinkIsACurvedFormFaceOutsideTheSheetEntities) {
+    const QelBody body = ImportFixture(zrl::testing::CountersinkPlate(0.002));
+    QelFace cone;
+    for (const QelFace& face : Faces(body)) {
+        if (face.IsCone()) {
+            cone = face;
+        }
+    }
+    ASSERT_TRUE(cone.IsValid());
+    CNoxAnalyzeShapeModel model(CurrentModel());
+    model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
+    ASSERT_TRUE(model.PreProcess());
+    // The short hole wall below the cone, lower than the sheet is thick, is left unanalysed and reported.
+    const char unanalysed[] =
+        "Some faces of the part were not recognised as front, back, thickness, forming or chamfer faces.";
+    boxes_.Expect({u"not recognised", std::nullopt, std::nullopt, 0});
+    ASSERT_TRUE(model.AnalyzeShape(true, true));
+
+    std::int32_t stored = -1;
+    ASSERT_TRUE(cone.GetAttribute(nox::kAttrFormAnalysisType, sizeof stored, &stored).Ok());
+    EXPECT_EQ(stored, 2);
+    std::vector<CNoxSMFront*> fronts;
+    std::vector<CNoxSMBack*> backs;
+    std::vector<CNoxSMThick*> thicks;
+    std::vector<CNoxSMChamfer*> chamfers;
+    std::vector<CNoxSMForming*> formings;
+    model.GetFront(fronts);
+    model.GetBack(backs);
+    model.GetThick(thicks);
+    model.GetChamfer(chamfers);
+    model.GetForming(formings);
+    for (const std::set<int>& faces :
+         {Union(FaceSets(fronts)), Union(FaceSets(backs)), Union(FaceSets(thicks)), Union(FaceSets(chamfers))}) {
+        EXPECT_EQ(faces.count(cone.GetTag()), 0u);
+    }
+    EXPECT_FALSE(Union(FaceSets(fronts)).empty());
+    EXPECT_TRUE(formings.empty());
+    EXPECT_EQ(Logged(), std::vector<std::string>{unanalysed});
+    for (const QelFace& face : Faces(body)) {
+        SCOPED_TRACE(face.IsCone() ? "cone" : (face.IsCylinder() ? "hole wall" : "plane"));
+        EXPECT_EQ(face.IsAttributeExist(nox::kAttrShapeType), !face.IsCylinder() && !face.IsCone());
     }
 }
 

@@ -1,10 +1,17 @@
 #include "nox/shape_analysis/routines/ZjxModelAccess.h"
 
+#include "nox/shape_analysis/passes/CNox_AnalyzeBaseBody.h"
+#include "nox/shape_analysis/passes/CNox_AnalyzeForming.h"
+#include "nox/shape_analysis/passes/CNox_ShapeProbe.h"
+#include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 #include "nox/shape_analysis/tests/RoutineTestSupport.h"
+#include "platform/basekit/ProgressSink.h"
 #include "platform/qel/QelFrame.h"
 #include "platform/qel/QelLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -103,6 +110,120 @@ TEST_F(ZjxModelAccessTest, InsideARunTheRoutinesReachTheBaseBody) {
     };
     ASSERT_TRUE(model.AnalyzeShape(true, true));
     EXPECT_TRUE(ran);
+}
+
+// The forwarders to the forming pass answer their failures without a run, without a driver's passes (a driver
+// that runs none) and give the pass's answers while the passes run.
+TEST_F(ZjxModelAccessTest, TheFormingPassIsReachedOnlyWhileThePassesRun) {
+    const QelBody plate = ImportFixture(zrl::testing::FlatPlate());
+    const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
+    const QelFace side = FaceFacing(plate, QelVector(1, 0, 0));
+    const QelBodyGroup group = GroupOf({});
+    struct Answers {
+        int outline = 99, loopValue = 99, value = 42, check = 99, compare = 99, result = 42, recognised = 99,
+            curves = 99;
+        bool type4 = true, type5 = true, type6 = true;
+    };
+    const auto ask = [&] {
+        Answers a;
+        QelList<QelList<QelCurve>> outlines;
+        QelList<QelFace> faces;
+        a.outline = zjx_GetKeptOutline(plate, 1, group, outlines, faces);
+        a.loopValue = zjx_GetSheetBodyLoopValue(plate, a.value);
+        a.check = zjx_MarkFaceForCheckResult(top);
+        a.compare = zjx_CompareFormingGroups(group, group, a.result);
+        QelBodyGroup recognised = group;
+        a.recognised = zjx_RecogAutoFormingOfGroup(recognised);
+        QelList<QelCurve> curves;
+        QelList<QelList<QelCurve>> first{QelList<QelCurve>()};
+        QelList<QelList<QelCurve>> second{QelList<QelCurve>()};
+        a.curves = zjx_FindFormingOfCurves(curves, first, second);
+        if (a.curves == 0) {
+            EXPECT_TRUE(first.empty() && second.empty());
+        }
+        a.type4 = zjx_HasShapeType4(plate);
+        a.type5 = zjx_HasShapeType5(plate);
+        a.type6 = zjx_HasShapeType6(plate);
+        EXPECT_TRUE(outlines.empty() && faces.empty());
+        return a;
+    };
+    const auto expectFailures = [](const Answers& a) {
+        EXPECT_EQ(a.outline, -1);
+        EXPECT_EQ(a.loopValue, 0);
+        EXPECT_EQ(a.value, 0);
+        EXPECT_EQ(a.check, -1);
+        EXPECT_EQ(a.compare, -1);
+        EXPECT_EQ(a.result, 0) << "cleared";
+        EXPECT_EQ(a.recognised, -1);
+        EXPECT_EQ(a.curves, -2);
+        EXPECT_FALSE(a.type4 || a.type5 || a.type6);
+    };
+    {
+        SCOPED_TRACE("outside a run");
+        expectFailures(ask());
+    }
+    {
+        SCOPED_TRACE("a driver without passes");
+        nox::testing::ProbedModel model(CurrentModel());
+        model.SetBaseFace(top, u"SPCC1.0");
+        ASSERT_TRUE(model.PreProcess());
+        bool ran = false;
+        model.passes = [&] {
+            ran = true;
+            const Answers a = ask();
+            EXPECT_EQ(a.recognised, 0) << "the driver is there";
+            EXPECT_EQ(a.outline, -1);
+            EXPECT_EQ(a.compare, -1);
+            EXPECT_EQ(a.curves, -2);
+            EXPECT_FALSE(a.type4 || a.type5 || a.type6);
+        };
+        ASSERT_TRUE(model.AnalyzeShape(true, true));
+        EXPECT_TRUE(ran);
+    }
+    {
+        SCOPED_TRACE("while the passes run");
+        // Asked once, at the first progress step that finds the passes built.
+        struct Watch : basekit::ProgressSink {
+            void OnCall(const basekit::ProgressEvent&, const basekit::ProgressState&) override {
+                const CNoxAnalyzeShapeModel* model = CNoxAnalyzeShapeModel::Instance();
+                const CNox_ShapeProbe* probe = model != nullptr ? model->GetShapeProbe() : nullptr;
+                if (!asked && probe != nullptr && probe->GetAnalyzeBaseBody() != nullptr) {
+                    asked = true;
+                    work(*probe->GetAnalyzeBaseBody()->GetAnalyzeForming());
+                }
+            }
+            std::function<void(CNox_AnalyzeForming&)> work;
+            bool asked = false;
+        } watch;
+        watch.work = [&](CNox_AnalyzeForming& pass) {
+            const Answers before = ask();
+            EXPECT_EQ(before.outline, -1) << "no outline kept";
+            EXPECT_EQ(before.loopValue, 0);
+            EXPECT_EQ(before.value, 0);
+            EXPECT_EQ(before.check, -1) << "a run keeps no check result";
+            EXPECT_EQ(before.compare, 0);
+            EXPECT_EQ(before.result, 0);
+            EXPECT_EQ(before.recognised, 0);
+            EXPECT_EQ(before.curves, 0);
+            EXPECT_FALSE(before.type4 || before.type5 || before.type6);
+            ASSERT_TRUE(pass.SetFormAnalysisKind(side, 4));
+            ASSERT_TRUE(pass.SetFormAnalysisKind(top, 6));
+            const Answers after = ask();
+            EXPECT_TRUE(after.type4);
+            EXPECT_FALSE(after.type5);
+            EXPECT_TRUE(after.type6);
+            std::vector<std::int32_t> kinds;
+            EXPECT_TRUE(pass.GetFormAnalysisKinds(plate, kinds));
+            EXPECT_EQ(kinds.size(), 3u) << "4, 6 and none, each once";
+        };
+        const basekit::ProgressSinkScope scope(watch);
+        CNoxAnalyzeShapeModel model(CurrentModel());
+        model.SetBaseFace(top, u"SPCC1.0");
+        ASSERT_TRUE(model.PreProcess());
+        ASSERT_TRUE(model.AnalyzeShape(true, true));
+        EXPECT_TRUE(watch.asked);
+    }
+    expectFailures(ask());
 }
 
 } // namespace
