@@ -297,9 +297,9 @@ TEST(SheetMetalFixtures, HatChannelMatchesItsFacts) {
     const double quarterMid = kPi / 2 * 3;
     EXPECT_NEAR(hat.facts().developedLength * 1e3, 130 + 4 * quarterMid, 1e-9);
     EXPECT_EQ(hat.facts().bends.size(), 4u);
-    // Across: brim 20, r + t to the wall's outside, back r to the top's tangent line, top 40, and the same mirrored.
-    // Up: r + t, wall 25, r + t.
-    EXPECT_NEAR(hat.facts().boxMax[0] * 1e3, 2 * (20 + 4 - 2) + 40 + 2 * 2, 1e-9);
+    // Across: brim 20, r + t to the wall's right side, r more to the top's tangent line, top 40, and the same
+    // mirrored. Up: r + t, wall 25, r + t.
+    EXPECT_NEAR(hat.facts().boxMax[0] * 1e3, 2 * (20 + 4 + 2) + 40, 1e-9);
     EXPECT_NEAR(hat.facts().boxMax[2] * 1e3, 25 + 4 + 4, 1e-9);
 }
 
