@@ -145,12 +145,12 @@ ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
 //   out to the second brim on z = 0: four bends of a quarter turn, left, right, right, left as walked. Its lengths
 //   are the straight flats (brim, wall, top, wall, brim), not outer lengths. Faces: 14 planes, 8 cylinders.
 ZRL_EXPORT FixtureSolid HatChannel(const HatParams& p = {});
-// The inner surface of a bent strip fixture swept along +Y (L-bracket, U-channel, Z-joggle, hat channel; of the flat plate, its top): the faces
-// of the side that lies inside the strip's first bend, as one open shell (a sheet, not a solid), each face facing
-// away from the material as it did on the solid. Named "<name>-inner-sheet"; facts as the solid's but volume 0 and
-// only the faces of that side (a plane per flat, a cylinder per bend of inner radius > 0); the box is the solid's,
-// which holds the sheet. Throws
-// std::invalid_argument when the solid does not part into two sides between its end and cap faces.
+// The inner surface of a bent strip fixture swept along +Y (L-bracket, U-channel, Z-joggle, hat channel; of the flat
+// plate, its top): the faces of the side that lies inside the strip's first bend, as one open shell (a sheet, not a
+// solid), each face facing away from the material as it did on the solid. Named "<name>-inner-sheet"; facts as the
+// solid's but volume 0 and only the faces of that side (a plane per flat, a cylinder per bend of inner radius > 0); the
+// box is the solid's, which holds the sheet. Throws std::invalid_argument when the solid does not part into two sides
+// between its end and cap faces.
 ZRL_EXPORT FixtureSolid InnerSurfaceSheet(const FixtureSolid& bent);
 
 // Forms of the fixtures that the kernel represents differently, each a valid solid but for the sheets:

@@ -4,8 +4,8 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -311,11 +311,7 @@ TEST(SheetMetalFixtures, InnerSurfaceSheetsFaceAwayFromTheMaterial) {
         int planes, cylinders;
     };
     const Case cases[] = {
-        {LBracket(), 2, 1},
-        {UChannel(), 3, 2},
-        {ZJoggle(), 3, 2},
-        {HatChannel(), 5, 4},
-        {FlatPlate(), 1, 0}, // its top
+        {LBracket(), 2, 1}, {UChannel(), 3, 2}, {ZJoggle(), 3, 2}, {HatChannel(), 5, 4}, {FlatPlate(), 1, 0}, // its top
     };
     constexpr double kStep = 1e-4; // metres, well inside the thickness
     for (const Case& c : cases) {
