@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <numbers>
 #include <string>
@@ -137,6 +138,64 @@ TEST_F(UnfoldBentPartsTest, SolidsAndTheirInnerSheetsUnfoldAlike) {
                 EXPECT_EQ(lines[i].front == lines.front().front, c.turns[i] == c.turns.front());
             }
         }
+    }
+}
+
+// The two-step road: the first stage and the bend list, the bend's deduction edited as the user sees it, the
+// second stage with the edited value. Whatever convention the conditions display (StrchSide 0 inside mould lines,
+// 1 outside, 2 outside tangents; StrchType 0 the whole bend, 1 per flange), a bend allowance of 8 - 3 = 5 mm gives
+// the same flat: 50 + 30 + 5 long, the bend line in the middle of its zone.
+TEST_F(UnfoldBentPartsTest, TheTwoStepRoadUnfoldsWithTheEditedDeduction) {
+    AddKFactorMaterial();
+    zrl::testing::LBracketParams l90;
+    l90.legA = Outer(0.050);
+    l90.legB = Outer(0.030);
+    struct Case {
+        std::int16_t side;
+        std::int16_t type;
+        double displayed; // the deduction shown for a bend allowance of 5 mm
+    };
+    // Inside mould lines: BA - 2r = 1; outside: 2(r + t) - BA = 3 (outside tangents: the same at 90 degrees).
+    const Case cases[] = {{0, 0, 1.0}, {1, 0, 3.0}, {2, 0, 3.0}, {0, 1, 0.5}, {1, 1, 1.5}, {2, 1, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("StrchSide " + std::to_string(c.side) + ", StrchType " + std::to_string(c.type));
+        EditConditions([&](tagSJxUnfCon& row) {
+            row.StrchSide = c.side;
+            row.StrchType = c.type;
+        });
+        log_.GetPrivateData()->Clear();
+        const QelFace base = BaseOf(zrl::testing::LBracket(l90), false);
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(base, kMaterial);
+        ASSERT_TRUE(model.Unfold1st()) << LogText();
+        CNoxUnfoldData& data = *model.GetUnfoldData();
+        EXPECT_EQ(data.GetDispDeducionSize(), c.side == 0 ? 11 : c.side);
+        EXPECT_EQ(data.GetDispDeductionSide(), c.type == 0 ? 0 : 1);
+        std::list<CNoxBend*> list;
+        data.GetBendList(list);
+        ASSERT_EQ(list.size(), 1u);
+        CNoxBend& bend = *list.front();
+        // The user's edit: the outside-mould deduction of the whole bend set to 3.0 through the bend data.
+        tagNoxBendData edit{};
+        bend.GetBendData(1, 0, edit);
+        EXPECT_NEAR(edit.deduction, 3.6018, 1e-9);
+        edit.deduction = 3.0;
+        bend.SetBendData(1, 0, edit);
+        EXPECT_NEAR(bend.GetDeduction(13, 0), 5.0, 1e-9);
+        EXPECT_NEAR(bend.GetDispDeduction(), c.displayed, 1e-9);
+        ASSERT_TRUE(model.Unfold2nd()) << LogText();
+        EXPECT_EQ(SevereRecords(), 0) << LogText();
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(data.GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        const std::optional<FlatSheetFacts> flat = ReadFlatSheet(*sheets.front());
+        ASSERT_TRUE(flat.has_value());
+        EXPECT_NEAR(flat->length, 0.085, kMm);
+        EXPECT_NEAR(flat->width, kWidth, kMm);
+        ASSERT_EQ(flat->bends.size(), 1u);
+        const double at = flat->bends.front().start.x;
+        EXPECT_NEAR(std::min(at, flat->length - at), 0.0325, kMm);
+        EXPECT_NEAR(flat->bends.front().zone, 0.005, kMm);
     }
 }
 
