@@ -199,4 +199,38 @@ TEST_F(UnfoldBentPartsTest, TheTwoStepRoadUnfoldsWithTheEditedDeduction) {
     }
 }
 
+// A direction asked for along the bend axis of the 50-flange (its 40 mm edges) lays that axis along +X: the flat
+// stands 40 wide and 84.398229715 high, the bend line across it parallel to X.
+TEST_F(UnfoldBentPartsTest, ARequestedDirectionLiesAlongXOnTheFlat) {
+    GTEST_SKIP() << "the second stage lays the longest straight edge along +X whatever direction was asked for";
+    AddKFactorMaterial();
+    zrl::testing::LBracketParams l90;
+    l90.legA = Outer(0.050);
+    l90.legB = Outer(0.030);
+    for (const bool sheet : {false, true}) {
+        SCOPED_TRACE(sheet ? "inner sheet" : "solid");
+        const QelFace base = BaseOf(zrl::testing::LBracket(l90), sheet);
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(base, kMaterial);
+        model.SetUnfoldDirection(1, QelUnitVector(0, 1, 0), QelPosition(0, kWidth / 2, sheet ? kT : 0.0), {});
+        ASSERT_TRUE(model.Unfold()) << LogText();
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        const std::optional<FlatSheetFacts> flat = ReadFlatSheet(*sheets.front());
+        ASSERT_TRUE(flat.has_value());
+        EXPECT_NEAR(flat->length, kWidth, kMm);
+        EXPECT_NEAR(flat->width, 0.084398229715, kMm);
+        ASSERT_EQ(flat->bends.size(), 1u);
+        const FlatBendLine& line = flat->bends.front();
+        EXPECT_NEAR(line.start.y, line.end.y, kMm);
+        EXPECT_NEAR(std::min(std::abs(line.start.y - 0.052199114858), std::abs(line.start.y - 0.032199114858)), 0.0,
+                    kMm);
+        zf_unfold_directfrm_inf info;
+        ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldDirectionInfo(info));
+        EXPECT_EQ(info.kind, 1);
+        EXPECT_NEAR(QelVector(info.flatX).Dot(QelVector(1, 0, 0)), 1.0, kMm);
+    }
+}
+
 } // namespace
