@@ -253,7 +253,7 @@ std::string DirectionText(const CNoxUnfoldData* data, const UnfoldEdits& edits) 
                                         : "automatic: the edge asked for cannot carry it (see the messages)";
     }
     return "along edge " + std::to_string(edits.directionFace) + ":" + std::to_string(edits.directionEdge) +
-           " of the base face (+X on the flat)";
+           " of the base face";
 }
 
 } // namespace
