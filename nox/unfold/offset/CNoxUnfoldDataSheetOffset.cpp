@@ -60,7 +60,8 @@ int CNoxUnfoldData::PrepareSheetOffsetFaces() {
     }
     double nominal = 0.0;
     if (innerRParam != nullptr && innerRParam->GetCheckCnt() == 1) {
-        const double configured = innerRParam->GetInnerRValue() * kMillimetresPerMetre;
+        // The parameters were made from the conditions' record as stored: the radius is in millimetres.
+        const double configured = innerRParam->GetInnerRValue();
         double out = configured;
         if (zjx_getNominalIR(materialName.c_str(), configured, out) != 0) {
             return -1;
@@ -93,6 +94,8 @@ int CNoxUnfoldData::ApplyNominalInnerRadius(double radius) {
         }
         // The lookup works in millimetres; angle, thickness and name stay those of the face's own record.
         record.thickness *= kMillimetresPerMetre;
+        record.innerRadius = radius * kMillimetresPerMetre;
+        record.vWidth *= kMillimetresPerMetre;
         char name[nox::kEntityNameBytes] = {};
         (void)zjx_atget_EntityNameLoop(face, name); // an unnamed face looks up the rows of no name
         if (zf_bSetBendDeduction(record.bendAngle, radius * kMillimetresPerMetre, name, record) != 0) {
