@@ -126,4 +126,30 @@ TEST_F(CNoxUnfoldDataSheetOffsetTest, APrescribedInnerRadiusGoesOnEveryBend) {
     ASSERT_TRUE(model.Unfold2nd()) << LogText();
 }
 
+// A surface unfold at offset 0 takes copies of the sheet's faces, each linked with its source, and makes no bend
+// records.
+TEST_F(CNoxUnfoldDataSheetOffsetTest, ASurfaceUnfoldAtOffsetZeroCopiesTheSheet) {
+    const QelFace base = SheetBase();
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(base, kMaterial);
+    ASSERT_TRUE(model.SetUnfoldType_Surface());
+    CNoxUnfoldData& data = *model.GetUnfoldData();
+    ASSERT_TRUE(data.LoadUnfoldCondition());
+    data.InitUnfoldMap();
+    ASSERT_EQ(data.PrepareSheetOffsetFaces(), 0) << LogText();
+    QelList<QelFace> offset;
+    ASSERT_TRUE(data.GetOffsetFaces(offset));
+    ASSERT_EQ(offset.size(), 3u);
+    for (const QelFace& face : offset) {
+        QelEntity source;
+        ASSERT_EQ(zf_uatget_orglp(face, source), 1);
+        EXPECT_EQ(QelFace(source).GetBody(), base.GetBody());
+        EXPECT_NE(face.GetBody(), base.GetBody());
+        EXPECT_NEAR(QelFace(source).GetArea().Value(), face.GetArea().Value(), 1e-12);
+    }
+    QelList<QelFace> bends;
+    EXPECT_FALSE(data.GetBendFaces(bends));
+    EXPECT_TRUE(data.GetUnfoldBody().IsValid());
+}
+
 } // namespace
