@@ -226,9 +226,9 @@ void CNoxZBending::GetBendData(int kind, int side, tagNoxBendData& data) {
     data.bendGroupId = static_cast<std::int32_t>(GetBendGroupId());
     zrl::WStr text;
     GetEntityName(text);
-    text.copy(data.entityName, nox::kBendDataNameChars - 1);
+    SetCharString(data.entityName, text);
     GetComment(text);
-    text.copy(data.comment, nox::kBendDataCommentChars - 1);
+    SetCharString(data.comment, text);
 }
 
 void CNoxZBending::SetBendData(int kind, int side, tagNoxBendData& data) {

@@ -74,6 +74,15 @@ TEST_F(CNoxZBendingTest, AZBendGroupSharesItsValues) {
         member->GetComment(comment);
         EXPECT_EQ(comment, u"joggle");
     }
+    // The bend data of a Z-bend: its own values, no V width.
+    b->SetVWidth(16.0);
+    tagNoxBendData back{};
+    b->GetBendData(1, 0, back);
+    EXPECT_NEAR(back.deduction, 8.0 - BendAllowance(90), kTol);
+    EXPECT_DOUBLE_EQ(back.zDeduction, 1.5);
+    EXPECT_DOUBLE_EQ(back.height2, 12.0);
+    EXPECT_DOUBLE_EQ(back.vWidth, 0.0);
+    EXPECT_EQ(std::u16string(back.comment), u"joggle");
     // A new displayed value reaches the partner converted once; rounding works on the Z-bend's value.
     b->SetDispDeduction(3.0);
     EXPECT_NEAR(a->GetDeduction(13, 0), 5.0, kTol);
