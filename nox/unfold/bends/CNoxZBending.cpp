@@ -385,6 +385,9 @@ bool CNoxZBending::AtDeleteZFZBEND() {
 CNoxSPZBending::~CNoxSPZBending() = default;
 
 CNoxSPZBending* CNoxSPZBending::OnSide(bool first) {
+    if (!special) {
+        return nullptr;
+    }
     if (IsZBend1Side() == first) {
         return this;
     }
@@ -399,6 +402,9 @@ CNoxSPZBending* CNoxSPZBending::OnSide(bool first) {
 
 std::vector<CNoxSPZBending*> CNoxSPZBending::AllOnSide(bool first) {
     std::vector<CNoxSPZBending*> out;
+    if (!special) {
+        return out;
+    }
     if (IsZBend1Side() == first) {
         out.push_back(this);
     }
@@ -412,51 +418,51 @@ std::vector<CNoxSPZBending*> CNoxSPZBending::AllOnSide(bool first) {
 }
 
 double CNoxSPZBending::GetBendAngle() {
-    CNoxSPZBending* on = special ? OnSide(true) : nullptr;
+    CNoxSPZBending* on = OnSide(true);
     return on != nullptr ? Call_CZBnd_GetBendAngle(on) : 0.0;
 }
 
 void CNoxSPZBending::SetBendAngle(double degrees) {
-    for (CNoxSPZBending* on : special ? AllOnSide(true) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(true)) {
         Call_CZBnd_SetBendAngle(on, degrees);
     }
 }
 
 double CNoxSPZBending::GetInnerRadius() {
-    CNoxSPZBending* on = special ? OnSide(true) : nullptr;
+    CNoxSPZBending* on = OnSide(true);
     return on != nullptr ? Call_CZBnd_GetInnerRadius(on) : 0.0;
 }
 
 void CNoxSPZBending::SetInnerRadius(double value) {
-    for (CNoxSPZBending* on : special ? AllOnSide(true) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(true)) {
         Call_CZBnd_SetInnerRadius(on, value);
     }
 }
 
 double CNoxSPZBending::GetDeduction(int kind, int side) {
-    CNoxSPZBending* on = special ? OnSide(true) : nullptr;
+    CNoxSPZBending* on = OnSide(true);
     return on != nullptr ? Call_CZBnd_GetDeduction(on, kind, side) : 0.0;
 }
 
 void CNoxSPZBending::SetDeduction(int kind, int side, double value) {
-    for (CNoxSPZBending* on : special ? AllOnSide(true) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(true)) {
         Call_CZBnd_SetDeduction(on, kind, side, value);
     }
 }
 
 double CNoxSPZBending::GetDispDeduction() {
-    CNoxSPZBending* on = special ? OnSide(true) : nullptr;
+    CNoxSPZBending* on = OnSide(true);
     return on != nullptr ? Call_CZBnd_GetDispDeduction(on) : 0.0;
 }
 
 void CNoxSPZBending::SetDispDeduction(double value) {
-    for (CNoxSPZBending* on : special ? AllOnSide(true) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(true)) {
         Call_CZBnd_SetDispDeduction(on, value);
     }
 }
 
 bool CNoxSPZBending::RoundOffDeduction(int decimals) {
-    for (CNoxSPZBending* on : special ? AllOnSide(true) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(true)) {
         (void)Call_CZBnd_RoundOffDeduction(on, decimals); // always true
     }
     std::vector<CNoxBend*> partners;
@@ -464,40 +470,40 @@ bool CNoxSPZBending::RoundOffDeduction(int decimals) {
 }
 
 double CNoxSPZBending::GetBendAngle2() {
-    CNoxSPZBending* on = special ? OnSide(false) : nullptr;
+    CNoxSPZBending* on = OnSide(false);
     return on != nullptr ? Call_CZBnd_GetBendAngle(on) : 0.0;
 }
 
 void CNoxSPZBending::SetBendAngle2(double degrees) {
-    for (CNoxSPZBending* on : special ? AllOnSide(false) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(false)) {
         Call_CZBnd_SetBendAngle(on, degrees);
     }
 }
 
 double CNoxSPZBending::GetInnerRadius2() {
-    CNoxSPZBending* on = special ? OnSide(false) : nullptr;
+    CNoxSPZBending* on = OnSide(false);
     return on != nullptr ? Call_CZBnd_GetInnerRadius(on) : 0.0;
 }
 
 void CNoxSPZBending::SetInnerRadius2(double value) {
-    for (CNoxSPZBending* on : special ? AllOnSide(false) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(false)) {
         Call_CZBnd_SetInnerRadius(on, value);
     }
 }
 
 double CNoxSPZBending::GetDeduction2(int kind, int side) {
-    CNoxSPZBending* on = special ? OnSide(false) : nullptr;
+    CNoxSPZBending* on = OnSide(false);
     return on != nullptr ? Call_CZBnd_GetDeduction(on, kind, side) : 0.0;
 }
 
 void CNoxSPZBending::SetDeduction2(int kind, int side, double value) {
-    for (CNoxSPZBending* on : special ? AllOnSide(false) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(false)) {
         Call_CZBnd_SetDeduction(on, kind, side, value);
     }
 }
 
 double CNoxSPZBending::GetDispDeduction2() {
-    CNoxSPZBending* on = special ? OnSide(false) : nullptr;
+    CNoxSPZBending* on = OnSide(false);
     return on != nullptr ? Call_CZBnd_GetDispDeduction(on) : 0.0;
 }
 
@@ -506,7 +512,7 @@ void CNoxSPZBending::SetDispDeduction2(double value) {
 }
 
 bool CNoxSPZBending::RoundOffDeduction2(int decimals) {
-    for (CNoxSPZBending* on : special ? AllOnSide(false) : std::vector<CNoxSPZBending*>()) {
+    for (CNoxSPZBending* on : AllOnSide(false)) {
         (void)Call_CZBnd_RoundOffDeduction(on, decimals); // always true
     }
     std::vector<CNoxBend*> partners;

@@ -122,7 +122,8 @@ public:
     bool AtSetZFZBEND() override;
 
 private:
-    // The record itself when it is on the side, else its first partner there; null when none is.
+    // The record itself when it is on the side, else its first partner there; null when none is or the record is
+    // no longer special (and no member at all for the setters).
     CNoxSPZBending* OnSide(bool first);
     std::vector<CNoxSPZBending*> AllOnSide(bool first);
 
