@@ -1,5 +1,6 @@
 #include "testing/SheetMetalFixtures.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -8,6 +9,7 @@
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -17,20 +19,28 @@
 #include <BRepTools_Modifier.hxx>
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -666,6 +676,95 @@ FixtureSolid ThreeTouchingSheets(double size) {
     setBox(f, 0, 0, 0, 3 * size, 2 * size, 0);
     auto held = std::make_shared<FixtureSolid::Shape>();
     held->shape = sheets;
+    return FixtureSolid(name, f, std::move(held));
+}
+
+FixtureSolid HatChannel(const HatParams& p) {
+    const std::string name = "hat-channel";
+    return sweptStrip(name, bentStrip(name, p.thickness, p.innerRadius, p.width, {0, 0}, 0.0,
+                                      {p.brim, p.wall, p.top, p.wall, p.brim},
+                                      {kQuarterTurn, -kQuarterTurn, -kQuarterTurn, kQuarterTurn}));
+}
+
+FixtureSolid InnerSurfaceSheet(const FixtureSolid& bent) {
+    const std::string name = bent.name() + "-inner-sheet";
+    const FixtureFacts& facts = bent.facts();
+    constexpr double kAreaTolerance = 1e-10; // square metres
+    constexpr double kAxisTolerance = 1e-9;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(bent.shape().shape, TopAbs_FACE, faces);
+    // Caps face along Y; an end face is a plane across the strip, one thickness by the width.
+    struct FaceFacts {
+        bool plane = false;
+        gp_Dir normal;
+        double area = 0.0;
+        gp_Pnt centre;
+    };
+    std::vector<FaceFacts> info(faces.Extent());
+    std::vector<bool> kept(faces.Extent(), false);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(faces(i));
+        FaceFacts& f = info[i - 1];
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(face, props);
+        f.area = props.Mass();
+        f.centre = props.CentreOfMass();
+        const BRepAdaptor_Surface surface(face);
+        f.plane = surface.GetType() == GeomAbs_Plane;
+        if (f.plane) {
+            f.normal = surface.Plane().Axis().Direction();
+            if (face.Orientation() == TopAbs_REVERSED)
+                f.normal.Reverse();
+        }
+        const bool cap = f.plane && std::abs(std::abs(f.normal.Y()) - 1.0) < kAxisTolerance;
+        const bool end = f.plane && !cap && std::abs(f.area - facts.thickness * facts.width) < kAreaTolerance;
+        kept[i - 1] = !cap && !end;
+    }
+    // The kept faces part into the two sides of the strip; the outer side holds the lowest face looking down.
+    std::vector<int> side(faces.Extent());
+    std::iota(side.begin(), side.end(), 0);
+    const std::function<int(int)> root = [&](int i) { return side[i] == i ? i : side[i] = root(side[i]); };
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(bent.shape().shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    for (int e = 1; e <= edgeFaces.Extent(); ++e) {
+        std::vector<int> around;
+        for (const TopoDS_Shape& face : edgeFaces(e)) {
+            const int i = faces.FindIndex(face) - 1;
+            if (i >= 0 && kept[i])
+                around.push_back(i);
+        }
+        for (std::size_t k = 1; k < around.size(); ++k)
+            side[root(around[k])] = root(around[0]);
+    }
+    int lowest = -1;
+    std::vector<int> roots;
+    for (int i = 0; i < faces.Extent(); ++i) {
+        if (!kept[i])
+            continue;
+        if (std::find(roots.begin(), roots.end(), root(i)) == roots.end())
+            roots.push_back(root(i));
+        const bool down = info[i].plane && info[i].normal.Z() < -1.0 + kAxisTolerance;
+        if (down && (lowest < 0 || info[i].centre.Z() < info[lowest].centre.Z()))
+            lowest = i;
+    }
+    require(roots.size() == 2 && lowest >= 0, name, "the solid does not part into two sides");
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    FixtureFacts f = facts;
+    f.volume = 0.0;
+    f.planarFaces = f.cylindricalFaces = f.conicalFaces = f.otherFaces = 0;
+    for (int i = 0; i < faces.Extent(); ++i) {
+        if (!kept[i] || root(i) == root(lowest))
+            continue;
+        builder.Add(shell, faces(i + 1));
+        ++(info[i].plane ? f.planarFaces : f.cylindricalFaces);
+    }
+    shell.Closed(false);
+    if (!BRepCheck_Analyzer(shell).IsValid())
+        throw std::logic_error(name + ": the inner sheet is not valid");
+    auto held = std::make_shared<FixtureSolid::Shape>();
+    held->shape = shell;
     return FixtureSolid(name, f, std::move(held));
 }
 

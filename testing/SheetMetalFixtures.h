@@ -74,6 +74,10 @@ struct ZJoggleParams {
     double flangeA = 0.04, offset = 0.015, flangeB = 0.04; // offset: outer height, flange A bottom to flange B top
     double width = 0.04, thickness = 0.002, innerRadius = 0.002;
 };
+struct HatParams {
+    double brim = 0.02, wall = 0.025, top = 0.04; // straight flats: free end or tangent line to tangent line
+    double width = 0.04, thickness = 0.002, innerRadius = 0.002;
+};
 struct BoxParams {
     double length = 0.1, breadth = 0.08, height = 0.03; // outer sizes
     double thickness = 0.002, innerRadius = 0.002, reliefWidth = 0.003;
@@ -137,6 +141,17 @@ ZRL_EXPORT FixtureSolid CountersinkBoss(const PlateParams& p = {});
 //   met from both sides and the slit's bottom is a corner where the outline turns back. The kernel's check
 //   calls such a solid invalid, so it is not among AllFixtures. Faces: 8 planes. holes = 0.
 ZRL_EXPORT FixtureSolid SlitPlate(const PlateParams& p = {});
+// - HatChannel: a brim on z = 0 from x = 0, bent up into a wall, bent back over the top, down the second wall and
+//   out to the second brim on z = 0: four bends of a quarter turn, left, right, right, left as walked. Its lengths
+//   are the straight flats (brim, wall, top, wall, brim), not outer lengths. Faces: 14 planes, 8 cylinders.
+ZRL_EXPORT FixtureSolid HatChannel(const HatParams& p = {});
+// The inner surface of a bent strip fixture swept along +Y (L-bracket, U-channel, Z-joggle, hat channel; of the flat
+// plate, its top): the faces of the side that lies inside the strip's first bend, as one open shell (a sheet, not a
+// solid), each face facing away from the material as it did on the solid. Named "<name>-inner-sheet"; facts as the
+// solid's but volume 0 and only the faces of that side (a plane per flat, a cylinder per bend of inner radius > 0); the
+// box is the solid's, which holds the sheet. Throws std::invalid_argument when the solid does not part into two sides
+// between its end and cap faces.
+ZRL_EXPORT FixtureSolid InnerSurfaceSheet(const FixtureSolid& bent);
 
 // Forms of the fixtures that the kernel represents differently, each a valid solid but for the sheets:
 // - LBracketAsBSplines ("l-bracket-b-spline"): the L-bracket with every face and edge converted to B-splines.

@@ -29,12 +29,19 @@ constexpr Command kCommands[] = {
      "  --base-face N       the base face, numbered as `zorlent info --faces` lists them (default: the largest\n"
      "                      planar face with an opposite face at the sheet thickness)\n",
      RunAnalyze},
-    {"unfold", "FILE.step [--material NAME] [--base-face N]",
+    {"unfold",
+     "FILE.step [--material NAME] [--base-face N] [--k-factor K] [--deduction BEND=VALUE]... [--direction FACE:EDGE]",
      "unfold the part: each flat sheet's outline, every bend line, the bend list with its deductions, messages",
      "  --material NAME     the raw material whose bend data gives the deductions (default: SPCC of the part's\n"
      "                      thickness when the material database has it, else SPCC1.0)\n"
      "  --base-face N       the base face, numbered as `zorlent info --faces` lists them (default: the largest\n"
-     "                      planar face with an opposite face at the sheet thickness)\n",
+     "                      planar face with an opposite face at the sheet thickness)\n"
+     "  --k-factor K        bend data of the K-factor model (K from 0 to 1) at the part's inner radii in place of\n"
+     "                      the material's rows, for this run only\n"
+     "  --deduction BEND=VALUE  unfold in two steps with the deduction of bend BEND (numbered as the bend list\n"
+     "                      prints them) set to VALUE mm, to the outer mould lines; repeatable\n"
+     "  --direction FACE:EDGE  lay the flat with that straight edge (the face numbered as `zorlent info --faces`\n"
+     "                      lists them, its edges counted from 1) along +X; the face becomes the base face\n",
      RunUnfold},
 };
 

@@ -1,15 +1,21 @@
-// `zorlent unfold FILE.step [--material NAME] [--base-face N] [--k-factor K]`: imports the part, unfolds it with the
-// bend data of its material (or, with --k-factor, with bend data of the K-factor model at the part's inner radii in
-// place of the material's rows for this run; the database is not changed) and prints what a user checks before sending
-// the flat to the shop: each flat sheet's outline (box, perimeter, area, edges by kind, inner loops), every bend line
-// (position, length, angle, inner radius, deduction, direction) and the messages of the unfold. The base face and the
-// material are chosen as `zorlent analyze` chooses them. A part that cannot be unfolded exits 1 with the reason.
+// `zorlent unfold FILE.step [--material NAME] [--base-face N] [--k-factor K] [--deduction BEND=VALUE]...
+// [--direction FACE:EDGE]`: imports the part, unfolds it with the bend data of its material (or, with --k-factor, with
+// bend data of the K-factor model at the part's inner radii in place of the material's rows for this run; the database
+// is not changed) and prints what a user checks before sending the flat to the shop: each flat sheet's outline (box,
+// perimeter, area, edges by kind, inner loops), every bend line (position, length, angle, inner radius, deduction,
+// direction), the unfold direction and the messages of the unfold. The base face and the material are chosen as
+// `zorlent analyze` chooses them. With --deduction the unfold runs in two steps: the bend list of the first, the named
+// bends' deductions (outside mould lines, as the bend list prints them) replaced, the flat made with them. --direction
+// lays the flat with that straight edge of the base face along +X. A part that cannot be unfolded exits 1 with the
+// reason; a bad value exits 2.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iomanip>
 #include <list>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +32,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/offset/ZfDirectionFrame.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelCodes.h"
 #include "platform/qel/QelEdge.h"
@@ -125,6 +132,138 @@ void PrintSheet(int number, const CNoxUnfoldSheet& sheet, std::ostream& out) {
     }
 }
 
+void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
+    std::list<CNoxBend*> bends;
+    data.GetAllBend(bends);
+    ReportLine(out, "Bend list", std::to_string(bends.size()));
+    int index = 0;
+    for (CNoxBend* bend : bends)
+        out << "  bend " << ++index << ": included angle " << Fixed(bend->GetBendAngle(), 3) << " deg, inner R "
+            << Fixed(bend->GetInnerRadius(), 3) << " mm, deduction " << Fixed(bend->GetDeduction(1, 0), 4)
+            << " mm (outside mould lines), bend allowance " << Fixed(bend->GetDeduction(13, 0), 4) << " mm\n";
+}
+
+// The options of the two-step road and of the unfold direction, taken out of the arguments before the options
+// every sheet-part command shares.
+struct UnfoldEdits {
+    std::map<int, double> deductions; // bend number as the bend list prints it -> deduction to the outer mould lines
+    std::size_t directionFace = 0;    // 1-based, as `zorlent info --faces` lists the faces; 0: none asked for
+    std::size_t directionEdge = 0;    // 1-based, in the face's edge order
+};
+
+// A whole number from 1 written alone; 0 otherwise.
+std::size_t Ordinal(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    try {
+        return std::stoul(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int TakeUnfoldEdits(const std::vector<std::string>& args, std::vector<std::string>& rest, UnfoldEdits& edits,
+                    std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+        const std::string value = hasValue ? args[i + 1] : std::string();
+        if (args[i] == "--deduction") {
+            const std::size_t eq = value.find('=');
+            const std::size_t bend = eq == std::string::npos ? 0 : Ordinal(value.substr(0, eq));
+            double deduction = 0.0;
+            std::size_t used = 0;
+            try {
+                deduction = bend == 0 ? 0.0 : std::stod(value.substr(eq + 1), &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (bend == 0 || used == 0 || used != value.size() - eq - 1 || !std::isfinite(deduction)) {
+                err << "zorlent unfold: --deduction needs BEND=VALUE, the bend's number as the bend list prints it "
+                       "and its deduction in mm (for example 1=3.0)\n";
+                return kExitUsage;
+            }
+            if (!edits.deductions.emplace(static_cast<int>(bend), deduction).second) {
+                err << "zorlent unfold: --deduction: bend " << bend << " is given twice\n";
+                return kExitUsage;
+            }
+            ++i;
+        } else if (args[i] == "--direction") {
+            const std::size_t colon = value.find(':');
+            const std::size_t face = colon == std::string::npos ? 0 : Ordinal(value.substr(0, colon));
+            const std::size_t edge = colon == std::string::npos ? 0 : Ordinal(value.substr(colon + 1));
+            if (face == 0 || edge == 0 || edits.directionFace != 0) {
+                err << "zorlent unfold: --direction needs one FACE:EDGE, the face as `zorlent info --faces` numbers "
+                       "it and its edge counted from 1 (for example 3:2)\n";
+                return kExitUsage;
+            }
+            edits.directionFace = face;
+            edits.directionEdge = edge;
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    return kExitOk;
+}
+
+// The request along the named edge of the base face: from the edge's start to its end, at its middle.
+int RequestDirection(CNoxUnfoldModel& unfold, const nox::BaseFaceChoice& base, const UnfoldEdits& edits,
+                     std::ostream& err) {
+    QelList<QelEdge> edges;
+    if (!base.face.GetAllEdges(edges).Ok() || edits.directionEdge > edges.size()) {
+        err << "zorlent unfold: --direction " << edits.directionFace << ":" << edits.directionEdge << ": face "
+            << edits.directionFace << " has " << edges.size() << " edges\n";
+        return kExitUsage;
+    }
+    const QelEdge& edge = edges[edits.directionEdge - 1];
+    QelList<QelPosition> points;
+    if (!edge.IsLine() || !edge.GetPositionsByDivnum(3, points).Ok() || points.size() < 3) {
+        err << "zorlent unfold: --direction " << edits.directionFace << ":" << edits.directionEdge
+            << ": the edge is not straight\n";
+        return kExitUsage;
+    }
+    unfold.SetUnfoldDirection(nox::kRequestOnBaseFace, QelUnitVector(points[2] - points[0]), points[1], QelPosition());
+    return kExitOk;
+}
+
+// The first stage and the bend list, the named bends' deductions replaced, the second stage. A bend the list does
+// not hold, or a deduction that leaves no bend zone, exits 2 before the second stage.
+int UnfoldInTwoSteps(CNoxUnfoldModel& unfold, const UnfoldEdits& edits, bool& ok, std::ostream& err) {
+    ok = unfold.Unfold1st();
+    if (!ok)
+        return kExitOk;
+    std::list<CNoxBend*> bends;
+    unfold.GetUnfoldData()->GetAllBend(bends);
+    for (const auto& [number, deduction] : edits.deductions) {
+        if (static_cast<std::size_t>(number) > bends.size()) {
+            err << "zorlent unfold: --deduction " << number << "=...: the part has " << bends.size() << " bends\n";
+            return kExitUsage;
+        }
+        CNoxBend* bend = *std::next(bends.begin(), number - 1);
+        tagNoxBendData data{};
+        bend->GetBendData(1, 0, data);
+        data.deduction = deduction;
+        bend->SetBendData(1, 0, data);
+        if (const double allowance = bend->GetDeduction(13, 0); allowance <= 0.0) {
+            err << "zorlent unfold: --deduction " << number << "=" << deduction << ": leaves bend " << number
+                << " no bend zone (its bend allowance would be " << Fixed(allowance, 4) << " mm)\n";
+            return kExitUsage;
+        }
+    }
+    ok = unfold.Unfold2nd();
+    return kExitOk;
+}
+
+std::string DirectionText(const CNoxUnfoldData* data, const UnfoldEdits& edits) {
+    zf_unfold_directfrm_inf info;
+    if (data == nullptr || !data->GetUnfoldDirectionInfo(info) || info.kind == nox::kFrameNone) {
+        return edits.directionFace == 0 ? "automatic (the longest straight edge along +X)"
+                                        : "automatic: the edge asked for cannot carry it (see the messages)";
+    }
+    return "along edge " + std::to_string(edits.directionFace) + ":" + std::to_string(edits.directionEdge) +
+           " of the base face";
+}
+
 // Takes `--k-factor K` out of the arguments. kExitOk with `k` set when it was given; kExitUsage with the reason when
 // K is missing, not a number, negative or above 1.
 int TakeKFactor(std::vector<std::string>& args, std::optional<double>& k, std::ostream& err) {
@@ -185,17 +324,6 @@ std::vector<double> InnerRadii(const QelBody& body, double thicknessMetres) {
     return inner.empty() ? radii : inner;
 }
 
-void PrintBendList(const CNoxUnfoldData& data, std::ostream& out) {
-    std::list<CNoxBend*> bends;
-    data.GetAllBend(bends);
-    ReportLine(out, "Bend list", std::to_string(bends.size()));
-    int index = 0;
-    for (CNoxBend* bend : bends)
-        out << "  bend " << ++index << ": included angle " << Fixed(bend->GetBendAngle(), 3) << " deg, inner R "
-            << Fixed(bend->GetInnerRadius(), 3) << " mm, deduction " << Fixed(bend->GetDeduction(1, 0), 4)
-            << " mm (outside mould lines), bend allowance " << Fixed(bend->GetDeduction(13, 0), 4) << " mm\n";
-}
-
 } // namespace
 
 int RunUnfold(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -203,9 +331,20 @@ int RunUnfold(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::optional<double> kFactor;
     if (const int bad = TakeKFactor(args, kFactor, err); bad != kExitOk)
         return bad;
-    SheetPartOptions options;
-    if (const int bad = ParseSheetPartArguments("unfold", args, options, err); bad != kExitOk)
+    UnfoldEdits edits;
+    std::vector<std::string> shared;
+    if (const int bad = TakeUnfoldEdits(args, shared, edits, err); bad != kExitOk)
         return bad;
+    SheetPartOptions options;
+    if (const int bad = ParseSheetPartArguments("unfold", shared, options, err); bad != kExitOk)
+        return bad;
+    if (edits.directionFace != 0 && options.baseFace != 0 && options.baseFace != edits.directionFace) {
+        err << "zorlent unfold: --direction " << edits.directionFace << ":" << edits.directionEdge
+            << ": the edge must lie on the base face (face " << options.baseFace << ")\n";
+        return kExitUsage;
+    }
+    if (options.baseFace == 0)
+        options.baseFace = edits.directionFace; // the edge's face is the base face unless one is named
     ModellerSession session;
     if (!session.ok()) {
         err << "zorlent unfold: the modeller cannot start\n";
@@ -225,7 +364,16 @@ int RunUnfold(const std::vector<std::string>& arguments, std::ostream& out, std:
     }
     CNoxUnfoldModel unfold(model);
     unfold.SetBaseFace(base.face, text::FromUtf8(options.material));
-    const bool ok = unfold.Unfold();
+    if (edits.directionFace != 0) {
+        if (const int bad = RequestDirection(unfold, base, edits, err); bad != kExitOk)
+            return bad;
+    }
+    bool ok = false;
+    if (edits.deductions.empty()) {
+        ok = unfold.Unfold();
+    } else if (const int bad = UnfoldInTwoSteps(unfold, edits, ok, err); bad != kExitOk) {
+        return bad;
+    }
 
     ReportLine(out, "Part", options.file);
     ReportLine(out, "Material", options.material);
@@ -241,6 +389,7 @@ int RunUnfold(const std::vector<std::string>& arguments, std::ostream& out, std:
     }
     std::vector<CNoxUnfoldSheet*> sheets;
     const CNoxUnfoldData* data = unfold.GetUnfoldData();
+    ReportLine(out, "Unfold direction", DirectionText(data, edits));
     if (data != nullptr)
         (void)data->GetUnfoldSheets(sheets); // an empty list when the unfold made none
     ReportLine(out, "Flat sheets", std::to_string(sheets.size()));

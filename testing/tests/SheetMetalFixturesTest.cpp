@@ -5,6 +5,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -286,6 +287,63 @@ TEST(SheetMetalFixtures, UChannelVariations) {
         const FixtureSolid u = UChannel(c.p);
         expectMatchesFacts(u);
         EXPECT_NEAR(u.facts().boxMax[2], std::max(c.p.flangeA, c.p.flangeB), 1e-12);
+    }
+}
+
+// The hat: its facts worked by hand (straight flats 20, 25, 40, 25, 20 between four quarter bends).
+TEST(SheetMetalFixtures, HatChannelMatchesItsFacts) {
+    const FixtureSolid hat = HatChannel();
+    expectMatchesFacts(hat);
+    const double quarterMid = kPi / 2 * 3;
+    EXPECT_NEAR(hat.facts().developedLength * 1e3, 130 + 4 * quarterMid, 1e-9);
+    EXPECT_EQ(hat.facts().bends.size(), 4u);
+    // Across: brim 20, r + t to the wall's right side, r more to the top's tangent line, top 40, and the same
+    // mirrored. Up: r + t, wall 25, r + t.
+    EXPECT_NEAR(hat.facts().boxMax[0] * 1e3, 2 * (20 + 4 + 2) + 40, 1e-9);
+    EXPECT_NEAR(hat.facts().boxMax[2] * 1e3, 25 + 4 + 4, 1e-9);
+}
+
+// The inner sheet of each bent strip: an open, valid shell of faces of the solid's one side, each facing away from
+// the material (a step along its normal leaves the solid, a step back enters it).
+TEST(SheetMetalFixtures, InnerSurfaceSheetsFaceAwayFromTheMaterial) {
+    struct Case {
+        FixtureSolid solid;
+        int planes, cylinders;
+    };
+    const Case cases[] = {
+        {LBracket(), 2, 1}, {UChannel(), 3, 2}, {ZJoggle(), 3, 2}, {HatChannel(), 5, 4}, {FlatPlate(), 1, 0}, // its top
+    };
+    constexpr double kStep = 1e-4; // metres, well inside the thickness
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solid.name());
+        const FixtureSolid sheet = InnerSurfaceSheet(c.solid);
+        EXPECT_EQ(sheet.name(), c.solid.name() + "-inner-sheet");
+        const TopoDS_Shape& shell = sheet.shape().shape;
+        ASSERT_EQ(shell.ShapeType(), TopAbs_SHELL);
+        EXPECT_TRUE(BRepCheck_Analyzer(shell).IsValid());
+        EXPECT_FALSE(BRep_Tool::IsClosed(shell));
+        const Measured m = measure(shell);
+        EXPECT_EQ(m.planar, c.planes);
+        EXPECT_EQ(m.cylindrical, c.cylinders);
+        EXPECT_EQ(sheet.facts().planarFaces, c.planes);
+        EXPECT_EQ(sheet.facts().cylindricalFaces, c.cylinders);
+        EXPECT_EQ(sheet.facts().volume, 0.0);
+        for (TopExp_Explorer it(shell, TopAbs_FACE); it.More(); it.Next()) {
+            const TopoDS_Face& face = TopoDS::Face(it.Current());
+            const BRepAdaptor_Surface surface(face);
+            const double u = (surface.FirstUParameter() + surface.LastUParameter()) / 2;
+            const double v = (surface.FirstVParameter() + surface.LastVParameter()) / 2;
+            gp_Pnt point;
+            gp_Vec du, dv;
+            surface.D1(u, v, point, du, dv);
+            gp_Vec normal = du.Crossed(dv).Normalized();
+            if (face.Orientation() == TopAbs_REVERSED)
+                normal.Reverse();
+            BRepClass3d_SolidClassifier outside(c.solid.shape().shape, point.Translated(normal * kStep), 1e-9);
+            BRepClass3d_SolidClassifier inside(c.solid.shape().shape, point.Translated(-normal * kStep), 1e-9);
+            EXPECT_EQ(outside.State(), TopAbs_OUT);
+            EXPECT_EQ(inside.State(), TopAbs_IN);
+        }
     }
 }
 

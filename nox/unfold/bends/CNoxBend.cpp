@@ -16,12 +16,6 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kStepBendCode = 4;
 
-// A wide text into a fixed wide field, cut to fit, always terminated.
-template <int N> void PutWide(char16_t (&to)[N], const zrl::WStr& text) {
-    std::memset(to, 0, sizeof to);
-    text.copy(to, N - 1);
-}
-
 } // namespace
 
 CNoxBend::~CNoxBend() = default;
@@ -124,9 +118,9 @@ void CNoxBend::GetBendData(int kind, int side, tagNoxBendData& data) {
     data.bendGroupId = static_cast<std::int32_t>(GetBendGroupId());
     zrl::WStr text;
     GetEntityName(text);
-    PutWide(data.entityName, text);
+    SetCharString(data.entityName, text);
     GetComment(text);
-    PutWide(data.comment, text);
+    SetCharString(data.comment, text);
 }
 
 void CNoxBend::SetBendData(int kind, int side, tagNoxBendData& data) {

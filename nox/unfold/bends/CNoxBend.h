@@ -9,6 +9,8 @@
 #include "nox/unfold/bends/CNoxBendInterface.h"
 #include "platform/qel/QelVector.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 class ZRL_EXPORT CNoxBend : public CNoxBendInterface {
@@ -106,6 +108,12 @@ private:
     int zBendGroupId = 0;
     bool paired = false;
 };
+
+// The string getters' copy into a caller's fixed wide field: cut to fit, the rest zero, always terminated.
+template <int N> void SetCharString(char16_t (&to)[N], const zrl::WStr& text) {
+    std::fill(std::begin(to), std::end(to), u'\0');
+    text.copy(to, N - 1);
+}
 
 // Thickness, deduction, inner radius and V width of the record from millimetres to metres; the angle stays.
 ZRL_EXPORT void zf_bConvertAttrToMetre(zf_battribute& attribute);

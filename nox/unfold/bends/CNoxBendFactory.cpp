@@ -2,6 +2,9 @@
 
 #include "nox/common/geometry/NoxclPredicates.h"
 #include "nox/common/param/ZjxTextConvert.h"
+#include "nox/unfold/bends/CNoxConeDivBending.h"
+#include "nox/unfold/bends/CNoxZBending.h"
+#include "nox/unfold/bends/ZfBendCalc.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "platform/qel/QelResolution.h"
 
@@ -114,16 +117,49 @@ CNoxBend* CNoxBendFactory::CreateBend(const ZJX_UNFOLD_ARGUMENT_SUB_S& record, i
         return nullptr;
     }
     const zf_battribute& attribute = record.attribute;
-    if (std::fabs(std::fabs(static_cast<double>(attribute.bendKind)) - kConeDividedClass) <= FR_KERN_RESABS ||
-        kind != NoxBendFacePlain) {
-        // Cone-divided bends and the two kinds of Z-bend have no record class.
+    const double thicknessMm = attribute.thickness * kMillimetresPerMetre;
+    CNoxBend* bend = nullptr;
+    if (std::fabs(std::fabs(static_cast<double>(attribute.bendKind)) - kConeDividedClass) <= FR_KERN_RESABS) {
+        // The deduction of a cone-divided bend is taken as it stands.
+        data = tagNoxBendData{};
+        data.angle = zjx_Rtod(attribute.bendAngle);
+        data.innerRadius = attribute.innerRadius * kMillimetresPerMetre;
+        data.deduction = attribute.deduction;
+        data.bendCount = attribute.bendCount;
+        data.bendDir = attribute.bendDirection + 1;
+        data.bendType = attribute.bendKind + 1;
+        data.bendGroupId = attribute.bendGroupId;
+        bend = new CNoxConeDivBending(false);
+        bend->SetThickness(thicknessMm);
+        bend->SetBendData(nox::kStorageSize, nox::kStorageSide, data);
+    } else if (kind == NoxBendFacePlain) {
+        data = tagNoxBendData{};
+        FillFromAttribute(attribute, data);
+        bend = new CNoxBend();
+        bend->SetThickness(thicknessMm);
+        bend->SetBendData(displayKind, displaySide, data);
+    } else if (kind == NoxBendFaceZBend || kind == NoxBendFaceSpecialZBend) {
+        // The Z-bend's own values come from the group's data; the rest from the argument record.
+        data.vWidth = attribute.vWidth * kMillimetresPerMetre;
+        data.bendCount = attribute.bendCount;
+        data.bendType = attribute.bendKind + 1;
+        data.bendDir = attribute.bendDirection + 1;
+        data.bendGroupId = attribute.bendGroupId;
+        CNoxZBending* z = kind == NoxBendFaceZBend ? new CNoxZBending() : new CNoxSPZBending();
+        z->SetZBendGroupId(groupId);
+        z->SetZBendSeqno(sequenceNumber);
+        if (sameSide) {
+            z->SetZBend1Side();
+        }
+        z->SetThickness(thicknessMm);
+        z->SetBendData(nox::kStorageSize, nox::kStorageSide, data);
+        if (ownInfo) {
+            z->SetHasZFZBEND();
+        }
+        bend = z;
+    } else {
         return nullptr;
     }
-    data = tagNoxBendData{};
-    FillFromAttribute(attribute, data);
-    auto* bend = new CNoxBend();
-    bend->SetThickness(attribute.thickness * kMillimetresPerMetre);
-    bend->SetBendData(displayKind, displaySide, data);
 
     bend->SetMaterialName(materialName);
     bend->SetBendDispNo(record.displayNumber);

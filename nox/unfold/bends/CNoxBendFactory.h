@@ -2,8 +2,8 @@
 // what the bend face carries ("zf_bend", and "ZFPAIR"/"ZFZBINF" for the faces of a Z-bend group), creates the
 // record of the matching kind, fills it and gives it the display convention of the unfold conditions.
 //
-// Plain bends are made here. Z-bends, special Z-bends and cone-divided bends have no record class yet: their
-// argument records give no record (null).
+// Plain bends give `CNoxBend`, the faces of a Z-bend group `CNoxZBending` or `CNoxSPZBending`, argument records of
+// bend class 5 or -5 `CNoxConeDivBending` (divide flag clear, the deduction taken as it stands).
 #pragma once
 
 #include "nox/unfold/bendcalc/CCalculateBendData.h"
@@ -29,8 +29,8 @@ public:
     CNoxBendFactory& operator=(const CNoxBendFactory&) = delete;
 
     // A new record for the argument record (owned by the caller), with the argument record's deduction taken in
-    // the display convention (kind, side); null when the face's attributes do not resolve or name a kind of
-    // bend without a record class.
+    // the display convention (kind, side); null when the face's attributes do not resolve or the face carries no
+    // bend record (a cone-divided bend gets its record all the same).
     CNoxBend* CreateBend(const ZJX_UNFOLD_ARGUMENT_SUB_S& record, int displayKind, int displaySide);
 
     // Clears every output, then fills them from the face's attributes (millimetres and degrees). False when a

@@ -38,6 +38,8 @@ struct zf_uface_flat;
 struct zf_uunb_inf;
 struct zf_ucrpf_edge_pair;
 class CNox_UnfoldMap;
+class QelTransf;
+struct zf_direction_frame;
 
 // Frees an unfold map; defined with the map, so that the data need not see the map's definition.
 struct ZRL_EXPORT CNox_UnfoldMapDeleter {
@@ -173,6 +175,33 @@ public:
     int PrepareSolidOffsetFaces();
     int MakeOffsetFacesOfSolid();
     int OffsetFrontFaces(const QelList<QelFace>& faces, double distance, QelList<QelFace>& out);
+    // The offset faces of a sheet base body (its faces half a thickness against their normals), its bend faces and
+    // records with the nominal inner radius of the conditions, and the unfold body group. 0 or -1.
+    int PrepareSheetOffsetFaces();
+    int MakeOffsetFacesOfSheet();
+    // While the conditions prescribe one inner radius for all bends: every bend face's record computed again for
+    // that radius (metres), with its own angle, thickness and name. 0, or -1 when a lookup or a write fails.
+    int ApplyNominalInnerRadius(double radius);
+    // The searches of the unfold direction frame (offset/ZfDirectionFrame.cpp). A face under the position that
+    // the request kind allows (1: a base-loop face, 6: any), planar, with the direction not along its normal: the
+    // face and its frame; `face` left invalid when there is none. 0, or -1 when a search fails.
+    int FindDirectionFaceOnSheet(const QelVector& direction, const QelPosition& position, int kind, QelFace& face,
+                                 zf_direction_frame& frame);
+    int FindDirectionFaceOnSolid(const QelList<QelFace>& front, const QelVector& direction, const QelPosition& position,
+                                 int kind, QelFace& face, zf_direction_frame& frame);
+    // The vertices of the base body at the two positions; `found` true when both are. 0.
+    int FindDirectionVerticesOnSheet(const QelPosition& first, const QelPosition& second, QelVertex& vertex1,
+                                     QelVertex& vertex2, bool& found);
+    // The vertices of the offset faces under the solid's vertices at the two positions. 0, or -1 when the base body
+    // has no faces or a vertex cannot be carried.
+    int FindDirectionVerticesOnSolid(const QelList<QelFace>& offset, double sheetThickness, const QelPosition& first,
+                                     const QelPosition& second, QelVertex& vertex1, QelVertex& vertex2, bool& found);
+    // The base face's frame when its normal lies along an axis: class 1 (X or Z) or 2 (Y) with the face and frame;
+    // class 3 and no face otherwise. -1 without a base face.
+    int FindAxisDirectionFrame(int& cls, QelFace& face, zf_direction_frame& frame);
+    // The flat position and directions of the stored info become those of `info` moved by the transform (not for
+    // an info of kind 3). 0.
+    int TransformDirectionFrameToFlat(const zf_unfold_directfrm_inf& info, const QelTransf& transform);
     // The height of the base body group seen from its lowest face (type 1 solid, with the faces marked `tempId`
     // left out; type 2 sheet), rounded to 5 decimals. 0 or -1.
     int CalcMinimumZ(int type, int tempId, double& z);

@@ -9,6 +9,7 @@
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
+#include "nox/unfold/offset/ZfDirectionFrame.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZfOffsetFacePrep.h"
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"

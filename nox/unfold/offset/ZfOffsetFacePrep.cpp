@@ -18,10 +18,6 @@ namespace {
 
 inline constexpr double kAxisParallelRelax = 1000.0;
 inline constexpr int kPlainBendEdges = 4;
-// Direction requests and frame kinds.
-inline constexpr int kFrameLongestEdge = 3;
-inline constexpr int kRequestAutomatic = 4;
-inline constexpr int kRequestKind5 = 5;
 
 } // namespace
 
@@ -176,19 +172,4 @@ int DivideCylConeOffsetFace(QelList<QelFace>& faces) {
     }
     faces = result;
     return 0;
-}
-
-int zf_ucreate_unfold_directfrm(int /*bodyType*/, const QelList<QelFace>& /*frontFaces*/, CNoxUnfoldData& data) {
-    CNoxMcMode mode(true);
-    zf_unfold_directfrm_inf info;
-    zf_unfold_direct request;
-    CNoxUnfoldModel* model = data.GetNoxUnfModel();
-    if (model == nullptr || !model->GetUnfoldDirection(request) || request.type == kRequestAutomatic) {
-        info.kind = kFrameLongestEdge;
-    } else if (request.type == kRequestKind5) {
-        info.kind = kRequestKind5;
-    } else {
-        return -1;
-    }
-    return data.SetUnfoldDirectionInfo(info) ? 0 : -1;
 }

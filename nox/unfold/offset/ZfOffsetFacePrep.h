@@ -1,6 +1,6 @@
 // Preparations of the faces the first stage offsets and of the offset faces it gets: stick edges with one free
 // end removed, cylinder faces joined to a neighbour across their axis marked, cylinder and cone faces spanning
-// too much divided, the direction frame of the unfold stored. All answer 0 for success and -1 for failure.
+// too much divided. All answer 0 for success and -1 for failure.
 #pragma once
 
 #include "platform/base/Export.h"
@@ -19,8 +19,3 @@ class CNoxUnfoldData;
 // face's source ("ZSORGLP", "ZJXDIVIDELOOP"); a divided face without a valid source leaves the list with its
 // pieces. -1 for an empty list or a failed imprint (the list unchanged).
 [[nodiscard]] ZRL_EXPORT int DivideCylConeOffsetFace(QelList<QelFace>& faces);
-// Stores the unfold direction frame of the request the unfold model holds: kind 3 (the longest straight edge
-// along +X on the flat) when there is none or the request asks for the automatic choice, kind 5 as asked. The
-// searches of a face, two vertices or an axis for the other requests are not part of this engine yet: -1.
-[[nodiscard]] ZRL_EXPORT int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces,
-                                                         CNoxUnfoldData& data);

@@ -54,8 +54,7 @@ int StageBody(CNoxUnfoldData& data, CNoxUnfoldModel& model) {
             Log(&model, u"IDS_NoxERRLOG_004");
             throw kPreparationFailed;
         }
-    } else {
-        // Sheet bodies are not unfolded by this engine yet.
+    } else if (data.PrepareSheetOffsetFaces() != 0) {
         Log(&model, u"IDS_NoxERRLOG_005");
         throw kPreparationFailed;
     }

@@ -167,10 +167,10 @@ TEST_F(CNoxUnfoldDataTest, ARecordWhoseFaceGivesNoBendIsReportedAndKept) {
          [](const QelFace& face) {
              ASSERT_TRUE(zf_bWriteZBendPair(face, {1, 5, 999999, 1}));
          }},
-        {"a Z-bend group", [](const QelFace& face) {
+        {"Z-bend data of no known kind", [](const QelFace& face) {
              ASSERT_TRUE(zf_bWriteZBendPair(face, {1, 5, face.GetTag(), 1}));
              zf_z_bend info;
-             info.kind = 1;
+             info.kind = 3;
              info.id = 5;
              ASSERT_TRUE(zf_bWriteZBendInfo(face, info));
          }}};

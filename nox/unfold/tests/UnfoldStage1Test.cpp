@@ -15,6 +15,9 @@
 #include "testing/FixtureShape.h"
 #include "testing/SheetMetalFixtures.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <Geom_CylindricalSurface.hxx>
+
 #include <cmath>
 #include <filesystem>
 #include <list>
@@ -218,14 +221,21 @@ TEST_F(UnfoldStage1Test, AStageThatCannotStartSaysWhyAndStops) {
     const Case cases[] = {
         {"no base face", [](CNoxUnfoldModel& m) { m.GetUnfoldData()->SetMaterialName(kMaterial); },
          "no body or no base face"},
-        {"a sheet body",
-         [](CNoxUnfoldModel& m) {
-             const QelBody sheet = PolygonSheet({{0, 0, 0}, {0.02, 0, 0}, {0.02, 0.01, 0}, {0, 0.01, 0}});
-             const QelBodyGroup group = Made(QelModeler::Instance()->GetCurrentModel().CreateBodyGroup());
-             ASSERT_TRUE(group.AddBody(sheet).Ok());
-             m.SetBaseFace(FacesOf(sheet).front(), kMaterial);
+        // A sheet curved tighter than half the thickness has no mid-surface.
+        {"a sheet that cannot be offset",
+         [this](CNoxUnfoldModel& m) {
+             const Handle(Geom_CylindricalSurface) narrow =
+                 new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)), 0.0005);
+             const QelReturn<QelBody> sheet = qel::ImportShape(
+                 modeler->GetCurrentModel(), BRepBuilderAPI_MakeFace(narrow, 0, std::numbers::pi, 0, 0.02, 1e-9));
+             ASSERT_TRUE(sheet.Ok());
+             if (!sheet.Value().GetBodyGroup().IsValid()) {
+                 const QelBodyGroup group = Made(QelModeler::Instance()->GetCurrentModel().CreateBodyGroup());
+                 ASSERT_TRUE(group.AddBody(sheet.Value()).Ok());
+             }
+             m.SetBaseFace(FacesOf(sheet.Value()).front(), kMaterial);
          },
-         "only solid parts are unfolded"},
+         "could not be moved half a thickness"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
