@@ -532,4 +532,3 @@ int zf_uclassify_face(const QelFace& face, const QelList<QelFace>& first, const 
     }
     return 0;
 }
-
