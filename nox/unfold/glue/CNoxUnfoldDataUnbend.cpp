@@ -272,7 +272,8 @@ private:
                 QelFrame& development, std::vector<CNoxSMFormInfo*>& formings) const;
     // What stands on the face goes onto the sheet with it: chamfers, reference and sketch points, formings.
     int CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
-                  const QelFrame& development, const QelFrame& placement);
+                  const std::vector<zf_unfold_directfrm_inf>& frames, const QelFrame& development,
+                  const QelFrame& placement);
     // The bend record of the pending flat face and of this face onto their flat faces.
     int MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
                         bool startsSheet, const zf_uunb_inf& unbend);
@@ -336,7 +337,8 @@ int UnbendRun::Develop(const QelFace& face, const QelEdgeVertex& connect, int mo
 }
 
 int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
-                         const QelFrame& development, const QelFrame& placement) {
+                         const std::vector<zf_unfold_directfrm_inf>& frames, const QelFrame& development,
+                         const QelFrame& placement) {
     QelTransf t1;
     QelTransf t2;
     QelTransf u1;
@@ -352,6 +354,10 @@ int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const s
     }
     PlacePoints(flat, t2, *sheet);
     if (!formings.empty() && zf_uset_flat_forminfos(formings, *sheet, t2, u1) != 0) {
+        return -1;
+    }
+    // The unfold direction given on this face goes to the flat with it.
+    if (!frames.empty() && data.TransformDirectionFrameToFlat(frames.front(), t2) != 0) {
         return -1;
     }
     return 0;
@@ -444,7 +450,7 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
     const QelFace across = unbend.faceA.IsValid() ? unbend.faceA : unbend.faceB;
     std::vector<zf_unfold_directfrm_inf> frames;
     const bool directionHere = directionFace.IsValid() && directionFace == across && face.IsPlanar();
-    if (directionHere && zs_pfrm_getsphfrm_unfoldfrm(data, face, connect.edge, mode, frames) != 0) {
+    if (directionHere && zs_pfrm_getsphfrm_unfoldfrm(data, across, connect.edge, mode, frames) != 0) {
         return -1;
     }
     bool measured = false;
@@ -462,7 +468,8 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
     } else if (sheet != nullptr) {
         placed = zf_ucrpf_KM(&data, flat, connect, development, placement, sheet, flatFace);
     }
-    if (placed != 0 || sheet == nullptr || CarryOver(unbend.faceA, flat, formings, development, placement) != 0) {
+    if (placed != 0 || sheet == nullptr ||
+        CarryOver(unbend.faceA, flat, formings, frames, development, placement) != 0) {
         return -1;
     }
     Progress(kFinishShare);
