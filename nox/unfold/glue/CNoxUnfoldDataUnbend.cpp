@@ -151,29 +151,6 @@ void PlacePoints(zf_uface_flat& flat, const QelTransf& toFlat, CNoxUnfoldSheet& 
     flat.sketchPoints = kept;
 }
 
-// Points sampled along each curve of an outline to tell which way it runs.
-inline constexpr int kOrientationSamples = 8;
-
-// The signed area of the outline in the plane (positive: counter-clockwise, the face's normal side up), from
-// points sampled along its curves in their order.
-double SignedArea(const QelList<QelCurve>& outline) {
-    const CNoxMcMode modelCoordinates(true);
-    QelList<QelPosition> points;
-    for (const QelCurve& curve : outline) {
-        QelList<QelPosition> along;
-        if (curve.GetPositionsByDivnum(kOrientationSamples, along).Ok() && !along.empty()) {
-            points.insert(points.end(), along.begin(), along.end() - 1);
-        }
-    }
-    double area = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QelPosition& p = points[i];
-        const QelPosition& q = points[(i + 1) % points.size()];
-        area += p.x * q.y - q.x * p.y;
-    }
-    return area / 2.0;
-}
-
 } // namespace
 
 int zf_uzbend_copy_pair(const QelFace& face, const QelFace& flatFace) {
@@ -313,13 +290,8 @@ int UnbendRun::Develop(const QelFace& face, const QelEdgeVertex& connect, int mo
         LogKey(model, u"IDS_NoxERRLOG_024");
         return -1;
     }
-    // A development that came out mirrored (its outline clockwise, the face's normal side down) would be glued
-    // onto the wrong side of its connecting edge: it is turned over like a flipped one.
-    const bool mirrored = !flat.loopCurves.empty() && SignedArea(flat.loopCurves.front()) < 0.0;
     if (flip) {
         unbend.value = -unbend.value;
-    }
-    if (flip != mirrored) {
         for (QelList<QelCurve>& curves : flat.loopCurves) {
             (void)zf_upln_flip_curves(curves); // always 0
         }
