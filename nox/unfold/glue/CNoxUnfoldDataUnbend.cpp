@@ -5,7 +5,6 @@
 
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxMessage.h"
-#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/checks/ZfUnfoldQueries.h"
 #include "nox/unfold/develop/ZfDevelopRecords.h"
