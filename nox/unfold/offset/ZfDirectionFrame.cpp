@@ -4,6 +4,7 @@
 #include "nox/common/model/ZjxAttributeUtil.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/checks/ZfUnfoldQueries.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelBox.h"
@@ -22,8 +23,6 @@ namespace {
 // Tolerance factors of the searches: a point on a vertex, directions parallel, a second chance for vertices.
 inline constexpr double kRaised = 100.0;
 inline constexpr double kRaisedFurther = 1000.0;
-// Faces whose areas differ by this part of the face's area or more are not opposite.
-inline constexpr double kOppositeAreaPart = 0.35;
 inline constexpr double kLargeCoordinateSum = 9999999999.99;
 
 void LogRequestNotMet(CNoxUnfoldData& data, const char16_t* key) {
@@ -528,57 +527,6 @@ int zf_uclassify_face(const QelFace& face, const QelList<QelFace>& first, const 
             cls = i + 1;
             break;
         }
-    }
-    return 0;
-}
-
-int zf_uget_opposite_planar_face(const QelFace& face, const QelList<QelFace>& faces, double distance, QelFace& out) {
-    if (!face.IsPlane()) {
-        return 0;
-    }
-    const QelReturn<double> area = face.GetArea();
-    const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-    QelBox box;
-    if (!area.Ok() || !normal.Ok() || !face.GetBox(box).Ok()) {
-        return -1;
-    }
-    if (area.Value() <= FR_KERN_RESABS) {
-        return 0;
-    }
-    const QelPosition middle = box.mid();
-    double best = 0.0;
-    CNoxSetTolerance relaxed(kRaised);
-    for (const QelFace& other : faces) {
-        if (!other.IsValid() || !other.IsPlane()) {
-            continue;
-        }
-        const QelReturn<double> otherArea = other.GetArea();
-        const QelReturn<QelUnitVector> otherNormal = other.GetPlanarNormal();
-        const QelReturn<QelPosition> centre = other.GetCenter();
-        QelBox otherBox;
-        if (!otherArea.Ok() || !otherNormal.Ok() || !centre.Ok() || !other.GetBox(otherBox).Ok()) {
-            return -1;
-        }
-        if (otherArea.Value() <= FR_KERN_RESABS ||
-            std::fabs(area.Value() - otherArea.Value()) >= kOppositeAreaPart * area.Value() ||
-            QelVector(normal.Value()).IsParallel(otherNormal.Value()) == 0) {
-            continue;
-        }
-        const QelVector n(otherNormal.Value());
-        const QelPosition projected = middle - n * (middle - centre.Value()).Dot(n);
-        const double r = FR_KERN_RESABS;
-        const bool inside = projected.x >= otherBox.low().x - r && projected.x <= otherBox.high().x + r &&
-                            projected.y >= otherBox.low().y - r && projected.y <= otherBox.high().y + r &&
-                            projected.z >= otherBox.low().z - r && projected.z <= otherBox.high().z + r;
-        if (!inside || std::fabs(distance - middle.distance(projected)) > r) {
-            continue;
-        }
-        const double s = projected.distance(centre.Value());
-        if (out.IsValid() && s >= best - r) {
-            continue;
-        }
-        out = other;
-        best = s;
     }
     return 0;
 }

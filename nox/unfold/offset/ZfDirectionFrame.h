@@ -57,8 +57,3 @@ ZRL_EXPORT int zf_uface_index_in_list(const QelFace& face, const QelList<QelFace
 // `cls` 1, 2 or 3 for the first list holding the face; unchanged when none does. 0.
 ZRL_EXPORT int zf_uclassify_face(const QelFace& face, const QelList<QelFace>& first, const QelList<QelFace>& second,
                                  const QelList<QelFace>& third, int& cls);
-// The planar face of the list opposite the planar face: parallel, of an area within 35 per cent of its area, the
-// centre of the face's box projected onto it inside its box and `distance` away; of several, the one whose centre
-// lies nearest the projected point. `out` unchanged when none.
-[[nodiscard]] ZRL_EXPORT int zf_uget_opposite_planar_face(const QelFace& face, const QelList<QelFace>& faces,
-                                                          double distance, QelFace& out);
