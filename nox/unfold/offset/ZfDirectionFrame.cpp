@@ -27,7 +27,7 @@ inline constexpr double kLargeCoordinateSum = 9999999999.99;
 
 void LogRequestNotMet(CNoxUnfoldData& data, const char16_t* key) {
     if (CNoxUnfoldModel* model = data.GetNoxUnfModel()) {
-        CNoxMessage message(key, NoxLevelInfo, u"");
+        CNoxMessage message(key, NoxLevelWarning, u"");
         (void)model->SetErrLog(message, true, NoxDlgStyleOk); // the request falls back to the automatic frame
     }
 }

@@ -184,6 +184,11 @@ TEST_F(ZfDirectionFrameTest, EachRequestGivesItsFrameOrFallsBackWithAMessage) {
         ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldDirectionInfo(info));
         EXPECT_EQ(info.kind, c.kind);
         EXPECT_EQ(LogText().find(kNotMet) != std::string::npos, c.message) << LogText();
+        for (const errData* record : Records()) {
+            if (zrl::text::ToUtf8(record->m_message.value_or(u"")).find(kNotMet) != std::string::npos) {
+                EXPECT_EQ(record->m_level, NoxLevelWarning); // a request not met is no error
+            }
+        }
         if (c.x) {
             EXPECT_TRUE(info.set);
             EXPECT_TRUE(Same(info.x, *c.x));
