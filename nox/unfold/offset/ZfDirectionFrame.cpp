@@ -105,6 +105,11 @@ QelList<QelFace> BaseBodyFaces(const CNoxUnfoldData& data) {
 
 } // namespace
 
+bool zf_uis_steel_unfold() {
+    const CNoxUnfoldModel* model = CNoxUnfoldModel::Instance();
+    return model != nullptr && model->GetUnfoldData() != nullptr && model->GetUnfoldData()->IsSteelUnfolding();
+}
+
 int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces, CNoxUnfoldData& data) {
     QelList<QelFace> offset;
     (void)data.GetOffsetFaces(offset); // searches on a solid's offset faces find nothing without them
@@ -205,7 +210,7 @@ int CNoxUnfoldData::FindDirectionFaceOnSheet(const QelVector& direction, const Q
             break;
         }
     }
-    if (!found.IsValid() && IsSteelUnfolding()) {
+    if (!found.IsValid() && zf_uis_steel_unfold()) {
         QelFace base;
         if (zjx_getbaseloop(GetBaseFace().GetBody(), base) != 0 || !base.IsValid()) {
             return -1;
