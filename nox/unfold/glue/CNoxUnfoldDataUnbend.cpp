@@ -476,6 +476,7 @@ int CNoxUnfoldData::UnbendFaces() {
             return -1;
         }
     }
+    const ZfFaceGroupScope groups; // the face groups are emptied however the unbending ends
     if (BuildFaceGroups(faces) != 0) {
         return -1;
     }

@@ -1,5 +1,7 @@
 #include "nox/unfold/glue/ZfFacePlacement.h"
 
+#include "nox/unfold/develop/ZfSurfaceDevelopment.h"
+
 #include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
@@ -26,7 +28,6 @@ inline constexpr double kConnectStraightness = 1e-6;
 // A face of this surface-unfold main type never joins its neighbour.
 inline constexpr std::int32_t kApartSurfaceType = 5;
 inline constexpr char kAttrUserCut[] = "!ShUCut";
-inline constexpr char kAttrSurfaceMainType[] = "zf_surf_main_stype";
 
 QelModel CurrentModel() {
     return QelModeler::Instance()->GetCurrentModel();
@@ -36,13 +37,10 @@ double PullLimit() {
     return kEndPullWidening * QelModeler::Instance()->GetTolerance();
 }
 
-// The surface-unfold main type of the face, -1 when it carries none.
+// The surface-unfold main type of the face, -1 when it carries none or it cannot be read.
 std::int32_t SurfaceMainType(const QelFace& face) {
-    std::int32_t type = -1;
-    if (face.IsAttributeExist(kAttrSurfaceMainType)) {
-        (void)face.GetAttribute(kAttrSurfaceMainType, sizeof type, &type); // unread stays -1
-    }
-    return type;
+    int type = -1;
+    return zf_surf_atgetSType(face, type) ? type : -1;
 }
 
 // Warns that the face cannot join the pattern at the edge; it goes apart.

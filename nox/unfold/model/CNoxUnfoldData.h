@@ -304,7 +304,7 @@ public:
     bool GetUnfoldSheets(std::vector<CNoxUnfoldSheet*>& out) const;
     bool FindUnfoldSheet(const QelBody& body, CNoxUnfoldSheet*& out) const;
 
-    // The finishing of the flat sheets (build/).
+    // The finishing of the flat sheets (sheetbuild/).
     // The longest straight edge over the bodies of the unfold body group (a later edge wins only when longer by
     // more than the resolution), else the longest edge of any kind, with its first valid loop. 0 (the edge may
     // stay null when there is no edge), or -1 for an edge without a valid loop.

@@ -4,8 +4,8 @@
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
-#include "nox/unfold/build/ZfSelfIntersection.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/sheetbuild/ZfSelfIntersection.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"
 

@@ -4,8 +4,8 @@
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
-#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
+#include "nox/unfold/sheetbuild/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/stage/UnfoldStages.h"
 
 #include <exception>

@@ -1,10 +1,10 @@
 // The turn of the flat sheets into the unfold direction (given by a frame, by two vertices, along the longest edge
 // or along the longer side of its body) and the longest edge of the flat bodies it starts from.
-#include "nox/unfold/build/ZfSheetPlacement.h"
 #include "nox/unfold/groups/ZfFlatPairRegistry.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/sheetbuild/ZfSheetPlacement.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 // reference edge and its unbend value; the maps answer each folded vertex with its flat position, and the glue
 // pairs reach the unfold map. Then the whole stage: the L's sheet is one face and the maps still answer.
 #include "nox/unfold/bends/ZfBendRecords.h"
-#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/sheetbuild/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/tests/DevelopTestSupport.h"
 
 #include <algorithm>

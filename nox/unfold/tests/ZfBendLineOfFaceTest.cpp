@@ -1,6 +1,6 @@
 // The bend line of a flat bend face, and the sheet members it goes through: the raw record's type codes, the
 // Z-bend link, the merged folds, the turn-over and the merged holes.
-#include "nox/unfold/build/ZfBendLineOfFace.h"
+#include "nox/unfold/sheetbuild/ZfBendLineOfFace.h"
 
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"

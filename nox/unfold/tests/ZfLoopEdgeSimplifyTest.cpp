@@ -1,9 +1,9 @@
 // The outline clean-ups of a merged flat sheet: free-form edges made lines or arcs, two edges joined where a seam
 // ended when they continue each other, and the arc fit the loop simplification relies on.
-#include "nox/unfold/build/ZfLoopEdgeSimplify.h"
+#include "nox/unfold/sheetbuild/ZfLoopEdgeSimplify.h"
 
 #include "nox/common/geometry/ZjxSewBodies.h"
-#include "nox/unfold/build/ZfG1EdgeMerge.h"
+#include "nox/unfold/sheetbuild/ZfG1EdgeMerge.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelFace.h"

@@ -1,6 +1,6 @@
 // Sheets that lie on themselves: the regions where two faces of one sheet body overlap, found loop pair by loop
 // pair, kept on the sheet and reported with the bends whose inside extension is negative.
-#include "nox/unfold/build/ZfSelfIntersection.h"
+#include "nox/unfold/sheetbuild/ZfSelfIntersection.h"
 
 #include "nox/common/geometry/ZjxSewBodies.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"

@@ -1,16 +1,16 @@
 // The finishing of raw flat sheets as the unbending leaves them (rectangles glued along their seams, bend strips
 // carrying their record and unbend value): one face per sheet with its bend lines, turned so that the longest
 // straight edge runs along +X, placed at the origin or stacked when sheets overlap.
-#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
+#include "nox/unfold/sheetbuild/ZfUnfoldSheetBuilder.h"
 
-#include "nox/unfold/build/ZfBendLineOfFace.h"
-#include "nox/unfold/build/ZfSheetOverlap.h"
 #include "nox/unfold/map/CNox_UnfoldMap.h"
 #include "nox/unfold/model/CNoxUnfBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
 #include "nox/unfold/model/ZjxUnfoldConditionAccess.h"
+#include "nox/unfold/sheetbuild/ZfBendLineOfFace.h"
+#include "nox/unfold/sheetbuild/ZfSheetOverlap.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 #include "platform/qel/QelBox.h"
 #include "platform/qel/QelLoop.h"

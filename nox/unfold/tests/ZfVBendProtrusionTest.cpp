@@ -1,11 +1,11 @@
 // The ends of V-bend strips: where a corner projects onto a bend edge, which ends need re-cutting, and the sheet
 // built from a strip whose end has a kink coming out square.
-#include "nox/unfold/build/ZfVBendProtrusion.h"
+#include "nox/unfold/sheetbuild/ZfVBendProtrusion.h"
 
-#include "nox/unfold/build/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/sheetbuild/ZfUnfoldSheetBuilder.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 #include "platform/qel/QelBox.h"
 

@@ -1,4 +1,4 @@
-#include "nox/unfold/build/ZfBendLineOfFace.h"
+#include "nox/unfold/sheetbuild/ZfBendLineOfFace.h"
 
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"

@@ -1,9 +1,9 @@
-#include "nox/unfold/build/ZfLoopEdgeSimplify.h"
+#include "nox/unfold/sheetbuild/ZfLoopEdgeSimplify.h"
 
 #include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
-#include "nox/unfold/build/ZfG1EdgeMerge.h"
-#include "nox/unfold/build/internal/ZfEdgeContinuity.h"
+#include "nox/unfold/sheetbuild/ZfG1EdgeMerge.h"
+#include "nox/unfold/sheetbuild/internal/ZfEdgeContinuity.h"
 #include "platform/qel/QelBody.h"
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelResolution.h"

@@ -1,10 +1,10 @@
-#include "nox/unfold/build/ZfG1EdgeMerge.h"
+#include "nox/unfold/sheetbuild/ZfG1EdgeMerge.h"
 
 #include "nox/common/geometry/NoxclPredicates.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
-#include "nox/unfold/build/ZfLoopEdgeSimplify.h"
-#include "nox/unfold/build/internal/ZfEdgeContinuity.h"
 #include "nox/unfold/develop/ZfUnbendInfo.h"
+#include "nox/unfold/sheetbuild/ZfLoopEdgeSimplify.h"
+#include "nox/unfold/sheetbuild/internal/ZfEdgeContinuity.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdgeLoop.h"
 #include "platform/qel/QelFace.h"

@@ -1,4 +1,4 @@
-#include "nox/unfold/build/ZfVBendProtrusion.h"
+#include "nox/unfold/sheetbuild/ZfVBendProtrusion.h"
 
 #include "nox/common/geometry/NoxclPredicates.h"
 #include "nox/common/runtime/CNoxDebugWriteModel.h"

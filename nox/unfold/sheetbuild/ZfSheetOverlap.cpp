@@ -1,4 +1,4 @@
-#include "nox/unfold/build/ZfSheetOverlap.h"
+#include "nox/unfold/sheetbuild/ZfSheetOverlap.h"
 
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"

@@ -1,4 +1,4 @@
-#include "nox/unfold/build/ZfSelfIntersection.h"
+#include "nox/unfold/sheetbuild/ZfSelfIntersection.h"
 
 #include "nox/common/geometry/ZjxCurveMatch.h"
 #include "nox/common/runtime/CNoxMessage.h"

@@ -1,4 +1,4 @@
-#include "nox/unfold/build/ZfSheetPlacement.h"
+#include "nox/unfold/sheetbuild/ZfSheetPlacement.h"
 
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
