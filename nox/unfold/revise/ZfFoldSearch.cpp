@@ -36,7 +36,7 @@ zf_dsme_context& Secondary() {
 
 // D's neighbours at its start vertex (e0) and at its end vertex (e1): in the run first, then P or N for a slot
 // still empty when one was found in the run.
-std::array<QelEdge, 2> FoldNeighbours(const QelEdge& d) {
+std::array<QelEdge, 2> zf_dsme_fold_neighbours(const QelEdge& d) {
     const zf_dsme_context& context = Secondary();
     const QelVertex ends[2] = {d.GetStartVertex(), d.GetEndVertex()};
     std::array<QelEdge, 2> e;
@@ -79,7 +79,7 @@ bool OnSegment(const QelPosition& point, const QelPosition& a, const QelPosition
 }
 
 // Which neighbour folds back along D: 0, 1, or -2 for neither.
-int FoldSide(const QelEdge& d, const std::array<QelEdge, 2>& e) {
+int zf_dsme_fold_side(const QelEdge& d, const std::array<QelEdge, 2>& e) {
     const QelPosition pS = PointOf(d.GetStartVertex());
     const QelPosition pT = PointOf(d.GetEndVertex());
     const QelVertex dEnds[2] = {d.GetStartVertex(), d.GetEndVertex()};
@@ -98,7 +98,7 @@ int FoldSide(const QelEdge& d, const std::array<QelEdge, 2>& e) {
 }
 
 // The edge beyond the folded neighbour C: in the run, else P or N, else null.
-QelEdge FoldNextEdge(const QelEdge& d, const QelEdge& c) {
+QelEdge zf_dsme_fold_next_edge(const QelEdge& d, const QelEdge& c) {
     const zf_dsme_context& context = Secondary();
     for (const QelEdge& edge : context.run) {
         if (edge != d && edge != c && SharesVertex(edge, c)) {
@@ -124,7 +124,7 @@ double LengthOf(const QelEdge& edge) {
 }
 
 // With parallel bounding edges, the longer of D and C bounds the fold.
-void FoldAdjust(const QelEdge& d, const QelEdge& c, int side, std::array<QelEdge, 2>& e) {
+void zf_dsme_fold_adjust(const QelEdge& d, const QelEdge& c, int side, std::array<QelEdge, 2>& e) {
     if (DirectionOf(e[0]).IsParallel(DirectionOf(e[1])) == 0) {
         return;
     }
@@ -138,7 +138,7 @@ void FoldAdjust(const QelEdge& d, const QelEdge& c, int side, std::array<QelEdge
 }
 
 // The vertex of e0 at which the new run starts.
-QelVertex FoldVertex(const QelEdge& e0, const QelEdge& d, const QelEdge& c) {
+QelVertex zf_dsme_fold_vertex(const QelEdge& e0, const QelEdge& d, const QelEdge& c) {
     const QelVertex s = e0.GetStartVertex();
     const QelVertex t = e0.GetEndVertex();
     QelEdge es;
@@ -179,7 +179,7 @@ struct Fold {
     QelVertex v;
 };
 
-Fold FindFold() {
+Fold zf_dsme_find_fold() {
     const zf_dsme_context& context = Secondary();
     const int bendMark = zf_dsme_module().secondaryBendMark;
     Fold fold;
@@ -187,25 +187,25 @@ Fold FindFold() {
         if (!d.IsTempAttributeExist(bendMark)) {
             continue;
         }
-        std::array<QelEdge, 2> e = FoldNeighbours(d);
+        std::array<QelEdge, 2> e = zf_dsme_fold_neighbours(d);
         if (!e[0].IsValid() || !e[1].IsValid()) {
             continue;
         }
-        const int side = FoldSide(d, e);
+        const int side = zf_dsme_fold_side(d, e);
         if (side == kNeitherSide) {
             continue;
         }
         const QelEdge c = e[static_cast<std::size_t>(side)];
-        const QelEdge beyond = FoldNextEdge(d, c);
+        const QelEdge beyond = zf_dsme_fold_next_edge(d, c);
         if (!beyond.IsValid()) {
             return fold;
         }
         e[static_cast<std::size_t>(side)] = beyond;
-        FoldAdjust(d, c, side, e);
+        zf_dsme_fold_adjust(d, c, side, e);
         fold.found = true;
         fold.a = e[1];
         fold.b = e[0];
-        fold.v = FoldVertex(e[0], d, c);
+        fold.v = zf_dsme_fold_vertex(e[0], d, c);
         return fold;
     }
     return fold;
@@ -236,7 +236,7 @@ bool CollectRun(const Fold& fold) {
 }
 
 // The tangent line of the edge at one of its vertices.
-QelCurve TangentLine(const QelEdge& edge, const QelVertex& vertex) {
+QelCurve zf_dsme_tangent_line(const QelEdge& edge, const QelVertex& vertex) {
     QelVector atStart;
     QelVector atEnd;
     if (!edge.GetDerivatives(atStart, atEnd).Ok()) {
@@ -256,8 +256,8 @@ int zf_dsme_intersect_ends(const QelEdge& b, const QelVertex& v, const QelEdge& 
     const QelReturn<QelCurve> curveA = a.GetCurve();
     const bool tangentB = !curveB.Ok() || !curveB.Value().IsLinear();
     const bool tangentA = !curveA.Ok() || !curveA.Value().IsLinear();
-    const QelCurve lineB = tangentB ? TangentLine(b, v) : curveB.Value();
-    const QelCurve lineA = tangentA ? TangentLine(a, y) : curveA.Value();
+    const QelCurve lineB = tangentB ? zf_dsme_tangent_line(b, v) : curveB.Value();
+    const QelCurve lineA = tangentA ? zf_dsme_tangent_line(a, y) : curveA.Value();
     QelList<QelPosition> points;
     const QelReturn<int> found = QelIntersect::CurveCurveIntersection(lineB, lineA, points);
     const int intersection = found.Ok() ? found.Value() : qel::kIntersectNone;
@@ -290,7 +290,7 @@ int zf_dsme_fold_search(const zf_dsme_context& context, int bendMark) {
     zf_dsme_module_state& state = zf_dsme_module();
     zf_dsme_copy_context(context, state.secondary);
     state.secondaryBendMark = bendMark;
-    const Fold fold = FindFold();
+    const Fold fold = zf_dsme_find_fold();
     int result = 0;
     if (fold.found) {
         if (!CollectRun(fold) || zf_dsme_remove_fold_run(fold.a, fold.b, fold.v) != 0) {

@@ -189,7 +189,7 @@ struct NeighbourMarks {
     std::int32_t value[2] = {0, 0};
 };
 
-NeighbourMarks GetNeighbourMarks(const QelEdge& previous, const QelEdge& next, const QelVertex& z, const QelVertex& y,
+NeighbourMarks zf_dsme_get_neighbour_marks(const QelEdge& previous, const QelEdge& next, const QelVertex& z, const QelVertex& y,
                                  int bendMark) {
     NeighbourMarks marks;
     const QelEdge neighbours[2] = {previous, next};
@@ -206,7 +206,7 @@ NeighbourMarks GetNeighbourMarks(const QelEdge& previous, const QelEdge& next, c
     return marks;
 }
 
-int RestoreJunctionMarks(const QelVertex& junction, const NeighbourMarks& marks, int bendMark) {
+int zf_dsme_restore_junction_marks(const QelVertex& junction, const NeighbourMarks& marks, int bendMark) {
     if (!marks.far[0].IsValid() && !marks.far[1].IsValid()) {
         return 0;
     }
@@ -526,7 +526,7 @@ int RemovePhase1(QelLoop& loop) {
         const QelVertex z = RunEnd(context.previous, context.previous2);
         const QelVertex y = RunEnd(context.next, context.next2);
         CheckNeighbours(context, z, y, Member::Edges);
-        const NeighbourMarks marks = GetNeighbourMarks(context.previous, context.next, z, y, state.bendMark);
+        const NeighbourMarks marks = zf_dsme_get_neighbour_marks(context.previous, context.next, z, y, state.bendMark);
         QelVertex between;
         if (!AdjacencyCheck(context.previous, z, context.next, between)) {
             throw kAdjacencyFailed;
@@ -536,7 +536,7 @@ int RemovePhase1(QelLoop& loop) {
         }
         transaction.Begin();
         DeleteRun(loop, context.run, context.previous, context.next, context.next, Member::Edges, transaction);
-        if (RestoreJunctionMarks(z, marks, state.bendMark) != 0) {
+        if (zf_dsme_restore_junction_marks(z, marks, state.bendMark) != 0) {
             throw kAdjacencyFailed;
         }
         zf_dsme_mark_run_done();
