@@ -189,8 +189,8 @@ struct NeighbourMarks {
     std::int32_t value[2] = {0, 0};
 };
 
-NeighbourMarks zf_dsme_get_neighbour_marks(const QelEdge& previous, const QelEdge& next, const QelVertex& z, const QelVertex& y,
-                                 int bendMark) {
+NeighbourMarks zf_dsme_get_neighbour_marks(const QelEdge& previous, const QelEdge& next, const QelVertex& z,
+                                           const QelVertex& y, int bendMark) {
     NeighbourMarks marks;
     const QelEdge neighbours[2] = {previous, next};
     const QelVertex ends[2] = {z, y};
