@@ -416,6 +416,13 @@ struct Transaction {
             throw kMarkNotValid;
         }
     }
+    // Keeps the changes and lets the model forget the mark (a mark holds a copy of the model until then).
+    void Commit() {
+        if (marked && mark.IsValid()) {
+            (void)mark.Delete(); // the changes stay either way
+        }
+        marked = false;
+    }
     void RollBack() {
         if (marked && mark.IsValid()) {
             (void)model.RollbackToMark(mark); // back as far as the kernel can
@@ -539,6 +546,7 @@ int RemovePhase1(QelLoop& loop) {
         if (zf_dsme_restore_junction_marks(z, marks, state.bendMark) != 0) {
             throw kAdjacencyFailed;
         }
+        transaction.Commit();
         zf_dsme_mark_run_done();
         return 0;
     } catch (int code) {
@@ -550,6 +558,7 @@ int RemovePhase1(QelLoop& loop) {
         return code < 0 ? -1 : 0;
     } catch (...) {
         (void)modeler->SetAngleTolerance(angleTolerance);
+        transaction.Commit(); // no rollback on this path: the model only forgets the mark
         return -1;
     }
 }
@@ -567,15 +576,18 @@ int RemovePhase2(QelLoop& loop) {
         }
         transaction.Begin();
         DeleteRun(loop, context.run, context.previous, context.next, context.next, Member::Curves, transaction);
+        transaction.Commit();
         zf_dsme_mark_run_done();
         return 0;
     } catch (int code) {
         if (code < 0) {
+            transaction.Commit(); // no rollback in this member: the model only forgets the mark
             return -1;
         }
         zf_dsme_mark_run_done();
         return 0;
     } catch (...) {
+        transaction.Commit();
         return -1;
     }
 }
@@ -605,12 +617,14 @@ int RemoveFold(const QelEdge& a, const QelEdge& b, const QelVertex& v) {
         }
         transaction.Begin();
         DeleteRun(loop, context.run, b, a, a, Member::Fold, transaction);
+        transaction.Commit();
         return 0;
     } catch (int) {
         transaction.RollBack();
         zf_dsme_mark_run_done();
         return -1;
     } catch (...) {
+        transaction.Commit();
         return -1;
     }
 }
