@@ -287,4 +287,21 @@ TEST_F(ZfShortEdgeRevisionTest, FoldSearchFindsNothingWithoutAMarkedFold) {
     }
 }
 
+TEST_F(ZfShortEdgeRevisionTest, AFoldElsewhereIsBackInPlaceAfterTheRemoval) {
+    Limits();
+    // The cut corner, and on the left side a fold: out to x = -0.01 and half-way back along itself.
+    const Points spiked = {{0, 0, 0},       {kW, 0, 0}, {kW, 0.0396, 0}, {0.0999, 0.0397, 0}, {0.0998, 0.0397, 0},
+                           {0.0997, kH, 0}, {0, kH, 0}, {0, 0.02, 0},    {-0.01, 0.02, 0},    {-0.005, 0.02, 0}};
+    const QelBody body = PolygonSheet(spiked);
+    ASSERT_TRUE(body.IsValid());
+    CNoxUnfoldSheet* sheet = SheetOf(body);
+    MarkBend(body, {spiked[3], spiked[4]});
+    const QelVertex tip = VertexAt(body, {-0.005, 0.02, 0});
+    ASSERT_TRUE(tip.IsValid());
+    EXPECT_EQ(sheet->ReviseOuterLoopShortEdges(kT, bendMark), 0);
+    EXPECT_TRUE(VertexAt(body, {kW, kH, 0}).IsValid()) << "the corner is made";
+    ASSERT_TRUE(tip.IsValid());
+    EXPECT_TRUE(Near(Made(tip.GetPoint()), {-0.005, 0.02, 0}, 1e-12)) << "the fold is closed again";
+}
+
 } // namespace
