@@ -94,34 +94,6 @@ QelPosition PointOf(const QelVertex& vertex) {
     return point.Ok() ? point.Value() : QelPosition();
 }
 
-// The vertex between P and N along the run: Z itself when N follows P at Z, the far end of the one edge between
-// them, or null when more lie between. False when the edges at Z cannot be had.
-bool AdjacencyCheck(const QelEdge& previous, const QelVertex& z, const QelEdge& next, QelVertex& y) {
-    y = QelVertex();
-    if (!previous.IsValid() || !next.IsValid() || !z.IsValid() || !HasVertex(previous, z)) {
-        return false;
-    }
-    if (HasVertex(next, z)) {
-        y = z;
-        return true;
-    }
-    QelList<QelEdge> atZ;
-    if (!z.GetAllEdges(atZ).Ok()) {
-        return false;
-    }
-    for (const QelEdge& between : atZ) {
-        if (between == previous) {
-            continue;
-        }
-        const QelVertex far = OtherVertex(between, z);
-        if (HasVertex(next, far)) {
-            y = far;
-            return true;
-        }
-    }
-    return true;
-}
-
 // All positions on one line.
 bool AllColinear(const QelList<QelPosition>& positions) {
     std::optional<QelPosition> second;
@@ -535,7 +507,7 @@ int RemovePhase1(QelLoop& loop) {
         CheckNeighbours(context, z, y, Member::Edges);
         const NeighbourMarks marks = zf_dsme_get_neighbour_marks(context.previous, context.next, z, y, state.bendMark);
         QelVertex between;
-        if (!AdjacencyCheck(context.previous, z, context.next, between)) {
+        if (zsf_adjacent_edge_start(context.previous, z, context.next, between) != 0) {
             throw kAdjacencyFailed;
         }
         if (z == between) {
@@ -571,7 +543,7 @@ int RemovePhase2(QelLoop& loop) {
         const QelVertex y = RunEnd(context.next, context.next2);
         CheckNeighbours(context, z, y, Member::Curves);
         QelVertex between;
-        if (!AdjacencyCheck(context.previous, z, context.next, between) || z == between) {
+        if (zsf_adjacent_edge_start(context.previous, z, context.next, between) != 0 || z == between) {
             throw kNothingBetween;
         }
         transaction.Begin();
@@ -601,7 +573,7 @@ int RemoveFold(const QelEdge& a, const QelEdge& b, const QelVertex& v) {
             return -1;
         }
         QelVertex y;
-        if (!AdjacencyCheck(b, v, a, y)) {
+        if (zsf_adjacent_edge_start(b, v, a, y) != 0) {
             return -1;
         }
         if (!y.IsValid() || v == y) {
@@ -629,7 +601,38 @@ int RemoveFold(const QelEdge& a, const QelEdge& b, const QelVertex& v) {
     }
 }
 
+// The edge of the vertex's two (edge, loop) pairs that is not `from`; false unless there are exactly two.
+bool NextAlongLoop(const QelVertex& vertex, const QelEdge& from, QelEdge& next) {
+    QelList<QelEdgeLoop> pairs;
+    if (!vertex.IsValid() || !vertex.GetConnectedEdgeLoopPair(pairs).Ok() || pairs.size() != 2) {
+        return false;
+    }
+    next = pairs[0].GetEdge() != from ? pairs[0].GetEdge() : pairs[1].GetEdge();
+    return true;
+}
+
 } // namespace
+
+int zsf_adjacent_edge_start(const QelEdge& edge, const QelVertex& vertex, const QelEdge& target, QelVertex& out) {
+    out = QelVertex();
+    QelEdge first;
+    if (!NextAlongLoop(vertex, edge, first)) {
+        return -1;
+    }
+    if (first == target) {
+        out = vertex;
+        return 0;
+    }
+    const QelVertex far = OtherVertex(first, vertex);
+    QelEdge second;
+    if (!NextAlongLoop(far, first, second)) {
+        return -1;
+    }
+    if (second == target) {
+        out = far;
+    }
+    return 0;
+}
 
 int zf_dsme_mark_run_done() {
     for (const QelEdge& edge : zf_dsme_module().primary.run) {

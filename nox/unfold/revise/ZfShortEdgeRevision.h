@@ -84,6 +84,11 @@ ZRL_EXPORT int zf_dsme_remove_run(QelLoop& loop);
 ZRL_EXPORT int zf_dsme_remove_curve_run(QelLoop& loop);
 ZRL_EXPORT int zf_dsme_remove_fold_run(const QelEdge& a, const QelEdge& b, const QelVertex& v);
 ZRL_EXPORT int zf_dsme_mark_run_done();
+// Two steps along the loop from `edge` at its vertex `vertex`: `out` is `vertex` when `target` is the first edge
+// reached, the far vertex of that first edge when `target` is the second, else null. 0, or -1 when a vertex on the
+// way has not exactly two (edge, loop) pairs.
+ZRL_EXPORT int zsf_adjacent_edge_start(const QelEdge& edge, const QelVertex& vertex, const QelEdge& target,
+                                       QelVertex& out);
 ZRL_EXPORT int zf_dsme_run_lacks_bend_mark();
 
 // The collapse of P, the run and N onto two straight segments meeting at one corner. 0 (collapsed, or nothing to
