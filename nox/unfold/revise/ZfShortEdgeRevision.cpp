@@ -5,6 +5,7 @@
 #include "nox/common/geometry/ZjxCurveClassify.h"
 #include "nox/common/param/CNox_UnfoldCondition.h"
 #include "nox/common/runtime/CNoxMessage.h"
+#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
@@ -145,6 +146,7 @@ void LogFailedRun(const QelList<QelEdge>& run) {
     for (const QelEdge& edge : run) {
         edges.push_back(edge.GetTag());
     }
+    const CNoxMcMode modelCoordinates(true); // the annotation's places in model coordinates
     CNoxAnnotateEntity message(u"IDS_NoxERRLOG_028", NoxLevelWarning, edges, true);
     (void)model->SetErrLog(message, false, NoxDlgStyleOk); // the pass goes on with the next run
 }
