@@ -188,7 +188,7 @@ int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other, const QelLi
             }
         });
         if (!walked) {
-            return 0;
+            return -1; // the loops of an edge could not be read: nothing was sewn
         }
     }
     if (pairs.empty()) {

@@ -13,7 +13,8 @@
 #include "platform/qel/QelVertex.h"
 
 // Sews the other body to the body at the candidate edges (edges of the other body). On success the result is the
-// body, and its edges that carry the mark are appended to `sewnEdges`. -1 when no pair was found.
+// body, and its edges that carry the mark are appended to `sewnEdges`. -1 when no pair was found or the loops of an
+// edge cannot be read (nothing is sewn then).
 [[nodiscard]] ZRL_EXPORT int zjx_SewBodiesAtEdges2(const QelBody& body, const QelBody& other,
                                                    const QelList<QelEdge>& candidates, int mark,
                                                    QelList<QelEdge>& sewnEdges);

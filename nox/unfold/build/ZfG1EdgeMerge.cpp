@@ -4,6 +4,7 @@
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/build/ZfLoopEdgeSimplify.h"
 #include "nox/unfold/build/internal/ZfEdgeContinuity.h"
+#include "nox/unfold/develop/ZfUnbendInfo.h"
 #include "platform/qel/QelCurve.h"
 #include "platform/qel/QelEdgeLoop.h"
 #include "platform/qel/QelFace.h"
@@ -313,11 +314,13 @@ int zf_u_removeFoldBackSpikes(const QelBody& body, const QelList<QelVertex>& ver
     std::size_t passLimit = 0;
     for (std::size_t pass = 1;; ++pass) {
         if (!loop.IsValid()) {
+            // A repair changed the topology: the outer loop again, or else the loop whose box holds the others.
             const QelReturn<QelLoop> again = face.GetOuterLoop();
-            if (!again.Ok() || !again.Value().IsValid()) {
+            if (again.Ok() && again.Value().IsValid()) {
+                loop = again.Value();
+            } else if (!zf_uface_outer_loop_by_box(face, loop) || !loop.IsValid()) {
                 return -1;
             }
-            loop = again.Value();
         }
         QelList<QelEdgeVertex> pairs;
         if (!loop.GetEdgeVertexPairs(pairs).Ok()) {

@@ -36,12 +36,10 @@ constexpr double kPlacementShare = 3.571428571428571;
 constexpr double kOutOfTheWay = -100.0;
 // `SplineCorrectType` that keeps several faces and the free-form edges.
 constexpr int kKeepSplines = 2;
-constexpr int kNoRevision = -1;
 
-// The settings the builder reads; an unreadable record reads as zeros (and no small-edge revision).
+// The settings the builder reads; an unreadable record reads as zeros.
 struct BuildSettings {
     bool chkInt = false;
-    int revShape = kNoRevision;
     int splineCorrectType = 0;
 };
 
@@ -51,7 +49,6 @@ BuildSettings ReadSettings(const CNoxUnfoldData& data) {
     const CNox_UnfoldCondition* condition = data.GetUnfoldCondition();
     if (condition != nullptr && condition->GetUnfoldCondition(row)) {
         settings.chkInt = row.ChkInt == 1;
-        settings.revShape = row.RevShape;
         settings.splineCorrectType = row.SplineCorrectType;
     }
     return settings;

@@ -234,7 +234,16 @@ int zf_uset_flat_forminfos(const std::vector<CNoxSMFormInfo*>& infos, CNoxUnfold
 int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const QelEdge& fixedEdge, int stepKind,
                                 std::vector<zf_unfold_directfrm_inf>& out) {
     zf_unfold_directfrm_inf info;
-    if (!data.GetUnfoldDirectionInfo(info) || info.face != face) {
+    if (!data.GetUnfoldDirectionInfo(info)) {
+        return -1;
+    }
+    return zs_pfrm_getsphfrm_unfoldfrm(data, face, fixedEdge, stepKind, info.face, out);
+}
+
+int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const QelEdge& fixedEdge, int stepKind,
+                                const QelFace& recordFace, std::vector<zf_unfold_directfrm_inf>& out) {
+    zf_unfold_directfrm_inf info;
+    if (!data.GetUnfoldDirectionInfo(info) || info.face != recordFace) {
         return -1;
     }
     QelModeler* modeler = QelModeler::Instance();

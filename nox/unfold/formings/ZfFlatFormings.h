@@ -61,7 +61,13 @@ ZRL_EXPORT int zf_uset_flat_forminfos(const std::vector<CNoxSMFormInfo*>& infos,
 // The unfold frame of `face` (origin at the fixed edge's first vertex in loop order, x along that edge or, for
 // the first face of a group, the plane's reference direction, third axis the face's outward normal) and a copy
 // of the unfold direction frame information with its flat position and directions expressed in that frame,
-// appended to `out`. 0 (nothing appended for a face without surface), or -1 when the information names another
-// face, the fixed edge is not on the outer loop or the face is neither planar nor a tube's cylinder.
+// appended to `out`. `recordFace` is the face the laid-out face stands for (the first face of its record, else the
+// second): the information must name it. 0 (nothing appended for a face without surface), or -1 when the
+// information names another face, the fixed edge is not on the outer loop or the face is neither planar nor a
+// tube's cylinder.
+ZRL_EXPORT int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const QelEdge& fixedEdge,
+                                           int stepKind, const QelFace& recordFace,
+                                           std::vector<zf_unfold_directfrm_inf>& out);
+// The same for a caller that has matched the information's face with the face the laid-out face stands for already.
 ZRL_EXPORT int zs_pfrm_getsphfrm_unfoldfrm(CNoxUnfoldData& data, const QelFace& face, const QelEdge& fixedEdge,
                                            int stepKind, std::vector<zf_unfold_directfrm_inf>& out);

@@ -5,7 +5,6 @@
 
 #include "nox/common/model/CNoxPoint.h"
 #include "nox/common/runtime/CNoxMessage.h"
-#include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/checks/ZfUnfoldQueries.h"
 #include "nox/unfold/develop/ZfDevelopRecords.h"
@@ -151,29 +150,6 @@ void PlacePoints(zf_uface_flat& flat, const QelTransf& toFlat, CNoxUnfoldSheet& 
     flat.sketchPoints = kept;
 }
 
-// Points sampled along each curve of an outline to tell which way it runs.
-inline constexpr int kOrientationSamples = 8;
-
-// The signed area of the outline in the plane (positive: counter-clockwise, the face's normal side up), from
-// points sampled along its curves in their order.
-double SignedArea(const QelList<QelCurve>& outline) {
-    const CNoxMcMode modelCoordinates(true);
-    QelList<QelPosition> points;
-    for (const QelCurve& curve : outline) {
-        QelList<QelPosition> along;
-        if (curve.GetPositionsByDivnum(kOrientationSamples, along).Ok() && !along.empty()) {
-            points.insert(points.end(), along.begin(), along.end() - 1);
-        }
-    }
-    double area = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QelPosition& p = points[i];
-        const QelPosition& q = points[(i + 1) % points.size()];
-        area += p.x * q.y - q.x * p.y;
-    }
-    return area / 2.0;
-}
-
 } // namespace
 
 int zf_uzbend_copy_pair(const QelFace& face, const QelFace& flatFace) {
@@ -272,7 +248,8 @@ private:
                 QelFrame& development, std::vector<CNoxSMFormInfo*>& formings) const;
     // What stands on the face goes onto the sheet with it: chamfers, reference and sketch points, formings.
     int CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
-                  const QelFrame& development, const QelFrame& placement);
+                  const std::vector<zf_unfold_directfrm_inf>& frames, const QelFrame& development,
+                  const QelFrame& placement);
     // The bend record of the pending flat face and of this face onto their flat faces.
     int MoveBendRecords(const QelFace& face, const QelFace& flatFace, const QelEdgeVertex& connect, int mode,
                         bool startsSheet, const zf_uunb_inf& unbend);
@@ -312,13 +289,8 @@ int UnbendRun::Develop(const QelFace& face, const QelEdgeVertex& connect, int mo
         LogKey(model, u"IDS_NoxERRLOG_024");
         return -1;
     }
-    // A development that came out mirrored (its outline clockwise, the face's normal side down) would be glued
-    // onto the wrong side of its connecting edge: it is turned over like a flipped one.
-    const bool mirrored = !flat.loopCurves.empty() && SignedArea(flat.loopCurves.front()) < 0.0;
     if (flip) {
         unbend.value = -unbend.value;
-    }
-    if (flip != mirrored) {
         for (QelList<QelCurve>& curves : flat.loopCurves) {
             (void)zf_upln_flip_curves(curves); // always 0
         }
@@ -336,7 +308,8 @@ int UnbendRun::Develop(const QelFace& face, const QelEdgeVertex& connect, int mo
 }
 
 int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const std::vector<CNoxSMFormInfo*>& formings,
-                         const QelFrame& development, const QelFrame& placement) {
+                         const std::vector<zf_unfold_directfrm_inf>& frames, const QelFrame& development,
+                         const QelFrame& placement) {
     QelTransf t1;
     QelTransf t2;
     QelTransf u1;
@@ -352,6 +325,10 @@ int UnbendRun::CarryOver(const QelFace& normalSide, zf_uface_flat& flat, const s
     }
     PlacePoints(flat, t2, *sheet);
     if (!formings.empty() && zf_uset_flat_forminfos(formings, *sheet, t2, u1) != 0) {
+        return -1;
+    }
+    // The unfold direction given on this face goes to the flat with it.
+    if (!frames.empty() && data.TransformDirectionFrameToFlat(frames.front(), t2) != 0) {
         return -1;
     }
     return 0;
@@ -444,7 +421,7 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
     const QelFace across = unbend.faceA.IsValid() ? unbend.faceA : unbend.faceB;
     std::vector<zf_unfold_directfrm_inf> frames;
     const bool directionHere = directionFace.IsValid() && directionFace == across && face.IsPlanar();
-    if (directionHere && zs_pfrm_getsphfrm_unfoldfrm(data, face, connect.edge, mode, frames) != 0) {
+    if (directionHere && zs_pfrm_getsphfrm_unfoldfrm(data, across, connect.edge, mode, frames) != 0) {
         return -1;
     }
     bool measured = false;
@@ -462,7 +439,8 @@ int UnbendRun::Visit(const QelFace& face, const QelEdgeVertex& connect, int mode
     } else if (sheet != nullptr) {
         placed = zf_ucrpf_KM(&data, flat, connect, development, placement, sheet, flatFace);
     }
-    if (placed != 0 || sheet == nullptr || CarryOver(unbend.faceA, flat, formings, development, placement) != 0) {
+    if (placed != 0 || sheet == nullptr ||
+        CarryOver(unbend.faceA, flat, formings, frames, development, placement) != 0) {
         return -1;
     }
     Progress(kFinishShare);

@@ -36,6 +36,14 @@ void Log(CNoxUnfoldModel* model, const char16_t* key, emNoxErrorLevel level, boo
     }
 }
 
+// A message of the key alone, not forced onto the screen.
+void LogKey(CNoxUnfoldModel* model, const char16_t* key) {
+    if (model != nullptr) {
+        CNoxMessage message(key);
+        (void)model->SetErrLog(message, false, NoxDlgStyleOk);
+    }
+}
+
 } // namespace
 
 int CNoxUnfoldData::PrepareSheetOffsetFaces() {
@@ -139,7 +147,7 @@ int CNoxUnfoldData::MakeOffsetFacesOfSheet() {
             return -1;
         }
         if (offset.empty()) {
-            Log(owner, u"IDS_NoxERRLOG_021", NoxLevelInfo, false);
+            LogKey(owner, u"IDS_NoxERRLOG_021");
             return -1;
         }
     } else {
@@ -151,11 +159,11 @@ int CNoxUnfoldData::MakeOffsetFacesOfSheet() {
                 return -1;
             }
         } else if (zsq_ofs_OffsetFaceSet(faces, distance, offset) != 0) {
-            Log(owner, u"IDS_NoxERRLOG_021", NoxLevelInfo, false);
+            LogKey(owner, u"IDS_NoxERRLOG_021");
             return -1;
         }
         if (CutSheetBodyAtUserCutEdge(offset) != 0) {
-            Log(owner, u"IDS_NoxERRLOG_021", NoxLevelInfo, false);
+            LogKey(owner, u"IDS_NoxERRLOG_021");
             return -1;
         }
     }

@@ -23,13 +23,11 @@ namespace {
 // Tolerance factors of the searches: a point on a vertex, directions parallel, a second chance for vertices.
 inline constexpr double kRaised = 100.0;
 inline constexpr double kRaisedFurther = 1000.0;
-// Faces whose areas differ by this part of the face's area or more are not opposite.
-inline constexpr double kOppositeAreaPart = 0.35;
 inline constexpr double kLargeCoordinateSum = 9999999999.99;
 
 void LogRequestNotMet(CNoxUnfoldData& data, const char16_t* key) {
     if (CNoxUnfoldModel* model = data.GetNoxUnfModel()) {
-        CNoxMessage message(key, NoxLevelInfo, u"");
+        CNoxMessage message(key, NoxLevelWarning, u"");
         (void)model->SetErrLog(message, true, NoxDlgStyleOk); // the request falls back to the automatic frame
     }
 }
@@ -106,6 +104,11 @@ QelList<QelFace> BaseBodyFaces(const CNoxUnfoldData& data) {
 }
 
 } // namespace
+
+bool zf_uis_steel_unfold() {
+    const CNoxUnfoldModel* model = CNoxUnfoldModel::Instance();
+    return model != nullptr && model->GetUnfoldData() != nullptr && model->GetUnfoldData()->IsSteelUnfolding();
+}
 
 int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces, CNoxUnfoldData& data) {
     QelList<QelFace> offset;
@@ -207,7 +210,7 @@ int CNoxUnfoldData::FindDirectionFaceOnSheet(const QelVector& direction, const Q
             break;
         }
     }
-    if (!found.IsValid() && IsSteelUnfolding()) {
+    if (!found.IsValid() && zf_uis_steel_unfold()) {
         QelFace base;
         if (zjx_getbaseloop(GetBaseFace().GetBody(), base) != 0 || !base.IsValid()) {
             return -1;

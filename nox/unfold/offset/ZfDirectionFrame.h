@@ -41,6 +41,8 @@ struct zf_direction_frame {
 // search fails.
 [[nodiscard]] ZRL_EXPORT int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces,
                                                          CNoxUnfoldData& data);
+// Whether the current unfold model has unfold data of the steel-structure kind; false without a model or data.
+ZRL_EXPORT bool zf_uis_steel_unfold();
 // For an info of kind 4: its two vertices replaced by the vertices of the offset faces they became (`thickness`
 // the offset distance; 0: the offset faces are copies). 0 at once for other kinds.
 [[nodiscard]] ZRL_EXPORT int zf_umove_direction_vertices_to_offset(CNoxUnfoldData& data, double thickness);

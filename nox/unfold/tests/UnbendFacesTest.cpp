@@ -188,4 +188,60 @@ TEST_F(UnbendFacesTest, AUserCutEdgeStartsASheetOfItsOwn) {
     EXPECT_FALSE(boxes[0].IntersectBoxBox(boxes[1]));
 }
 
+// A direction asked for up the 30 leg is carried onto the flat with the face it was given on: across the flat bend
+// zone's seams, in the plane. One asked for along the bend axis of the 50 leg turns the finished flat of the L to
+// stand 40 wide and 84.3982 high with its bend line parallel to X.
+TEST_F(UnbendFacesTest, ARequestedDirectionTurnsTheFlat) {
+    {
+        const QelBody body = Import(DevelopLBracket(std::numbers::pi / 2));
+        CNoxUnfoldModel model(modeler->GetCurrentModel());
+        model.SetBaseFace(FaceLookingDown(body), kMaterial);
+        // Up the 30 leg, on its outer face (a request on any face).
+        model.SetUnfoldDirection(6, QelUnitVector(0, 0, 1), QelPosition(0.050 + kRm + kTm, 0.020, 0.015), {});
+        ASSERT_TRUE(model.Unfold1st()) << LogText();
+        CNoxUnfoldData& data = *model.GetUnfoldData();
+        ASSERT_TRUE(data.ResetUnfoldArgSub());
+        ASSERT_EQ(data.SplitFoldBackArgs(), 0);
+        ASSERT_EQ(data.UnbendFaces(), 0) << LogText();
+        zf_unfold_directfrm_inf info;
+        ASSERT_TRUE(data.GetUnfoldDirectionInfo(info));
+        std::vector<CNoxUnfoldSheet*> sheets;
+        ASSERT_TRUE(data.GetUnfoldSheets(sheets));
+        ASSERT_EQ(sheets.size(), 1u);
+        std::size_t seams = 0;
+        for (const QelEdge& edge : EdgesOf(sheets.front()->GetSheetBody())) {
+            if (edge.IsAttributeExist(nox::kAttrConnectEdge)) {
+                const QelReturn<QelPosition> start = edge.GetStartPos();
+                const QelReturn<QelPosition> end = edge.GetEndPos();
+                ASSERT_TRUE(start.Ok() && end.Ok());
+                EXPECT_NEAR(QelVector(info.flatX).Dot(QelUnitVector(end.Value() - start.Value())), 0.0, 1e-9);
+                ++seams;
+            }
+        }
+        EXPECT_EQ(seams, 2u);
+        EXPECT_NEAR(info.flatX.z, 0.0, 1e-12);
+        EXPECT_NEAR(QelVector(info.flatX).len(), 1.0, 1e-12);
+    }
+    const QelBody body = Import(DevelopLBracket(std::numbers::pi / 2));
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    model.SetUnfoldDirection(1, QelUnitVector(0, 1, 0), QelPosition(0, 0.020, 0.0), {});
+    ASSERT_TRUE(model.Unfold()) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 1u);
+    QelBox box;
+    ASSERT_TRUE(sheets.front()->GetSheetBody().GetBox(box).Ok());
+    EXPECT_NEAR(box.high().x - box.low().x, 0.040, 1e-6);
+    EXPECT_NEAR(box.high().y - box.low().y, 0.080 + kZone, 1e-6);
+    std::vector<CNoxUnfBend*> lines;
+    ASSERT_TRUE(sheets.front()->GetBends(lines));
+    ASSERT_EQ(lines.size(), 1u);
+    stNoxLineSeg segment;
+    ASSERT_TRUE(lines.front()->GetBendLineSeg(segment));
+    EXPECT_NEAR(segment.start.y, segment.end.y, 1e-9);
+    const double at = segment.start.y - box.low().y;
+    EXPECT_NEAR(std::min(std::abs(at - (0.050 + kZone / 2)), std::abs(at - (0.030 + kZone / 2))), 0.0, 1e-6);
+}
+
 } // namespace

@@ -327,4 +327,30 @@ TEST_F(UnfoldStage2Test, TheBoxWithFlangesUnfoldsToOneCross) {
     }
 }
 
+// A closed ring of faces: the square tube's last face meets the first one at an edge it cannot close against, so the
+// ring opens there (with the warning that the face is not joined at that edge) and the tube unfolds to one strip as
+// long as its developed mid-surface perimeter.
+TEST_F(UnfoldStage2Test, ASquareTubeOpensWhereItsRingCloses) {
+    AddKFactorMaterial();
+    const zrl::testing::TubeParams p; // outer 30, wall 2, outer corner radius 4: inner radius 2, mid sides 22
+    const QelBody body = Import(zrl::testing::SquareTube(p));
+    CNoxUnfoldModel model(modeler->GetCurrentModel());
+    model.SetBaseFace(FaceLookingDown(body), kMaterial);
+    ASSERT_TRUE(model.Unfold()) << LogText();
+    EXPECT_EQ(SevereRecords(), 0) << LogText();
+    EXPECT_NE(LogText().find("could not be joined"), std::string::npos) << LogText();
+    std::vector<CNoxUnfoldSheet*> sheets;
+    ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldSheets(sheets));
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(FacesOf(sheets.front()->GetSheetBody()).size(), 1u);
+    QelBox box;
+    ASSERT_TRUE(sheets.front()->GetSheetBody().GetBox(box).Ok());
+    const double perimeter = 4 * (p.outerSize - 2 * p.cornerRadius) + 4 * 4.3982e-3;
+    EXPECT_NEAR(box.high().x - box.low().x, std::max(perimeter, p.length), 1e-6);
+    EXPECT_NEAR(box.high().y - box.low().y, std::min(perimeter, p.length), 1e-6);
+    std::vector<CNoxUnfBend*> bends;
+    ASSERT_TRUE(sheets.front()->GetBends(bends));
+    EXPECT_EQ(bends.size(), 4u);
+}
+
 } // namespace

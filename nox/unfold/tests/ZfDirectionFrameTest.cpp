@@ -184,6 +184,11 @@ TEST_F(ZfDirectionFrameTest, EachRequestGivesItsFrameOrFallsBackWithAMessage) {
         ASSERT_TRUE(model.GetUnfoldData()->GetUnfoldDirectionInfo(info));
         EXPECT_EQ(info.kind, c.kind);
         EXPECT_EQ(LogText().find(kNotMet) != std::string::npos, c.message) << LogText();
+        for (const errData* record : Records()) {
+            if (zrl::text::ToUtf8(record->m_message.value_or(u"")).find(kNotMet) != std::string::npos) {
+                EXPECT_EQ(record->m_level, NoxLevelWarning); // a request not met is no error
+            }
+        }
         if (c.x) {
             EXPECT_TRUE(info.set);
             EXPECT_TRUE(Same(info.x, *c.x));
@@ -219,6 +224,7 @@ TEST_F(ZfDirectionFrameTest, UnknownRequestsAndTubeUnfoldsFail) {
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(sheet, kMaterial);
     ASSERT_TRUE(model.SetUnfoldType_Tube());
+    EXPECT_FALSE(zf_uis_steel_unfold()); // a tube, not a steel structure
     CNoxUnfoldData& data = *model.GetUnfoldData();
     model.SetUnfoldDirection(nox::kRequestOnBaseFace, QelUnitVector(0, 0, 1), QelPosition(0, 0.02, kT), {});
     EXPECT_EQ(zf_ucreate_unfold_directfrm(2, {}, data), -1);
@@ -238,6 +244,12 @@ TEST_F(ZfDirectionFrameTest, UnknownRequestsAndTubeUnfoldsFail) {
 }
 
 TEST_F(ZfDirectionFrameTest, FaceClassesOfASolid) {
+    EXPECT_FALSE(zf_uis_steel_unfold()); // no unfold model
+    {
+        CNoxUnfoldModel steel(modeler->GetCurrentModel());
+        ASSERT_TRUE(steel.SetUnfoldType_SteelStructure());
+        EXPECT_TRUE(zf_uis_steel_unfold());
+    }
     const QelFace base = Base(false);
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(base, kMaterial);

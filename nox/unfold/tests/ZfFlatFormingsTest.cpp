@@ -305,7 +305,8 @@ TEST_F(ZfFlatFormingsTest, SketchFormingsLeaveLinesAndPoints) {
 }
 
 // The unfold frame of a face whose normal is the model z axis, met first in its group, has x along the model x
-// axis; the direction information is expressed in it; information naming another face is refused.
+// axis; the direction information is expressed in it, also for a face laid out for the one it names; information
+// naming another face is refused.
 TEST_F(ZfFlatFormingsTest, UnfoldFrameOfAFace) {
     const QelBody body = PolygonSheet({{0.01, 0.01, 0}, {0.09, 0.01, 0}, {0.09, 0.05, 0}, {0.01, 0.05, 0}});
     const QelFace face = FacesOf(body).front();
@@ -325,9 +326,17 @@ TEST_F(ZfFlatFormingsTest, UnfoldFrameOfAFace) {
     EXPECT_NEAR(out.front().flatOrigin.z, 0.0, kTol);
     EXPECT_NEAR(out.front().flatOrigin.distance({0, 0, 0}), QelPosition(0.03, 0.02, 0).distance({0.01, 0.01, 0}), kTol);
 
+    // A face laid out for the face the information names (an offset face half a thickness across) takes it too;
+    // one laid out for another face is refused.
+    const QelBody offset =
+        PolygonSheet({{0.01, 0.01, 0.001}, {0.09, 0.01, 0.001}, {0.09, 0.05, 0.001}, {0.01, 0.05, 0.001}});
+    const QelFace across = FacesOf(offset).front();
+    const QelEdge acrossEdge = EdgeBetween(offset, {0.01, 0.01, 0.001}, {0.09, 0.01, 0.001});
+    EXPECT_EQ(zs_pfrm_getsphfrm_unfoldfrm(*Data(), across, acrossEdge, nox::kUnfoldFrameGroupStart, face, out), 0);
+    EXPECT_EQ(out.size(), 2u);
     const QelFace other = FacesOf(PolygonSheet({{0, 0, 1}, {1, 0, 1}, {1, 1, 1}})).front();
-    EXPECT_EQ(zs_pfrm_getsphfrm_unfoldfrm(*Data(), other, fixed, nox::kUnfoldFrameGroupStart, out), -1);
-    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(zs_pfrm_getsphfrm_unfoldfrm(*Data(), across, acrossEdge, nox::kUnfoldFrameGroupStart, other, out), -1);
+    EXPECT_EQ(out.size(), 2u);
 }
 
 // A form info of the face becomes a flat forming placed by the two transforms, with group and serial 0 when it
