@@ -396,12 +396,13 @@ int zf_dsme_set_context(const QelList<QelEdgeVertex>& pairs, int position, int m
         context.previous2 = at(-2);
     }
     if (mode == kNewRun) {
-        context.run.clear();
-        context.run.push_back(at(0));
+        context.run.assign(1, at(0));
     } else if (mode == kAppend) {
         context.run.push_back(at(0));
     } else if (mode == kPrepend) {
-        context.run.insert(context.run.begin(), at(0));
+        QelList<QelEdge> longer(1, at(0));
+        longer.insert(longer.end(), context.run.begin(), context.run.end());
+        context.run.swap(longer);
     }
     return 0;
 }
