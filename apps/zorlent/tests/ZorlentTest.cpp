@@ -988,8 +988,6 @@ TEST_F(ZorlentAnalyzeTest, UnfoldWithAnEditedDeduction) {
 
 // A direction along the 40 mm edge of the bracket's base face lays that edge along +X: the flat stands 40 wide.
 TEST_F(ZorlentAnalyzeTest, UnfoldAlongADirection) {
-    GTEST_SKIP()
-        << "the second stage fails on a direction frame on a face: it seeks the frame's face among the offset faces";
     const std::string bracket = sample("l-bracket");
     const ProgramRun plain = zorlent({"unfold", bracket});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;

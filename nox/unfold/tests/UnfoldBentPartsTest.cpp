@@ -202,8 +202,6 @@ TEST_F(UnfoldBentPartsTest, TheTwoStepRoadUnfoldsWithTheEditedDeduction) {
 // A direction asked for along the bend axis of the 50-flange (its 40 mm edges) lays that axis along +X: the flat
 // stands 40 wide and 84.398229715 high, the bend line across it parallel to X.
 TEST_F(UnfoldBentPartsTest, ARequestedDirectionLiesAlongXOnTheFlat) {
-    GTEST_SKIP() << "the flat lies along the requested direction, but the direction info kept for the flat is not "
-                    "turned with the sheets yet";
     AddKFactorMaterial();
     zrl::testing::LBracketParams l90;
     l90.legA = Outer(0.050);
