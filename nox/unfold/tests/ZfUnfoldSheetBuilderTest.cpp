@@ -403,7 +403,8 @@ TEST_F(ZfUnfoldSheetBuilderTest, ASheetLeftInSeveralFacesFailsUnlessSplinesAreKe
         EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), c.faces);
         EXPECT_EQ(SevereRecords() - before, c.errors) << LogText();
         if (c.errors > 0) {
-            EXPECT_NE(LogText().find("028"), std::string::npos) << LogText();
+            EXPECT_NE(LogText().find("small edges of the flat outline could not be revised"), std::string::npos)
+                << LogText();
         }
     }
 }
