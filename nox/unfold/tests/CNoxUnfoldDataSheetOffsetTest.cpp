@@ -29,17 +29,7 @@ protected:
         l90.legB = 0.030 + kR + kT;
     }
     // The inner side of the L-bracket's 50-flange, on the sheet of its inner surface.
-    QelFace SheetBase() {
-        const QelBody body = Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90)));
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, 1)) == 1) {
-                return face;
-            }
-        }
-        ADD_FAILURE() << "no face looks up";
-        return QelFace();
-    }
+    QelFace SheetBase() { return FaceLookingUp(Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90)))); }
 
     zrl::testing::LBracketParams l90;
 };

@@ -116,14 +116,17 @@ protected:
     }
     // The planar face whose outward normal is -z (the outer side of the first leg of the bent fixtures, the bottom
     // of a plate).
-    static QelFace FaceLookingDown(const QelBody& body) {
+    static QelFace FaceLookingDown(const QelBody& body) { return FaceLooking(body, QelVector(0, 0, -1), "down"); }
+    // The planar face whose outward normal is +z (the inner side of the first leg of an inner-surface sheet).
+    static QelFace FaceLookingUp(const QelBody& body) { return FaceLooking(body, QelVector(0, 0, 1), "up"); }
+    static QelFace FaceLooking(const QelBody& body, const QelVector& way, const char* wayName) {
         for (const QelFace& face : FacesOf(body)) {
             const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+            if (normal.Ok() && normal.Value().IsParallel(way) == 1) {
                 return face;
             }
         }
-        ADD_FAILURE() << "no face looks down";
+        ADD_FAILURE() << "no face looks " << wayName;
         return QelFace();
     }
 

@@ -42,15 +42,7 @@ protected:
         if (!sheet) {
             return FaceLookingDown(Import(zrl::testing::LBracket(l90)));
         }
-        const QelBody body = Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90)));
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, 1)) == 1) {
-                return face;
-            }
-        }
-        ADD_FAILURE() << "no face looks up";
-        return QelFace();
+        return FaceLookingUp(Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90))));
     }
 
     zrl::testing::LBracketParams l90;
