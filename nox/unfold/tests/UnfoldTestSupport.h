@@ -14,6 +14,7 @@
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 #include "testing/FixtureShape.h"
+#include "testing/SheetMetalFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,25 @@ protected:
     }
 
     QelModeler* modeler = nullptr;
+};
+
+// The right-angle L-bracket whose flanges run 50 and 30 mm straight, with the K-factor material.
+class LBracketUnfoldTest : public UnfoldTest {
+protected:
+    void SetUp() override {
+        UnfoldTest::SetUp();
+        AddKFactorMaterial();
+        l90.legA = 0.050 + kRadius / 1000.0 + kThickness / 1000.0;
+        l90.legB = 0.030 + kRadius / 1000.0 + kThickness / 1000.0;
+    }
+    // The outer side of the 50-flange of the solid.
+    QelFace SolidBase() { return FaceLookingDown(Import(zrl::testing::LBracket(l90))); }
+    // The inner side of the 50-flange, on the sheet of the bracket's inner surface.
+    QelFace InnerSheetBase() {
+        return FaceLookingUp(Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90))));
+    }
+
+    zrl::testing::LBracketParams l90;
 };
 
 // With an unfold model over the current modeller model and its unfold data.
