@@ -25,6 +25,7 @@
 #include "platform/base/LeakCheck.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "testing/FixtureShape.h"
+#include "testing/UnfoldFixtures.h"
 
 namespace zrl::testing {
 namespace {
@@ -109,6 +110,15 @@ TEST(SheetMetalFixtures, EveryFixtureMatchesItsFacts) {
 
 // The other forms: each matches its facts as built and read back from a STEP file, and has the feature it is there
 // for (the walls' seam where the hole is, the indirect frames, the sheets touching where the facts say).
+// The unfold's parts: the L-bracket with a hole in leg A and the tray of 400 holes and eight flanges.
+TEST(SheetMetalFixtures, UnfoldFixturesMatchTheirFacts) {
+    expectMatchesFacts(LBracketWithHole());
+    const FixtureSolid tray = PerforatedTray();
+    expectMatchesFacts(tray);
+    EXPECT_EQ(tray.facts().totalFaces(), 470);
+    EXPECT_THROW(LBracketWithHole({}, 0.004, 0.002), std::invalid_argument) << "the hole would reach the bend";
+}
+
 TEST(SheetMetalFixtures, FormsMatchTheirFactsAndSurviveStep) {
     const zrl::os::test::TempFolder dir("zrl-fixture-forms");
     std::vector<FixtureSolid> all = FormFixtures();

@@ -180,6 +180,12 @@ public:
     // Takes over the joint.
     void SetJointData(CNoxJoint* joint);
     bool GetJoints(std::vector<CNoxJoint*>& out) const;
+    // The small-edge revision of the outer loop of the sheet's single face (`revise/`): runs of short edges that
+    // touch a bend (faces and edges carrying the temporary attribute `bendMark`) are removed so that their straight
+    // neighbours meet; the second form then also removes small arcs and short free-form edges. Thickness in
+    // metres. 0, or -1 (a body without exactly one valid face or outer loop, a failed pass, a cancel).
+    int ReviseOuterLoopShortEdges(double thickness, int bendMark);
+    int ReviseOuterLoopShortEdgesAndCurves(double thickness, int bendMark);
 
     // Move the body and everything on it, and keep the move in the history; true.
     bool Rotate(double angle, const QelPosition& axisPoint, const QelUnitVector& axis);
