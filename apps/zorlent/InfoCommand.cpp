@@ -111,12 +111,14 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         } else if (file.empty() && arg.rfind("--", 0) != 0) {
             file = arg;
         } else {
-            err << "usage: zorlent info FILE.step [--faces]\n";
+            err << "zorlent info: "
+                << (arg == "--faces" ? "--faces is given twice" : "unexpected argument '" + arg + "'")
+                << "\nusage: zorlent info FILE.step [--faces]\n";
             return kExitUsage;
         }
     }
     if (file.empty()) {
-        err << "usage: zorlent info FILE.step [--faces]\n";
+        err << "zorlent info: a STEP file is needed\nusage: zorlent info FILE.step [--faces]\n";
         return kExitUsage;
     }
     const cadhost::PartSummary summary = cadhost::ReadPartSummary(file);

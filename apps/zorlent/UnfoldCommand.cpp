@@ -226,6 +226,17 @@ int RequestDirection(CNoxUnfoldModel& unfold, const nox::BaseFaceChoice& base, c
     return kExitOk;
 }
 
+// A bend allowance for a message: four decimals, or the shortest exponent form when that would run to more
+// figures than a sheet's sizes ever have.
+std::string Allowance(double value) {
+    constexpr double kLongestFixed = 1e9; // millimetres
+    if (std::fabs(value) < kLongestFixed)
+        return Fixed(value, 4);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
 // The first stage and the bend list, the named bends' deductions replaced, the second stage. A bend the list does
 // not hold, or a deduction that leaves no bend zone, exits 2 before the second stage.
 int UnfoldInTwoSteps(CNoxUnfoldModel& unfold, const UnfoldEdits& edits, bool& ok, std::ostream& err) {
@@ -236,7 +247,10 @@ int UnfoldInTwoSteps(CNoxUnfoldModel& unfold, const UnfoldEdits& edits, bool& ok
     unfold.GetUnfoldData()->GetAllBend(bends);
     for (const auto& [number, deduction] : edits.deductions) {
         if (static_cast<std::size_t>(number) > bends.size()) {
-            err << "zorlent unfold: --deduction " << number << "=...: the part has " << bends.size() << " bends\n";
+            err << "zorlent unfold: --deduction " << number << "=...: the part has "
+                << (bends.empty() ? std::string("no bends")
+                                  : std::to_string(bends.size()) + (bends.size() == 1 ? " bend" : " bends"))
+                << "\n";
             return kExitUsage;
         }
         CNoxBend* bend = *std::next(bends.begin(), number - 1);
@@ -246,7 +260,7 @@ int UnfoldInTwoSteps(CNoxUnfoldModel& unfold, const UnfoldEdits& edits, bool& ok
         bend->SetBendData(1, 0, data);
         if (const double allowance = bend->GetDeduction(13, 0); allowance <= 0.0) {
             err << "zorlent unfold: --deduction " << number << "=" << deduction << ": leaves bend " << number
-                << " no bend zone (its bend allowance would be " << Fixed(allowance, 4) << " mm)\n";
+                << " no bend zone (its bend allowance would be " << Allowance(allowance) << " mm)\n";
             return kExitUsage;
         }
     }
@@ -289,6 +303,10 @@ int TakeKFactor(std::vector<std::string>& args, std::optional<double>& k, std::o
     }
     k = number;
     args.erase(option, value + 1);
+    if (std::find(args.begin(), args.end(), "--k-factor") != args.end()) {
+        err << "zorlent unfold: --k-factor is given twice\n";
+        return kExitUsage;
+    }
     return kExitOk;
 }
 

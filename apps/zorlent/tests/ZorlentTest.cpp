@@ -115,6 +115,9 @@ TEST_F(ZorlentTest, VersionAndUsage) {
         {"unknown command", {"frobnicate"}, "unknown command 'frobnicate'"},
         {"info without a file", {"info"}, "usage: zorlent info FILE.step"},
         {"info with two files", {"info", "a.step", "b.step"}, "usage: zorlent info FILE.step"},
+        {"info, the reason for no file", {"info"}, "zorlent info: a STEP file is needed"},
+        {"info, the reason for a second file", {"info", "a.step", "b.step"}, "unexpected argument 'b.step'"},
+        {"info, an unknown option", {"info", "a.step", "--bogus"}, "unexpected argument '--bogus'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -832,6 +835,7 @@ TEST_F(ZorlentAnalyzeTest, BadUsageIsRefusedWithTheReason) {
         {{"analyze", bracket, "--material"}, "--material needs a raw-material name"},
         {{"analyze", bracket, "--faces"}, "unexpected argument '--faces'"},
         {{"info", bracket, "--faces", "--faces"}, "usage: zorlent info FILE.step [--faces]"},
+        {{"info", bracket, "--faces", "--faces"}, "--faces is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -921,9 +925,13 @@ TEST_F(ZorlentAnalyzeTest, UnfoldWithAKFactor) {
         std::string reason;
     };
     const Case cases[] = {
-        {{"--k-factor", "-0.1"}, "is negative"},    {{"--k-factor", "1.5"}, "is above 1"},
-        {{"--k-factor", "abc"}, "is not a number"}, {{"--k-factor", "0.4mm"}, "is not a number"},
-        {{"--k-factor", "nan"}, "is not a number"}, {{"--k-factor"}, "--k-factor needs a number from 0 to 1"},
+        {{"--k-factor", "-0.1"}, "is negative"},
+        {{"--k-factor", "1.5"}, "is above 1"},
+        {{"--k-factor", "abc"}, "is not a number"},
+        {{"--k-factor", "0.4mm"}, "is not a number"},
+        {{"--k-factor", "nan"}, "is not a number"},
+        {{"--k-factor"}, "--k-factor needs a number from 0 to 1"},
+        {{"--k-factor", "0.3", "--k-factor", "0.4"}, "--k-factor is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k.back());
@@ -968,8 +976,9 @@ TEST_F(ZorlentAnalyzeTest, UnfoldWithAnEditedDeduction) {
         {{"--deduction", "1=3mm"}, "--deduction needs BEND=VALUE"},
         {{"--deduction", "1=nan"}, "--deduction needs BEND=VALUE"},
         {{"--deduction", "1=3", "--deduction", "1=2"}, "bend 1 is given twice"},
-        {{"--deduction", "2=3"}, "the part has 1 bends"},
+        {{"--deduction", "2=3"}, "the part has 1 bend\n"},
         {{"--deduction", "1=9"}, "leaves bend 1 no bend zone"},
+        {{"--deduction", "1=1e300"}, "(its bend allowance would be -1e+300 mm)"},
         {{"--direction", "1"}, "--direction needs one FACE:EDGE"},
         {{"--direction", "1:0"}, "--direction needs one FACE:EDGE"},
         {{"--direction", face + ":9"}, "has 4 edges"},
@@ -984,6 +993,9 @@ TEST_F(ZorlentAnalyzeTest, UnfoldWithAnEditedDeduction) {
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+    const ProgramRun flat = zorlent({"unfold", sample("plate-with-holes"), "--deduction", "1=3"});
+    EXPECT_EQ(flat.exitCode, 2);
+    EXPECT_NE(flat.err.find("the part has no bends"), std::string::npos) << flat.err;
 }
 
 // A direction along the 40 mm edge of the bracket's base face lays that edge along +X: the flat stands 40 wide.

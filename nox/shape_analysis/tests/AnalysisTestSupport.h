@@ -2,6 +2,8 @@
 // bodies and body groups of the current model (a run must leave none of its own).
 #pragma once
 
+#include "nox/common/model/CNoxSMEntity.h"
+#include "nox/common/model/CNoxSMModel.h"
 #include "nox/common/tests/ModelTestSupport.h"
 #include "platform/os/tests/OsTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
@@ -13,8 +15,34 @@
 
 namespace nox::testing {
 
+// The sheet entities of a model: its fronts, backs and thickness entities.
+struct SheetSides {
+    std::vector<CNoxSMFront*> fronts;
+    std::vector<CNoxSMBack*> backs;
+    std::vector<CNoxSMThick*> thicks;
+};
+
+inline SheetSides SheetSidesOf(const CNoxSMModel& model) {
+    SheetSides sides;
+    model.GetFront(sides.fronts);
+    model.GetBack(sides.backs);
+    model.GetThick(sides.thicks);
+    return sides;
+}
+
 class AnalysisTest : public SeededModelTest {
 protected:
+    // The (last) conical face of the body; null when it has none.
+    static QelFace ConeOf(const QelBody& body) {
+        QelFace cone;
+        for (const QelFace& face : Faces(body)) {
+            if (face.IsCone()) {
+                cone = face;
+            }
+        }
+        return cone;
+    }
+
     // The texts of the logged messages, oldest first.
     std::vector<std::string> Logged() const {
         std::vector<std::string> texts;

@@ -176,12 +176,7 @@ TEST_F(AnalyzeShapeAcceptanceTest, EntitiesAndBendsOfTheSheetMetalFixtures) {
             EXPECT_TRUE(model.AnalyzeShape(true, true));
             EXPECT_EQ(Logged(), std::vector<std::string>());
 
-            std::vector<CNoxSMFront*> fronts;
-            std::vector<CNoxSMBack*> backs;
-            std::vector<CNoxSMThick*> thicks;
-            model.GetFront(fronts);
-            model.GetBack(backs);
-            model.GetThick(thicks);
+            const auto [fronts, backs, thicks] = nox::testing::SheetSidesOf(model);
             const std::vector<std::set<int>> frontSets = FaceSets(fronts);
             const std::vector<std::set<int>> backSets = FaceSets(backs);
             const std::vector<std::set<int>> thickSets = FaceSets(thicks);
@@ -331,12 +326,7 @@ TEST_F(AnalyzeShapeAcceptanceTest, FormedBossesTypedByAnEarlierPassAreOneForming
 
         std::vector<CNoxSMForming*> formings;
         model.GetForming(formings);
-        std::vector<CNoxSMFront*> fronts;
-        std::vector<CNoxSMBack*> backs;
-        std::vector<CNoxSMThick*> thicks;
-        model.GetFront(fronts);
-        model.GetBack(backs);
-        model.GetThick(thicks);
+        const auto [fronts, backs, thicks] = nox::testing::SheetSidesOf(model);
         std::set<int> sheet = Union(FaceSets(fronts));
         for (const std::set<int>& set : {Union(FaceSets(backs)), Union(FaceSets(thicks))}) {
             sheet.insert(set.begin(), set.end());
@@ -365,12 +355,7 @@ TEST_F(AnalyzeShapeAcceptanceTest, FormedBossesTypedByAnEarlierPassAreOneForming
 // forming mark, which keep it out of the sheet entities; no forming is recognised of it yet.
 TEST_F(AnalyzeShapeAcceptanceTest, TheConeOfACountersinkIsACurvedFormFaceOutsideTheSheetEntities) {
     const QelBody body = ImportFixture(zrl::testing::CountersinkPlate(0.002));
-    QelFace cone;
-    for (const QelFace& face : Faces(body)) {
-        if (face.IsCone()) {
-            cone = face;
-        }
-    }
+    const QelFace cone = ConeOf(body);
     ASSERT_TRUE(cone.IsValid());
     CNoxAnalyzeShapeModel model(CurrentModel());
     model.SetBaseFace(FaceFacing(body, QelVector(0, 0, 1)), u"SPCC1.0");
@@ -384,14 +369,9 @@ TEST_F(AnalyzeShapeAcceptanceTest, TheConeOfACountersinkIsACurvedFormFaceOutside
     std::int32_t stored = -1;
     ASSERT_TRUE(cone.GetAttribute(nox::kAttrFormAnalysisType, sizeof stored, &stored).Ok());
     EXPECT_EQ(stored, 2);
-    std::vector<CNoxSMFront*> fronts;
-    std::vector<CNoxSMBack*> backs;
-    std::vector<CNoxSMThick*> thicks;
+    const auto [fronts, backs, thicks] = nox::testing::SheetSidesOf(model);
     std::vector<CNoxSMChamfer*> chamfers;
     std::vector<CNoxSMForming*> formings;
-    model.GetFront(fronts);
-    model.GetBack(backs);
-    model.GetThick(thicks);
     model.GetChamfer(chamfers);
     model.GetForming(formings);
     for (const std::set<int>& faces :

@@ -2,6 +2,7 @@
 #include "nox/shape_analysis/run/CNoxAnalyzeShapeModel.h"
 
 #include "nox/common/tests/ModelTestSupport.h"
+#include "nox/shape_analysis/tests/AnalysisTestSupport.h"
 #include "platform/qel/QelBodyGroup.h"
 #include "platform/qel/QelEdge.h"
 
@@ -94,12 +95,7 @@ TEST_F(CNoxAnalyzeShapeModelEntitiesTest, HandTypedLBracketBecomesOneEntityPerSi
 
     ASSERT_TRUE(model.AnalyzeShape(true, true));
 
-    std::vector<CNoxSMFront*> fronts;
-    std::vector<CNoxSMBack*> backs;
-    std::vector<CNoxSMThick*> thicks;
-    model.GetFront(fronts);
-    model.GetBack(backs);
-    model.GetThick(thicks);
+    const auto [fronts, backs, thicks] = nox::testing::SheetSidesOf(model);
     ASSERT_EQ(fronts.size(), 1u);
     ASSERT_EQ(backs.size(), 1u);
     ASSERT_EQ(thicks.size(), 1u);

@@ -133,12 +133,7 @@ TEST_F(CNox_AnalyzeChamferTest, ABevelAndARoundAreOneChamferEachWithTheirMeasure
             }
 
             // The plate's own sides, without the chamfer's faces.
-            std::vector<CNoxSMFront*> fronts;
-            std::vector<CNoxSMBack*> backs;
-            std::vector<CNoxSMThick*> thicks;
-            model.GetFront(fronts);
-            model.GetBack(backs);
-            model.GetThick(thicks);
+            const auto [fronts, backs, thicks] = nox::testing::SheetSidesOf(model);
             EXPECT_EQ(FacesOf(fronts), std::set<int>{top.GetTag()});
             EXPECT_EQ(FacesOf(backs), std::set<int>{bottom.GetTag()});
             std::set<int> sides;
@@ -176,12 +171,7 @@ TEST_F(CNox_AnalyzeChamferTest, AChamferThatCannotBeMeasuredDoesNotStopTheOthers
     const QelFace top = FaceFacing(plate, QelVector(0, 0, 1));
     const QelFace bottom = FaceFacing(plate, QelVector(0, 0, -1));
     const QelFace end = FaceFacing(plate, QelVector(-1, 0, 0));
-    QelFace cone;
-    for (const QelFace& face : Faces(plate)) {
-        if (face.IsCone()) {
-            cone = face;
-        }
-    }
+    const QelFace cone = ConeOf(plate);
     ASSERT_TRUE(cone.IsValid());
     CNoxAnalyzeShapeModel shapeModel(CurrentModel());
     shapeModel.SetBaseFace(top, u"SPCC1.0");

@@ -129,7 +129,7 @@ bool GetBendNeighbours(const QelFace& face, const QelFace& origin, int mark, zf_
 void CopyName(char* target, std::size_t size, const char* source) {
     std::memset(target, 0, size);
     if (source != nullptr) {
-        std::strncpy(target, source, size - 1);
+        std::memcpy(target, source, strnlen(source, size - 1)); // the rest stays zero: always terminated
     }
 }
 

@@ -106,21 +106,25 @@ bool CNoxBend::CalcDeduction(tagNoxBendData& data, int inSize, int inSide, int o
     return calculator.CalculateBendData(inSize, inSide, outSize, outSide, GetThickness(), data);
 }
 
-void CNoxBend::GetBendData(int kind, int side, tagNoxBendData& data) {
+void CNoxBend::GetSharedBendData(int kind, int side, tagNoxBendData& data) {
     data = tagNoxBendData{};
     data.angle = GetBendAngle();
     data.innerRadius = GetInnerRadius();
     data.deduction = GetDeduction(kind, side);
-    data.vWidth = GetVWidth();
-    data.bendCount = GetBendCount();
-    data.bendDir = GetBendDir();
-    data.bendType = GetBendType();
     data.bendGroupId = static_cast<std::int32_t>(GetBendGroupId());
     zrl::WStr text;
     GetEntityName(text);
     SetCharString(data.entityName, text);
     GetComment(text);
     SetCharString(data.comment, text);
+}
+
+void CNoxBend::GetBendData(int kind, int side, tagNoxBendData& data) {
+    GetSharedBendData(kind, side, data);
+    data.vWidth = GetVWidth();
+    data.bendCount = GetBendCount();
+    data.bendDir = GetBendDir();
+    data.bendType = GetBendType();
 }
 
 void CNoxBend::SetBendData(int kind, int side, tagNoxBendData& data) {

@@ -85,6 +85,11 @@ public:
     using CNoxBendInterface::IsSameBend;
     bool IsSameBend(CNoxBend* other) { return CNoxBendInterface::IsSameBend(other); }
 
+protected:
+    // Clears `data` and fills what every kind of bend record gives: the angle, inner radius, deduction in the
+    // convention, bend group, entity name and comment (the getters as the record overrides them).
+    void GetSharedBendData(int kind, int side, tagNoxBendData& data);
+
 private:
     QelPosition axisPoint;
     int flangeTag2 = 0;

@@ -215,20 +215,11 @@ void CNoxZBending::GetBendData(int kind, int side, tagNoxBendData& data) {
     if (!zMode) {
         return;
     }
-    data = tagNoxBendData{};
-    data.angle = GetBendAngle();
-    data.innerRadius = GetInnerRadius();
-    data.deduction = GetDeduction(kind, side);
+    GetSharedBendData(kind, side, data);
     data.zDeduction = GetZDeduction(kind, side);
     data.height1 = GetHeight1();
     data.height2 = GetHeight2();
     data.bendDir = CNoxBend::GetBendDir();
-    data.bendGroupId = static_cast<std::int32_t>(GetBendGroupId());
-    zrl::WStr text;
-    GetEntityName(text);
-    SetCharString(data.entityName, text);
-    GetComment(text);
-    SetCharString(data.comment, text);
 }
 
 void CNoxZBending::SetBendData(int kind, int side, tagNoxBendData& data) {

@@ -33,6 +33,16 @@ void DeleteTemporary(const QelCurve& curve) {
     }
 }
 
+// The curve as a B-curve over its whole interval, a temporary the caller deletes; null when it cannot be made.
+QelCurve BCurveOf(const QelCurve& curve) {
+    const QelReturn<FRInterval> range = curve.GetInterval();
+    if (!range.Ok()) {
+        return QelCurve();
+    }
+    const QelReturn<QelCurve> bcurve = curve.GetBCurve(range.Value());
+    return bcurve.Ok() ? bcurve.Value() : QelCurve();
+}
+
 bool OnPlane(const QelPosition& p) {
     return std::abs(p.z) <= kOnPlane;
 }
@@ -54,16 +64,12 @@ bool IsStraight(const QelCurve& curve) {
             return true;
         }
     }
-    const QelReturn<FRInterval> range = curve.GetInterval();
-    if (!range.Ok()) {
+    const QelCurve bcurve = BCurveOf(curve);
+    if (!bcurve.IsValid()) {
         return false;
     }
-    const QelReturn<QelCurve> bcurve = curve.GetBCurve(range.Value());
-    if (!bcurve.Ok() || !bcurve.Value().IsValid()) {
-        return false;
-    }
-    const bool straight = zjx_curveIsLine_check(bcurve.Value(), kStraightB);
-    DeleteTemporary(bcurve.Value());
+    const bool straight = zjx_curveIsLine_check(bcurve, kStraightB);
+    DeleteTemporary(bcurve);
     return straight;
 }
 
@@ -134,17 +140,13 @@ bool zf_ucrpf_flatten_curve(const QelCurve& curve, int& flag, QelCurve& flattene
 }
 
 bool zf_ucrpf_curve_leaves_plane(const QelCurve& curve) {
-    const QelReturn<FRInterval> range = curve.GetInterval();
-    if (!range.Ok()) {
-        return false;
-    }
-    const QelReturn<QelCurve> bcurve = curve.GetBCurve(range.Value());
-    if (!bcurve.Ok() || !bcurve.Value().IsValid()) {
+    const QelCurve bcurve = BCurveOf(curve);
+    if (!bcurve.IsValid()) {
         return false;
     }
     QelList<QelPosition> controlPoints;
-    const bool read = bcurve.Value().GetBCurveParams(controlPoints).Ok();
-    DeleteTemporary(bcurve.Value());
+    const bool read = bcurve.GetBCurveParams(controlPoints).Ok();
+    DeleteTemporary(bcurve);
     if (!read) {
         return false;
     }

@@ -43,6 +43,13 @@ bool CylinderOf(const QelFace& face, QelPosition& axisPoint, double& radius, Qel
     return zf_bGetFaceCylindricalParam(face, axisPoint, radius, axis, reference) == 0;
 }
 
+// The point lies within reach of the face's closest point to it.
+bool NearFace(const QelFace& face, const QelPosition& p) {
+    QelPosition nearest;
+    double distance = 0.0;
+    return face.GetClosestPointOn(p, nearest, distance).Ok() && distance < kOnFaceReach - FR_KERN_RESABS;
+}
+
 // The relaxed test of a 3D-sketch point: inside the face's box under a relaxed tolerance and near the face.
 int PointOnFaceRelaxed(const QelFace& face, const QelPosition& p) {
     QelBox box;
@@ -52,12 +59,7 @@ int PointOnFaceRelaxed(const QelFace& face, const QelPosition& p) {
             return kZfPointOffFace;
         }
     }
-    QelPosition nearest;
-    double distance = 0.0;
-    if (face.GetClosestPointOn(p, nearest, distance).Ok() && distance < kOnFaceReach - FR_KERN_RESABS) {
-        return kZfPointOnFace;
-    }
-    return kZfPointOffFace;
+    return NearFace(face, p) ? kZfPointOnFace : kZfPointOffFace;
 }
 
 } // namespace
@@ -237,12 +239,12 @@ int zf_scom_point_on_face(const QelFace& face, const QelPosition& p) {
     if (!face.GetBox(box).Ok() || !box.IsInsidePoint(p)) {
         return kZfPointOffFace;
     }
-    QelPosition nearest;
-    double distance = 0.0;
-    if (face.GetClosestPointOn(p, nearest, distance).Ok() && distance < kOnFaceReach - FR_KERN_RESABS) {
+    if (NearFace(face, p)) {
         return kZfPointOnFace;
     }
     const QelReturn<QelSurface> surface = face.GetSurface();
+    QelPosition nearest;
+    double distance = 0.0;
     double u = 0.0;
     double v = 0.0;
     if (surface.Ok() && surface.Value().GetClosestPoint(p, distance, nearest, u, v).Ok() &&

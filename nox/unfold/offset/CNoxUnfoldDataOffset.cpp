@@ -13,7 +13,6 @@
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZfOffsetFacePrep.h"
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
-#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "nox/unfold/offset/ZsqOffsetFaceSet.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
@@ -175,15 +174,8 @@ int CNoxUnfoldData::MakeOffsetFacesOfSolid() {
     SetOffsetFaces(offset);
     // Sharp corners become bends only when the conditions ask for it (IRZeroToBend); that conversion is not part
     // of this engine yet, so such a corner is unfolded as it was modelled.
-    for (const QelFace& face : offsetFaces) {
-        bool joined = false;
-        if (zs_qsfof_check_cylface_joincylinder(face, joined) != 0) {
-            return -1;
-        }
-        joined = false;
-        if (zs_qsfof_cyljoin_markedges(face, joined) != 0) {
-            return -1;
-        }
+    if (zs_qsfof_mark_cylinder_joins(offsetFaces) != 0) {
+        return -1;
     }
     if (TransferEntityNamesToSources(base) != 0) {
         return -1;

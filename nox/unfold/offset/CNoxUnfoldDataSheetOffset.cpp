@@ -13,7 +13,6 @@
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZfOffsetFacePrep.h"
 #include "nox/unfold/offset/ZjxCoincidentLaminarEdges.h"
-#include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "nox/unfold/offset/ZsqOffsetFaceSet.h"
 #include "platform/qel/QelModel.h"
 #include "platform/qel/QelModeler.h"
@@ -172,15 +171,8 @@ int CNoxUnfoldData::MakeOffsetFacesOfSheet() {
     }
     SetOffsetFaces(offset);
     // Sharp corners of a sheet are unfolded as they were modelled (IRZeroToBend is not part of this engine yet).
-    for (const QelFace& face : offsetFaces) {
-        bool joined = false;
-        if (zs_qsfof_check_cylface_joincylinder(face, joined) != 0) {
-            return -1;
-        }
-        joined = false;
-        if (zs_qsfof_cyljoin_markedges(face, joined) != 0) {
-            return -1;
-        }
+    if (zs_qsfof_mark_cylinder_joins(offsetFaces) != 0) {
+        return -1;
     }
     if (SetInnerRCheckLevelToOrgFaces(offsetFaces) != 0 || TransferEntityNamesToSources(faces) != 0) {
         return -1;

@@ -80,6 +80,20 @@ int zf_u_deleteStickEdges(const QelList<QelFace>& faces, int& count) {
     return 0;
 }
 
+int zs_qsfof_mark_cylinder_joins(const QelList<QelFace>& faces) {
+    for (const QelFace& face : faces) {
+        bool joined = false;
+        if (zs_qsfof_check_cylface_joincylinder(face, joined) != 0) {
+            return -1;
+        }
+        bool marked = false;
+        if (zs_qsfof_cyljoin_markedges(face, marked) != 0) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
 int zs_qsfof_cyljoin_markedges(const QelFace& face, bool& marked) {
     marked = false;
     if (!face.IsValid()) {

@@ -15,6 +15,9 @@ class CNoxUnfoldData;
 // On a cylinder face of more than four edges: its straight edges that do not run along the axis get
 // "zs_qsfof_cyljoin_edge" = 1; `marked` tells whether the face has any.
 [[nodiscard]] ZRL_EXPORT int zs_qsfof_cyljoin_markedges(const QelFace& face, bool& marked);
+// Over every face of the list: the cylinder-join test (its marks written for a yes) and the marking of the
+// cylinder-join edges. -1 as soon as either fails on a face.
+[[nodiscard]] ZRL_EXPORT int zs_qsfof_mark_cylinder_joins(const QelList<QelFace>& faces);
 // Replaces every cylinder or cone face of the list that the imprint divides by its pieces, each linked with the
 // face's source ("ZSORGLP", "ZJXDIVIDELOOP"); a divided face without a valid source leaves the list with its
 // pieces. -1 for an empty list or a failed imprint (the list unchanged).

@@ -2,6 +2,7 @@
 
 #include "nox/common/runtime/CNoxDebugWriteModel.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
+#include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/offset/ZfEntityLinks.h"
 #include "nox/unfold/offset/ZsQsfofJoinChecks.h"
 #include "platform/qel/QelBodyGroup.h"
@@ -13,6 +14,8 @@
 #include "platform/qel/QelSurface.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,27 @@ int NearestEdge(const QelFace& face, double distance, const QelList<QelFace>& fa
 }
 
 // Links two entities both ways, old links removed first.
+// The user's cut mark of each source edge goes onto its image edges as it stands (the tag of the edge the user
+// picked), so that the faces meeting there part on the flat and the cut of the sheet finds its edge. 0, or -1 when
+// a mark cannot be read or written.
+int CarryUserCutMarks(const QelList<OffsetEntity>& edgeTable) {
+    for (const OffsetEntity& record : edgeTable) {
+        if (record.kind != qel::kOffsetEdgeImage || !record.first.IsValid() || !record.second.IsValid()) {
+            continue;
+        }
+        const int length = record.first.GetAttributeLength(nox::kAttrUserCut);
+        if (length < 0) {
+            continue;
+        }
+        std::vector<unsigned char> mark(static_cast<std::size_t>(length));
+        if (!record.first.GetAttribute(nox::kAttrUserCut, length, mark.data()).Ok() ||
+            !record.second.SetAttribute(nox::kAttrUserCut, length, mark.data()).Ok()) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
 void LinkBothWays(const QelEntity& a, const QelEntity& b) {
     (void)zf_uatdel_orglp(a); // absent is no error
     (void)zf_uatset_orglp(a, b);
@@ -254,6 +278,9 @@ int zsq_ofs_OffsetRounded(const QelList<QelFace>& faces, double distance, QelLis
     }
     if (groups.size() == 1) {
         out.insert(out.end(), groups.front().begin(), groups.front().end());
+    }
+    if (CarryUserCutMarks(edgeTable) != 0) {
+        return -1;
     }
     return zf_ulink_offset_records_orglp(faceTable) == 0 ? 0 : -1;
 }

@@ -20,32 +20,10 @@ inline constexpr double kT = kThickness / 1000.0;
 inline constexpr double kR = kRadius / 1000.0;
 inline constexpr double kClose = 1e-9;
 
-class CNoxUnfoldDataSheetOffsetTest : public UnfoldTest {
-protected:
-    void SetUp() override {
-        UnfoldTest::SetUp();
-        AddKFactorMaterial();
-        l90.legA = 0.050 + kR + kT;
-        l90.legB = 0.030 + kR + kT;
-    }
-    // The inner side of the L-bracket's 50-flange, on the sheet of its inner surface.
-    QelFace SheetBase() {
-        const QelBody body = Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90)));
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, 1)) == 1) {
-                return face;
-            }
-        }
-        ADD_FAILURE() << "no face looks up";
-        return QelFace();
-    }
-
-    zrl::testing::LBracketParams l90;
-};
+using CNoxUnfoldDataSheetOffsetTest = LBracketUnfoldTest;
 
 TEST_F(CNoxUnfoldDataSheetOffsetTest, TheSheetsFacesGoOntoTheMidSurface) {
-    const QelFace base = SheetBase();
+    const QelFace base = InnerSheetBase();
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(base, kMaterial);
     ASSERT_TRUE(model.Unfold1st()) << LogText();
@@ -84,7 +62,7 @@ TEST_F(CNoxUnfoldDataSheetOffsetTest, TheSheetsFacesGoOntoTheMidSurface) {
     EXPECT_TRUE(data.GetUnfoldBody().IsValid());
     // A solid's base face is no way in.
     CNoxUnfoldModel solid(modeler->GetCurrentModel());
-    solid.SetBaseFace(FaceLookingDown(Import(zrl::testing::LBracket(l90))), kMaterial);
+    solid.SetBaseFace(SolidBase(), kMaterial);
     ASSERT_TRUE(solid.GetUnfoldData()->LoadUnfoldCondition());
     EXPECT_EQ(solid.GetUnfoldData()->PrepareSheetOffsetFaces(), -1);
 }
@@ -98,7 +76,7 @@ TEST_F(CNoxUnfoldDataSheetOffsetTest, APrescribedInnerRadiusGoesOnEveryBend) {
         row.BendIR = kRadius;
         row.SpecifyForAllBending = 1;
     });
-    const QelFace base = SheetBase();
+    const QelFace base = InnerSheetBase();
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(base, kMaterial);
     ASSERT_TRUE(model.Unfold1st()) << LogText();
@@ -129,7 +107,7 @@ TEST_F(CNoxUnfoldDataSheetOffsetTest, APrescribedInnerRadiusGoesOnEveryBend) {
 // A surface unfold at offset 0 takes copies of the sheet's faces, each linked with its source, and makes no bend
 // records.
 TEST_F(CNoxUnfoldDataSheetOffsetTest, ASurfaceUnfoldAtOffsetZeroCopiesTheSheet) {
-    const QelFace base = SheetBase();
+    const QelFace base = InnerSheetBase();
     CNoxUnfoldModel model(modeler->GetCurrentModel());
     model.SetBaseFace(base, kMaterial);
     ASSERT_TRUE(model.SetUnfoldType_Surface());

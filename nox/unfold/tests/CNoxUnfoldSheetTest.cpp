@@ -16,26 +16,14 @@ using namespace nox::testing;
 
 constexpr double kTol = 1e-9;
 
-class CNoxUnfoldSheetTest : public UnfoldTest {
+class CNoxUnfoldSheetTest : public UnfoldModelTest {
 protected:
-    void SetUp() override {
-        UnfoldTest::SetUp();
-        model = std::make_unique<CNoxUnfoldModel>(modeler->GetCurrentModel());
-    }
-    void TearDown() override {
-        model.reset();
-        UnfoldTest::TearDown();
-    }
-    CNoxUnfoldData* Data() const { return model->GetUnfoldData(); }
-
     static QelBody Square(double x0, double x1) {
         return PolygonSheet({{x0, 0, 0}, {x1, 0, 0}, {x1, 1, 0}, {x0, 1, 0}});
     }
     static QelList<QelCurve> Circle(double x, double y, double r) {
         return {Made(QelModeler::Instance()->CreateCircle({x, y, 0}, {0, 0, -1}, r))};
     }
-
-    std::unique_ptr<CNoxUnfoldModel> model;
 };
 
 TEST_F(CNoxUnfoldSheetTest, BendLinesCarryTheirAttributeAndMoveWithTheSheet) {

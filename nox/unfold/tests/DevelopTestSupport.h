@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace nox::testing {
@@ -31,6 +33,25 @@ inline zrl::testing::FixtureSolid DevelopLBracket(double bendAngle) {
     p.legB = 0.030 + (kRm + kTm) * std::tan(bendAngle / 2.0);
     p.angle = bendAngle;
     return zrl::testing::LBracket(p);
+}
+
+// The box of the curve ends laid into a frame, and the largest distance of an end from z = 0.
+struct Extent {
+    double lowX = 1e9, lowY = 1e9, highX = -1e9, highY = -1e9, highZ = 0.0;
+};
+
+inline Extent ExtentOf(const std::vector<std::pair<QelPosition, QelPosition>>& ends) {
+    Extent e;
+    for (const auto& [s, t] : ends) {
+        for (const QelPosition& p : {s, t}) {
+            e.lowX = std::min(e.lowX, p.x);
+            e.lowY = std::min(e.lowY, p.y);
+            e.highX = std::max(e.highX, p.x);
+            e.highY = std::max(e.highY, p.y);
+            e.highZ = std::max(e.highZ, std::abs(p.z));
+        }
+    }
+    return e;
 }
 
 class DevelopTest : public UnfoldTest {
@@ -102,6 +123,15 @@ protected:
         return QelEdgeVertex();
     }
 
+    // The origin and axes of a frame in model coordinates; the coordinate mode is put back either way.
+    static bool AxesInModel(const QelFrame& frame, QelPosition& origin, QelUnitVector& x, QelUnitVector& y,
+                            QelUnitVector& z) {
+        QelModeler* m = QelModeler::Instance();
+        const bool mode = m->SetMcMode(true);
+        const bool read = frame.GetAxes(origin, x, y, z).Ok();
+        (void)m->SetMcMode(mode); // answers the mode it replaces
+        return read;
+    }
     // The ends of developed curves: their flat coordinates.
     static std::vector<std::pair<QelPosition, QelPosition>> FlatEnds(const QelList<QelCurve>& curves) {
         QelModeler* m = QelModeler::Instance();

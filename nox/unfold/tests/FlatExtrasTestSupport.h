@@ -42,7 +42,10 @@ protected:
 
     // A sheet of the rectangle [0, w] x [0, h] (metres) in the unfold body group.
     CNoxUnfoldSheet* RectangleSheet(double w, double h, double x0 = 0.0) {
-        const QelBody body = PolygonSheet({{x0, 0, 0}, {x0 + w, 0, 0}, {x0 + w, h, 0}, {x0, h, 0}});
+        return SheetOf(PolygonSheet({{x0, 0, 0}, {x0 + w, 0, 0}, {x0 + w, h, 0}, {x0, h, 0}}));
+    }
+    // The sheet of `body`, put into the unfold body group (made the first time).
+    CNoxUnfoldSheet* SheetOf(const QelBody& body) {
         QelBodyGroup group = Data()->GetUnfoldBody();
         if (!group.IsValid()) {
             group = Made(modeler->GetCurrentModel().CreateBodyGroup());

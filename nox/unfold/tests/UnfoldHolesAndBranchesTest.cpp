@@ -249,8 +249,6 @@ TEST_F(UnfoldHolesAndBranchesTest, TheBoxSpreadsIntoACrossThatTheRevisionLeavesA
 }
 
 TEST_F(UnfoldHolesAndBranchesTest, ACutEdgePartsTheChannelIntoTwoSheets) {
-    GTEST_SKIP() << "the user's cut mark \"!ShUCut\" is not carried onto the edges of the offset faces, so no face is "
-                    "placed apart at the cut";
     zrl::testing::UChannelParams channel;
     channel.flangeA = channel.flangeB = Outer(0.030);
     channel.web = 0.040 + 2 * (kR + kT);
@@ -280,8 +278,11 @@ TEST_F(UnfoldHolesAndBranchesTest, ACutEdgePartsTheChannelIntoTwoSheets) {
         std::vector<double> lengths;
         for (const LaidSheet& laid : sheets) {
             ASSERT_EQ(laid.faces, 1);
-            EXPECT_NEAR(std::min(SizeX(laid.box), SizeY(laid.box)), kWidth, kMm);
-            lengths.push_back(std::max(SizeX(laid.box), SizeY(laid.box)));
+            // One side of each box is the channel's width, the other the sheet's length (shorter than the width on
+            // the bend-and-flange sheet).
+            const bool widthAlongX = std::abs(SizeX(laid.box) - kWidth) < kMm;
+            EXPECT_NEAR(widthAlongX ? SizeX(laid.box) : SizeY(laid.box), kWidth, kMm);
+            lengths.push_back(widthAlongX ? SizeY(laid.box) : SizeX(laid.box));
         }
         std::sort(lengths.begin(), lengths.end());
         EXPECT_NEAR(lengths[0], 0.034398229715, kMm);

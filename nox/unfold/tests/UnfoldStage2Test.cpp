@@ -5,6 +5,7 @@
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
 #include "nox/unfold/model/CNoxUnfoldSheet.h"
+#include "nox/unfold/tests/FlatSheetReader.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
 #include "platform/qel/QelModel.h"
@@ -50,41 +51,18 @@ struct Flat {
 };
 
 std::optional<Flat> Read(const CNoxUnfoldSheet& sheet) {
-    const std::vector<QelFace> faces = FacesOf(sheet.GetSheetBody());
-    if (faces.size() != 1) {
+    const std::optional<FlatSheetFacts> facts = ReadFlatSheet(sheet);
+    if (!facts) {
         return std::nullopt;
     }
-    Flat flat;
-    QelBox box;
-    if (!faces.front().GetBox(box).Ok()) {
-        return std::nullopt;
-    }
-    const QelReturn<QelUnitVector> normal = faces.front().GetPlanarNormal();
-    if (!normal.Ok() || normal.Value().IsParallel(QelVector(0, 0, 1)) != 1 || std::abs(box.low().x) > 1e-12 ||
-        std::abs(box.low().y) > 1e-12 || std::abs(box.low().z) > 1e-12 || std::abs(box.high().z) > 1e-12) {
-        return std::nullopt; // at z = 0, looking up, the box from the origin
-    }
-    flat.length = box.high().x;
-    flat.width = box.high().y;
-    QelList<QelEdge> edges;
-    if (!faces.front().GetAllEdges(edges).Ok()) {
-        return std::nullopt;
-    }
-    flat.edges = static_cast<int>(edges.size());
-    flat.lines =
-        static_cast<int>(std::count_if(edges.begin(), edges.end(), [](const QelEdge& e) { return e.IsLine(); }));
-    flat.area = faces.front().GetArea().Value();
-    std::vector<CNoxUnfBend*> bends;
-    (void)sheet.GetBends(bends); // always answers
-    for (const CNoxUnfBend* bend : bends) {
-        stNoxLineSeg segment;
-        (void)bend->GetBendLineSeg(segment);
-        if (std::abs(segment.start.x - segment.end.x) > 1e-12) {
+    Flat flat{facts->length, facts->width, facts->edges, facts->lines, facts->area, {}, {}, {}};
+    for (const FlatBendLine& line : facts->bends) {
+        if (std::abs(line.start.x - line.end.x) > 1e-12) {
             return std::nullopt; // a bend line of these parts runs across the long edges
         }
-        flat.bendAt.push_back(segment.start.x);
-        flat.bendLength.push_back(segment.start.distance(segment.end));
-        flat.bendWidth.push_back(bend->GetInside1BendExt());
+        flat.bendAt.push_back(line.start.x);
+        flat.bendLength.push_back(line.start.distance(line.end));
+        flat.bendWidth.push_back(line.zone);
     }
     return flat;
 }

@@ -14,6 +14,7 @@
 #include "platform/qel/QelModeler.h"
 #include "platform/qel/QelOcct.h"
 #include "testing/FixtureShape.h"
+#include "testing/SheetMetalFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -116,18 +117,40 @@ protected:
     }
     // The planar face whose outward normal is -z (the outer side of the first leg of the bent fixtures, the bottom
     // of a plate).
-    static QelFace FaceLookingDown(const QelBody& body) {
+    static QelFace FaceLookingDown(const QelBody& body) { return FaceLooking(body, QelVector(0, 0, -1), "down"); }
+    // The planar face whose outward normal is +z (the inner side of the first leg of an inner-surface sheet).
+    static QelFace FaceLookingUp(const QelBody& body) { return FaceLooking(body, QelVector(0, 0, 1), "up"); }
+    static QelFace FaceLooking(const QelBody& body, const QelVector& way, const char* wayName) {
         for (const QelFace& face : FacesOf(body)) {
             const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, -1)) == 1) {
+            if (normal.Ok() && normal.Value().IsParallel(way) == 1) {
                 return face;
             }
         }
-        ADD_FAILURE() << "no face looks down";
+        ADD_FAILURE() << "no face looks " << wayName;
         return QelFace();
     }
 
     QelModeler* modeler = nullptr;
+};
+
+// The right-angle L-bracket whose flanges run 50 and 30 mm straight, with the K-factor material.
+class LBracketUnfoldTest : public UnfoldTest {
+protected:
+    void SetUp() override {
+        UnfoldTest::SetUp();
+        AddKFactorMaterial();
+        l90.legA = 0.050 + kRadius / 1000.0 + kThickness / 1000.0;
+        l90.legB = 0.030 + kRadius / 1000.0 + kThickness / 1000.0;
+    }
+    // The outer side of the 50-flange of the solid.
+    QelFace SolidBase() { return FaceLookingDown(Import(zrl::testing::LBracket(l90))); }
+    // The inner side of the 50-flange, on the sheet of the bracket's inner surface.
+    QelFace InnerSheetBase() {
+        return FaceLookingUp(Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90))));
+    }
+
+    zrl::testing::LBracketParams l90;
 };
 
 // With an unfold model over the current modeller model and its unfold data.

@@ -28,32 +28,11 @@ bool Same(const QelVector& a, const QelVector& b) {
     return (a - b).len() < kClose;
 }
 
-class ZfDirectionFrameTest : public UnfoldTest {
+class ZfDirectionFrameTest : public LBracketUnfoldTest {
 protected:
-    void SetUp() override {
-        UnfoldTest::SetUp();
-        AddKFactorMaterial();
-        l90.legA = 0.050 + kR + kT;
-        l90.legB = 0.030 + kR + kT;
-    }
     // The L-bracket's body: the solid with the outer side of its 50-flange as base face, or its inner sheet with the
     // inner side of that flange.
-    QelFace Base(bool sheet) {
-        if (!sheet) {
-            return FaceLookingDown(Import(zrl::testing::LBracket(l90)));
-        }
-        const QelBody body = Import(zrl::testing::InnerSurfaceSheet(zrl::testing::LBracket(l90)));
-        for (const QelFace& face : FacesOf(body)) {
-            const QelReturn<QelUnitVector> normal = face.GetPlanarNormal();
-            if (normal.Ok() && normal.Value().IsParallel(QelVector(0, 0, 1)) == 1) {
-                return face;
-            }
-        }
-        ADD_FAILURE() << "no face looks up";
-        return QelFace();
-    }
-
-    zrl::testing::LBracketParams l90;
+    QelFace Base(bool sheet) { return sheet ? InnerSheetBase() : SolidBase(); }
 };
 
 TEST_F(ZfDirectionFrameTest, EachRequestGivesItsFrameOrFallsBackWithAMessage) {

@@ -19,24 +19,6 @@ using ZfPlanarDevelopmentTest = DevelopTest;
 
 inline constexpr double kTol = 1e-9; // metres
 
-struct Extent {
-    double lowX = 1e9, lowY = 1e9, highX = -1e9, highY = -1e9, highZ = 0.0;
-};
-
-Extent ExtentOf(const std::vector<std::pair<QelPosition, QelPosition>>& ends) {
-    Extent e;
-    for (const auto& [s, t] : ends) {
-        for (const QelPosition& p : {s, t}) {
-            e.lowX = std::min(e.lowX, p.x);
-            e.lowY = std::min(e.lowY, p.y);
-            e.highX = std::max(e.highX, p.x);
-            e.highY = std::max(e.highY, p.y);
-            e.highZ = std::max(e.highZ, std::abs(p.z));
-        }
-    }
-    return e;
-}
-
 // Both legs of the L-90 and the L-45, reached across their join with the bend: a rectangle of the join edge's
 // length (the width, 40 mm) along x and the leg's straight mid-surface length across, on the +y side, z = 0; the
 // curves chained head to tail, each a line; the frame's origin at the join edge's start in the loop's order.
@@ -86,11 +68,7 @@ TEST_F(ZfPlanarDevelopmentTest, LegsBecomeRectanglesOfTheirStraightLengthsAtTheJ
             QelUnitVector x;
             QelUnitVector y;
             QelUnitVector z;
-            {
-                const bool mode = modeler->SetMcMode(true);
-                ASSERT_TRUE(frame.GetAxes(origin, x, y, z).Ok());
-                (void)modeler->SetMcMode(mode);
-            }
+            ASSERT_TRUE(AxesInModel(frame, origin, x, y, z));
             const QelReturn<QelPosition> end = join.vertex.GetPoint();
             ASSERT_TRUE(end.Ok());
             EXPECT_NEAR(origin.distance(end.Value()), 0.040, kTol);
@@ -130,11 +108,7 @@ TEST_F(ZfPlanarDevelopmentTest, APlateStartingAGroupKeepsItsHolesAsInnerLoops) {
     QelUnitVector x;
     QelUnitVector y;
     QelUnitVector z;
-    {
-        const bool mode = modeler->SetMcMode(true);
-        ASSERT_TRUE(frame.GetAxes(origin, x, y, z).Ok());
-        (void)modeler->SetMcMode(mode);
-    }
+    ASSERT_TRUE(AxesInModel(frame, origin, x, y, z));
     EXPECT_EQ(x.IsParallel(QelVector(1, 0, 0)), 1);
     ASSERT_EQ(flat.loopKinds, (QelList<std::int32_t>{kZfLoopOuter, kZfLoopInner, kZfLoopInner, kZfLoopInner}));
     ASSERT_EQ(flat.loopCurves.size(), 4u);
@@ -275,11 +249,7 @@ TEST_F(ZfPlanarDevelopmentTest, ADiscIsLaidFromItsRingEdge) {
     QelUnitVector x;
     QelUnitVector y;
     QelUnitVector z;
-    {
-        const bool mode = modeler->SetMcMode(true);
-        ASSERT_TRUE(frame.GetAxes(origin, x, y, z).Ok());
-        (void)modeler->SetMcMode(mode);
-    }
+    ASSERT_TRUE(AxesInModel(frame, origin, x, y, z));
     const QelReturn<QelPosition> start = pairs.front().edge.GetStartPos();
     const QelReturn<QelPosition> middle = pairs.front().edge.GetMidPos();
     ASSERT_TRUE(start.Ok() && middle.Ok());

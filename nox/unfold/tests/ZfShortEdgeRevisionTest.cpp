@@ -52,15 +52,6 @@ protected:
         });
     }
 
-    CNoxUnfoldSheet* SheetOf(const QelBody& body) {
-        QelBodyGroup group = Data()->GetUnfoldBody();
-        if (!group.IsValid()) {
-            group = Made(modeler->GetCurrentModel().CreateBodyGroup());
-            Data()->SetUnfoldBody(group);
-        }
-        EXPECT_TRUE(group.AddBody(body).Ok());
-        return Data()->GenerateUnfoldSheet(body);
-    }
     CNoxUnfoldSheet* Sheet(const Points& points) { return SheetOf(PolygonSheet(points)); }
 
     void MarkBend(const QelBody& body, const Segment& segment) const {

@@ -21,24 +21,6 @@ using ZfSurfaceDevelopmentTest = DevelopTest;
 
 inline constexpr double kTol = 1e-9; // metres
 
-struct Extent {
-    double lowX = 1e9, lowY = 1e9, highX = -1e9, highY = -1e9, highZ = 0.0;
-};
-
-Extent ExtentOf(const std::vector<std::pair<QelPosition, QelPosition>>& ends) {
-    Extent e;
-    for (const auto& [s, t] : ends) {
-        for (const QelPosition& p : {s, t}) {
-            e.lowX = std::min(e.lowX, p.x);
-            e.lowY = std::min(e.lowY, p.y);
-            e.highX = std::max(e.highX, p.x);
-            e.highY = std::max(e.highY, p.y);
-            e.highZ = std::max(e.highZ, std::abs(p.z));
-        }
-    }
-    return e;
-}
-
 // The bend of the L-90 and the L-45 developed at its join with a leg: four lines chained head to tail, the bend
 // edge from the origin along +x for the width (40 mm), the strip across it as wide as the mid-surface arc
 // phi (r + t/2) unstretched, and as wide as the unbend value (8 - 3.6018 mm; 8 tan(22.5 deg) - 1.1146 mm) when
