@@ -249,17 +249,19 @@ int zf_u_simplifyLoopEdges(const QelLoop& loop) {
         if (!model.IsValid()) {
             return -1;
         }
+        // Only free-form edges are changed: the mark (a copy of the model) is set for them alone.
+        const int type = edge.GetType();
+        if (type != qel::kCurveBSpline && type != qel::kCurveOffset && type != qel::kCurveOther) {
+            continue;
+        }
         const QelReturn<QelModelMark> mark = model.SetMark();
         if (!mark.Ok()) {
             continue;
         }
-        const int type = edge.GetType();
-        if (type == qel::kCurveBSpline || type == qel::kCurveOffset || type == qel::kCurveOther) {
-            if (SimplifyEdge(edge)) {
-                simplified.push_back(edge);
-            } else {
-                (void)model.RollBackToMark(mark.Value()); // the edge stays as it was
-            }
+        if (SimplifyEdge(edge)) {
+            simplified.push_back(edge);
+        } else {
+            (void)model.RollBackToMark(mark.Value()); // the edge stays as it was
         }
         (void)model.DeleteAllMarks(); // the changes are kept
     }

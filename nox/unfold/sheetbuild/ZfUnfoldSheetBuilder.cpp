@@ -2,6 +2,7 @@
 
 #include "datastore/tables/optn/unfold/SJxUnfCon.h"
 #include "nox/common/geometry/ZjxMergeTopology.h"
+#include "nox/common/runtime/CNoxMessage.h"
 #include "nox/common/runtime/CNoxScopeGuards.h"
 #include "nox/unfold/bends/ZfBendRecords.h"
 #include "nox/unfold/joints/ZfJointAnalysis.h"
@@ -32,15 +33,25 @@ constexpr std::size_t kThreeEdges = 3;
 constexpr double kSheetWorkShare = 0.21428571428571427 * 100.0;
 constexpr double kOrientationShare = 3.571428571428571;
 constexpr double kPlacementShare = 3.571428571428571;
+// The finishing of the sheets after their placement: 0.5/7 of 100, half of each sheet's part for its revision.
+constexpr double kFinishingShare = 7.142857142857142;
+constexpr double kRevisionOfFinishing = 0.5;
 // Sheets that overlap are first moved this far down (metres), out of the way of those already placed.
 constexpr double kOutOfTheWay = -100.0;
 // `SplineCorrectType` that keeps several faces and the free-form edges.
 constexpr int kKeepSplines = 2;
 
+// `RevShape` values: the outer-loop revision of short edges, and of short edges and small curves; any other value
+// (an unreadable record reads as kNoRevision) leaves the outline as it is.
+constexpr int kReviseShortEdges = 1;
+constexpr int kReviseShortEdgesAndCurves = 2;
+constexpr int kNoRevision = -1;
+
 // The settings the builder reads; an unreadable record reads as zeros.
 struct BuildSettings {
     bool chkInt = false;
     int splineCorrectType = 0;
+    int revShape = kNoRevision;
 };
 
 BuildSettings ReadSettings(const CNoxUnfoldData& data) {
@@ -50,6 +61,7 @@ BuildSettings ReadSettings(const CNoxUnfoldData& data) {
     if (condition != nullptr && condition->GetUnfoldCondition(row)) {
         settings.chkInt = row.ChkInt == 1;
         settings.splineCorrectType = row.SplineCorrectType;
+        settings.revShape = row.RevShape;
     }
     return settings;
 }
@@ -265,6 +277,30 @@ bool PlaceSheets(CNoxUnfoldData& data, const std::vector<CNoxUnfoldSheet*>& shee
     return true;
 }
 
+// The small-edge revision of the sheet's outer loop that `RevShape` asks for. False (after logging
+// "IDS_NoxERRLOG_028") when the revision fails.
+bool ReviseSheet(CNoxUnfoldSheet& sheet, const CNoxUnfoldData& data, const BuildSettings& settings, int bendMark,
+                 double share) {
+    if (settings.revShape != kReviseShortEdges && settings.revShape != kReviseShortEdgesAndCurves) {
+        return true;
+    }
+    CNoxUnfoldModel* model = data.GetNoxUnfModel();
+    if (model != nullptr) {
+        model->PrgMgrSetStep(share * kRevisionOfFinishing);
+    }
+    const int result = settings.revShape == kReviseShortEdges
+                           ? sheet.ReviseOuterLoopShortEdges(data.GetThickness(), bendMark)
+                           : sheet.ReviseOuterLoopShortEdgesAndCurves(data.GetThickness(), bendMark);
+    if (result == 0) {
+        return true;
+    }
+    if (model != nullptr) {
+        CNoxMessage message(u"IDS_NoxERRLOG_028", NoxLevelError, u"");
+        (void)model->SetErrLog(message, true, NoxDlgStyleOk); // the failure is the builder's result
+    }
+    return false;
+}
+
 } // namespace
 
 int zf_u_GetThreeEdgeVertices(const QelList<QelEdge>& edges, int /*mark*/, QelList<QelVertex>& vertices) {
@@ -308,8 +344,12 @@ int zf_u_BuildUnfoldSheets(CNoxUnfoldData& data) {
             (void)sheet->SetZBendGroups(); // the same for the Z-bends
         }
     }
+    const double finishing = sheets.empty() ? 0.0 : kFinishingShare / static_cast<double>(sheets.size());
     for (CNoxUnfoldSheet* sheet : sheets) {
-        if (sheet != nullptr && sheet->GetSheetBody().IsValid() && zf_ujoint_analyze(*sheet) != 0) {
+        if (sheet == nullptr || !sheet->GetSheetBody().IsValid()) {
+            continue;
+        }
+        if (zf_ujoint_analyze(*sheet) != 0 || !ReviseSheet(*sheet, data, settings, bendMark, finishing)) {
             return -1;
         }
     }

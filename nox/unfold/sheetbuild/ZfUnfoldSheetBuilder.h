@@ -3,11 +3,13 @@
 // self-intersection check (`ChkInt`), the bend lines of the bend faces, the seams removed so that the sheet is one
 // face, the ends of V-bend strips re-cut, the edges left at the seams' ends joined, fold-backs rebuilt and free-form
 // edges made lines or arcs. Then all sheets are turned into the unfold direction and moved to the origin, or laid
-// out one above the other 0.01 m apart when they would overlap; the regions found by the check are reported.
+// out one above the other 0.01 m apart when they would overlap. After the joints of each sheet, its outline has its
+// short edges revised (`RevShape` 1), or its short edges and small curves (2); a failed revision logs
+// "IDS_NoxERRLOG_028" and fails the build. The regions found by the check are reported.
 //
-// Not done yet, whatever their settings say: scribe reference lines (`Kegaki`), the small-edge revision of the
-// outline (`RevShape` 1 and 2), grid recognition, the hole revision over surfaces, slit processing, projection
-// holes, the base-face placement of a fixed sketch (the unfold direction decides instead).
+// Not done yet, whatever their settings say: scribe reference lines (`Kegaki`), grid recognition, the hole revision
+// over surfaces, slit processing, projection holes, the base-face placement of a fixed sketch (the unfold direction
+// decides instead).
 #pragma once
 
 #include "platform/base/Export.h"

@@ -1,11 +1,10 @@
 // Parts with holes, with several flanges branching from one face, and parted by a user's cut edge, unfolded whole:
 // holes come through the development and the gluing as inner loops at their places, the box's flanges spread into
 // a cross around its base, a cut edge parts the flat into two sheets that do not overlap, and the bundled samples
-// unfold as their sizes say. The small-edge revision leaves a clean outline as it is.
+// unfold as their sizes say. The builder's small-edge revision leaves a clean outline as it is.
 #include "nox/unfold/bends/CNoxBend.h"
 #include "nox/unfold/model/CNoxUnfoldData.h"
 #include "nox/unfold/model/CNoxUnfoldModel.h"
-#include "nox/unfold/revise/ZfShortEdgeRevision.h"
 #include "nox/unfold/tests/FlatSheetReader.h"
 #include "nox/unfold/tests/UnfoldTestSupport.h"
 
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -209,6 +207,13 @@ TEST_F(UnfoldHolesAndBranchesTest, TheBoxSpreadsIntoACrossThatTheRevisionLeavesA
     const zrl::testing::BoxParams params{
         .length = 0.108, .breadth = 0.068, .height = 0.024, .thickness = kT, .innerRadius = kR, .reliefWidth = 0.003};
     const QelFace base = FaceLookingDown(Import(zrl::testing::BoxWithFlanges(params)));
+    // The builder runs the small-edge revision (RevShape 1); the cross's shortest edges, its 3 mm set-backs at the
+    // reliefs, are not short for it, so the outline below is the revised one and is unchanged.
+    EditConditions([](tagSJxUnfCon& row) {
+        row.RevShape = 1;
+        row.RevType = 0;
+        row.RevValue = 0.5;
+    });
     const std::vector<LaidSheet> sheets = Unfold(base);
     ASSERT_EQ(sheets.size(), 1u);
     const LaidSheet& flat = sheets.front();
@@ -241,25 +246,6 @@ TEST_F(UnfoldHolesAndBranchesTest, TheBoxSpreadsIntoACrossThatTheRevisionLeavesA
     EXPECT_NEAR(lengths[1], 0.054, kMm);
     EXPECT_NEAR(lengths[2], 0.094, kMm);
     EXPECT_NEAR(lengths[3], 0.094, kMm);
-
-    // RevShape 1 with every outline edge counted as touching a bend: no edge is short, nothing changes.
-    EditConditions([](tagSJxUnfCon& row) {
-        row.RevShape = 1;
-        row.RevType = 0;
-        row.RevValue = 0.5;
-    });
-    ASSERT_TRUE(model->GetUnfoldData()->LoadUnfoldCondition());
-    std::vector<CNoxUnfoldSheet*> made;
-    ASSERT_TRUE(model->GetUnfoldData()->GetUnfoldSheets(made));
-    const int mark = modeler->GenTempAttributeId();
-    const std::int32_t one = 1;
-    for (const QelEdge& edge : EdgesOf(made.front()->GetSheetBody())) {
-        ASSERT_TRUE(edge.SetTempAttribute(mark, sizeof one, &one).Ok());
-    }
-    EXPECT_EQ(made.front()->ReviseOuterLoopShortEdges(kT, mark), 0);
-    const LaidSheet revised = Read(*made.front());
-    EXPECT_EQ(revised.corners.size(), 20u);
-    EXPECT_NEAR(revised.area, flat.area, 1e-15);
 }
 
 TEST_F(UnfoldHolesAndBranchesTest, ACutEdgePartsTheChannelIntoTwoSheets) {

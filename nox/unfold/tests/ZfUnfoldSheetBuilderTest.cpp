@@ -373,26 +373,39 @@ TEST_F(ZfUnfoldSheetBuilderTest, TheSelfIntersectionCheckFindsNothingOnAPlainShe
 
 namespace {
 
+// A sheet kept in two faces also fails the small-edge revision, which wants one face: the builder logs the
+// revision's failure as an error of its own.
 TEST_F(ZfUnfoldSheetBuilderTest, ASheetLeftInSeveralFacesFailsUnlessSplinesAreKept) {
     AddKFactorMaterial();
     struct Case {
         short splineCorrectType;
+        short revShape;
         int result;
         std::size_t faces;
+        int errors; // records of level 3 the build adds
     };
-    const Case cases[] = {{0, -1, 2}, {2, 0, 2}};
+    const Case cases[] = {{0, 0, -1, 2, 0}, {2, 0, 0, 2, 0}, {2, 3, 0, 2, 0}, {2, 1, -1, 2, 1}, {2, 2, -1, 2, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.splineCorrectType);
+        SCOPED_TRACE(::testing::Message() << c.splineCorrectType << " RevShape " << c.revShape);
         Fresh();
-        EditConditions([&](tagSJxUnfCon& row) { row.SplineCorrectType = c.splineCorrectType; });
+        EditConditions([&](tagSJxUnfCon& row) {
+            row.SplineCorrectType = c.splineCorrectType;
+            row.RevShape = c.revShape;
+        });
         Data()->SetMaterialName(kMaterial);
         ASSERT_TRUE(Data()->LoadUnfoldCondition());
         CNoxUnfoldSheet* sheet = RawSheet({{0.050}, {kBA90, true}, {0.030}});
         // The second seam is not marked: only the first is merged away.
         const QelEdge second = EdgeBetween(sheet->GetSheetBody(), {0.050 + kBA90, 0, 0}, {0.050 + kBA90, kW, 0});
         ASSERT_TRUE(second.DeleteAttribute(nox::kAttrConnectEdge).Ok());
+        const int before = SevereRecords();
         EXPECT_EQ(zf_u_BuildUnfoldSheets(*Data()), c.result);
         EXPECT_EQ(FacesOf(sheet->GetSheetBody()).size(), c.faces);
+        EXPECT_EQ(SevereRecords() - before, c.errors) << LogText();
+        if (c.errors > 0) {
+            EXPECT_NE(LogText().find("small edges of the flat outline could not be revised"), std::string::npos)
+                << LogText();
+        }
     }
 }
 
