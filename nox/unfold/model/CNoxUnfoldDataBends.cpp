@@ -41,8 +41,9 @@ zf_battribute InMillimetres(const zf_battribute& attribute) {
 
 void LogBendLeftOut(CNoxUnfoldModel* model, const QelFace& face) {
     if (model != nullptr) {
-        CNoxMessage message(u"IDS_NoxUNF_BENDRECORD", NoxLevelError,
-                            zrl::WStr(u"#") + zrl::text::FromUtf8(std::to_string(face.GetTag())));
+        zrl::WStr insert = u"#";
+        insert += zrl::text::FromUtf8(std::to_string(face.GetTag()));
+        CNoxMessage message(u"IDS_NoxUNF_BENDRECORD", NoxLevelError, insert);
         model->SetErrLog(message, false, NoxDlgStyleOk);
     }
 }

@@ -604,6 +604,9 @@ BodyRec* CloneBody(Session& s, const BodyRec& from, ModelRec& model, int groupTa
     for (const std::vector<int>* tags : {&from.faces, &from.loops, &from.coedges, &from.edges, &from.vertices}) {
         for (const int tag : *tags) {
             const Record* src = s.Find(tag);
+            if (src == nullptr) {
+                continue; // a tag the body lists but the session no longer holds has nothing to copy
+            }
             TopoRec* rec = nullptr;
             switch (src->kind) {
             case qel::kEntityFace:
