@@ -25,11 +25,17 @@ inline constexpr double kRaised = 100.0;
 inline constexpr double kRaisedFurther = 1000.0;
 inline constexpr double kLargeCoordinateSum = 9999999999.99;
 
-void LogRequestNotMet(CNoxUnfoldData& data, const char16_t* key) {
+// A request that found nothing: -1 when it must be met, else a warning and the automatic frame (0).
+int RequestNotMet(CNoxUnfoldData& data, zf_unfold_directfrm_inf& info, bool strict, const char16_t* key) {
+    if (strict) {
+        return -1;
+    }
     if (CNoxUnfoldModel* model = data.GetNoxUnfModel()) {
         CNoxMessage message(key, NoxLevelWarning, u"");
         (void)model->SetErrLog(message, true, NoxDlgStyleOk); // the request falls back to the automatic frame
     }
+    info.kind = nox::kFrameNone;
+    return 0;
 }
 
 bool PositionOnFace(const QelFace& face, const QelPosition& position) {
@@ -143,11 +149,8 @@ int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces
         }
         if (face.IsValid()) {
             StoreFaceFrame(info, nox::kFrameOnFace, face, frame);
-        } else if (strict) {
+        } else if (RequestNotMet(data, info, strict, u"IDS_NoxERRLOG_148") != 0) {
             return -1;
-        } else {
-            LogRequestNotMet(data, u"IDS_NoxERRLOG_148");
-            info.kind = nox::kFrameNone;
         }
         break;
     }
@@ -165,11 +168,8 @@ int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces
             info.kind = nox::kFrameTwoVertices;
             info.vertex1 = first;
             info.vertex2 = second;
-        } else if (strict) {
+        } else if (RequestNotMet(data, info, strict, u"IDS_NoxERRLOG_148") != 0) {
             return -1;
-        } else {
-            LogRequestNotMet(data, u"IDS_NoxERRLOG_148");
-            info.kind = nox::kFrameNone;
         }
         break;
     }
@@ -182,11 +182,8 @@ int zf_ucreate_unfold_directfrm(int bodyType, const QelList<QelFace>& frontFaces
         }
         if (face.IsValid()) {
             StoreFaceFrame(info, cls, face, frame);
-        } else if (strict) {
+        } else if (RequestNotMet(data, info, strict, u"IDS_NoxERRLOG_153") != 0) {
             return -1;
-        } else {
-            LogRequestNotMet(data, u"IDS_NoxERRLOG_153");
-            info.kind = nox::kFrameNone;
         }
         break;
     }
